@@ -1,0 +1,15 @@
+# zorq_library(<name> [QT] [DEPS lib...])
+# One static library per folder of src/, made of every .cpp/.h in that folder.
+function(zorq_library name)
+  cmake_parse_arguments(ARG "QT" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  add_library(zorq_${name} STATIC ${sources})
+  target_include_directories(zorq_${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  foreach(dep ${ARG_DEPS})
+    target_link_libraries(zorq_${name} PUBLIC zorq_${dep})
+  endforeach()
+  if(ARG_QT)
+    target_link_libraries(zorq_${name} PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport)
+  endif()
+endfunction()

@@ -1,0 +1,151 @@
+#include "core/BinaryIO.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+namespace {
+
+template <typename T>
+T LoadLE(const uint8_t* p) {
+    using U = std::conditional_t<sizeof(T) == 8, uint64_t,
+              std::conditional_t<sizeof(T) == 4, uint32_t,
+              std::conditional_t<sizeof(T) == 2, uint16_t, uint8_t>>>;
+    U u = 0;
+    for (size_t i = 0; i < sizeof(T); ++i) u |= static_cast<U>(static_cast<U>(p[i]) << (8 * i));
+    T v;
+    std::memcpy(&v, &u, sizeof(T));
+    return v;
+}
+
+template <typename T>
+void StoreLE(std::vector<uint8_t>& out, T v) {
+    using U = std::conditional_t<sizeof(T) == 8, uint64_t,
+              std::conditional_t<sizeof(T) == 4, uint32_t,
+              std::conditional_t<sizeof(T) == 2, uint16_t, uint8_t>>>;
+    U u;
+    std::memcpy(&u, &v, sizeof(T));
+    for (size_t i = 0; i < sizeof(T); ++i) out.push_back(static_cast<uint8_t>(u >> (8 * i)));
+}
+
+} // namespace
+
+void BinaryReader::Require(size_t n) const {
+    if (n > size_ - pos_) throw ReadError("lettura oltre la fine del file");
+}
+
+void BinaryReader::Seek(size_t pos) {
+    if (pos > size_) throw ReadError("posizione oltre la fine del file");
+    pos_ = pos;
+}
+
+void BinaryReader::Skip(size_t n) {
+    Require(n);
+    pos_ += n;
+}
+
+int32_t BinaryReader::ReadInt32() { Require(4); auto v = LoadLE<int32_t>(data_ + pos_); pos_ += 4; return v; }
+uint32_t BinaryReader::ReadUInt32() { Require(4); auto v = LoadLE<uint32_t>(data_ + pos_); pos_ += 4; return v; }
+int16_t BinaryReader::ReadInt16() { Require(2); auto v = LoadLE<int16_t>(data_ + pos_); pos_ += 2; return v; }
+uint16_t BinaryReader::ReadUInt16() { Require(2); auto v = LoadLE<uint16_t>(data_ + pos_); pos_ += 2; return v; }
+uint8_t BinaryReader::ReadByte() { Require(1); return data_[pos_++]; }
+float BinaryReader::ReadFloat() { Require(4); auto v = LoadLE<float>(data_ + pos_); pos_ += 4; return v; }
+double BinaryReader::ReadDouble() { Require(8); auto v = LoadLE<double>(data_ + pos_); pos_ += 8; return v; }
+
+void BinaryReader::ReadBytes(void* dest, size_t n) {
+    Require(n);
+    if (n) std::memcpy(dest, data_ + pos_, n);
+    pos_ += n;
+}
+
+std::vector<uint8_t> BinaryReader::ReadBlock(size_t n) {
+    Require(n);
+    std::vector<uint8_t> v(data_ + pos_, data_ + pos_ + n);
+    pos_ += n;
+    return v;
+}
+
+int32_t BinaryReader::ReadCount(size_t recordSize) {
+    int32_t n = ReadInt32();
+    if (n < 0) throw ReadError("numero di elementi negativo");
+    if (recordSize && static_cast<size_t>(n) > Remaining() / recordSize)
+        throw ReadError("numero di elementi oltre la dimensione del file");
+    return n;
+}
+
+void BinaryWriter::WriteInt32(int32_t v) { StoreLE(bytes_, v); }
+void BinaryWriter::WriteUInt32(uint32_t v) { StoreLE(bytes_, v); }
+void BinaryWriter::WriteInt16(int16_t v) { StoreLE(bytes_, v); }
+void BinaryWriter::WriteUInt16(uint16_t v) { StoreLE(bytes_, v); }
+void BinaryWriter::WriteByte(uint8_t v) { bytes_.push_back(v); }
+void BinaryWriter::WriteFloat(float v) { StoreLE(bytes_, v); }
+void BinaryWriter::WriteDouble(double v) { StoreLE(bytes_, v); }
+
+void BinaryWriter::WriteBytes(const void* src, size_t n) {
+    auto p = static_cast<const uint8_t*>(src);
+    bytes_.insert(bytes_.end(), p, p + n);
+}
+
+void BinaryWriter::WriteZeros(size_t n) { bytes_.insert(bytes_.end(), n, 0); }
+
+void BinaryWriter::PatchInt32(size_t pos, int32_t v) { PatchUInt32(pos, static_cast<uint32_t>(v)); }
+
+void BinaryWriter::PatchUInt32(size_t pos, uint32_t v) {
+    for (size_t i = 0; i < 4; ++i) bytes_.at(pos + i) = static_cast<uint8_t>(v >> (8 * i));
+}
+
+void BinaryWriter::PatchUInt16(size_t pos, uint16_t v) {
+    for (size_t i = 0; i < 2; ++i) bytes_.at(pos + i) = static_cast<uint8_t>(v >> (8 * i));
+}
+
+bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    in.seekg(0, std::ios::end);
+    std::streamoff size = in.tellg();
+    if (size < 0) return false;
+    in.seekg(0, std::ios::beg);
+    std::vector<uint8_t> bytes(static_cast<size_t>(size));
+    if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), size)) return false;
+    out = std::move(bytes);
+    return true;
+}
+
+bool WriteFileAtomic(const std::string& path, std::string_view bytes, std::string* error) {
+    namespace fs = std::filesystem;
+    fs::path target(path);
+    fs::path dir = target.parent_path();
+    std::random_device rd;
+    fs::path temp = dir / (target.filename().string() + ".tmp" + std::to_string(rd() % 1000000));
+    auto fail = [&](const std::string& why) {
+        std::error_code ec;
+        fs::remove(temp, ec);
+        if (error) *error = "Impossibile scrivere il file " + path + ": " + why;
+        return false;
+    };
+    FILE* f = std::fopen(temp.string().c_str(), "wb");
+    if (!f) return fail(std::strerror(errno));
+    size_t written = bytes.empty() ? 0 : std::fwrite(bytes.data(), 1, bytes.size(), f);
+    if (written != bytes.size()) {
+        std::string why = std::strerror(errno);
+        std::fclose(f);
+        return fail(why);
+    }
+    if (std::fflush(f) != 0) {
+        std::string why = std::strerror(errno);
+        std::fclose(f);
+        return fail(why);
+    }
+    if (std::fclose(f) != 0) return fail(std::strerror(errno));
+    std::error_code ec;
+    fs::rename(temp, target, ec);
+    if (ec) return fail(ec.message());
+    return true;
+}
+
+bool WriteFileAtomic(const std::string& path, const std::vector<uint8_t>& bytes, std::string* error) {
+    return WriteFileAtomic(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), error);
+}

@@ -1,0 +1,85 @@
+#pragma once
+// Little-endian binary reading and writing for every file of the program.
+// The reader works on bytes already in memory and refuses any read past the end
+// with ReadError; the writer appends to a growable byte buffer. Sizes and order
+// are those of the file forms: int32, float (4 bytes), double (8 bytes), raw bytes.
+#include <cstddef>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class ReadError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class BinaryReader {
+public:
+    BinaryReader() = default;
+    BinaryReader(const uint8_t* data, size_t size) : data_(data), size_(size) {}
+    explicit BinaryReader(const std::vector<uint8_t>& bytes) : data_(bytes.data()), size_(bytes.size()) {}
+
+    size_t Position() const { return pos_; }
+    size_t Size() const { return size_; }
+    size_t Remaining() const { return size_ - pos_; }
+    bool AtEnd() const { return pos_ >= size_; }
+    void Seek(size_t pos);
+    void Skip(size_t n);
+
+    int32_t ReadInt32();
+    uint32_t ReadUInt32();
+    int16_t ReadInt16();
+    uint16_t ReadUInt16();
+    uint8_t ReadByte();
+    float ReadFloat();
+    double ReadDouble();
+    void ReadBytes(void* dest, size_t n);
+    std::vector<uint8_t> ReadBlock(size_t n);
+
+    // Reads a record count and checks that count records of recordSize bytes fit
+    // in what is left: a negative or oversized count is a ReadError.
+    int32_t ReadCount(size_t recordSize);
+
+    // Throws ReadError unless n more bytes are there.
+    void Require(size_t n) const;
+
+private:
+    const uint8_t* data_ = nullptr;
+    size_t size_ = 0;
+    size_t pos_ = 0;
+};
+
+class BinaryWriter {
+public:
+    void WriteInt32(int32_t v);
+    void WriteUInt32(uint32_t v);
+    void WriteInt16(int16_t v);
+    void WriteUInt16(uint16_t v);
+    void WriteByte(uint8_t v);
+    void WriteFloat(float v);
+    void WriteDouble(double v);
+    void WriteBytes(const void* src, size_t n);
+    void WriteZeros(size_t n);
+
+    // Overwrites bytes already written (for sizes known only at the end).
+    void PatchInt32(size_t pos, int32_t v);
+    void PatchUInt16(size_t pos, uint16_t v);
+    void PatchUInt32(size_t pos, uint32_t v);
+
+    size_t Size() const { return bytes_.size(); }
+    const std::vector<uint8_t>& Bytes() const { return bytes_; }
+    std::vector<uint8_t> Take() { return std::move(bytes_); }
+
+private:
+    std::vector<uint8_t> bytes_;
+};
+
+// Whole-file helpers. ReadWholeFile returns false when the file cannot be opened
+// or read. WriteFileAtomic writes to a temporary file in the same folder and
+// renames it over the target only when every byte was written and the file
+// closed; on failure the target is untouched and error says why (in Italian).
+bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out);
+bool WriteFileAtomic(const std::string& path, const std::vector<uint8_t>& bytes, std::string* error = nullptr);
+bool WriteFileAtomic(const std::string& path, std::string_view bytes, std::string* error = nullptr);

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/BinaryIO.h"
+#include "core/Cp1252.h"
+#include "core/FixedText.h"
+
+TEST(BinaryIO, WritesLittleEndianAndReadsBack) {
+    BinaryWriter w;
+    w.WriteInt32(-2);
+    w.WriteDouble(1.5);
+    w.WriteFloat(0.25f);
+    w.WriteByte(7);
+    const auto& b = w.Bytes();
+    ASSERT_EQ(b.size(), 17u);
+    EXPECT_EQ(b[0], 0xFE);
+    EXPECT_EQ(b[3], 0xFF);
+    EXPECT_EQ(b[10], 0xF8); // 1.5 = 0x3FF8000000000000
+    EXPECT_EQ(b[11], 0x3F);
+    BinaryReader r(b);
+    EXPECT_EQ(r.ReadInt32(), -2);
+    EXPECT_EQ(r.ReadDouble(), 1.5);
+    EXPECT_EQ(r.ReadFloat(), 0.25f);
+    EXPECT_EQ(r.ReadByte(), 7);
+    EXPECT_TRUE(r.AtEnd());
+    EXPECT_THROW(r.ReadByte(), ReadError);
+}
+
+TEST(BinaryIO, CountsLargerThanTheFileAreRefused) {
+    BinaryWriter w;
+    w.WriteInt32(1000000000);
+    w.WriteZeros(16);
+    BinaryReader r(w.Bytes());
+    EXPECT_THROW(r.ReadCount(16), ReadError);
+    BinaryWriter n;
+    n.WriteInt32(-1);
+    BinaryReader rn(n.Bytes());
+    EXPECT_THROW(rn.ReadCount(4), ReadError);
+}
+
+TEST(BinaryIO, AtomicWriteReplacesOnlyOnSuccess) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / "zorq_binio_test";
+    fs::create_directories(dir);
+    std::string path = (dir / "f.bin").string();
+    ASSERT_TRUE(WriteFileAtomic(path, std::string_view("abc")));
+    std::vector<uint8_t> back;
+    ASSERT_TRUE(ReadWholeFile(path, back));
+    EXPECT_EQ(std::string(back.begin(), back.end()), "abc");
+    std::string err;
+    EXPECT_FALSE(WriteFileAtomic((dir / "missing" / "f.bin").string(), std::string_view("x"), &err));
+    EXPECT_NE(err.find("missing"), std::string::npos);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+    fs::remove_all(dir);
+}
+
+TEST(Cp1252, RoundTripsAccentsAndSymbols) {
+    std::string utf8 = "à è ° € «»";
+    std::string cp = Utf8ToCp1252(utf8);
+    EXPECT_EQ(cp, std::string("\xE0 \xE8 \xB0 \x80 \xAB\xBB"));
+    EXPECT_EQ(Cp1252ToUtf8(cp), utf8);
+    EXPECT_EQ(Utf8ToCp1252("αβ"), "??");
+    // A stray byte that is not UTF-8 is taken as Windows-1252.
+    EXPECT_EQ(Utf8ToCp1252(std::string("\xE8x")), std::string("\xE8x"));
+}
+
+TEST(FixedText, NeverReadsPastItsFieldAndCutsToFit) {
+    FixedText<4> t;
+    t.bytes = {'a', 'b', 'c', 'd'}; // no terminating NUL
+    EXPECT_EQ(t.Str(), "abcd");
+    t.Set("èèèèè");
+    EXPECT_EQ(t.Str(), "èèè");
+    EXPECT_EQ(t.bytes[3], '\0');
+    FixedText<8> k;
+    k.bytes = {'x', '\0', 'j', 'u', 'n', 'k', 0, 0};
+    BinaryWriter w;
+    k.Write(w);
+    FixedText<8> back;
+    BinaryReader r(w.Bytes());
+    back.Read(r);
+    EXPECT_EQ(back, k); // bytes after the NUL are kept
+    EXPECT_EQ(back.Str(), "x");
+}
