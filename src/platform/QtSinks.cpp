@@ -1,0 +1,86 @@
+#include "platform/QtSinks.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QProgressBar>
+
+int QtMessageSink::MessageBox(const std::string& text, int flags, const std::string& caption) {
+    QString title = caption.empty() ? QApplication::applicationName() : QString::fromStdString(caption);
+    QMessageBox box(parent_);
+    box.setWindowTitle(title);
+    box.setText(QString::fromStdString(text));
+    switch (flags & 0xF0) {
+    case MB_ICONERROR: box.setIcon(QMessageBox::Critical); break;
+    case MB_ICONQUESTION: box.setIcon(QMessageBox::Question); break;
+    case MB_ICONWARNING: box.setIcon(QMessageBox::Warning); break;
+    case MB_ICONINFORMATION: box.setIcon(QMessageBox::Information); break;
+    default: break;
+    }
+    QAbstractButton* yes = nullptr;
+    QAbstractButton* no = nullptr;
+    QAbstractButton* cancel = nullptr;
+    QAbstractButton* ok = nullptr;
+    switch (flags & 0x0F) {
+    case MB_OKCANCEL:
+        ok = box.addButton(QMessageBox::Ok);
+        cancel = box.addButton(QMessageBox::Cancel);
+        break;
+    case MB_YESNOCANCEL:
+        yes = box.addButton(QStringLiteral("Sì"), QMessageBox::YesRole);
+        no = box.addButton(QStringLiteral("No"), QMessageBox::NoRole);
+        cancel = box.addButton(QStringLiteral("Annulla"), QMessageBox::RejectRole);
+        break;
+    case MB_YESNO:
+        yes = box.addButton(QStringLiteral("Sì"), QMessageBox::YesRole);
+        no = box.addButton(QStringLiteral("No"), QMessageBox::NoRole);
+        break;
+    default:
+        ok = box.addButton(QMessageBox::Ok);
+        break;
+    }
+    box.exec();
+    QAbstractButton* b = box.clickedButton();
+    if (b && b == yes) return IDYES;
+    if (b && b == no) return IDNO;
+    if (b && b == ok) return IDOK;
+    if (b && b == cancel) return IDCANCEL;
+    // Closed without a button: the cancel answer, or No for a Yes/No box.
+    if (cancel) return IDCANCEL;
+    if (no) return IDNO;
+    return IDOK;
+}
+
+void QtProgressSink::SetControls(QProgressBar* bar, QLabel* label) {
+    bar_ = bar;
+    label_ = label;
+}
+
+void QtProgressSink::ShowAt(int maximum, int position) {
+    if (!HasControls()) return;
+    if (bar_) {
+        bar_->setVisible(true);
+        bar_->setValue(position);
+        if (maximum != 0) bar_->setMaximum(maximum);
+    }
+    if (label_) label_->setVisible(true);
+}
+
+void QtProgressSink::StepTo(int position, int maximum, bool english) {
+    if (!HasControls()) return;
+    if (bar_) {
+        bar_->setValue(position);
+        if (maximum != 0) bar_->setMaximum(maximum);
+    }
+    if (label_) label_->setText(QString(english ? "Elaboration %1" : "Elaborazione %1").arg(position + 1));
+}
+
+void QtProgressSink::Hide() {
+    if (!HasControls()) return;
+    if (bar_) bar_->setVisible(false);
+    if (label_) {
+        label_->setVisible(false);
+        label_->clear();
+    }
+}

@@ -1,0 +1,51 @@
+#include "platform/SymbolFace.h"
+
+#include "core/Cp1252.h"
+
+char32_t SymbolToUnicode(unsigned char b) {
+    // Letters A..Z and a..z of the Symbol face.
+    static const char32_t upper[26] = {
+        0x0391, 0x0392, 0x03A7, 0x0394, 0x0395, 0x03A6, 0x0393, 0x0397, 0x0399, 0x03D1, 0x039A, 0x039B, 0x039C,
+        0x039D, 0x039F, 0x03A0, 0x0398, 0x03A1, 0x03A3, 0x03A4, 0x03A5, 0x03C2, 0x03A9, 0x039E, 0x03A8, 0x0396};
+    static const char32_t lower[26] = {
+        0x03B1, 0x03B2, 0x03C7, 0x03B4, 0x03B5, 0x03C6, 0x03B3, 0x03B7, 0x03B9, 0x03D5, 0x03BA, 0x03BB, 0x03BC,
+        0x03BD, 0x03BF, 0x03C0, 0x03B8, 0x03C1, 0x03C3, 0x03C4, 0x03C5, 0x03D6, 0x03C9, 0x03BE, 0x03C8, 0x03B6};
+    if (b >= 'A' && b <= 'Z') return upper[b - 'A'];
+    if (b >= 'a' && b <= 'z') return lower[b - 'a'];
+    switch (b) {
+    case 0x22: return 0x2200; // for all
+    case 0x24: return 0x2203; // exists
+    case 0x27: return 0x220D;
+    case 0x2A: return 0x2217;
+    case 0x2D: return 0x2212; // minus
+    case 0x40: return 0x2245;
+    case 0x5E: return 0x22A5;
+    case 0x7E: return 0x223C;
+    case 0xA1: return 0x03D2;
+    case 0xA2: return 0x2032; // prime
+    case 0xA3: return 0x2264; // less or equal
+    case 0xA5: return 0x221E; // infinity
+    case 0xB0: return 0x00B0; // degree
+    case 0xB1: return 0x00B1; // plus-minus
+    case 0xB2: return 0x2033; // double prime (the second mark)
+    case 0xB3: return 0x2265; // greater or equal
+    case 0xB4: return 0x00D7; // times
+    case 0xB5: return 0x221D;
+    case 0xB6: return 0x2202; // partial
+    case 0xB7: return 0x2022;
+    case 0xB8: return 0x00F7; // divide
+    case 0xB9: return 0x2260; // not equal
+    case 0xBA: return 0x2261;
+    case 0xBB: return 0x2248; // almost equal
+    case 0xD6: return 0x221A; // square root
+    case 0xE5: return 0x2211; // sum
+    default: return Cp1252ToUnicode(b);
+    }
+}
+
+std::string SymbolTextToUnicode(std::string_view utf8) {
+    std::string cp = Utf8ToCp1252(utf8);
+    std::string out;
+    for (unsigned char b : cp) AppendUtf8(out, SymbolToUnicode(b));
+    return out;
+}

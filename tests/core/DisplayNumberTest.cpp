@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include <clocale>
+
+#include "core/DisplayNumber.h"
+
+namespace {
+struct Case {
+    double value;
+    int decimals;
+    const char* text;
+};
+} // namespace
+
+TEST(DisplayNumber, FixedNotation) {
+    const Case cases[] = {
+        {250, 0, "250"},
+        {1.5707963267948966, 4, "1.5708"},
+        {2.675, 2, "2.68"},       // rounded at 15 digits first, as the value reads
+        {-2.675, 2, "-2.68"},     // half away from zero
+        {0.5, 0, "1"},
+        {0.4, 0, "0"},
+        {0.0006, 3, "0.001"},
+        {0.004, 0, "0"},
+        {9.9996, 3, "10.000"},    // carry into a new integer digit
+        {999.5, 0, "1000"},
+        {-0.001, 2, "0.00"},      // no "-0.00"
+        {-0.0, 1, "0.0"},
+        {0, 3, "0.000"},
+        {12.5, -3, "13"},         // negative count means no decimals
+        {1.0 / 3.0, 18, "0.333333333333333000"},
+        {123456789012345.0, 2, "123456789012345.00"},
+        {1e20, 2, "1E20"},        // more than 15 integer digits
+        {-1.25e17, 0, "-1.25E17"},
+        {1e-30, 2, "0.00"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FormatFixed(c.value, c.decimals), c.text) << c.value << " / " << c.decimals;
+    EXPECT_EQ(FormatFixed(1.0, 40).size(), 20u);  // at most 18 decimals
+}
+
+TEST(DisplayNumber, SeparatorIsOursNotTheProcessLocale) {
+    const char* old = std::setlocale(LC_NUMERIC, nullptr);
+    std::string saved = old ? old : "C";
+    // Whatever the C locale says, the text only follows our own setting.
+    std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
+    EXPECT_EQ(FormatFixedDisplay(1.25, 2), "1.25");
+    SetDecimalSeparator(",");
+    EXPECT_EQ(DecimalSeparator(), ",");
+    EXPECT_EQ(FormatFixedDisplay(-1.25, 2), "-1,25");
+    EXPECT_EQ(FormatFixedDisplay(7, 0), "7");
+    EXPECT_EQ(FormatFixed(1.25, 2), "1.25");  // file text keeps '.'
+    SetDecimalSeparator("");
+    EXPECT_EQ(DecimalSeparator(), ".");
+    std::setlocale(LC_NUMERIC, saved.c_str());
+}

@@ -1,0 +1,56 @@
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "platform/QtSinks.h"
+
+namespace {
+// Presses the button with the given text on the modal box once it is up.
+void PressLater(const QString& text, QString* seenText, QString* seenTitle) {
+    QTimer::singleShot(0, [=] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        *seenText = box->text();
+        *seenTitle = box->windowTitle();
+        for (QAbstractButton* b : box->buttons())
+            if (b->text().remove('&') == text) b->click();
+    });
+}
+} // namespace
+
+TEST(QtSinksTest, MessageBoxGivesTheWindowsAnswers) {
+    QtMessageSink sink;
+    QString text, title;
+    PressLater("No", &text, &title);
+    EXPECT_EQ(sink.MessageBox("Salvare il progetto?", MB_YESNOCANCEL, "Zorq"), IDNO);
+    EXPECT_EQ(text, "Salvare il progetto?");
+    EXPECT_EQ(title, "Zorq");
+    PressLater("Sì", &text, &title);
+    EXPECT_EQ(sink.MessageBox("Continuare?", MB_YESNO, ""), IDYES);
+    EXPECT_EQ(title, QApplication::applicationName());
+    PressLater("Annulla", &text, &title);
+    EXPECT_EQ(sink.MessageBox("Uscire?", MB_YESNOCANCEL, ""), IDCANCEL);
+}
+
+TEST(QtSinksTest, ProgressMovesBarAndLabelAndIsSilentWithoutControls) {
+    QtProgressSink sink;
+    sink.ShowAt(10, 3); // no controls: nothing happens
+    QProgressBar bar;
+    QLabel label;
+    sink.SetControls(&bar, &label);
+    sink.ShowAt(20, 0);
+    EXPECT_EQ(bar.maximum(), 20);
+    sink.StepTo(4, 0, false);
+    EXPECT_EQ(bar.value(), 4);
+    EXPECT_EQ(label.text(), "Elaborazione 5");
+    sink.StepTo(5, 30, true);
+    EXPECT_EQ(bar.maximum(), 30);
+    EXPECT_EQ(label.text(), "Elaboration 6");
+    sink.Hide();
+    EXPECT_TRUE(label.text().isEmpty());
+    EXPECT_FALSE(bar.isVisible());
+}
