@@ -1,0 +1,76 @@
+#pragma once
+// The twenty text styles of the calculation report. The set lives for the run
+// of the program only (it is never saved); the report format dialog edits it
+// in place and every report started afterwards shows the change.
+#include <cstdint>
+#include <string>
+
+using COLORREF = uint32_t;  // 0x00BBGGRR
+
+// Font style bits for SetStyleFont.
+enum StileCarattere : int {
+    fsNormale = 0,
+    fsGrassetto = 1,
+    fsCorsivo = 2,
+    fsSottolineato = 4,
+    fsBarrato = 8,
+};
+
+// The font of a style, kept as a Windows logical font is: height is the
+// negative character height in pixels at 96 dots per inch (0: no font set).
+struct LOGFONTA {
+    int32_t lfHeight = 0;
+    int32_t lfWidth = 0;
+    int32_t lfEscapement = 0;
+    int32_t lfOrientation = 0;
+    int32_t lfWeight = 0;
+    uint8_t lfItalic = 0;
+    uint8_t lfUnderline = 0;
+    uint8_t lfStrikeOut = 0;
+    uint8_t lfCharSet = 0;
+    uint8_t lfOutPrecision = 0;
+    uint8_t lfClipPrecision = 0;
+    uint8_t lfQuality = 0;
+    uint8_t lfPitchAndFamily = 0;
+    std::string lfFaceName;
+};
+
+// Point size <-> logical height at 96 dots per inch, rounded as Windows does.
+int32_t HeightFromPoints(int points);
+int PointsFromHeight(int32_t height);
+
+struct STILE_RELAZIONE {
+    int allineamento = 0;  // 0 justified, 1 left, 2 centred, 3 right
+    COLORREF coloreTesto = 0;
+    COLORREF coloreSfondo = 0;
+    LOGFONTA logFont;
+    std::string codice;  // RTF code string, rebuilt at every report start
+};
+
+class cOpzFormato {
+public:
+    static constexpr int NumStili = 20;
+
+    cOpzFormato();
+
+    // The default look on the given face and character set.
+    void SetDefaults(const std::string& faceName = "Tahoma", uint8_t charSet = 0);
+    // Applies the defaults when the set was never filled (style 0 has no font).
+    void SetDefaultsIfUnset(const std::string& faceName = "Tahoma", uint8_t charSet = 0);
+
+    int count = NumStili;
+    STILE_RELAZIONE stili[NumStili];
+    int formatoColonne = 1;  // 0 "Tabulazioni", 1 "Tabelle"
+};
+
+// Sets a style's font (face, character set, size in points, fs... bits) and
+// its two colours; the alignment is left as it is.
+void SetStyleFont(STILE_RELAZIONE& stile, const std::string& faceName, uint8_t charSet, int size, int fontStyle,
+                  COLORREF testo, COLORREF sfondo);
+
+// The RTF code string of style i of the set (font, colour, alignment, size,
+// bold/italic/underline/strike-out), as the report writes it.
+std::string BuildStyleCode(const STILE_RELAZIONE& stile, int i);
+
+// The one style set of the program.
+extern cOpzFormato OpzFormato;

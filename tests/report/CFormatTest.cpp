@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cstdio>
+
+#include "report/CFormat.h"
+
+// The formatter agrees with the C library under the "C" locale.
+TEST(CFormat, AgreesWithPrintfInTheCLocale) {
+    std::setlocale(LC_ALL, "C");
+    struct Case { const char* fmt; double v; };
+    const Case cases[] = {
+        {"%.2f", 3.14159}, {"%.3f", -0.0005}, {"%.2f", 2.675}, {"%8.2f", 1.5}, {"%-8.2f|", 1.5},
+        {"%08.2f", -1.5}, {"%+.1f", 2.0}, {"% .1f", 2.0}, {"%f", 1e10}, {"%.0f", 0.5},
+        {"%.0f", 1.5}, {"%#.0f", 3.0}, {"%e", 12345.678}, {"%.3E", 0.000123}, {"%g", 0.0001},
+        {"%g", 123456789.0}, {"%.3g", 1234.5}, {"%G", 1e-10}, {"%.2f", 1e300}, {"%10.4g|", -3.0},
+    };
+    for (const auto& c : cases) {
+        char expected[512];
+        std::snprintf(expected, sizeof expected, c.fmt, c.v);
+        EXPECT_EQ(FormatC(c.fmt, c.v), expected) << c.fmt << " " << c.v;
+    }
+    EXPECT_EQ(FormatC("%d|%5d|%-5d|%05d|%+d|%x|%X|%o|%u", 42, 42, 42, -42, 7, 255, 255, 8, 3u), "42|   42|42   |-0042|+7|ff|FF|10|3");
+    EXPECT_EQ(FormatC("%ld %lld %zu %c", 5L, -6LL, size_t{7}, 'z'), "5 -6 7 z");
+    EXPECT_EQ(FormatC("[%s][%6s][%-6s][%.2s]", "ab", "ab", "ab", "abc"), "[ab][    ab][ab    ][ab]");
+    EXPECT_EQ(FormatC("%*d|%.*f", 4, 7, 1, 2.25), "   7|2.2");
+    EXPECT_EQ(FormatC("100%% %s", "{x}"), "100% {x}");
+    EXPECT_EQ(FormatC("%f %f", 1.0 / 0.0, -1.0 / 0.0), "inf -inf");
+}
+
+// Under an Italian locale the C library writes a comma; the report's
+// formatter keeps the point.
+TEST(CFormat, KeepsThePointUnderAnItalianLocale) {
+    const char* it = std::setlocale(LC_ALL, "it_IT.UTF-8");
+    if (!it) it = std::setlocale(LC_ALL, "it_IT.utf8");
+    if (!it) GTEST_SKIP() << "Locale it_IT.UTF-8 non disponibile (scripts/setup la genera)";
+    char c[32];
+    std::snprintf(c, sizeof c, "%.2f", 1.5);
+    EXPECT_STREQ(c, "1,50");  // the locale is really in force
+    EXPECT_EQ(FormatC("%.2f %.3f %g %e", 1.5, -2.25, 0.5, 1000.0), "1.50 -2.250 0.5 1.000000e+03");
+    std::setlocale(LC_ALL, "C");
+}
