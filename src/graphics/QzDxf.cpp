@@ -8,6 +8,7 @@
 
 #include "core/BinaryIO.h"
 #include "core/Cp1252.h"
+#include "core/PointR.h"
 #include "core/Sinks.h"
 
 int DrawOutputMode = 0;
@@ -234,3 +235,56 @@ bool CloseDxf(QZ_Dxf* dev) {
 // TEMP until the layer table lands in core.
 std::string DxfLayerName(int layer) { return layer == 2 ? "TESTO" : "0"; }
 void WriteDxfHeaderTo(QZ_Dxf& dev) { dev.DxfWrite("  0\nSECTION\n  2\nENTITIES\n"); }
+
+void QZ_Dxf::RectangleR(const cPointR& p1, const cPointR& p2, double scale) {
+    TPoint a = p1.ToTPoint(scale), b = p2.ToTPoint(scale);
+    Rectangle(a.x, a.y, b.x, b.y);
+}
+
+void QZ_Dxf::EllipseR(const cPointR& p1, const cPointR& p2, double scale) {
+    TPoint a = p1.ToTPoint(scale), b = p2.ToTPoint(scale);
+    Ellipse(a.x, a.y, b.x, b.y);
+}
+
+TSize QZ_Dxf::TextOutR(const cPointR& p, const std::string& text, int box) {
+    TPoint a = p.ToTPoint(1.0);
+    TextOut(a.x, a.y, text, box);
+    return Canvas ? Canvas->TextExtent(text) : TSize{};
+}
+
+void QZ_Dxf::Arrow(const cPointR& from, const cPointR& to, int solid, double scale, int bothEnds, int skipShort,
+                   const double* headSize, double offset) {
+    cPointR d = to - from;
+    double h = 0.05 * d.Length();
+    if (h < 1e-5) return;
+    if (skipShort != 0 && h < 0.01) return;
+    if (headSize) h = *headSize;
+    if (solid != 0) {
+        QzBrush b = GetBrush();
+        b.style = bsSolid;
+        SetBrushObj(b);
+    }
+    cPointR u = d.UnitVector();
+    cPointR n = u.UnitNormal(); // (u.y, -u.x): the right of the direction
+    cPointR a = from + n * offset, b = to + n * offset;
+    LineR(a, b, scale);
+    auto head = [&](const cPointR& tip, const cPointR& base) {
+        cPointR w1 = base + n * (h / 2), w2 = base - n * (h / 2);
+        if (solid != 0) {
+            cPointR tri[3] = {tip, w1, w2};
+            PolygonR(tri, 3, scale);
+        } else {
+            LineR(tip, w1, scale);
+            LineR(tip, w2, scale);
+        }
+    };
+    if (bothEnds != 0) head(a, a + u * h);
+    head(b, b - u * h);
+}
+
+void QZ_Dxf::Cross(const cPointR& centre, double size, double scale, double angle) {
+    double c = std::cos(angle) * size / 2, s = std::sin(angle) * size / 2;
+    double x = centre.x, y = centre.y;
+    LineR(MakePointR(x + s, y - c), MakePointR(x - s, y + c), scale);
+    LineR(MakePointR(x - c, y - s), MakePointR(x + c, y + s), scale);
+}
