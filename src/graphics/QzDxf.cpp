@@ -8,6 +8,7 @@
 
 #include "core/BinaryIO.h"
 #include "core/Cp1252.h"
+#include "core/DxfHeader.h"
 #include "core/PointR.h"
 #include "core/Sinks.h"
 
@@ -194,8 +195,6 @@ void QZ_Dxf::TextOut(int x, int y, const std::string& text, int box) {
     CurrentDxfLayer = keptLayer;
 }
 
-void WriteDxfHeaderTo(QZ_Dxf& dev);
-
 bool OpenDxf(QZ_Dxf* dev, const std::string& path) {
     if (!dev) return false;
     namespace fs = std::filesystem;
@@ -209,7 +208,7 @@ bool OpenDxf(QZ_Dxf* dev, const std::string& path) {
     dev->dxf_.clear();
     dev->dxfPath_ = path;
     dev->dxfOpen_ = true;
-    WriteDxfHeaderTo(*dev);
+    dev->dxf_ = DxfHeaderText();
     return true;
 }
 
@@ -232,9 +231,13 @@ bool CloseDxf(QZ_Dxf* dev) {
     return true;
 }
 
-// TEMP until the layer table lands in core.
-std::string DxfLayerName(int layer) { return layer == 2 ? "TESTO" : "0"; }
-void WriteDxfHeaderTo(QZ_Dxf& dev) { dev.DxfWrite("  0\nSECTION\n  2\nENTITIES\n"); }
+std::string DxfLayerName(int layer) {
+    const auto* names = DxfLayerNames.get();
+    if (!names || names->empty()) return "0";
+    int count = std::min<int>(DxfLayerCount, static_cast<int>(names->size()));
+    if (layer < 0 || layer >= count) layer = 0;
+    return (*names)[static_cast<size_t>(layer)];
+}
 
 void QZ_Dxf::RectangleR(const cPointR& p1, const cPointR& p2, double scale) {
     TPoint a = p1.ToTPoint(scale), b = p2.ToTPoint(scale);

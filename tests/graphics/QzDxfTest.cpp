@@ -8,6 +8,7 @@
 #include <sstream>
 #include <unistd.h>
 
+#include "core/DxfHeader.h"
 #include "graphics/QzDxf.h"
 #include "platform/RecordingCanvas.h"
 #include "support/FakeSinks.h"
@@ -39,6 +40,7 @@ struct OutputMode {
 struct TempDir {
     fs::path dir;
     TempDir() {
+        SetDxfLayers();
         dir = fs::temp_directory_path() / ("zorq_dxf_" + std::to_string(::getpid()));
         fs::create_directories(dir);
     }
