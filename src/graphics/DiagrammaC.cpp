@@ -143,6 +143,9 @@ void cDiagrammaC::Draw(QZ_Dxf* dev) {
 }
 
 namespace {
+// Logical coordinate of a curve dot: 0 below half a unit, else rounded half up.
+int Dot(double v) { return std::fabs(v) < 0.5 ? 0 : static_cast<int>(std::floor(v + 0.5)); }
+
 cPointR P(double x, double y) {
     cPointR p;
     p.x = x;
@@ -260,8 +263,7 @@ void cDiagrammaC::DrawCurve(QZ_Dxf* dev) {
         cPointR a = Logical(punti[i - 1]), b = Logical(punti[i]);
         dev->LineR(a, b, 1.0);
         if (stile.DisegnaTuttiPunti)
-            dev->Ellipse(RoundToInt(b.x - 1, 1.0), RoundToInt(b.y + 1, 1.0), RoundToInt(b.x + 1, 1.0),
-                         RoundToInt(b.y - 1, 1.0));
+            dev->Ellipse(Dot(b.x - 1), Dot(b.y + 1), Dot(b.x + 1), Dot(b.y - 1));
     }
     RestoreBrushPen(dev, 1, 1);
 }

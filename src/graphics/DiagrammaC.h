@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/FixedText.h"
-#include "core/PointR.h"
+#include "core/Point.h"
 #include "core/Units.h"
 #include "graphics/QzDxf.h"
 #include "platform/LogFont.h"

@@ -6,7 +6,7 @@
 // MessageBoxAppOk of core/Sinks.h.
 #include <string>
 
-#include "core/PointR.h"
+#include "core/Point.h"
 #include "core/Units.h"
 #include "graphics/QzDxf.h"
 #include "platform/LogFont.h"

@@ -9,7 +9,7 @@
 #include "core/BinaryIO.h"
 #include "core/Cp1252.h"
 #include "core/DxfHeader.h"
-#include "core/PointR.h"
+#include "core/Point.h"
 #include "core/Sinks.h"
 
 int DrawOutputMode = 0;
