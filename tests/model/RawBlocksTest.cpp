@@ -4,6 +4,7 @@
 
 #include "RoundTrip.h"
 #include "model/RawBlocks.h"
+#include "model/StressView.h"
 
 template <typename R>
 void ExpectRawRoundTrip(size_t size) {
@@ -96,4 +97,21 @@ TEST(RawBlocks, ViewFontsEntryLayoutAndReset) {
     EXPECT_EQ(e->font2.Altezza(), 0);
     EXPECT_EQ(e->font1.bytes[28], 'A');
     EXPECT_EQ(e->colore2, 0xFF);
+}
+
+TEST(RawBlocks, StressViewState) {
+    VISTATENSIONI v;
+    EXPECT_EQ(BytesOf(v), std::vector<uint8_t>(64, 0));
+    v.scala = 2.0;
+    v.profonditaBulbo = VISTATENSIONI::BulboNonCalcolato;
+    v.sezione2 = cPointR(3, 4);
+    v.puntoSezione = cPointR(-1, 0.5);
+    auto b = BytesOf(v);
+    ASSERT_EQ(b.size(), 64u);
+    EXPECT_DOUBLE_EQ(DoubleAt(b, 8), 1e10);
+    EXPECT_DOUBLE_EQ(DoubleAt(b, 32), 3.0);
+    EXPECT_DOUBLE_EQ(DoubleAt(b, 56), 0.5);
+    EXPECT_EQ(ReadBack<VISTATENSIONI>(b), v);
+    auto raw = Pattern(64);
+    EXPECT_EQ(BytesOf(ReadBack<VISTATENSIONI>(raw)), raw);
 }
