@@ -43,7 +43,7 @@ TfrmDidascalia::TfrmDidascalia(QWidget* parent, int helpContext, int* phaseFlag,
     connect(QzEdit1, &QLineEdit::editingFinished, this, [this] {
         bool ok = false;
         int v = QzEdit1->text().toInt(&ok);
-        if (ok && v >= -360 && v <= 360) caption_->rotazione = v;
+        if (ok && v >= -360 && v <= 360) caption_->angolo = v;
         ShowRotation();
     });
     UpDownUp = new QToolButton;
@@ -98,13 +98,13 @@ TfrmDidascalia::TfrmDidascalia(QWidget* parent, int helpContext, int* phaseFlag,
     ShowRotation();
 }
 
-void TfrmDidascalia::ShowRotation() { QzEdit1->setText(QString::number(caption_->rotazione)); }
+void TfrmDidascalia::ShowRotation() { QzEdit1->setText(QString::number(caption_->angolo)); }
 
 void TfrmDidascalia::UpDown1ChangingEx(bool up) {
-    int r = caption_->rotazione + (up ? 5 : -5);
+    int r = caption_->angolo + (up ? 5 : -5);
     if (r > 360) r -= 360;
     if (r < -360) r += 360;
-    caption_->rotazione = r;
+    caption_->angolo = r;
     ShowRotation();
 }
 

@@ -115,7 +115,7 @@ void TfrmElencoDida::Refresh() {
         double f = UnitFactor(LUNG2);
         QzGrid1->setItem(r, cX, new QTableWidgetItem(QString::number(std::trunc(d->box.left) / f)));
         QzGrid1->setItem(r, cY, new QTableWidgetItem(QString::number(std::trunc(d->box.top) / f)));
-        QzGrid1->setItem(r, cA, new QTableWidgetItem(QString::number(d->rotazione)));
+        QzGrid1->setItem(r, cA, new QTableWidgetItem(QString::number(d->angolo)));
         auto* font = new QPushButton(QString::fromStdString(CaptionLogFont(*d).FaceName()));
         connect(font, &QPushButton::clicked, this, [this, r] { EditFont(r); });
         QzGrid1->setCellWidget(r, cFont, font);
@@ -145,8 +145,8 @@ void TfrmElencoDida::CellEdited(int row, int column) {
         break;
     case cA:
         if (ParseNumber(item->text(), v) && v >= 0 && v <= 360) {
-            d->rotazione = static_cast<int>(v);
-            d->box.angle = d->rotazione;
+            d->angolo = static_cast<int>(v);
+            d->box.angle = d->angolo;
         }
         break;
     default: break;

@@ -4,23 +4,16 @@
 #include <cstring>
 
 #include "core/DisplayNumber.h"
+#include "core/Utility.h"
 #include "graphics/CaptionDialog.h"
 #include "graphics/CaptionListWindow.h"
 #include "graphics/DrawUtility.h"
+#include "graphics/FontImage.h"
 #include "platform/DataChangedEvent.h"
 
-QzLogFont CaptionLogFont(const DIDASCALIA& d) {
-    BinaryReader r(d.font.bytes.data(), d.font.bytes.size());
-    QzLogFont lf;
-    lf.ReadFile(r);
-    return lf;
-}
+QzLogFont CaptionLogFont(const DIDASCALIA& d) { return LogFontFromImage(d.font); }
 
-void SetCaptionLogFont(DIDASCALIA& d, const QzLogFont& lf) {
-    BinaryWriter w;
-    lf.WriteFile(w);
-    std::memcpy(d.font.bytes.data(), w.Bytes().data(), d.font.bytes.size());
-}
+void SetCaptionLogFont(DIDASCALIA& d, const QzLogFont& lf) { d.font = ImageFromLogFont(lf); }
 
 bool IsCaptionListEmpty(const Lista<DIDASCALIA>& list) { return list.Count() == 0; }
 
@@ -30,13 +23,11 @@ void InitDidascalia(DIDASCALIA* d) {
     d->box = TQzRect();
     d->vista = -1;
     d->visibile = 1;
-    d->rotazione = 0;
-    d->fase = 0;
+    d->angolo = 0;
+    d->combinazione = 0;
 }
 
 namespace {
-int RoundScale(double v) { return std::fabs(v) < 0.5 ? 0 : static_cast<int>(std::floor(v + 0.5)); }
-
 bool ReplaceFirst(std::string& t, const char* token, const std::string& with) {
     size_t p = t.find(token);
     if (p == std::string::npos) return false;
@@ -53,7 +44,7 @@ std::string ExpandDidascalia(const DIDASCALIA& d, int combination, double scale,
         if (!ReplaceFirst(t, "_COMB", std::to_string(combination))) ReplaceFirst(t, "_FASE", std::to_string(combination));
         if (pile != -1) ReplaceFirst(t, "_PALO", std::to_string(pile));
         if (plinth != -1) ReplaceFirst(t, "_PLINTO", std::to_string(plinth));
-        int r = RoundScale(scale);
+        int r = RoundToInt(scale);
         std::string s = std::fabs(r - scale) > 0.1 ? FormatFixedDisplay(scale, 1) : std::to_string(r);
         if (!ReplaceFirst(t, "_SCALA", "1:" + s)) break;
     }
@@ -72,10 +63,10 @@ void DrawCaptions(QZ_Dxf* dev, Lista<DIDASCALIA>& list, int view, int combinatio
     if (c) c->SetTextAlign(TA_LEFT | TA_TOP);
     for (int i = 0; i < list.Count(); ++i) {
         DIDASCALIA* d = list.Get(i);
-        if (!d || d->vista != view || (phase != -1 && phase != d->fase) || !d->visibile) continue;
+        if (!d || d->vista != view || (phase != -1 && phase != d->combinazione) || !d->visibile) continue;
         QzFont f = CreateFontLog(CaptionLogFont(*d), d->colore);
         if (c) {
-            SetCanvasFont(c, -10 * d->rotazione, &f);
+            SetCanvasFont(c, -10 * d->angolo, &f);
             QzBrush b = c->Brush();
             b.style = bsClear;
             c->SetBrush(b);
@@ -91,7 +82,7 @@ void DrawCaptions(QZ_Dxf* dev, Lista<DIDASCALIA>& list, int view, int combinatio
 int HitCaption(int x, int y, int view, const Lista<DIDASCALIA>& list, int phase) {
     for (int i = 0; i < list.Count(); ++i) {
         const DIDASCALIA* d = list.Get(i);
-        if (d && d->vista == view && d->fase == phase && d->box.Contains(x, y)) return i;
+        if (d && d->vista == view && d->combinazione == phase && d->box.Contains(x, y)) return i;
     }
     return -1;
 }
@@ -104,7 +95,7 @@ int EditCaption(Lista<DIDASCALIA>& list, int* index, int helpContext, int phase,
         return 0;
     }
     const DIDASCALIA copy = *d;
-    int flag = d->fase != -1 ? 1 : 0;
+    int flag = d->combinazione != -1 ? 1 : 0;
     int result = EditCaptionDialog(d, helpContext, &flag, spare);
     if (result != 1) {
         // Annulla: the caption exactly as it was.
@@ -112,8 +103,8 @@ int EditCaption(Lista<DIDASCALIA>& list, int* index, int helpContext, int phase,
         *index = -1;
         return 0;
     }
-    d->box.angle = d->rotazione;
-    d->fase = flag ? phase : -1;
+    d->box.angle = d->angolo;
+    d->combinazione = flag ? phase : -1;
     if (d->testo.Empty()) list.Delete(*index);
     *index = -1;
     if (frmElencoDida) frmElencoDida->Refresh();

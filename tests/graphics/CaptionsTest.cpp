@@ -22,7 +22,7 @@ DIDASCALIA Make(const std::string& text, int view = 0, int phase = -1) {
     InitDidascalia(&d);
     d.testo.Set(text);
     d.vista = view;
-    d.fase = phase;
+    d.combinazione = phase;
     QzFont f;
     f.height = -10;
     QzLogFont lf;
@@ -105,7 +105,7 @@ TEST(CaptionsTest, DrawingSelectsByViewPhaseAndVisibilityAndSetsBoxes) {
     Lista<DIDASCALIA> list;
     DIDASCALIA a = Make("Comb. _COMB", 2, 4);
     a.box.Set(100, 200, 100, 200);
-    a.rotazione = 30;
+    a.angolo = 30;
     list.Add(a);
     list.Add(Make("altra vista", 3, -1));
     DIDASCALIA hidden = Make("nascosta", 2, -1);
@@ -174,9 +174,9 @@ TEST(CaptionEditorTest, AnnullaChangesNothingAndAccettaOfEmptyTextDeletes) {
         dlg->btnAccetta->click();
     });
     EXPECT_EQ(EditCaption(list, &index, 78, 6, 0), 1);
-    EXPECT_EQ(list.Get(0)->rotazione, -5);
+    EXPECT_EQ(list.Get(0)->angolo, -5);
     EXPECT_EQ(list.Get(0)->box.angle, -5);
-    EXPECT_EQ(list.Get(0)->fase, 6);
+    EXPECT_EQ(list.Get(0)->combinazione, 6);
     EXPECT_EQ(spy.bits, std::vector<int>{2});
 
     index = 0;
@@ -194,12 +194,12 @@ TEST(CaptionEditorTest, RotationSpinnerWrapsByOneTurn) {
     DIDASCALIA d = Make("x");
     TfrmDidascalia dlg(nullptr, 78, nullptr, &d);
     EXPECT_FALSE(dlg.QzCheck1->isVisibleTo(&dlg));
-    d.rotazione = 360;
+    d.angolo = 360;
     dlg.UpDown1ChangingEx(true);
-    EXPECT_EQ(d.rotazione, 5);
-    d.rotazione = -360;
+    EXPECT_EQ(d.angolo, 5);
+    d.angolo = -360;
     dlg.UpDown1ChangingEx(false);
-    EXPECT_EQ(d.rotazione, -5);
+    EXPECT_EQ(d.angolo, -5);
     EXPECT_EQ(dlg.QzEdit1->text(), "-5");
 }
 
@@ -238,10 +238,10 @@ TEST(CaptionListWindowTest, ListsAddsDeletesAndEditsInPlace) {
     w->QzGrid1->item(0, 1)->setText(QString(150, 'y'));
     EXPECT_EQ(list.Get(0)->testo.Str(), std::string(100, 'y'));
     w->QzGrid1->item(0, 4)->setText("45");
-    EXPECT_EQ(list.Get(0)->rotazione, 45);
+    EXPECT_EQ(list.Get(0)->angolo, 45);
     EXPECT_EQ(list.Get(0)->box.angle, 45);
     w->QzGrid1->item(0, 4)->setText("400"); // out of 0..360: kept
-    EXPECT_EQ(list.Get(0)->rotazione, 45);
+    EXPECT_EQ(list.Get(0)->angolo, 45);
 
     w->QzCheck1->setChecked(false);
     EXPECT_EQ(active, 0);
