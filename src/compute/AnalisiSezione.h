@@ -271,6 +271,11 @@ private:
     std::vector<double> eps1, eps2;
 };
 
+// Interpolation weights of a bracketed search: (0.5, 0.5) until both ends
+// have been evaluated, then false position on the residual magnitudes, each
+// weight kept within 0.05 and 0.95.
+void PesiRicerca(bool loNoto, bool hiNoto, double rLo, double rHi, double& wLo, double& wHi);
+
 // Stresses of a circular steel tube (diameters and thickness in cm, M in
 // kg m, N and T in kg): 1 when sigma < fy, tau <= 0.577 fy and the ideal
 // stress < fy.

@@ -73,8 +73,14 @@ bool AnalisiSezione::PianoPerForze(cPoint3D F, int* iterazioni) {
         const cPoint3D R = F - interne;
         double dimensione = 0;
         const cPoint3D d = CorrezionePiano(R, dimensione);
+        // A residual that no correction can reduce (a section without
+        // stiffness) is a failure, never a converged plane.
+        const bool bloccato = d.x == 0.0 && d.y == 0.0 && d.z == 0.0 && R.Length() > tolR;
         if (k == 0) {
             soglia = std::max(1e-15 * dimensione, 1e-16);
+            if (bloccato) break;
+        } else if (bloccato) {
+            break;
         } else if (dimensione < soglia || R.Length() < tolR) {
             convergente = true;
             break;

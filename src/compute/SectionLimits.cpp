@@ -19,9 +19,12 @@ inline cPointR Direzione(cPointR a, cPointR b) {
     return l > 0 ? d / l : cPointR(1, 0);
 }
 
-// Interpolation weights of a bracketed search: halves until both ends are
-// known, then false position on the residual magnitudes, each weight kept
-// within 0.05 and 0.95.
+// A bracket search that has not collapsed after this many steps is stuck on
+// values that are not numbers; 5 % per step collapses any bracket far sooner.
+constexpr int kPassiMassimi = 2000;
+
+}  // namespace
+
 void PesiRicerca(bool loNoto, bool hiNoto, double rLo, double rHi, double& wLo, double& wHi) {
     if (!loNoto || !hiNoto || rLo + rHi <= 0) {
         wLo = wHi = 0.5;
@@ -37,12 +40,6 @@ void PesiRicerca(bool loNoto, bool hiNoto, double rLo, double rHi, double& wLo, 
         wHi = 0.05;
     }
 }
-
-// A bracket search that has not collapsed after this many steps is stuck on
-// values that are not numbers; 5 % per step collapses any bracket far sooner.
-constexpr int kPassiMassimi = 2000;
-
-}  // namespace
 
 double AnalisiSezione::CurvaturaLimiteFerri() {
     double k = 1e20;
