@@ -38,7 +38,7 @@ std::vector<PUNTO_DOMINIO> Dominio(AnalisiSezione& s) {
     s.CalcolaYLim();
     const double passo = s.yLim->altezza / (passi - 1);
     const double xLim = s.yLim->profondita * 0.0035 / (0.0035 + 0.01);
-    const double nMax = 0.8 * s.area * s.Legge(0)->f_c + s.areaFerri * (-s.Legge(0)->f_yt);
+    const double nMax = 0.8 * s.proprieta.area * s.Legge(0)->f_c + s.proprieta.areaFerri * (-s.Legge(0)->f_yt);
     int ok = 0;
     for (int o : {1, -1}) {
         double t = -3 * passo;
