@@ -1,5 +1,5 @@
 // Writing a long calculation report: 100 chapters of tables, about 5,000 rows
-// in all (roughly 100 pages), to a real file.
+// in all, each chapter on its own page (100 pages), to a real file.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -16,7 +16,7 @@ void WriteReport(const std::string& path) {
     GeneratoreRelazione rel(ok, path, "ZORQ", false);
     if (!ok) return;
     for (int chapter = 0; chapter < 100; ++chapter) {
-        rel.WriteHeading("Combinazione " + std::to_string(chapter + 1), chapter % 10 == 0 ? 0 : 1, true);
+        rel.WriteHeading("Combinazione " + std::to_string(chapter + 1), 0, true);
         rel.BeginLegend();
         rel.LegendLine("Z", "Profondità del nodo");
         rel.LegendLine("{\\f1 s}", "Tensione verticale");

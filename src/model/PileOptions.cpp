@@ -44,6 +44,19 @@ int OPZIONI_PALO::Compare(const OPZIONI_PALO& a, const OPZIONI_PALO& b) {
     return Valori(a) == Valori(b) ? 1 : 0;
 }
 
+cPressioneLimitePalo OPZIONI_PALO::RigaPressioneLimite() const {
+    cPressioneLimitePalo r;
+    r.metodo = metodoPl;
+    r.pad = {0, 0, 0, 0};
+    r.pl = pl;
+    r.a = plA;
+    r.b = plB;
+    r.n = plN;
+    r.mp = moltiplicatorePassiva;
+    r.mcu = moltiplicatoreCu;
+    return r;
+}
+
 void OPZIONI_PALO::Write(BinaryWriter& w) const { campi::ScriviCampi(w, CampiDi(*this)); }
 
 void OPZIONI_PALO::Read(BinaryReader& r) {

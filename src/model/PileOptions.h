@@ -11,6 +11,8 @@
 
 #include "core/BinaryIO.h"
 
+struct cPressioneLimitePalo;
+
 struct OPZIONI_PALO {
     static constexpr size_t FileSize = 232;
 
@@ -54,6 +56,11 @@ struct OPZIONI_PALO {
 
     // 1 when every field but the alignment bytes is equal (doubles exactly).
     static int Compare(const OPZIONI_PALO& a, const OPZIONI_PALO& b);
+
+    // The limit-pressure row of a stratum made from the single limit pressure
+    // held here: its method, pl, A, B, n, the passive multiplier and the cu
+    // multiplier; the row's alignment bytes 0.
+    cPressioneLimitePalo RigaPressioneLimite() const;
 
     void Write(BinaryWriter& w) const;
     void Read(BinaryReader& r);

@@ -60,21 +60,32 @@ TPoint Canvas::DPtoLP(TPoint p) const {
 }
 
 void Canvas::LineTo(int x, int y) {
+    RealizeBrush();
     DoLine(pos_, TPoint{x, y});
     pos_ = TPoint{x, y};
 }
 
 void Canvas::Polyline(const TPoint* pts, int count) {
-    if (pts && count > 1) DoPolyline(pts, count);
+    if (!pts || count < 2) return;
+    RealizeBrush();
+    DoPolyline(pts, count);
 }
 
 void Canvas::Polygon(const TPoint* pts, int count) {
-    if (pts && count > 1) DoPolygon(pts, count);
+    if (!pts || count < 2) return;
+    RealizeBrush();
+    DoPolygon(pts, count);
 }
 
-void Canvas::Rectangle(int x1, int y1, int x2, int y2) { DoRectangle(x1, y1, x2, y2); }
+void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
+    RealizeBrush();
+    DoRectangle(x1, y1, x2, y2);
+}
 
-void Canvas::Ellipse(int x1, int y1, int x2, int y2) { DoEllipse(x1, y1, x2, y2); }
+void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
+    RealizeBrush();
+    DoEllipse(x1, y1, x2, y2);
+}
 
 void Canvas::RealizeBrush() {
     if (!brushChanged_) return;

@@ -35,7 +35,9 @@ public:
     virtual ~Canvas() = default;
 
     // Pen, brush and font. A brush change also sets the background mode
-    // of the next text (opaque for a solid brush, transparent otherwise).
+    // (opaque in the brush colour for a solid brush, transparent otherwise)
+    // at the next primitive, after which SetBkMode holds until the next
+    // brush change.
     const QzPen& Pen() const { return pen_; }
     void SetPen(const QzPen& p) { pen_ = p; }
     const QzBrush& Brush() const { return brush_; }

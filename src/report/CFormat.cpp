@@ -97,6 +97,20 @@ void EmitInteger(std::string& out, const Spec& s, va_list& ap) {
         }
     };
     bool isSigned = (s.conv == 'd' || s.conv == 'i');
+    // The common plain "%d" without flags, width or precision.
+    if ((isSigned || s.conv == 'u') && !s.left && !s.plus && !s.space && !s.alt && !s.zero && s.width == 0 &&
+        s.precision < 0 && (s.length == Spec::None || s.length == Spec::L || s.length == Spec::LL)) {
+        char buf[24];
+        std::to_chars_result r{};
+        if (s.length == Spec::None) r = isSigned ? std::to_chars(buf, buf + sizeof buf, va_arg(ap, int))
+                                                 : std::to_chars(buf, buf + sizeof buf, va_arg(ap, unsigned int));
+        else if (s.length == Spec::L) r = isSigned ? std::to_chars(buf, buf + sizeof buf, va_arg(ap, long))
+                                                   : std::to_chars(buf, buf + sizeof buf, va_arg(ap, unsigned long));
+        else r = isSigned ? std::to_chars(buf, buf + sizeof buf, va_arg(ap, long long))
+                          : std::to_chars(buf, buf + sizeof buf, va_arg(ap, unsigned long long));
+        out.append(buf, static_cast<size_t>(r.ptr - buf));
+        return;
+    }
     if (s.conv == 'c') { run(va_arg(ap, int)); return; }
     if (s.conv == 'p') { run(va_arg(ap, void*)); return; }
     switch (s.length) {
@@ -150,7 +164,8 @@ void EmitFloat(std::string& out, const Spec& s, double v) {
 void EmitString(std::string& out, const Spec& s, const char* text) {
     if (!text) text = "(null)";
     size_t n = (s.precision >= 0) ? strnlen(text, static_cast<size_t>(s.precision)) : std::strlen(text);
-    Emit(out, s, std::string(text, n), false);
+    if (s.width == 0) out.append(text, n);
+    else Emit(out, s, std::string(text, n), false);
 }
 
 }  // namespace

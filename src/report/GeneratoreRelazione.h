@@ -12,6 +12,17 @@
 // the previous one as it was. Write errors are remembered and reported once,
 // by Finish(), with the real cause and the path.
 //
+//   bool ok = false;
+//   GeneratoreRelazione rel(ok, path, "ZORQ", english);
+//   if (!ok) return;                       // the user has been told why
+//   rel.WriteHeading("Dati", 0);
+//   rel.WriteHeading("Terreni", 1);
+//   rel.Write("\\par Descrizione: ");
+//   rel.WriteText(terreno.descrizione);    // user text, escaped
+//   rel.Printf("\\par Angolo di attrito %.2f\\par ", phi);
+//   ... tables (TABLE), legends ...
+//   rel.Finish();
+//
 // Text handed to Write/Printf/WriteHeading/WriteBold is RTF: program texts in
 // UTF-8 (accented letters are turned into Windows-1252 bytes on the way out).
 // Text coming from the user goes through WriteText or EscapeRtf first.

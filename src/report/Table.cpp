@@ -103,19 +103,14 @@ bool TABLE::WriteUnitsRow(GeneratoreRelazione& rel, const Celle& cells) { return
 bool TABLE::WriteRow(GeneratoreRelazione& rel, std::string_view text) { return WriteCells(rel, SplitCells(text), Riga::Corpo); }
 bool TABLE::WriteRow(GeneratoreRelazione& rel, const Celle& cells) { return WriteCells(rel, cells, Riga::Corpo); }
 
-bool TABLE::WriteCells(GeneratoreRelazione& rel, const Celle& cells, Riga kind) {
-    if (nColonne == 0 || static_cast<int>(cells.size()) != nColonne) {
-        ShowMessage("Numero dati diverso dal numero di colonne!");
-        return false;
-    }
-    int shading, sheet, style;
-    const char* letters;
-    switch (kind) {
-    case Riga::Testata: shading = 38; sheet = 18; style = 16; letters = allTestata; break;
-    case Riga::Unita: shading = 39; sheet = 19; style = 17; letters = allTestata; break;
-    default: shading = 40; sheet = 20; style = 18; letters = allCorpo; break;
-    }
-    std::string& s = row_;
+const std::string& TABLE::Definition(Riga kind) {
+    RowDefinition& d = definitions_[static_cast<int>(kind)];
+    std::string_view verticale(allVerticale, static_cast<size_t>(nColonne));
+    if (!d.text.empty() && d.larghezze == larghezze && d.verticale == verticale && d.posizioneRiga == posizioneRiga &&
+        d.rientroRiga == rientroRiga)
+        return d.text;
+    const int shading = (kind == Riga::Testata) ? 38 : (kind == Riga::Unita) ? 39 : 40;
+    std::string& s = d.text;
     s.clear();
     AppendFormatC(s, "\\trowd\\trgaph0%s\\trleft%d", RowPositionCode(), rientroRiga);
     if (kind != Riga::Corpo) s += "\\trhdr";
@@ -130,6 +125,27 @@ bool TABLE::WriteCells(GeneratoreRelazione& rel, const Celle& cells, Riga kind) 
             AppendFormatC(s, "\\clbrdr%s\\brdrs\\brdrw%d\\brdrcf%d", side, LarghezzaBordo, ColoreBordo);
         AppendFormatC(s, "\\clcbpat%d\\cltxlrtb\\clcbpatraw%d\\cellx%d", shading, shading, x);
     }
+    d.larghezze = larghezze;
+    d.verticale = verticale;
+    d.posizioneRiga = posizioneRiga;
+    d.rientroRiga = rientroRiga;
+    return d.text;
+}
+
+bool TABLE::WriteCells(GeneratoreRelazione& rel, const Celle& cells, Riga kind) {
+    if (nColonne == 0 || static_cast<int>(cells.size()) != nColonne) {
+        ShowMessage("Numero dati diverso dal numero di colonne!");
+        return false;
+    }
+    int sheet, style;
+    const char* letters;
+    switch (kind) {
+    case Riga::Testata: sheet = 18; style = 16; letters = allTestata; break;
+    case Riga::Unita: sheet = 19; style = 17; letters = allTestata; break;
+    default: sheet = 20; style = 18; letters = allCorpo; break;
+    }
+    std::string& s = row_;
+    s = Definition(kind);
     AppendFormatC(s, "\\pard\\li%d\\ri%d\\intbl\\adjustright{\\s%d%s", rientroCella[0], rientroCella[1], sheet,
                   rel.Codice(usaStileTesto ? 14 : style).c_str());
     for (int i = 0; i < nColonne; ++i) {

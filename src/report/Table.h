@@ -73,4 +73,15 @@ private:
     static const char* VertAlignCode(char c);
     const char* RowPositionCode() const;
     std::string row_;  // reused between rows
+
+    // The row definition (everything before the cells) of each kind of row,
+    // kept while the widths, letters, position and indents stay the same.
+    struct RowDefinition {
+        std::vector<int> larghezze;
+        std::string verticale;
+        int posizioneRiga = 0, rientroRiga = 0;
+        std::string text;
+    };
+    const std::string& Definition(Riga kind);
+    RowDefinition definitions_[3];
 };

@@ -39,6 +39,19 @@ TEST(DataHeader, StartStateAndWrittenHeader) {
     EXPECT_EQ(Int32At(b, 28), 77);  // the reserved field as held
 }
 
+TEST(DataHeader, BuildDateInForceFollowsReadsAndSaves) {
+    const TESTATA_DATI prima = TestataDati();
+    auto b = Header("MM QUARN ZORQ 14.0", 20190122, 20081030, 4);
+    BinaryReader r(b);
+    TestataDati().ReadVersione(r, 12);
+    EXPECT_EQ(FormatoDaFirma(TestataDati().firma), 12);
+    EXPECT_EQ(GetDataVersioneFile(), 20190122);
+    TestataDati().PreparaScrittura();
+    EXPECT_EQ(GetDataVersioneFile(), 20231005);
+    EXPECT_EQ(TestataDati().riservato, 4);
+    TestataDati() = prima;
+}
+
 TEST(DataHeader, RawRoundTripKeepsBytesAfterTheSignature) {
     auto b = Pattern(32);
     b[5] = 0;  // a NUL inside the signature: the bytes after it stay

@@ -63,6 +63,10 @@ TEST(DesignFactors, PileTablesStartZeroAndResetToTheirDefaults) {
     EXPECT_EQ(x.indiceVerticali, 0);
     EXPECT_DOUBLE_EQ(x.xi3, 1.7);
     EXPECT_DOUBLE_EQ(x.xi4, 1.7);
+    x.indiceVerticali = 6;
+    EXPECT_EQ(x.IndiceVerticaliValido(), 6);
+    x.indiceVerticali = 7;
+    EXPECT_EQ(x.IndiceVerticaliValido(), 0);
 
     COEFFRESISTENZA r;
     EXPECT_DOUBLE_EQ(r.portanzaR2, 1.8);

@@ -154,3 +154,19 @@ TEST(PileOptions, StartAndNewProjectDefaults) {
     ASSERT_EQ(bt.size(), 24u);
     for (int i = 0; i < 6; ++i) EXPECT_EQ(Int32At(bt, 4 * i), (std::array<int32_t, 6>{1, 1, 3, 0, 1, 1}[i]));
 }
+
+TEST(PileOptions, LimitPressureRowFromTheSingleLimitPressure) {
+    OPZIONI_PALO o;
+    o.metodoPl = 4;
+    o.pl = 2;
+    o.plN = 0.5;
+    o.moltiplicatorePassiva = 2.5;
+    o.moltiplicatoreCu = 6;
+    // The row takes the image bytes 76..112 and 200..208 of the options.
+    auto bo = BytesOf(o);
+    auto br = BytesOf(o.RigaPressioneLimite());
+    EXPECT_EQ(Int32At(br, 0), 4);
+    EXPECT_EQ(Int32At(br, 4), 0);
+    EXPECT_TRUE(std::equal(br.begin() + 8, br.begin() + 48, bo.begin() + 80));
+    EXPECT_TRUE(std::equal(br.begin() + 48, br.end(), bo.begin() + 200));
+}

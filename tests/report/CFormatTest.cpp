@@ -22,6 +22,7 @@ TEST(CFormat, AgreesWithPrintfInTheCLocale) {
     }
     EXPECT_EQ(FormatC("%d|%5d|%-5d|%05d|%+d|%x|%X|%o|%u", 42, 42, 42, -42, 7, 255, 255, 8, 3u), "42|   42|42   |-0042|+7|ff|FF|10|3");
     EXPECT_EQ(FormatC("%ld %lld %zu %c", 5L, -6LL, size_t{7}, 'z'), "5 -6 7 z");
+    EXPECT_EQ(FormatC("%d %u %i %lu", -2147483647 - 1, 4000000000u, 0, 18446744073709551615ul), "-2147483648 4000000000 0 18446744073709551615");
     EXPECT_EQ(FormatC("[%s][%6s][%-6s][%.2s]", "ab", "ab", "ab", "abc"), "[ab][    ab][ab    ][ab]");
     EXPECT_EQ(FormatC("%*d|%.*f", 4, 7, 1, 2.25), "   7|2.2");
     EXPECT_EQ(FormatC("100%% %s", "{x}"), "100% {x}");

@@ -131,3 +131,36 @@ TEST(TableColumns, WrongCountsKeepThePreviousSet) {
     EXPECT_EQ(t.larghezze, std::vector<int>(7, 1361));  // 170 / 7 = 24 mm
     EXPECT_EQ(std::string(t.allCorpo, 3), "LRR");          // letters not given are kept
 }
+
+// Position, indents, widths and letters changed between rows show in the next row.
+TEST_F(TableTest, RowSettingsChangedBetweenRowsApply) {
+    std::string out = Write([](GeneratoreRelazione& rel) {
+        TABLE t;
+        ASSERT_TRUE(t.SetColumns(2, "CC", "LL"));
+        t.WriteRow(rel, "a#b");
+        t.posizioneRiga = -1;
+        t.rientroRiga = 100;
+        t.SetWidths({10, 20});
+        t.allVerticale[1] = 'B';
+        t.WriteRow(rel, "c#d");
+        t.WriteEnd(rel);
+        ASSERT_TRUE(t.SetColumns(2, "CC", "LL"));  // a new table on the same object
+        t.posizioneRiga = 1;
+        t.WriteRow(rel, "e#f");
+        t.WriteEnd(rel);
+    });
+    size_t second = out.find("\\ql c");
+    size_t third = out.find("\\ql e");
+    ASSERT_NE(second, std::string::npos);
+    ASSERT_NE(third, std::string::npos);
+    std::string row1 = out.substr(0, out.find("\\ql a")), row2 = out.substr(out.find("\\row") + 4, second);
+    std::string row3 = out.substr(out.rfind("\\trowd", third), third);
+    EXPECT_NE(row1.find("\\trqc\\trleft0"), std::string::npos);
+    EXPECT_NE(row1.find("\\cellx4820"), std::string::npos);  // 170 / 2 = 85 mm
+    EXPECT_NE(row2.find("\\trql\\trleft100"), std::string::npos);
+    EXPECT_NE(row2.find("\\cellx567"), std::string::npos);
+    EXPECT_NE(row2.find("\\clvertalb"), std::string::npos);
+    EXPECT_NE(row2.find("\\cellx1701"), std::string::npos);
+    EXPECT_NE(row3.find("\\trqr\\trleft100"), std::string::npos);
+    EXPECT_NE(row3.find("\\cellx4820"), std::string::npos);
+}

@@ -1,0 +1,269 @@
+#include "graphics/DiagrammaC.h"
+
+#include <cmath>
+
+#include "graphics/DrawUtility.h"
+
+void STILEDIAGRAMMA::ReadFile(BinaryReader& r) {
+    Npx = r.ReadInt32();
+    Npy = r.ReadInt32();
+    DisegnaGriglia = r.ReadInt32();
+    ColoraGriglia = r.ReadInt32();
+    QuotaTuttiPunti = r.ReadInt32();
+    QuotaPuntiNotevoli = r.ReadInt32();
+    ScriviTitolo = r.ReadInt32();
+    DisegnaTuttiPunti = r.ReadInt32();
+    DisegnaAssi = r.ReadInt32();
+    ColoreGriglia = r.ReadInt32();
+    FontTitolo.ReadFile(r);
+    FontQuote.ReadFile(r);
+    FontEtichette.ReadFile(r);
+    ColoreTitolo = r.ReadInt32();
+    ColoreQuote = r.ReadInt32();
+    ColoreEtichette = r.ReadInt32();
+}
+
+void STILEDIAGRAMMA::WriteFile(BinaryWriter& w) const {
+    for (int32_t v : {Npx, Npy, DisegnaGriglia, ColoraGriglia, QuotaTuttiPunti, QuotaPuntiNotevoli, ScriviTitolo,
+                      DisegnaTuttiPunti, DisegnaAssi, ColoreGriglia})
+        w.WriteInt32(v);
+    FontTitolo.WriteFile(w);
+    FontQuote.WriteFile(w);
+    FontEtichette.WriteFile(w);
+    w.WriteInt32(ColoreTitolo);
+    w.WriteInt32(ColoreQuote);
+    w.WriteInt32(ColoreEtichette);
+}
+
+cDiagrammaC::cDiagrammaC(cPointR min, cPointR max, double xScale, double yScale, STILEDIAGRAMMA style,
+                         cPointR off)
+    : scalaX(xScale), scalaY(yScale), minimo(min), massimo(max), offset(off) {
+    rangeX = max.x - min.x;
+    rangeY = max.y - min.y;
+    SetStyle(style);
+    ComputeDecimals();
+}
+
+void cDiagrammaC::SetStyle(const STILEDIAGRAMMA& style) {
+    stile = style;
+    divisioniX = style.Npx;
+    divisioniY = style.Npy;
+    coloreGriglia = style.ColoreGriglia;
+}
+
+void cDiagrammaC::ComputeDecimals() {
+    auto dec = [](double range) {
+        int decimals = 2;
+        if (std::fabs(range) > 1e-10) {
+            int d = static_cast<int>(std::trunc(std::log10(std::fabs(range))));
+            decimals = d < 0 ? -2 * d : 0;
+        }
+        return decimals;
+    };
+    decimaliX = dec(rangeX);
+    decimaliY = dec(rangeY);
+}
+
+void cDiagrammaC::InitFonts(STILEDIAGRAMMA* callerStyle, QzFont* base) {
+    if (base) {
+        base->SetSize(12);
+        if (stile.FontTitolo.Empty()) GetLogFont(&stile.FontTitolo, *base, 0);
+        base->SetSize(5);
+        if (stile.FontQuote.Empty()) GetLogFont(&stile.FontQuote, *base, 0);
+        base->SetSize(8);
+        if (stile.FontEtichette.Empty()) GetLogFont(&stile.FontEtichette, *base, 0);
+    }
+    if (callerStyle) *callerStyle = stile;
+    CreateFonts();
+}
+
+void cDiagrammaC::CreateFonts() {
+    fontQuote = CreateFontLog(stile.FontQuote, stile.ColoreQuote);
+    fontTitolo = CreateFontLog(stile.FontTitolo, stile.ColoreTitolo);
+    fontEtichette = CreateFontLog(stile.FontEtichette, stile.ColoreEtichette);
+}
+
+void cDiagrammaC::SetScale(double xScale, double yScale) {
+    scalaX = xScale;
+    scalaY = yScale;
+}
+void cDiagrammaC::SetDecimals(int x, int y) {
+    decimaliX = x;
+    decimaliY = y;
+}
+void cDiagrammaC::SetDivisions(int npx, int npy) {
+    divisioniX = npx;
+    divisioniY = npy;
+}
+void cDiagrammaC::SetGridColour(TColor colour) { coloreGriglia = colour; }
+
+void cDiagrammaC::SetAxes(const std::string& xTitle, const std::string& yTitle, TipoUnita xKind, TipoUnita yKind,
+                          double originX, double originY) {
+    if (!xTitle.empty()) titoloX.Set(xTitle);
+    if (!yTitle.empty()) titoloY.Set(yTitle);
+    tipoX = xKind;
+    tipoY = yKind;
+    origineX = originX;
+    origineY = originY;
+}
+
+void cDiagrammaC::SetTitle(cPointR position, const std::string& text) {
+    posTitolo = position;
+    titolo.Set(text);
+}
+
+void cDiagrammaC::AddLabel(cPointR position, const std::string& text, double value, TipoUnita kind) {
+    Etichetta e;
+    e.posizione = position;
+    e.testo.Set(text);
+    e.valore = value;
+    e.tipo = kind;
+    etichette.push_back(e);
+}
+
+void cDiagrammaC::SetPoints(const cPointR* points, int n, int open) {
+    punti.clear();
+    if (points && n > 0) punti.assign(points, points + n);
+    aperta = open;
+}
+
+cPointR cDiagrammaC::Logical(const cPointR& p) const {
+    cPointR q;
+    q.x = (p.x + offset.x) * scalaX;
+    q.y = (p.y + offset.y) * scalaY;
+    return q;
+}
+
+void cDiagrammaC::Draw(QZ_Dxf* dev) {
+    DrawGrid(dev);
+    DrawAxes(dev);
+    DrawTitle(dev);
+    DrawLabels(dev);
+    if (!punti.empty()) DrawCurve(dev);
+}
+
+namespace {
+// Logical coordinate of a curve dot: 0 below half a unit, else rounded half up.
+int Dot(double v) { return std::fabs(v) < 0.5 ? 0 : static_cast<int>(std::floor(v + 0.5)); }
+
+cPointR P(double x, double y) {
+    cPointR p;
+    p.x = x;
+    p.y = y;
+    return p;
+}
+} // namespace
+
+void cDiagrammaC::DrawGrid(QZ_Dxf* dev) {
+    if (!dev || !stile.DisegnaGriglia) return;
+    Canvas* c = dev->Canvas;
+    SetBrush(dev, stile.ColoraGriglia ? coloreGriglia : clWhite, bsSolid, 1);
+    SetPen(dev, clBlack, psSolid, 0, 1);
+    cPointR p0 = Logical(minimo), p1 = Logical(massimo);
+    dev->RectangleR(p1, p0, 1.0);
+    SetPen(dev, clGray, psDash, 0, 0);
+
+    // With fewer than two positions there is no step and no interior line.
+    double step = divisioniX > 1 ? rangeX / (divisioniX - 1) : 0.0;
+    int half = 0;
+    if (c) {
+        SetCanvasFont(c, -900, &fontQuote);
+        half = c->TextHeight("M") / 2;
+        c->SetBkMode(TRANSPARENT);
+        c->SetTextAlign(TA_RIGHT | TA_BOTTOM);
+    }
+    for (int i = 0; i < divisioniX; ++i) {
+        double x = i * step * scalaX + p0.x;
+        if (i > 0 && i < divisioniX - 1) dev->LineR(P(x, p1.y), P(x, p0.y), 1.0);
+        if (stile.QuotaTuttiPunti)
+            dev->TextOut(static_cast<int>(std::trunc(x + half)), static_cast<int>(std::trunc(p0.y - half)),
+                         FormatValue(minimo.x + i * step, tipoX, decimaliX));
+    }
+    step = divisioniY > 1 ? rangeY / (divisioniY - 1) : 0.0;
+    if (c) {
+        SetCanvasFont(c, 0, &fontQuote);
+        c->SetTextAlign(TA_RIGHT | TA_BOTTOM);
+    }
+    for (int i = 0; i < divisioniY; ++i) {
+        double y = i * step * scalaY + p0.y;
+        if (i > 0 && i < divisioniY - 1) dev->LineR(P(p1.x, y), P(p0.x, y), 1.0);
+        if (stile.QuotaTuttiPunti)
+            dev->TextOut(static_cast<int>(std::trunc(p0.x - half)), static_cast<int>(std::trunc(y - half)),
+                         FormatValue(minimo.y + i * step, tipoY, decimaliY));
+    }
+    RestoreBrushPen(dev, 1, 1);
+}
+
+void cDiagrammaC::DrawAxes(QZ_Dxf* dev) {
+    if (!dev || !stile.DisegnaAssi) return;
+    Canvas* c = dev->Canvas;
+    SetPen(dev, clMaroon, psSolid, 1, 1);
+    cPointR p0 = Logical(minimo), p1 = Logical(massimo);
+    dev->LineR(P(origineX, p1.y), P(origineX, p0.y), 1.0);
+    dev->LineR(P(p1.x, origineY), P(p0.x, origineY), 1.0);
+    int half = 0;
+    if (c) {
+        SetCanvasFont(c, 0, &fontEtichette);
+        half = static_cast<int>(std::trunc(c->TextHeight("M") * 0.5));
+        c->SetBkMode(TRANSPARENT);
+        c->SetTextAlign(TA_LEFT | TA_TOP);
+    }
+    if (!titoloX.Empty())
+        dev->TextOut(static_cast<int>(std::trunc(p1.x + half)), static_cast<int>(std::trunc(origineY)), titoloX.Str());
+    if (c) c->SetTextAlign(TA_RIGHT | TA_BOTTOM);
+    if (!titoloY.Empty())
+        dev->TextOut(static_cast<int>(std::trunc(origineX)), static_cast<int>(std::trunc(p1.y + half)), titoloY.Str());
+    RestoreBrushPen(dev, 0, 1);
+}
+
+void cDiagrammaC::DrawTitle(QZ_Dxf* dev) {
+    if (!dev || !stile.ScriviTitolo) return;
+    Canvas* c = dev->Canvas;
+    if (c) {
+        SetCanvasFont(c, 0, &fontTitolo);
+        c->SetBkMode(TRANSPARENT);
+        c->SetTextAlign(TA_BOTTOM | TA_CENTER);
+    }
+    SetPen(dev, clBlue, psSolid, 0, 1);
+    if (!titolo.Empty())
+        dev->TextOut(static_cast<int>(std::trunc(posTitolo.x)), static_cast<int>(std::trunc(posTitolo.y)),
+                     titolo.Str());
+    RestoreBrushPen(dev, 0, 1);
+}
+
+void cDiagrammaC::DrawLabels(QZ_Dxf* dev) {
+    if (!dev || etichette.empty()) return;
+    Canvas* c = dev->Canvas;
+    if (c) {
+        SetCanvasFont(c, 0, &fontEtichette);
+        c->SetBkMode(TRANSPARENT);
+        c->SetTextAlign(TA_BOTTOM);
+    }
+    SetPen(dev, clBlack, psSolid, 0, 1);
+    for (const Etichetta& e : etichette) {
+        if (e.testo.Empty()) continue;
+        std::string text = e.testo.Str();
+        TipoUnita kind = static_cast<TipoUnita>(e.tipo);
+        if (e.valore == -1.0) {
+        } else if (kind == UDIM) {
+            text += FormatValue(e.valore, UDIM, 2);
+        } else {
+            text += FormatValue(e.valore, kind, 2) + " " + UnitName(kind);
+        }
+        dev->TextOutR(P(e.posizione.x + offset.x * scalaX, e.posizione.y + offset.y * scalaY), text, 0);
+    }
+    RestoreBrushPen(dev, 0, 1);
+}
+
+void cDiagrammaC::DrawCurve(QZ_Dxf* dev) {
+    if (!dev || punti.empty()) return;
+    SetPen(dev, clBlack, psSolid, 0, 1);
+    SetBrush(dev, clBlack, bsSolid, 1);
+    for (size_t i = 1; i < punti.size(); ++i) {
+        cPointR a = Logical(punti[i - 1]), b = Logical(punti[i]);
+        dev->LineR(a, b, 1.0);
+        if (stile.DisegnaTuttiPunti)
+            dev->Ellipse(Dot(b.x - 1), Dot(b.y + 1), Dot(b.x + 1), Dot(b.y - 1));
+    }
+    RestoreBrushPen(dev, 1, 1);
+}

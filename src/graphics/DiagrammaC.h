@@ -1,0 +1,95 @@
+#pragma once
+// cDiagrammaC: the design-chart renderer. A filled frame with a dashed grid
+// and value labels on both axes, the axes with their titles, a title, free
+// labels and one curve, all drawn through the drawing device.
+#include <string>
+#include <vector>
+
+#include "core/FixedText.h"
+#include "core/Point.h"
+#include "core/Units.h"
+#include "graphics/QzDxf.h"
+#include "platform/LogFont.h"
+
+// The style of a chart: 58 int32 (232 bytes).
+struct STILEDIAGRAMMA {
+    static constexpr size_t FileSize = 232;
+    int32_t Npx = 10;                // grid positions along x, both ends included
+    int32_t Npy = 10;                // grid positions along y
+    int32_t DisegnaGriglia = 1;      // frame, grid lines and value labels
+    int32_t ColoraGriglia = 1;       // fill the frame with the grid colour (else white)
+    int32_t QuotaTuttiPunti = 1;     // a value at every grid position
+    int32_t QuotaPuntiNotevoli = 1;  // kept; nothing depends on it
+    int32_t ScriviTitolo = 1;        // write the title
+    int32_t DisegnaTuttiPunti = 1;   // mark every curve point
+    int32_t DisegnaAssi = 1;         // axes and their titles
+    int32_t ColoreGriglia = 0x96FFFF; // fill colour of the frame
+    QzLogFont FontTitolo;            // "Titolo diagramma"
+    QzLogFont FontQuote;             // "Quotatura assi"
+    QzLogFont FontEtichette;         // "Etichette assi"
+    int32_t ColoreTitolo = 0;
+    int32_t ColoreQuote = 0;
+    int32_t ColoreEtichette = 0;
+
+    void ReadFile(BinaryReader& r);
+    void WriteFile(BinaryWriter& w) const;
+    bool operator==(const STILEDIAGRAMMA&) const = default;
+};
+
+class cDiagrammaC {
+public:
+    struct Etichetta {
+        FixedText<256> testo;
+        double valore = 0.0;
+        int32_t tipo = UDIM;
+        cPointR posizione;
+    };
+
+    cDiagrammaC(cPointR min, cPointR max, double xScale, double yScale, STILEDIAGRAMMA style, cPointR offset);
+
+    void SetStyle(const STILEDIAGRAMMA& style);
+    // Completes the empty fonts of the style from the base font (title 12,
+    // values 5, axis titles 8 points), copies the style back to the caller's
+    // record and builds the fonts. The base font is left at 8 points.
+    void InitFonts(STILEDIAGRAMMA* callerStyle, QzFont* base);
+    void CreateFonts();
+    void ComputeDecimals();
+    void SetScale(double xScale, double yScale);
+    void SetDecimals(int x, int y);
+    void SetDivisions(int npx, int npy);
+    void SetGridColour(TColor colour);
+    // An empty title keeps the previous one; titles are cut to 15 bytes.
+    void SetAxes(const std::string& xTitle, const std::string& yTitle, TipoUnita xKind, TipoUnita yKind,
+                 double originX, double originY);
+    void SetTitle(cPointR position, const std::string& text);
+    void AddLabel(cPointR position, const std::string& text, double value, TipoUnita kind);
+    void SetPoints(const cPointR* points, int n, int open = 1);
+
+    void Draw(QZ_Dxf* dev);
+    void DrawGrid(QZ_Dxf* dev);
+    void DrawAxes(QZ_Dxf* dev);
+    void DrawTitle(QZ_Dxf* dev);
+    void DrawLabels(QZ_Dxf* dev);
+    void DrawCurve(QZ_Dxf* dev);
+
+    // State, readable by the graphics window and by tests.
+    std::vector<cPointR> punti;
+    TipoUnita tipoX = UDIM, tipoY = UDIM;
+    FixedText<16> titoloX, titoloY;
+    double origineX = 0.0, origineY = 0.0;
+    double scalaX = 1.0, scalaY = 1.0;
+    double rangeX = 0.0, rangeY = 0.0;
+    cPointR minimo, massimo, offset;
+    int divisioniX = 10, divisioniY = 10;
+    int decimaliX = 2, decimaliY = 2;
+    TColor coloreGriglia = 0x96FFFF;
+    std::vector<Etichetta> etichette;
+    FixedText<272> titolo;
+    cPointR posTitolo;
+    QzFont fontQuote, fontTitolo, fontEtichette;
+    STILEDIAGRAMMA stile;
+    int aperta = 1;
+
+private:
+    cPointR Logical(const cPointR& p) const;
+};

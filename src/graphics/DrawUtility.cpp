@@ -1,0 +1,300 @@
+#include "graphics/DrawUtility.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QMetaObject>
+#include <QProgressBar>
+#include <QTabWidget>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "core/DisplayNumber.h"
+#include "core/Sinks.h"
+#include "platform/QtSinks.h"
+
+void SetPen(QZ_Dxf* dev, TColor colour, int style, int width, int save) {
+    if (dev) SetPen(*dev, colour, style, width, save != 0);
+}
+void SetBrush(QZ_Dxf* dev, TColor colour, int style, int save) {
+    if (dev) SetBrush(*dev, colour, style, save != 0);
+}
+void RestoreBrushPen(QZ_Dxf* dev, int brush, int pen) {
+    if (dev) RestoreBrushPen(*dev, brush != 0, pen != 0);
+}
+
+QzLogFont* GetLogFont(QzLogFont* out, const QzFont& font, int angle) {
+    if (!out) return out;
+    *out = QzLogFont{};
+    out->lfHeight = font.height;
+    out->lfWidth = 0;
+    out->lfEscapement = angle;
+    out->lfOrientation = angle;
+    out->lfWeight = (font.style & fsBold) ? 700 : 400;
+    out->lfItalic = (font.style & fsItalic) ? 1 : 0;
+    out->lfUnderline = (font.style & fsUnderline) ? 1 : 0;
+    out->lfStrikeOut = (font.style & fsStrikeOut) ? 1 : 0;
+    out->lfCharSet = static_cast<uint8_t>(font.charset);
+    out->lfOutPrecision = 7;
+    out->lfClipPrecision = 0;
+    out->lfQuality = 0;
+    out->lfPitchAndFamily = 2;
+    out->SetFaceName(font.name);
+    return out;
+}
+
+QzFont CreateFontLog(const QzLogFont& lf, TColor colour) {
+    QzFont f;
+    f.name = lf.FaceName();
+    f.height = lf.lfHeight;
+    f.style = (lf.lfWeight >= 600 ? fsBold : 0) | (lf.lfItalic ? fsItalic : 0) | (lf.lfUnderline ? fsUnderline : 0) |
+              (lf.lfStrikeOut ? fsStrikeOut : 0);
+    f.charset = lf.lfCharSet;
+    f.escapement = lf.lfEscapement;
+    f.color = colour;
+    return f;
+}
+
+void SetCanvasFont(Canvas* canvas, int angle, const QzFont* font) {
+    if (!canvas || !font) return;
+    QzLogFont lf;
+    GetLogFont(&lf, *font, angle);
+    canvas->SetFont(CreateFontLog(lf, font->color));
+}
+
+std::string FindFirstMarker(const std::string& text) {
+    static const char* const markers[] = {"__S", "__B", "__I", "__U", "__R", "__P", "__A", "__C"};
+    size_t best = std::string::npos;
+    std::string found;
+    for (const char* m : markers) {
+        size_t p = text.find(m);
+        if (p < best) {
+            best = p;
+            found = m;
+        }
+    }
+    return found;
+}
+
+void RichTextOut(QZ_Dxf* dev, int x, int y, const std::string& text, int box) {
+    if (!dev || !dev->Canvas) return;
+    Canvas* c = dev->Canvas;
+    const int startX = x;
+    const std::string savedName = c->Font().name;
+    const int H = c->Font().height;
+    const TColor savedColour = c->Font().color;
+    const int Hh = H / 2;
+    std::string rest = text;
+    for (;;) {
+        std::string marker = FindFirstMarker(rest);
+        if (marker.empty()) {
+            dev->TextOut(x, y, rest, box);
+            return;
+        }
+        size_t p = rest.find(marker);
+        if (p > 0) {
+            std::string before = rest.substr(0, p);
+            dev->TextOut(x, y, before, box);
+            x += c->TextWidth(before);
+            rest.erase(0, p);
+            continue;
+        }
+        rest.erase(0, marker.size());
+        size_t end = rest.find(marker);
+        std::string run = rest.substr(0, end);
+        rest.erase(0, end == std::string::npos ? rest.size() : end + marker.size());
+
+        QzFont& f = c->FontRef();
+        const char kind = marker[2];
+        switch (kind) {
+        case 'S': f.name = "Symbol"; break;
+        case 'B': f.style = fsBold; break;
+        case 'I': f.style = fsItalic; break;
+        case 'U': f.style = fsUnderline; break;
+        case 'R':
+            x = startX;
+            y -= c->TextHeight(run + rest);
+            break;
+        case 'P':
+            y = static_cast<int>(std::trunc(y - c->TextHeight(run + rest) / 2.0));
+            f.height = Hh;
+            break;
+        case 'A':
+            y = static_cast<int>(std::trunc(y + c->TextHeight(run + rest) / 4.0));
+            f.height = Hh;
+            break;
+        case 'C': f.color = clRed; break;
+        default: break;
+        }
+        dev->TextOut(x, y, run, box);
+        x += c->TextWidth(run);
+        QzFont& g = c->FontRef();
+        switch (kind) {
+        case 'S': g.name = savedName; break;
+        case 'B':
+        case 'I':
+        case 'U': g.style = 0; break;
+        case 'P':
+            g.height = H;
+            y = static_cast<int>(std::trunc(y + c->TextHeight(rest) / 2.0));
+            break;
+        case 'A':
+            g.height = H;
+            y = static_cast<int>(std::trunc(y - c->TextHeight(rest) / 4.0));
+            break;
+        case 'C': g.color = savedColour; break;
+        default: break;
+        }
+        if (rest.empty()) {
+            c->FontRef().name = savedName;
+            return;
+        }
+    }
+}
+
+void RichTextOutR(QZ_Dxf* dev, const cPointR& p, const std::string& text, int box) {
+    RichTextOut(dev, static_cast<int>(p.x), static_cast<int>(p.y), text, box);
+}
+
+int DrawDimensionLines(QZ_Dxf* dev, const cPointR* points, int n, int direction, int line, TipoUnita kind,
+                       int decimals, const QzFont* font, cPointR shift, int side, double scale, int factorFlag,
+                       const cPointR* measured) {
+    if (!dev || !points || n < 2) return 0;
+    Canvas* c = dev->Canvas;
+    std::vector<cPointR> drawn(points, points + n);
+    for (auto& p : drawn) {
+        p.x += shift.x;
+        p.y += shift.y;
+    }
+    std::vector<cPointR> meas = measured ? std::vector<cPointR>(measured, measured + n)
+                                         : std::vector<cPointR>(points, points + n);
+    if (std::abs(side) != 1) ShowMessage("Errore : Quota linea");
+    int d = 0;
+    const double factor = UnitFactor(kind, &decimals, &d);
+
+    const bool horizontal = direction == 1;
+    auto byCoord = [horizontal](const cPointR& a, const cPointR& b) { return horizontal ? a.x < b.x : a.y < b.y; };
+    std::stable_sort(drawn.begin(), drawn.end(), byCoord);
+    std::stable_sort(meas.begin(), meas.end(), byCoord);
+    for (auto* v : {&drawn, &meas})
+        for (auto& p : *v) (horizontal ? p.y : p.x) = line;
+
+    const double tx = horizontal ? 0 : 5, ty = horizontal ? 5 : 0;
+    const int chainAngle = horizontal ? 0 : side * (-900);
+    if (c) {
+        c->SetTextAlign(TA_CENTER | TA_BOTTOM);
+        SetCanvasFont(c, chainAngle, font);
+    }
+    CurrentDxfLayer = 4;
+    auto tick = [&](const cPointR& p) {
+        dev->Line(static_cast<int>(std::trunc(p.x - tx)), static_cast<int>(std::trunc(p.y - ty)),
+                  static_cast<int>(std::trunc(p.x + tx)), static_cast<int>(std::trunc(p.y + ty)));
+    };
+    auto round1 = [](double v) { return static_cast<int>(std::floor(v + 0.5)); };
+    int count = 0;
+    for (int i = 0; i + 1 < n; ++i) {
+        const cPointR& a = drawn[static_cast<size_t>(i)];
+        const cPointR& b = drawn[static_cast<size_t>(i) + 1];
+        tick(a);
+        dev->Line(round1(a.x), round1(a.y), round1(b.x), round1(b.y));
+        const std::vector<cPointR>& src = measured ? meas : drawn;
+        double dist = (src[i + 1].x - src[i].x) + (src[i + 1].y - src[i].y);
+        if (dist < 0.001) continue;
+        int x = static_cast<int>(std::trunc((a.x + b.x) / 2.0));
+        int y = static_cast<int>(std::trunc((a.y + b.y) / 2.0));
+        double k = kind == LUNG1 ? 0.01 : 1.0;
+        if (factorFlag != 0) k = kind == LUNG2 ? 0.1 : 1.0;
+        std::string value = FormatFixed(k * dist / factor / scale, d);
+        TSize ext = c ? c->TextExtent(value) : TSize{};
+        bool turned = ext.cx > dist;
+        if (turned && c) {
+            if (horizontal) {
+                SetCanvasFont(c, side * (-900), font);
+                x += ext.cy / 2;
+                c->SetTextAlign(TA_BOTTOM);
+            } else {
+                SetCanvasFont(c, 0, font);
+                y -= ext.cy / 2;
+                c->SetTextAlign(TA_BOTTOM | TA_RIGHT);
+            }
+        }
+        if (horizontal)
+            y += ext.cy / 10;
+        else
+            x -= ext.cy / 10;
+        dev->TextOut(x, y, value, 0);
+        ++count;
+        if (turned && c) {
+            SetCanvasFont(c, chainAngle, font);
+            c->SetTextAlign(TA_CENTER | TA_BOTTOM);
+        }
+    }
+    tick(drawn.back());
+    CurrentDxfLayer = 0;
+    return count;
+}
+
+namespace {
+void CommitEdit(QObject* o) {
+    if (o && qstrcmp(o->metaObject()->className(), "TQzEdit") == 0)
+        QMetaObject::invokeMethod(o, "GetValue", Qt::DirectConnection);
+}
+bool IsPanel(QObject* o) {
+    return o && (qstrcmp(o->metaObject()->className(), "QFrame") == 0 ||
+                 qstrcmp(o->metaObject()->className(), "TPanel") == 0);
+}
+// The edits among the children of w and among the children of its panels.
+void CommitChildrenAndPanels(QWidget* w) {
+    for (QObject* o : w->children()) {
+        CommitEdit(o);
+        if (IsPanel(o))
+            for (QObject* p : o->children()) CommitEdit(p);
+    }
+}
+} // namespace
+
+void CommitEdits(QWidget* form) {
+    if (!form) return;
+    for (QObject* o : form->children()) {
+        if (auto* tabs = qobject_cast<QTabWidget*>(o)) {
+            for (int i = 0; i < tabs->count(); ++i)
+                if (tabs->isTabVisible(i) && tabs->widget(i)) CommitChildrenAndPanels(tabs->widget(i));
+        } else if (IsPanel(o)) {
+            CommitChildrenAndPanels(static_cast<QWidget*>(o));
+        } else if (qobject_cast<QGroupBox*>(o)) {
+            for (QObject* p : o->children()) CommitEdit(p);
+        } else {
+            CommitEdit(o);
+        }
+    }
+}
+
+namespace {
+QtProgressSink& ProgressBarSink() {
+    static QtProgressSink sink;
+    return sink;
+}
+ProgressSink* gPreviousProgress = nullptr;
+bool gProgressInstalled = false;
+} // namespace
+
+void SetProgressControls(QProgressBar* bar, QLabel* label) {
+    ProgressBarSink().SetControls(bar, label);
+    if (!gProgressInstalled) {
+        gPreviousProgress = SetProgressSink(&ProgressBarSink());
+        gProgressInstalled = true;
+    }
+}
+
+void ClearProgressControls() {
+    ProgressBarSink().ClearControls();
+    if (gProgressInstalled) {
+        SetProgressSink(gPreviousProgress);
+        gPreviousProgress = nullptr;
+        gProgressInstalled = false;
+    }
+}
+
+void ShowProgress(int max, int position) { ProgressBarSink().ShowAt(max, position); }
+void StepProgress(int position, int max, int english) { ProgressBarSink().StepTo(position, max, english != 0); }
+void HideProgress() { ProgressBarSink().Hide(); }

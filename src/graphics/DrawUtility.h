@@ -1,0 +1,58 @@
+#pragma once
+// Helpers every painter, chart and dialog uses around the drawing device:
+// pen and brush with the one-level save slot, rotated fonts from LOGFONT,
+// texts with inline markup, chains of dimension lines, committing typed
+// edits and the shared progress bar. The message boxes are MessageBoxApp and
+// MessageBoxAppOk of core/Sinks.h.
+#include <string>
+
+#include "core/Point.h"
+#include "core/Units.h"
+#include "graphics/QzDxf.h"
+#include "platform/LogFont.h"
+
+class QWidget;
+class QProgressBar;
+class QLabel;
+
+// Pen and brush through the save slot of core/DrawDevice.h; nothing when the
+// device is null.
+void SetPen(QZ_Dxf* dev, TColor colour, int style, int width, int save);
+void SetBrush(QZ_Dxf* dev, TColor colour, int style, int save);
+void RestoreBrushPen(QZ_Dxf* dev, int brush, int pen);
+
+// The LOGFONT of a font turned by angle (tenths of a degree); returns out.
+// A face name longer than 31 characters is cut.
+QzLogFont* GetLogFont(QzLogFont* out, const QzFont& font, int angle);
+// The canvas font becomes the font turned by angle, in the font's colour;
+// nothing when the font is null.
+void SetCanvasFont(Canvas* canvas, int angle, const QzFont* font);
+// A font made from a LOGFONT, with the colour.
+QzFont CreateFontLog(const QzLogFont& lf, TColor colour);
+
+// The markup of RichTextOut: a run between two equal markers.
+// "__S" Symbol face, "__B" bold, "__I" italic, "__U" underline, "__R" new
+// line, "__P" subscript, "__A" superscript, "__C" red.
+std::string FindFirstMarker(const std::string& text);
+void RichTextOut(QZ_Dxf* dev, int x, int y, const std::string& text, int box);
+void RichTextOutR(QZ_Dxf* dev, const cPointR& p, const std::string& text, int box);
+
+// A chain of dimension lines through the points (horizontal when direction
+// is 1, vertical otherwise) on the line at `line`, with the measured values;
+// returns the number of values written. Fewer than two points draw nothing.
+int DrawDimensionLines(QZ_Dxf* dev, const cPointR* points, int n, int direction, int line, TipoUnita kind,
+                       int decimals, const QzFont* font, cPointR shift, int side, double scale, int factorFlag,
+                       const cPointR* measured);
+
+// Stores the typed text of the numeric edits of a dialog in their variables:
+// the edits that are direct children of the form, of its panels (and their
+// panels), of its group boxes and of the visible pages of its page controls
+// (and of their panels).
+void CommitEdits(QWidget* form);
+
+// The progress bar of the main window and its label (not owned).
+void SetProgressControls(QProgressBar* bar, QLabel* label);
+void ClearProgressControls();
+void ShowProgress(int max, int position);
+void StepProgress(int position, int max, int english);
+void HideProgress();

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "app/MessageWindows.h"
+#include "app/StopWindow.h"
+
+TEST(StopWindow, StopButtonStopsTheNextPoll) {
+    ShowInterrompi(1, "Ricalcolo palo");
+    ASSERT_NE(frmInterrompi, nullptr);
+    EXPECT_EQ(frmInterrompi->windowTitle(), "Ricalcolo palo");
+    EXPECT_FALSE(frmInterrompi->Button1->isVisibleTo(frmInterrompi));  // no pause button
+    EXPECT_EQ(PollInterrompi(), 0);
+    frmInterrompi->BitBtn1->click();
+    EXPECT_EQ(frmInterrompi->windowTitle(), "Interruzione in corso ....");
+    EXPECT_EQ(PollInterrompi(), 1);
+    CloseInterrompi();
+    EXPECT_EQ(frmInterrompi, nullptr);
+    // The flag outlives the window until the next run.
+    EXPECT_EQ(PollInterrompi(), 1);
+    SetInterrompiCaption("niente");  // closed: nothing
+    CloseInterrompi();
+    ShowInterrompi(1);
+    EXPECT_EQ(PollInterrompi(), 0);
+    CloseInterrompi();
+}
+
+TEST(StopWindow, PauseIsHandedBackOnceAndEnglishCaptions) {
+    ShowInterrompi(0, "", 1, 1);
+    ASSERT_NE(frmInterrompi, nullptr);
+    EXPECT_EQ(frmInterrompi->windowTitle(), "Analysis in progress");
+    EXPECT_EQ(frmInterrompi->BitBtn1->text(), "STOP");
+    EXPECT_FALSE(frmInterrompi->BitBtn1->isEnabled());
+    frmInterrompi->Button1->click();
+    int pause = -1;
+    PollInterrompi(&pause);
+    EXPECT_EQ(pause, 1);
+    PollInterrompi(&pause);
+    EXPECT_EQ(pause, 0);
+    // Reused: language kept, stop enabled again.
+    TfrmInterrompi* first = frmInterrompi;
+    ShowInterrompi(1, "Verifiche Palo");
+    EXPECT_EQ(frmInterrompi, first);
+    EXPECT_TRUE(frmInterrompi->BitBtn1->isEnabled());
+    frmInterrompi->BitBtn1->click();
+    EXPECT_EQ(frmInterrompi->windowTitle(), "Stopping in progress ....");
+    CloseInterrompi();
+}
+
+TEST(StopWindow, OtherWindowsAreDisabledWhileItRuns) {
+    QWidget main;
+    main.show();
+    ShowInterrompi(1, "Diagrammi Palo");
+    EXPECT_FALSE(main.isEnabled());
+    EXPECT_TRUE(frmInterrompi->isEnabled());
+    EXPECT_TRUE(frmInterrompi->BitBtn1->isEnabled());
+    CloseInterrompi();
+    EXPECT_TRUE(main.isEnabled());
+
+    // Closed by the user: freed, pointer cleared, windows enabled again.
+    ShowInterrompi(1);
+    EXPECT_FALSE(main.isEnabled());
+    frmInterrompi->close();
+    EXPECT_EQ(frmInterrompi, nullptr);
+    EXPECT_TRUE(main.isEnabled());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST(StopWindow, SinkDrivesTheWindow) {
+    QtStopSink sink;
+    sink.Show("Bulbo");
+    ASSERT_NE(frmInterrompi, nullptr);
+    EXPECT_EQ(frmInterrompi->windowTitle(), "Bulbo");
+    sink.SetCaption("1 / 10");
+    EXPECT_EQ(frmInterrompi->windowTitle(), "1 / 10");
+    EXPECT_EQ(sink.Poll(), 0);
+    frmInterrompi->BitBtn1->click();
+    EXPECT_EQ(sink.Poll(), 1);
+    sink.Close();
+    EXPECT_EQ(frmInterrompi, nullptr);
+}
+
+TEST(MessageWindows, FindingsAndHint) {
+    AddMessaggio("nessuna finestra");  // closed: nothing
+    const int pos[2] = {100, 50};
+    {
+        TfrmMessaggi w(nullptr, pos, "Check palo");
+        ASSERT_EQ(frmMessaggi, &w);
+        EXPECT_EQ(w.height(), 200);
+        EXPECT_EQ(w.x(), 100);
+        EXPECT_EQ(w.y(), 150);
+        EXPECT_EQ(w.windowTitle(), "Check palo");
+        AddMessaggio("Nodo 1: armatura insufficiente");
+        AddMessaggio("Nodo 2: ok");
+        EXPECT_EQ(w.Memo1->toPlainText(), "Nodo 1: armatura insufficiente\nNodo 2: ok");
+        EXPECT_TRUE(w.Memo1->isReadOnly());
+    }
+    EXPECT_EQ(frmMessaggi, nullptr);
+    AddMessaggio("di nuovo nulla");
+
+    auto* hint = new TfrmMsg(nullptr, "Selezionare il palo");
+    EXPECT_EQ(frmMsg, hint);
+    EXPECT_EQ(hint->Label1->text(), "  Selezionare il palo  ");
+    hint->show();
+    hint->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(frmMsg, nullptr);
+}

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "platform/PathHelpers.h"
+#include "platform/Shell.h"
+#include "support/FakeSinks.h"
+
+namespace {
+// Records what would leave the program.
+class RecordingShell : public ShellServices {
+public:
+    RecordingShell() { previous_ = SetShellServices(this); }
+    ~RecordingShell() override { SetShellServices(previous_); }
+    bool OpenHelp(int context, const std::string& page) override {
+        helps.push_back({context, page});
+        return true;
+    }
+    bool OpenDocument(const std::string& path) override {
+        documents.push_back(path);
+        return true;
+    }
+    bool OpenUrl(const std::string& url) override {
+        urls.push_back(url);
+        return true;
+    }
+    bool StartProgram(const std::string& program, const std::vector<std::string>& args,
+                      const std::string& folder) override {
+        programs.push_back(program);
+        arguments = args;
+        workingFolder = folder;
+        return true;
+    }
+    std::vector<std::pair<int, std::string>> helps;
+    std::vector<std::string> documents, urls, programs, arguments;
+    std::string workingFolder;
+
+private:
+    ShellServices* previous_;
+};
+
+void Touch(const QString& path) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("x");
+}
+} // namespace
+
+TEST(Shell, ContextHelpOpensThePageOfTheContext) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir(dir.path()).mkpath("ZORQ"));
+    const std::string sep(1, PathSeparator);
+    const std::string page = dir.path().toStdString() + sep + "ZORQ" + sep + "233.html";
+    Touch(QString::fromStdString(page));
+
+    RecordingShell shell;
+    ScriptedMessageSink messages;
+    SetHelpFile(dir.path().toStdString() + sep + "ZORQ.chm");
+    EXPECT_EQ(HelpPage(233), page);
+    EXPECT_TRUE(ShowContextHelp(233));
+    ASSERT_EQ(shell.helps.size(), 1u);
+    EXPECT_EQ(shell.helps[0].first, 233);
+    EXPECT_EQ(shell.helps[0].second, page);
+    EXPECT_TRUE(messages.asked.empty());
+
+    // A context without its page: the user is told, nothing is opened.
+    EXPECT_FALSE(ShowContextHelp(9));
+    EXPECT_EQ(shell.helps.size(), 1u);
+    EXPECT_TRUE(messages.Saw("Guida non disponibile"));
+
+    // No help file set.
+    SetHelpFile("");
+    EXPECT_FALSE(ShowContextHelp(10));
+    EXPECT_EQ(shell.helps.size(), 1u);
+}
+
+TEST(Shell, DocumentsAddressesAndTools) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string doc = (dir.path() + "/relpalo.rtf").toStdString();
+    Touch(QString::fromStdString(doc));
+    RecordingShell shell;
+    ScriptedMessageSink messages;
+
+    EXPECT_TRUE(ApriDocumento(doc));
+    EXPECT_TRUE(ApriDocumento("https://www.example.com/"));
+    EXPECT_TRUE(InviaMail("info@example.com"));
+    EXPECT_EQ(shell.documents, std::vector<std::string>{doc});
+    EXPECT_EQ(shell.urls, (std::vector<std::string>{"https://www.example.com/", "mailto:info@example.com"}));
+
+    EXPECT_FALSE(ApriDocumento(doc + ".manca"));
+    EXPECT_TRUE(messages.Saw("File inesistente"));
+
+    // A missing tool: the program's message, nothing started.
+    const std::string tool = KorbatPathIn(dir.path().toStdString());
+    EXPECT_FALSE(AvviaApplicativo(tool, {"a b"}));
+    EXPECT_TRUE(shell.programs.empty());
+    EXPECT_TRUE(messages.Saw("Applicativo <Korbat" + std::string(ExeSuffix) +
+                             "> non presente nella cartella QuarnSistemi."));
+    // A present tool gets its folder argument as one argument, blanks and all.
+    ASSERT_TRUE(QDir(dir.path()).mkpath("ParametriSismici"));
+    Touch(QString::fromStdString(tool));
+    EXPECT_TRUE(AvviaApplicativo(tool, {"/progetti/prova uno/"}, "/progetti"));
+    EXPECT_EQ(shell.programs, std::vector<std::string>{tool});
+    EXPECT_EQ(shell.arguments, std::vector<std::string>{"/progetti/prova uno/"});
+    EXPECT_EQ(shell.workingFolder, "/progetti");
+}
