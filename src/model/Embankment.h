@@ -1,0 +1,71 @@
+#pragma once
+// cGeometriaRilevato: the embankment, a trapezoidal section across its axis,
+// with its loads (load 0 is the generated self-weight) and plan elements.
+#include <cstdint>
+#include <vector>
+
+#include "core/BinaryIO.h"
+#include "core/FixedText.h"
+#include "core/Lista.h"
+#include "core/Point.h"
+#include "model/DataHeader.h"
+#include "model/FoundationElement.h"
+#include "model/Load.h"
+
+struct TERRENOBASE;
+
+// Files dated after this hold the height of the embankment.
+inline constexpr int32_t DataAltezzaRilevato = 20100208;
+// Files built after this hold the loads and the spread of the embankment.
+inline constexpr int32_t DataCarichiRilevato = 20140525;
+
+class cGeometriaRilevato {
+public:
+    FixedText<64> nome;               // "Descrizione"
+    cPointR posizione;
+    int32_t forma = 0;                // read as a foundation shape; stays 0 (strip)
+    double B = 10.0;                  // "Base totale"
+    double L = 1.0;                   // length along the axis
+    double H = 3.0;                   // "Altezza"
+    double baseSinistra = 2.0;        // "Base lato inclinato sinistro"
+    double baseDestra = 2.0;          // "Base lato inclinato destro"
+    double pianoPosa = 0;             // "Piano di posa"
+    double angoloTensioni = 0;        // handed to the stress computation as the spread angle
+    double riservato = 0;
+    int32_t terreno = 0;              // index of the embankment soil
+    Lista<cCarico> carichi;           // load 0: the generated self-weight
+    int32_t modoDiffusione = 0;       // 0 soil friction angle, 1 imposed angle
+    double angoloDiffusione = 0;      // imposed angle from the vertical
+    std::vector<ELEMENTO_FONDAZIONE> elementi;
+
+    cGeometriaRilevato();
+    cGeometriaRilevato(const cGeometriaRilevato&) = default;
+    cGeometriaRilevato& operator=(const cGeometriaRilevato&) = default;
+    ~cGeometriaRilevato() = default;
+
+    int NumeroElementi() const { return static_cast<int>(elementi.size()); }
+    void Clear();
+    void ClearElementi();
+    // 1 when the geometry, soil and spread agree (name, position, loads and
+    // elements are not compared).
+    int IsEqual(const cGeometriaRilevato& o) const;
+    cCarico* GetCarico(int32_t k);
+
+    // The embankment soil, or null when the soil index
+    // names no soil of the list.
+    const TERRENOBASE* Terreno(const Lista<TERRENOBASE>& terreni) const;
+    // Fills load 0 (appended when there is none) with the weight per unit
+    // length of the section and marks it generated; returns it. A soil index
+    // outside the list gives a weight of 0.
+    cCarico& AggiornaPesoProprio(const Lista<TERRENOBASE>& terreni);
+    // Width and left abscissa (from the axis) of part k: 0 left slope,
+    // 1 core, 2 right slope; false for any other k (outputs 0).
+    bool GetParte(int k, double& larghezza, double& xSinistra) const;
+
+    void Write(BinaryWriter& w) const;
+    // dataFile selects the height (files after 20100208), dataVersione the
+    // loads and the spread (files built after 20140525; else the spread is 0).
+    // Updates the self-weight load afterwards.
+    void Read(BinaryReader& r, const Lista<TERRENOBASE>& terreni, int32_t dataFile,
+              int32_t dataVersione = GetDataVersioneFile());
+};

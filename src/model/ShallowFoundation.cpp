@@ -1,0 +1,40 @@
+#include "model/ShallowFoundation.h"
+
+cGeometriaSup::cGeometriaSup() { nome.Set("Fondazione"); }
+
+void cGeometriaSup::Clear() {
+    carichi.Clear();
+    ClearElementi();
+}
+
+void cGeometriaSup::ClearElementi() { std::vector<ELEMENTO_FONDAZIONE>().swap(elementi); }
+
+cCarico* cGeometriaSup::GetCarico(int32_t k) {
+    for (cCarico& c : carichi)
+        if (c.condizione == k) return &c;
+    return nullptr;
+}
+
+const cCarico* cGeometriaSup::GetCarico(int32_t k) const {
+    return const_cast<cGeometriaSup*>(this)->GetCarico(k);
+}
+
+void cGeometriaSup::Write(BinaryWriter& w) const {
+    nome.Write(w);
+    w.WriteDouble(posizione.x);
+    w.WriteDouble(posizione.y);
+    w.WriteInt32(forma);
+    for (double v : {B, L, D, alpha, omega, altezza, spessoreAnima, spessoreAla}) w.WriteDouble(v);
+    carichi.Write(w);
+    ScriviElementi(w, elementi);
+}
+
+void cGeometriaSup::Read(BinaryReader& r, int32_t dataVersione) {
+    nome.Read(r);
+    posizione.x = r.ReadDouble();
+    posizione.y = r.ReadDouble();
+    forma = r.ReadInt32();
+    for (double* v : {&B, &L, &D, &alpha, &omega, &altezza, &spessoreAnima, &spessoreAla}) *v = r.ReadDouble();
+    if (dataVersione > DataCarichiFondazione) carichi.Read(r);
+    LeggiElementi(r, elementi);
+}

@@ -1,0 +1,53 @@
+#pragma once
+// cGeometriaSup: one shallow foundation (strip, rectangle or circle) with its
+// per-condition loads and its plan elements.
+#include <cstdint>
+#include <vector>
+
+#include "core/BinaryIO.h"
+#include "core/FixedText.h"
+#include "core/Lista.h"
+#include "core/Point.h"
+#include "model/DataHeader.h"
+#include "model/FoundationElement.h"
+#include "model/Load.h"
+
+enum FormaFondazione : int32_t { FORMA_NASTRIFORME = 0, FORMA_RETTANGOLARE = 1, FORMA_CIRCOLARE = 2 };
+
+// Files built after this date hold the load list of each foundation.
+inline constexpr int32_t DataCarichiFondazione = 20140525;
+
+class cGeometriaSup {
+public:
+    FixedText<64> nome;               // "Descrizione"
+    cPointR posizione;                // centroid in plan
+    int32_t forma = FORMA_RETTANGOLARE;
+    double B = 1.2;                   // width
+    double L = 6.0;                   // length
+    double D = 1.0;                   // depth of the foundation plane
+    double alpha = 0;                 // inclination of the foundation
+    double omega = 0;                 // inclination of the slope
+    double altezza = 1.0;             // drawing only
+    double spessoreAnima = 0.5;       // drawing only
+    double spessoreAla = 0.4;         // drawing only
+    Lista<cCarico> carichi;           // one per load condition
+    std::vector<ELEMENTO_FONDAZIONE> elementi;
+
+    cGeometriaSup();
+    cGeometriaSup(const cGeometriaSup&) = default;
+    cGeometriaSup& operator=(const cGeometriaSup&) = default;
+    ~cGeometriaSup() = default;
+
+    int NumeroElementi() const { return static_cast<int>(elementi.size()); }
+    // Empties the loads and the elements.
+    void Clear();
+    void ClearElementi();
+    // The first load of condition k; null when there is none.
+    cCarico* GetCarico(int32_t k);
+    const cCarico* GetCarico(int32_t k) const;
+
+    void Write(BinaryWriter& w) const;
+    // The load list is in the record only for files built after 20140525;
+    // an older record leaves the loads as they are.
+    void Read(BinaryReader& r, int32_t dataVersione = GetDataVersioneFile());
+};

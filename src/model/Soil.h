@@ -1,0 +1,99 @@
+#pragma once
+// TERRENOBASE: one soil of the project with its strength, stiffness and
+// Bustamante-Doix parameters and its drawing colour. Stored in the data file
+// as its 872-byte memory image, carried and unset bytes included.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "core/BinaryIO.h"
+#include "core/FixedText.h"
+#include "core/Lista.h"
+
+// One group of Bustamante-Doix values: lateral expansion coefficient alpha,
+// limit shear stress fs and two further values that travel with the soil.
+struct GRUPPO_BD {
+    double alpha = 1.0;
+    double fs = 0;
+    double valore2 = 0;
+    double valore3 = 0;
+    bool operator==(const GRUPPO_BD&) const = default;
+};
+
+struct TERRENOBASE {
+    static constexpr size_t FileSize = 872;
+    static constexpr int32_t ColoreDefault = 0x008000;
+
+    FixedText<64> nome;                 // "Descrizione"
+    double peso = 0;                    // unit weight (kg/m3)
+    double pesoSaturo = 0;              // saturated unit weight (kg/m3)
+    double phi = 0;                     // effective friction angle, characteristic
+    double delta = 0;                   // effective soil-foundation friction angle
+    double coesione = 0;                // effective cohesion c'
+    double adesione = 0;                // effective adhesion a'
+    double phiMin = 0, deltaMin = 0;    // minimum values (NTC, piles)
+    double phiMed = 0, deltaMed = 0;    // mean values
+    double coesioneMin = 0, adesioneMin = 0;
+    double coesioneMed = 0, adesioneMed = 0;
+    double phiU = 0;                    // total (undrained) friction angle
+    double deltaU = 0;
+    double cu = 0;                      // undrained cohesion
+    double au = 0;                      // total adhesion
+    double phiUMin = 0, deltaUMin = 0;
+    double phiUMed = 0, deltaUMed = 0;
+    double cuMin = 0, auMin = 0;
+    double cuMed = 0, auMed = 0;
+    GRUPPO_BD bdCaratteristico;         // Bustamante-Doix, characteristic
+    GRUPPO_BD bdMedio;                  // mean values
+    GRUPPO_BD bdMinimo;                 // minimum values
+    double riservato368 = 0;
+    double E = 0;                       // Young's modulus ("Metodo Elastico")
+    double Eu = 0;                      // undrained modulus ("Metodo Skempton")
+    double G = 0;                       // shear modulus
+    double poisson = 0;
+    double vs = 0;                      // shear-wave velocity (m/s)
+    double Ed = 0;                      // oedometric modulus ("Metodo Edometrico")
+    double OCR = 1.0;
+    double RR = 0;                      // recompression ratio
+    double CR = 0;                      // compression ratio
+    double A = 0;                       // Skempton's parameter A
+    double parametro456 = 0;            // read by the design soil parameters
+    int32_t riservato464 = 0;
+    std::array<uint8_t, 4> nonUsati468{};
+    std::array<double, 3> riservato472{};
+    std::array<double, 7> riservato496{};
+    std::array<double, 3> riservato552{};
+    int32_t colore = ColoreDefault;     // 0x00BBGGRR
+    uint8_t riempimento = 0;            // brush style of the fill
+    std::array<uint8_t, 3> nonUsati581{};
+    double fsBDCaratteristico = 0;      // Bustamante-Doix tool: fs from each Plim
+    double fsBDMedio = 0;
+    double fsBDMinimo = 0;
+    std::array<uint8_t, 32> riservato608{};
+    double plimCaratteristico = 0;      // Bustamante-Doix tool: "Plim"
+    double plimMinimo = 0;
+    double plimMedio = 0;
+    std::array<uint8_t, 120> riservato664{};
+    int32_t tipoIniezione = -1;         // -1 not chosen, 0 IRS, 1 IGU
+    int32_t tipoTerrenoBD = -1;         // -1 not chosen, 0..12
+    std::array<uint8_t, 80> riservato792{};
+
+    TERRENOBASE() { SetDefault(); }
+    // Every field to its default, name "Terreno".
+    void SetDefault();
+
+    void Write(BinaryWriter& w) const;
+    void Read(BinaryReader& r);
+    void WriteFile(BinaryWriter& w) const { Write(w); }
+    void ReadFile(BinaryReader& r) { Read(r); }
+
+    bool operator==(const TERRENOBASE&) const = default;
+};
+
+// The colour of a soil added after one of colour `precedente`: 100 less, kept
+// a valid 24-bit colour (it wraps round within 0x000000..0xFFFFFF).
+int32_t ColoreTerrenoSuccessivo(int32_t precedente);
+
+// A new soil to add to `terreni`: a copy of the template named "Terreno n"
+// (n = count + 1), coloured after the last soil when there is one.
+TERRENOBASE NuovoTerreno(const Lista<TERRENOBASE>& terreni, const TERRENOBASE& modello);
