@@ -54,35 +54,9 @@ double Rapporto(double a, double b) { return b != 0.0 ? a / b : 0.0; }
 
 double cPoligonoSezione::Area() const { return AreaContorno(vertici); }
 
-IntegraliPoligono IntegraPoligono(const cPointR* v, int n) {
-    IntegraliPoligono I;
-    for (int i = 0; i < n; ++i) {
-        const cPointR& p = v[i];
-        const cPointR& q = v[i + 1 < n ? i + 1 : 0];
-        const double c = p.x * q.y - q.x * p.y;
-        const double sx = p.x + q.x, sy = p.y + q.y;
-        const double px2 = p.x * p.x, qx2 = q.x * q.x, py2 = p.y * p.y, qy2 = q.y * q.y;
-        I.A += c;
-        I.x += c * sx;
-        I.y += c * sy;
-        I.xx += c * (px2 + p.x * q.x + qx2);
-        I.yy += c * (py2 + p.y * q.y + qy2);
-        I.xy += c * (p.x * (2 * p.y + q.y) + q.x * (p.y + 2 * q.y));
-        I.xxx += c * sx * (px2 + qx2);
-        I.yyy += c * sy * (py2 + qy2);
-        I.xyy += c * (py2 * (3 * p.x + q.x) + qy2 * (3 * q.x + p.x) + 2 * p.y * q.y * sx);
-        I.xxy += c * (px2 * (3 * p.y + q.y) + qx2 * (3 * q.y + p.y) + 2 * p.x * q.x * sy);
-    }
-    I.A /= 2;
-    I.x /= 6;
-    I.y /= 6;
-    I.xx /= 12;
-    I.yy /= 12;
-    I.xy /= 24;
-    I.xxx /= 20;
-    I.yyy /= 20;
-    I.xyy /= 60;
-    I.xxy /= 60;
+IntegraliArea IntegraArea(const cPointR* v, int n) {
+    IntegraliArea I;
+    I.A = PolygonMomentIntegrals(v, n, &I);
     return I;
 }
 
@@ -120,7 +94,7 @@ AnalisiSezione::AnalisiSezione(const std::vector<cPointR>& contorno, const MATER
 void AnalisiSezione::AggiungiPoligono(const cPoligonoSezione& p) {
     cPoligonoSezione q = p;
     if (poligoni.empty()) {
-        IntegraliPoligono I = IntegraPoligono(q.vertici.data(), static_cast<int>(q.vertici.size()));
+        IntegraliArea I = IntegraArea(q.vertici.data(), static_cast<int>(q.vertici.size()));
         baricentro = I.A != 0.0 ? cPointR(I.x / I.A, I.y / I.A) : cPointR();
     }
     cPointR mn, mx;
@@ -132,9 +106,9 @@ void AnalisiSezione::AggiungiPoligono(const cPoligonoSezione& p) {
     minimo = minimo.Min(mn);
     massimo = massimo.Max(mx);
     q.risultati[0] = q.risultati[1] = cPoint3D();
-    integraliPoligoni.push_back(IntegraPoligono(q.vertici.data(), static_cast<int>(q.vertici.size())));
-    area += integraliPoligoni.back().A;
+    integraliPoligoni.push_back(IntegraArea(q.vertici.data(), static_cast<int>(q.vertici.size())));
     poligoni.push_back(std::move(q));
+    CalcolaProprieta();
 }
 
 void AnalisiSezione::Inizializza() {
@@ -149,8 +123,7 @@ void AnalisiSezione::Inizializza() {
     Ingombro(p.vertici, mn, mx);
     p.confinata = ImpostaLegge(p.materiale, p.leggeNonConfinata, p.leggeConfinata, p.staffe ? &*p.staffe : nullptr,
                                mx - mn, nullptr) == 1;
-    area = 0;
-    for (const IntegraliPoligono& I : integraliPoligoni) area += I.A;
+    CalcolaProprieta();
     minimo = mn;
     massimo = mx;
     calcolaRigidezze = 0;
@@ -244,6 +217,18 @@ int AnalisiSezione::ImpostaLegge(const MATERIALE_SEZIONE& m, cCaratteristiche& n
     return (kentPark || mander) ? 1 : 0;
 }
 
+void AnalisiSezione::CalcolaProprieta() {
+    const double ferri = proprieta.areaFerri;
+    std::vector<const cPointR*> contorni;
+    std::vector<int> conteggi;
+    for (const cPoligonoSezione& p : poligoni) {
+        contorni.push_back(p.vertici.data());
+        conteggi.push_back(static_cast<int>(p.vertici.size()));
+    }
+    ProprietaPoligoni(proprieta, static_cast<int>(contorni.size()), contorni.data(), conteggi.data());
+    proprieta.areaFerri = ferri;
+}
+
 double AnalisiSezione::SommaQuadratiInterferri(int set) const {
     if (set < 0 || set >= static_cast<int>(ferri.size())) return 0.0;
     const std::vector<FERRO>& f = ferri[static_cast<size_t>(set)].ferri;
@@ -279,7 +264,7 @@ bool AnalisiSezione::AggiungiArmatura(const cFerriSezione& set, bool trasla, boo
     copia.poligono = PoligonoContenente(copia.ferri.front().posizione);
     // A set outside every polygon would have no law: it is not added.
     if (copia.poligono < 0) return false;
-    for (const FERRO& f : copia.ferri) areaFerri += f.area;
+    for (const FERRO& f : copia.ferri) proprieta.areaFerri += f.area;
     ferri.push_back(std::move(copia));
     return true;
 }
@@ -287,7 +272,7 @@ bool AnalisiSezione::AggiungiArmatura(const cFerriSezione& set, bool trasla, boo
 void AnalisiSezione::SetFerriCirconferenza(int n, double diametro, double diametroStaffe, double copriferro) {
     EliminaFerri();
     if (n <= 0) return;
-    areaFerri = 0;
+    proprieta.areaFerri = 0;
     const cPointR& v0 = poligoni.front().vertici.front();
     const double R = v0.Length();
     const double r = R - copriferro - 0.05 * diametro - 0.1 * diametroStaffe;
@@ -304,7 +289,7 @@ void AnalisiSezione::SetFerriCirconferenza(int n, double diametro, double diamet
 }
 
 void AnalisiSezione::SetTubolare(double De, double t) {
-    areaFerri = 0;
+    proprieta.areaFerri = 0;
     const int n = 60;
     const double r = (De - t) / 20;
     const double a = t * kPi * (De - t) * 0.01 / n;

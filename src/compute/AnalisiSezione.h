@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "compute/SectionMaterial.h"
+#include "core/PlaneGeometry.h"
 #include "core/Point.h"
 
 // The stress-strain law of a section polygon. For concrete eps_1 and eps_2
@@ -72,12 +73,12 @@ struct cPoligonoSezione {
     bool IsForo() const { return Area() < 0; }
 };
 
-// Integrals over a polygon about the section origin: area, first, second and
-// third moments (signed: a clockwise outline gives negative values).
-struct IntegraliPoligono {
-    double A = 0, x = 0, y = 0, xx = 0, yy = 0, xy = 0, xxx = 0, yyy = 0, xyy = 0, xxy = 0;
+// Area and moment integrals of a polygon about the section origin (signed:
+// a clockwise outline gives negative values).
+struct IntegraliArea : IntegraliPoligono {
+    double A = 0;
 };
-IntegraliPoligono IntegraPoligono(const cPointR* v, int n);
+IntegraliArea IntegraArea(const cPointR* v, int n);
 
 // Limit-strain configuration of the section for the current neutral axis.
 struct cYLimSez {
@@ -244,8 +245,7 @@ public:
     double accumulatori[9] = {};
     cPointR asse1, asse2;
     cPointR baricentro;
-    double area = 0;          // area of the polygons (holes subtract), cm2
-    double areaFerri = 0;     // total bar area, cm2
+    PROPRIETA_SEZIONE proprieta;  // of all polygons; areaFerri: total bar area, cm2
     cPointR minimo, massimo;  // bounding box of the first polygon
     std::vector<cPoligonoSezione> poligoni;
     std::vector<cFerriSezione> ferri;
@@ -259,13 +259,14 @@ protected:
 
 private:
     void Inizializza();
-    void AggiungiStriscia(const IntegraliPoligono& I, double k0, double k1, double k2, cPoint3D& R) const;
+    void CalcolaProprieta();
+    void AggiungiStriscia(const IntegraliArea& I, double k0, double k1, double k2, cPoint3D& R) const;
     // Clips polygon i to level1 <= strain <= level2 and integrates it; false
     // when nothing is left.
-    bool IntegraStriscia(int i, double livello1, double livello2, IntegraliPoligono& I);
+    bool IntegraStriscia(int i, double livello1, double livello2, IntegraliArea& I);
 
     std::vector<int> zoneSalvate;
-    std::vector<IntegraliPoligono> integraliPoligoni;  // whole-polygon integrals (set-up)
+    std::vector<IntegraliArea> integraliPoligoni;  // whole-polygon integrals (set-up)
     // Scratch buffers of the clipping (no allocation in the inner loops).
     std::vector<cPointR> buf1, buf2;
     std::vector<double> eps1, eps2;

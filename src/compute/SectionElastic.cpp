@@ -37,44 +37,12 @@ int TagliaValori(const std::vector<cPointR>& v, const std::vector<double>& f, bo
     return static_cast<int>(ov.size());
 }
 
-// The stretch of the line P1 -> P2 inside the polygon: the crossings sorted
-// along the line, the first pair whose midpoint lies inside. Returns its
-// length, 0 when there is none.
-double CordaNelPoligono(const std::vector<cPointR>& v, cPointR P1, cPointR P2, cPointR* e1 = nullptr,
-                        cPointR* e2 = nullptr) {
-    const cPointR d = P2 - P1;
-    const double l = d.Length();
-    if (l <= 0 || v.size() < 3) return 0;
-    const cPointR u = d / l;
-    std::vector<double> s;
-    const size_t n = v.size();
-    for (size_t i = 0; i < n; ++i) {
-        const cPointR& a = v[i];
-        const cPointR& b = v[(i + 1) % n];
-        const double da = u.Cross(a - P1), db = u.Cross(b - P1);
-        if ((da >= 0) == (db >= 0)) continue;
-        const double t = da / (da - db);
-        s.push_back((a + (b - a) * t - P1).Dot(u));
-    }
-    if (s.size() < 2) return 0;
-    std::sort(s.begin(), s.end());
-    for (size_t k = 0; k + 1 < s.size(); ++k) {
-        const cPointR m = P1 + u * (0.5 * (s[k] + s[k + 1]));
-        // Midpoint inside: crossing count of a ray to +x.
-        bool dentro = false;
-        for (size_t i = 0, j = n - 1; i < n; j = i++) {
-            if ((v[i].y > m.y) != (v[j].y > m.y)) {
-                const double x = v[j].x + (m.y - v[j].y) * (v[i].x - v[j].x) / (v[i].y - v[j].y);
-                if (m.x < x) dentro = !dentro;
-            }
-        }
-        if (dentro) {
-            if (e1) *e1 = P1 + u * s[k];
-            if (e2) *e2 = P1 + u * s[k + 1];
-            return s[k + 1] - s[k];
-        }
-    }
-    return 0;
+// Length of the stretch of the line P1 -> P2 inside the polygon (the first
+// pair of crossings along the line whose midpoint lies inside); 0 for none.
+double CordaNelPoligono(const std::vector<cPointR>& v, cPointR P1, cPointR P2) {
+    cPointR e1, e2;
+    if (!ChordInPolygon(P1, P2, v.data(), static_cast<int>(v.size()), e1, e2, nullptr, nullptr, 0, 1)) return 0;
+    return (e2 - e1).Length();
 }
 
 }  // namespace
@@ -244,7 +212,7 @@ double AnalisiSezione::TensioneTangenziale(const cPoint3D* piano, cPointR P1, cP
         const double orientamento = ip == 0 ? 1.0 : (p.Area() < 0 ? -1.0 : 1.0);
         double A = 0, S1 = 0, S2 = 0;
         auto somma = [&](const std::vector<cPointR>& q, double w) {
-            const IntegraliPoligono I = IntegraPoligono(q.data(), static_cast<int>(q.size()));
+            const IntegraliArea I = IntegraArea(q.data(), static_cast<int>(q.size()));
             A += w * I.A;
             S1 += w * I.x;
             S2 += w * I.y;
@@ -292,7 +260,7 @@ RISULTATO_ELASTICO AnalisiSezione::TensioniElastiche(cPoint3D forze, cPointR tag
     std::vector<cPointR> compresso(2 * v.size() + 2);
     const int nc = TagliaPerDeformazione(static_cast<int>(v.size()), v.data(), 0.0, 1e30, compresso.data(), nullptr);
     if (nc > 2) {
-        const IntegraliPoligono I = IntegraPoligono(compresso.data(), nc);
+        const IntegraliArea I = IntegraArea(compresso.data(), nc);
         if (I.A != 0) origini.push_back(cPointR(I.x / I.A, I.y / I.A));
     }
     origini.push_back(cPointR(0, 0));

@@ -102,7 +102,7 @@ double AnalisiSezione::CoefficientiZona(const MATERIALE_SEZIONE& m, const cCarat
     return pend;
 }
 
-bool AnalisiSezione::IntegraStriscia(int i, double l1, double l2, IntegraliPoligono& I) {
+bool AnalisiSezione::IntegraStriscia(int i, double l1, double l2, IntegraliArea& I) {
     const cPoligonoSezione& p = poligoni[static_cast<size_t>(i)];
     const int n = static_cast<int>(p.vertici.size());
     const double* e = eps1.data();
@@ -134,11 +134,11 @@ bool AnalisiSezione::IntegraStriscia(int i, double l1, double l2, IntegraliPolig
         v = buf2.data();
     }
     if (m < 3) return false;
-    I = IntegraPoligono(v, m);
+    I = IntegraArea(v, m);
     return true;
 }
 
-void AnalisiSezione::AggiungiStriscia(const IntegraliPoligono& I, double k0, double k1, double k2,
+void AnalisiSezione::AggiungiStriscia(const IntegraliArea& I, double k0, double k1, double k2,
                                       cPoint3D& R) const {
     const double a = deformazione.x, b = deformazione.y, c = deformazione.z;
     double N = k0 * I.A, Rx = k0 * I.x, Ry = k0 * I.y;
@@ -175,7 +175,7 @@ cPoint3D AnalisiSezione::ForzeCalcestruzzo() {
         for (int j = 0; j < zone; ++j) {
             double c1, c2, s1, s2;
             const double pend = CoefficientiZona(p.materiale, p.Legge(), j, c1, c2, s1, s2);
-            IntegraliPoligono I;
+            IntegraliArea I;
             if (IntegraStriscia(i, j == 0 ? 0.0 : s1, j == 0 ? s1 : 0.0, I)) {
                 AggiungiStriscia(I, 0.0, c1, c2, R);
                 if (calcolaRigidezze == 1 && I.A > 0) {

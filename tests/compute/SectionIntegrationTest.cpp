@@ -126,7 +126,7 @@ TEST(IntegrazioneSezione, ClipBetweenTwoStrainLevels) {
     double massima = 0;
     const int n = s.TagliaPerDeformazione(4, q.data(), 0.0, 0.5, out, &massima);
     ASSERT_EQ(n, 4);
-    const IntegraliPoligono I = IntegraPoligono(out, n);
+    const IntegraliArea I = IntegraArea(out, n);
     EXPECT_NEAR(I.A, 1.0, 1e-12);           // 0 <= x <= 0.5, height 2
     EXPECT_NEAR(I.x / I.A, 0.25, 1e-12);
     EXPECT_DOUBLE_EQ(massima, 1.0);

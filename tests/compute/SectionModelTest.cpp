@@ -74,7 +74,7 @@ TEST(AnalisiSezioneModello, CircularPileWithBarRing) {
     EXPECT_EQ(s.NumeroPoligoni(), 1);
     EXPECT_NEAR(s.baricentro.x, 30, 1e-9);
     EXPECT_NEAR(s.baricentro.y, 30, 1e-9);
-    EXPECT_NEAR(s.area, 16 * 900 * std::sin(kPiTest / 16), 1e-6);  // 2809.3
+    EXPECT_NEAR(s.proprieta.area, 16 * 900 * std::sin(kPiTest / 16), 1e-6);  // 2809.3
     EXPECT_NEAR(s.minimo.x, -30, 1e-9);
     EXPECT_NEAR(s.massimo.y, 30 * std::sin(8 * kPiTest / 16), 1e-9);
 
@@ -84,14 +84,14 @@ TEST(AnalisiSezioneModello, CircularPileWithBarRing) {
     EXPECT_NEAR(f0.posizione.x, 23.2, 1e-9);
     EXPECT_NEAR(f0.posizione.y, 0.0, 1e-12);
     EXPECT_NEAR(f0.area, 3.1416, 1e-4);
-    EXPECT_NEAR(s.areaFerri, 37.699, 1e-3);
+    EXPECT_NEAR(s.proprieta.areaFerri, 37.699, 1e-3);
     EXPECT_NEAR(s.AreaFerri(-1), 37.699, 1e-3);
     EXPECT_EQ(s.ferri[0].poligono, 0);
 
     // A ring of no bars removes the bars and leaves the recorded area.
     s.SetFerriCirconferenza(0, 20, 8, 5);
     EXPECT_EQ(s.NumeroFerri(), 0);
-    EXPECT_NEAR(s.areaFerri, 37.699, 1e-3);
+    EXPECT_NEAR(s.proprieta.areaFerri, 37.699, 1e-3);
 }
 
 TEST(AnalisiSezioneModello, SteelTubeAsRingOfBars) {
@@ -101,14 +101,14 @@ TEST(AnalisiSezioneModello, SteelTubeAsRingOfBars) {
     EXPECT_NEAR(s.ferri[0].ferri[0].posizione.Length(), 29.5, 1e-9);
     EXPECT_NEAR(s.ferri[0].ferri[7].area, 3.0892, 1e-4);
     const double areaTubo = kPiTest * (60.0 * 60.0 - 58.0 * 58.0) / 4;  // 185.35 cm2
-    EXPECT_NEAR(s.areaFerri, areaTubo, 1e-9);
+    EXPECT_NEAR(s.proprieta.areaFerri, areaTubo, 1e-9);
 }
 
 TEST(AnalisiSezioneModello, BarSetOutsideEveryPolygonIsRefused) {
     AnalisiSezione s(60, SezioneCls(), nullptr);
     EXPECT_FALSE(s.AggiungiArmatura(Barre({cPointR(40, 0), cPointR(0, 0)}, 20), false, false));
     EXPECT_EQ(s.NumeroFerri(), 0);
-    EXPECT_DOUBLE_EQ(s.areaFerri, 0.0);
+    EXPECT_DOUBLE_EQ(s.proprieta.areaFerri, 0.0);
     // Through the translation a bar given in the caller's coordinates lies inside.
     EXPECT_TRUE(s.AggiungiArmatura(Barre({cPointR(40, 30)}, 20), true, false));
     EXPECT_NEAR(s.ferri[0].ferri[0].posizione.x, 10, 1e-9);
