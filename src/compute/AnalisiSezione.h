@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "compute/SectionMaterial.h"
+#include "core/Lista.h"
 #include "core/PlaneGeometry.h"
 #include "core/Point.h"
 
@@ -146,7 +147,7 @@ struct RISULTATO_ELASTICO {
     double sigmaBaricentro = 0;
     double larghezzaTaglio = 0;
     int32_t parzializzata = 0;
-    std::vector<RISULTATO_MATERIALE> materiali;
+    Lista<RISULTATO_MATERIALE> materiali;  // per polygon, only when the material kinds differ
 };
 
 class AnalisiSezione {
