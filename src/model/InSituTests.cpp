@@ -27,3 +27,20 @@ void PROVACPT::Read(BinaryReader& r) {
     qc = r.ReadDouble();
     fs = r.ReadDouble();
 }
+
+void DATIPROVE::AggiornaQuote(const Lista<PROVASPT>& spt, const Lista<PROVACPT>& cpt) {
+    quotaPrimaSpt = spt.IsEmpty() ? 0.0 : spt[0].quota;
+    quotaPrimaCpt = cpt.IsEmpty() ? 0.0 : cpt[0].quota;
+}
+
+void DATIPROVE::Write(BinaryWriter& w) const {
+    for (int32_t v : riservati) w.WriteInt32(v);
+    for (double v : {punto1.x, punto1.y, punto2.x, punto2.y, quotaPrimaSpt, quotaPrimaCpt}) w.WriteDouble(v);
+}
+
+void DATIPROVE::Read(BinaryReader& r) {
+    r.Require(FileSize);
+    for (int32_t& v : riservati) v = r.ReadInt32();
+    for (double* v : {&punto1.x, &punto1.y, &punto2.x, &punto2.y, &quotaPrimaSpt, &quotaPrimaCpt})
+        *v = r.ReadDouble();
+}

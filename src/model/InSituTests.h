@@ -1,11 +1,13 @@
 #pragma once
-// The rows of the in-situ tests: SPT blow counts and CPT cone readings.
-// Both are stored in the data file as their memory images.
+// The rows of the in-situ tests (SPT blow counts, CPT cone readings) and
+// the test-site block. All are stored in the data file as their memory images.
 #include <array>
 #include <cstddef>
 #include <cstdint>
 
 #include "core/BinaryIO.h"
+#include "core/Lista.h"
+#include "core/Point.h"
 
 // One SPT row (16 bytes).
 struct PROVASPT {
@@ -36,4 +38,24 @@ struct PROVACPT {
     void WriteFile(BinaryWriter& w) const { Write(w); }
     void ReadFile(BinaryReader& r) { Read(r); }
     bool operator==(const PROVACPT&) const = default;
+};
+
+// The test-site block (72 bytes): carried values and the depths of the first
+// SPT and CPT rows.
+struct DATIPROVE {
+    static constexpr size_t FileSize = 72;
+
+    std::array<int32_t, 6> riservati{};
+    cPointR punto1;
+    cPointR punto2;
+    double quotaPrimaSpt = 0;   // 0 when there is no row
+    double quotaPrimaCpt = 0;
+
+    // Every field 0, both points (0, 0).
+    void Init() { *this = DATIPROVE{}; }
+    // The depths of the first rows of the two lists.
+    void AggiornaQuote(const Lista<PROVASPT>& spt, const Lista<PROVACPT>& cpt);
+
+    void Write(BinaryWriter& w) const;
+    void Read(BinaryReader& r);
 };
