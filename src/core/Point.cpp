@@ -244,21 +244,15 @@ cPointR LPointR::MaxXY(int start) const {
 
 int LPointR::Write(BinaryWriter& w) const {
     w.WriteInt32(Count());
-    for (const cPointR& p : items_) {
-        w.WriteDouble(p.x);
-        w.WriteDouble(p.y);
-    }
+    for (const cPointR& p : items_) p.WriteFile(w);
     return 1;
 }
 
 LPointR& LPointR::Read(BinaryReader& r) {
     Clear();
-    int32_t n = r.ReadCount(16);
+    int32_t n = r.ReadCount(cPointR::FileSize);
     std::vector<cPointR> v(static_cast<size_t>(n));
-    for (cPointR& p : v) {
-        p.x = r.ReadDouble();
-        p.y = r.ReadDouble();
-    }
+    for (cPointR& p : v) p.ReadFile(r);
     items_ = std::move(v);
     return *this;
 }

@@ -52,6 +52,11 @@ public:
     // World to logical units: (floor(s x + 0.5), floor(s y + 0.5)), halves
     // rounded up. Values beyond the int32 range are held at its limits.
     TPoint ToTPoint(double s) const;
+
+    // File form (also that of each point of LPointR): two doubles x, y.
+    static constexpr size_t FileSize = 16;
+    void ReadFile(BinaryReader& r) { x = r.ReadDouble(); y = r.ReadDouble(); }
+    void WriteFile(BinaryWriter& w) const { w.WriteDouble(x); w.WriteDouble(y); }
 };
 
 cPointR MakePointR(double x, double y);

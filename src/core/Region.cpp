@@ -35,7 +35,7 @@ int TQzRegionR::IsConvex() const {
 
 bool TQzRegionR::IsInside(double x, double y, int borderInside, int* onBorder) const {
     if (onBorder) *onBorder = 0;
-    if (count <= 0) return false;
+    if (count <= 0 || std::isnan(x) || std::isnan(y)) return false;
     const double X = 1000.0 * x, Y = 1000.0 * y;
     const double ax = 1000.0 * maxX, ix = 1000.0 * minX, ay = 1000.0 * maxY, iy = 1000.0 * minY;
     if (InIntRange(ax) && InIntRange(ay) && InIntRange(ix) && InIntRange(iy) && InIntRange(X) && InIntRange(Y)) {

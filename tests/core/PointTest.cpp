@@ -6,6 +6,7 @@
 #include <numeric>
 #include <vector>
 
+#include "core/Lista.h"
 #include "core/Point.h"
 #include "support/FakeSinks.h"
 #include "support/RecordingDevice.h"
@@ -269,4 +270,19 @@ TEST(DrawDevice, WorldPointHelpersConvertAtTheScale) {
     EXPECT_EQ(dev.shapes[1].points, (std::vector<TPoint>{{0, 0}, {2, -1}, {2, 2}}));
     EXPECT_EQ(dev.shapes[2].kind, RecordedShape::Polyline);
     EXPECT_EQ(dev.shapes[2].points, (std::vector<TPoint>{{0, 0}, {3, -3}}));
+}
+
+TEST(cPoint3D, ListOfPointsInTheFile) {
+    Lista<cPoint3D> l;
+    l.Add(cPoint3D(1, -2, 3.5));
+    l.Add(cPoint3D(0, 0, -1e-300));
+    BinaryWriter w;
+    l.Write(w);
+    ASSERT_EQ(w.Size(), 4u + 2 * 24u);
+    BinaryReader r(w.Bytes());
+    Lista<cPoint3D> back;
+    back.Read(r);
+    ASSERT_EQ(back.Count(), 2);
+    EXPECT_EQ(back[0].y, -2);
+    EXPECT_EQ(back[1].z, -1e-300);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/Region.h"
 #include "support/FakeSinks.h"
 
@@ -87,6 +89,8 @@ TEST(TQzRegionR, DegeneratePolygonsAnswerWithoutHanging) {
     const cPointR one[] = {{1, 1}};
     TQzRegionR p(one, 1);
     EXPECT_FALSE(p.IsInside(1.001, 1, 0));
+    const cPointR sq[] = {{0, 0}, {2, 0}, {2, 2}, {0, 2}};
+    EXPECT_FALSE(TQzRegionR(sq, 4).IsInside(std::nan(""), 1, 1));
     TQzRegionR none(nullptr, 0);
     EXPECT_FALSE(none.IsInside(0, 0, 1));
 }

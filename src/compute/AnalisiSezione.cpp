@@ -1,0 +1,374 @@
+// Section model: polygons, bar sets, materials and their laws.
+#include "compute/AnalisiSezione.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+// Squared distance of p from the segment a-b.
+double DistanzaQuadSegmento(cPointR p, cPointR a, cPointR b) {
+    cPointR ab = b - a;
+    double l2 = ab.SquaredLength();
+    double t = l2 > 0 ? std::clamp((p - a).Dot(ab) / l2, 0.0, 1.0) : 0.0;
+    return (p - (a + ab * t)).SquaredLength();
+}
+
+// Point in polygon (either orientation); a point within 1e-9 of the outline
+// counts as inside.
+bool DentroPoligono(const std::vector<cPointR>& v, cPointR p) {
+    const size_t n = v.size();
+    if (n < 3) return false;
+    bool dentro = false;
+    for (size_t i = 0, j = n - 1; i < n; j = i++) {
+        if (DistanzaQuadSegmento(p, v[j], v[i]) < 1e-18) return true;
+        if ((v[i].y > p.y) != (v[j].y > p.y)) {
+            double x = v[j].x + (p.y - v[j].y) * (v[i].x - v[j].x) / (v[i].y - v[j].y);
+            if (p.x < x) dentro = !dentro;
+        }
+    }
+    return dentro;
+}
+
+double AreaContorno(const std::vector<cPointR>& v) {
+    double s = 0;
+    for (size_t i = 0, n = v.size(); i < n; ++i) s += v[i].Cross(v[(i + 1) % n]);
+    return 0.5 * s;
+}
+
+void Ingombro(const std::vector<cPointR>& v, cPointR& mn, cPointR& mx) {
+    mn = cPointR(1e5, 1e5);
+    mx = cPointR(-1e5, -1e5);
+    for (const cPointR& p : v) {
+        mn = mn.Min(p);
+        mx = mx.Max(p);
+    }
+}
+
+// a / b, or 0 when b is 0 (a law whose points were never given).
+double Rapporto(double a, double b) { return b != 0.0 ? a / b : 0.0; }
+
+}  // namespace
+
+double cPoligonoSezione::Area() const { return AreaContorno(vertici); }
+
+IntegraliArea IntegraArea(const cPointR* v, int n) {
+    IntegraliArea I;
+    I.A = PolygonMomentIntegrals(v, n, &I);
+    return I;
+}
+
+AnalisiSezione::AnalisiSezione(double D, const MATERIALE_SEZIONE& materiale, const WORK_STAFFE* staffe) {
+    // Regular 32-gon inscribed in the box (0, 0)-(D, D), first vertex at angle 0.
+    std::vector<cPointR> contorno;
+    const int n = 32;
+    const double r = D / 2;
+    for (int k = 0; k < n; ++k) {
+        double t = k * 2 * kPi / n;
+        contorno.emplace_back(r + r * std::cos(t), r + r * std::sin(t));
+    }
+    minimo = cPointR(1e5, 1e5);
+    massimo = cPointR(-1e5, -1e5);
+    cPoligonoSezione p;
+    p.vertici = std::move(contorno);
+    p.materiale = materiale;
+    if (staffe != nullptr) p.staffe = *staffe;
+    AggiungiPoligono(p);
+    Inizializza();
+}
+
+AnalisiSezione::AnalisiSezione(const std::vector<cPointR>& contorno, const MATERIALE_SEZIONE& materiale,
+                               const WORK_STAFFE* staffe) {
+    minimo = cPointR(1e5, 1e5);
+    massimo = cPointR(-1e5, -1e5);
+    cPoligonoSezione p;
+    p.vertici = contorno;
+    p.materiale = materiale;
+    if (staffe != nullptr) p.staffe = *staffe;
+    AggiungiPoligono(p);
+    Inizializza();
+}
+
+void AnalisiSezione::AggiungiPoligono(const cPoligonoSezione& p) {
+    cPoligonoSezione q = p;
+    if (poligoni.empty()) {
+        IntegraliArea I = IntegraArea(q.vertici.data(), static_cast<int>(q.vertici.size()));
+        baricentro = I.A != 0.0 ? cPointR(I.x / I.A, I.y / I.A) : cPointR();
+    }
+    cPointR mn, mx;
+    Ingombro(q.vertici, mn, mx);
+    q.confinata = ImpostaLegge(q.materiale, q.leggeNonConfinata, q.leggeConfinata,
+                               q.staffe ? &*q.staffe : nullptr, mx - mn, nullptr) == 1;
+    for (cPointR& v : q.vertici) v -= baricentro;
+    Ingombro(q.vertici, mn, mx);
+    minimo = minimo.Min(mn);
+    massimo = massimo.Max(mx);
+    q.risultati[0] = q.risultati[1] = cPoint3D();
+    integraliPoligoni.push_back(IntegraArea(q.vertici.data(), static_cast<int>(q.vertici.size())));
+    poligoni.push_back(std::move(q));
+    CalcolaProprieta();
+}
+
+void AnalisiSezione::Inizializza() {
+    ferri.clear();
+    leggeCiclica = 0;
+    std::fill(std::begin(accumulatori), std::end(accumulatori), 0.0);
+    accumulatoriVuoti = 1;
+    deformazione = deformazione2 = cPoint3D();
+    nonLineare = 1;
+    cPoligonoSezione& p = poligoni.front();
+    cPointR mn, mx;
+    Ingombro(p.vertici, mn, mx);
+    p.confinata = ImpostaLegge(p.materiale, p.leggeNonConfinata, p.leggeConfinata, p.staffe ? &*p.staffe : nullptr,
+                               mx - mn, nullptr) == 1;
+    CalcolaProprieta();
+    minimo = mn;
+    massimo = mx;
+    calcolaRigidezze = 0;
+    varianteSnervamento = 0;
+}
+
+int AnalisiSezione::ImpostaLegge(const MATERIALE_SEZIONE& m, cCaratteristiche& nc, cCaratteristiche& cf,
+                                 const WORK_STAFFE* staffe, cPointR dim, const int* indiceFerri) const {
+    nc = cf = cCaratteristiche{};
+    if (m.tipo == SEZIONE_ACCIAIO) {
+        const double eud = m.epsUd != 0.0 ? m.epsUd : 0.01;
+        nc.f_yt = -m.fyd;
+        nc.f_c = m.fyd;
+        nc.f_t2 = -(m.fyd * m.k + m.fyd);
+        nc.f_c2 = (1 + m.k) * m.fyd;
+        nc.eps_1 = Rapporto(m.fyd, m.Es);
+        nc.eps_3 = -nc.eps_1;
+        nc.eps_2 = eud;
+        nc.eps_4 = -eud;
+        nc.E = nc.Es = m.Es;
+        cf = nc;
+        return 0;
+    }
+    if (m.tipo == SEZIONE_GENERICO) {
+        nc.eps_1 = m.compressione[0].x;
+        nc.f_c = m.compressione[0].y;
+        nc.eps_2 = m.compressione[1].x;
+        nc.f_c2 = m.compressione[1].y;
+        nc.eps_3 = m.trazione[0].x;
+        nc.f_yt = m.trazione[0].y;
+        nc.eps_4 = m.trazione[1].x;
+        nc.f_t2 = m.trazione[1].y;
+        // Without its law points a generic material has no stiffness.
+        nc.E = Rapporto(nc.f_c, nc.eps_1);
+        nc.Es = std::fabs(Rapporto(nc.f_yt, nc.eps_3));
+        cf = nc;
+        return 0;
+    }
+    if (m.tipo != SEZIONE_CALCESTRUZZO) return -1;
+
+    const bool kentPark = m.codiceLegge == LEGGE_KENT_PARK;
+    const bool mander = m.codiceLegge == LEGGE_MANDER;
+    const double rho = staffe ? staffe->rapportoVolumetrico : 0.0;
+    const double s = staffe ? staffe->passo : 0.0;
+
+    for (cCaratteristiche* l : {&nc, &cf}) {
+        l->f_c = l->f_c2 = m.fcd;
+        l->eps_3 = -Rapporto(m.fyd, m.Es);
+    }
+    if (kentPark && staffe) cf.K = 1 + std::fabs(m.fyd) * Rapporto(rho, cf.f_c);
+    if (mander && staffe) {
+        // The bar arrangement comes from the set named by the caller; without
+        // one only the spacing of the stirrups reduces the confinement.
+        double w = 0;
+        if (indiceFerri != nullptr && *indiceFerri >= 0 && *indiceFerri < static_cast<int>(ferri.size()))
+            w = SommaQuadratiInterferri(*indiceFerri);
+        const double bc = dim.x - 3, dc = dim.y - 3;
+        cf.K = 1;
+        if (bc > 0 && dc > 0 && m.fcd > 0) {
+            double ke = (1 - w / (6 * bc * dc)) * (1 - 0.5 * s / bc) * (1 - 0.5 * s / dc);
+            ke = std::max(ke, 0.0);
+            const double fl = 0.5 * ke * rho * m.fyd;
+            cf.K = 2.254 * std::sqrt(1 + 7.94 * fl / m.fcd) - 2 * fl / m.fcd - 1.254;
+        }
+    }
+    for (cCaratteristiche* l : {&nc, &cf}) {
+        l->eps_2 = m.limite ? 0.0027 : 0.0035;
+        l->eps_1 = m.epsC2 != 0.0 ? m.epsC2 : (m.codiceLegge == LEGGE_LINEARE_RETTANGOLO ? 0.00135 : 0.002);
+        if (m.epsCu != 0.0) l->eps_2 = m.epsCu;
+    }
+    if (kentPark && staffe) {
+        cf.eps_1 = 0.002 * cf.K;
+        cf.eps_2 = 0.004 + 0.9 * rho * (0.1 * m.fyd) / 300;
+        cf.f_c = cf.K * cf.f_c;
+    }
+    for (cCaratteristiche* l : {&nc, &cf}) l->eps_4 = m.epsUd != 0.0 ? -m.epsUd : -0.01;
+    if (mander && staffe) {
+        cf.eps_1 = 0.002 * (1 + 5 * (cf.K - 1));
+        cf.f_c = cf.K * cf.f_c;
+        // Ultimate strain of confined concrete: 0.004 + 1.4 rho_s fyh eps_su / fcc.
+        cf.eps_2 = 1.4 * rho * m.fyd * std::fabs(cf.eps_4) / cf.f_c + 0.004;
+    }
+    for (cCaratteristiche* l : {&nc, &cf}) {
+        l->pendenza = 0;
+        l->f_yt = -m.fyd;
+        l->f_t2 = -(m.fyd * m.k + m.fyd);
+        l->E = m.E;
+        l->Es = m.Es;
+        l->Eh = Rapporto(l->f_t2 - l->f_yt, l->eps_4 - l->eps_3);
+    }
+    return (kentPark || mander) ? 1 : 0;
+}
+
+void AnalisiSezione::CalcolaProprieta() {
+    const double ferri = proprieta.areaFerri;
+    std::vector<const cPointR*> contorni;
+    std::vector<int> conteggi;
+    for (const cPoligonoSezione& p : poligoni) {
+        contorni.push_back(p.vertici.data());
+        conteggi.push_back(static_cast<int>(p.vertici.size()));
+    }
+    ProprietaPoligoni(proprieta, static_cast<int>(contorni.size()), contorni.data(), conteggi.data());
+    proprieta.areaFerri = ferri;
+}
+
+double AnalisiSezione::SommaQuadratiInterferri(int set) const {
+    if (set < 0 || set >= static_cast<int>(ferri.size())) return 0.0;
+    const std::vector<FERRO>& f = ferri[static_cast<size_t>(set)].ferri;
+    const size_t n = f.size();
+    std::vector<char> accoppiati(n * n, 0);
+    double somma = 0;
+    for (size_t r = 0; r < n; ++r) {
+        double best = 1e30;
+        size_t scelto = n;
+        for (size_t s = 0; s < n; ++s) {
+            if (s == r || accoppiati[r * n + s]) continue;
+            double d = (f[r].posizione - f[s].posizione).SquaredLength();
+            if (d < best) {
+                best = d;
+                scelto = s;
+            }
+        }
+        if (scelto == n) break;
+        somma += best;
+        accoppiati[r * n + scelto] = accoppiati[scelto * n + r] = 1;
+    }
+    return somma;
+}
+
+bool AnalisiSezione::AggiungiArmatura(const cFerriSezione& set, bool trasla, bool soloAttivi) {
+    if (set.ferri.empty()) return false;
+    cFerriSezione copia = set;
+    for (FERRO& f : copia.ferri) {
+        f.area = kPi / 4 * (0.1 * f.diametro) * (0.1 * f.diametro);
+        if (soloAttivi && f.attivo == 0) f.area = 0;
+        if (trasla) f.posizione -= baricentro;
+    }
+    copia.poligono = PoligonoContenente(copia.ferri.front().posizione);
+    // A set outside every polygon would have no law: it is not added.
+    if (copia.poligono < 0) return false;
+    for (const FERRO& f : copia.ferri) proprieta.areaFerri += f.area;
+    ferri.push_back(std::move(copia));
+    return true;
+}
+
+void AnalisiSezione::SetFerriCirconferenza(int n, double diametro, double diametroStaffe, double copriferro) {
+    EliminaFerri();
+    if (n <= 0) return;
+    proprieta.areaFerri = 0;
+    const cPointR& v0 = poligoni.front().vertici.front();
+    const double R = v0.Length();
+    const double r = R - copriferro - 0.05 * diametro - 0.1 * diametroStaffe;
+    cFerriSezione set;
+    for (int i = 0; i < n; ++i) {
+        double t = i * 2 * kPi / n;
+        FERRO f;
+        f.posizione = cPointR(r * std::cos(t), r * std::sin(t));
+        f.diametro = diametro;
+        f.area = kPi / 4 * (0.1 * diametro) * (0.1 * diametro);
+        set.ferri.push_back(f);
+    }
+    AggiungiArmatura(set, false, false);
+}
+
+void AnalisiSezione::SetTubolare(double De, double t) {
+    proprieta.areaFerri = 0;
+    const int n = 60;
+    const double r = (De - t) / 20;
+    const double a = t * kPi * (De - t) * 0.01 / n;
+    cFerriSezione set;
+    for (int i = 0; i < n; ++i) {
+        double ang = i * 2 * kPi / n;
+        FERRO f;
+        f.posizione = cPointR(r * std::cos(ang), r * std::sin(ang));
+        f.area = a;
+        f.diametro = std::sqrt(4 * a / kPi) * 10;
+        set.ferri.push_back(f);
+    }
+    AggiungiArmatura(set, false, false);
+}
+
+void AnalisiSezione::EliminaFerri() { ferri.clear(); }
+
+double AnalisiSezione::AreaFerri(int set) const {
+    double s = 0;
+    for (size_t j = 0; j < ferri.size(); ++j) {
+        if (set >= 0 && static_cast<int>(j) != set) continue;
+        for (const FERRO& f : ferri[j].ferri) s += f.area;
+    }
+    return s;
+}
+
+const cCaratteristiche* AnalisiSezione::Legge(int i) const {
+    if (i < 0 || i >= NumeroPoligoni()) return nullptr;
+    return &poligoni[static_cast<size_t>(i)].Legge();
+}
+
+const MATERIALE_SEZIONE* AnalisiSezione::Materiale(int i) const {
+    if (i < 0 || i >= NumeroPoligoni()) return nullptr;
+    return &poligoni[static_cast<size_t>(i)].materiale;
+}
+
+int AnalisiSezione::MaterialiDiversi() const {
+    for (size_t i = 0; i < poligoni.size(); ++i)
+        for (size_t j = i + 1; j < poligoni.size(); ++j)
+            if (poligoni[i].materiale.tipo != poligoni[j].materiale.tipo) return 1;
+    return 0;
+}
+
+int AnalisiSezione::NumeroZone(int i) const {
+    const MATERIALE_SEZIONE& m = poligoni[static_cast<size_t>(i)].materiale;
+    if (m.tipo == SEZIONE_CALCESTRUZZO && nonLineare == 1) return 1;
+    if (m.tipo == SEZIONE_ACCIAIO) return 2;
+    return m.zone + 1;
+}
+
+void AnalisiSezione::SospendiZone(int valore, bool ripristina) {
+    if (!ripristina) {
+        for (cPoligonoSezione& p : poligoni) {
+            zoneSalvate.push_back(p.materiale.zone);
+            if (p.materiale.tipo == SEZIONE_CALCESTRUZZO) p.materiale.zone = valore;
+        }
+        return;
+    }
+    for (size_t i = 0; i < poligoni.size() && i < zoneSalvate.size(); ++i) poligoni[i].materiale.zone = zoneSalvate[i];
+    zoneSalvate.clear();
+}
+
+int AnalisiSezione::NumeroFerri() const {
+    int n = 0;
+    for (const cFerriSezione& s : ferri) n += static_cast<int>(s.ferri.size());
+    return n;
+}
+
+std::vector<cPointR> AnalisiSezione::CopiaPoligono(int i) const {
+    if (i < 0 || i >= NumeroPoligoni()) return {};
+    return poligoni[static_cast<size_t>(i)].vertici;
+}
+
+int AnalisiSezione::PoligonoContenente(cPointR p) const {
+    for (size_t i = 0; i < poligoni.size(); ++i)
+        if (DentroPoligono(poligoni[i].vertici, p)) return static_cast<int>(i);
+    return -1;
+}
+
+void AnalisiSezione::ImpostaFattoreTrazione(double f) {
+    for (cPoligonoSezione& p : poligoni) p.materiale.fattoreTrazione = f;
+}

@@ -1,0 +1,284 @@
+#pragma once
+// AnalisiSezione: analysis of a reinforced-concrete section made of polygons
+// (concrete, steel or generic material) and bar sets, under a strain plane
+// eps(x, y) = a x + b y + c (compression positive). The stresses of a plane
+// are integrated exactly: each polygon is clipped to the strips of strain in
+// which its law is a polynomial of degree two at most, and the polynomial is
+// integrated in closed form over the clipped outline.
+//
+// Units: lengths and coordinates cm, areas cm2, stresses kg/cm2, forces kg,
+// moments kg cm inside the section (kg m in the points handed out), bar,
+// stirrup and tube diameters mm. Coordinates are relative to the centroid of
+// the first polygon.
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "compute/SectionMaterial.h"
+#include "core/PlaneGeometry.h"
+#include "core/Point.h"
+
+// The stress-strain law of a section polygon. For concrete eps_1 and eps_2
+// are the end of the ascending branch and the ultimate compressive strain,
+// eps_3, eps_4, f_yt, f_t2, Es and Eh describe its bars; for steel the four
+// strains are yield and ultimate in compression and tension.
+struct cCaratteristiche {
+    double eps_1 = 0;
+    double eps_2 = 0;
+    double eps_3 = 0;
+    double eps_4 = 0;
+    double Es = 0;
+    double E = 0;
+    double Eh = 0;
+    double f_c = 0;
+    double f_yt = 0;
+    double f_c2 = 0;
+    double f_t2 = 0;
+    double K = 0;         // confinement ratio fcc / fc
+    double pendenza = 0;  // slope of the concrete plateau
+};
+
+// One bar of a bar set.
+struct FERRO {
+    cPointR posizione;   // section coordinates, cm
+    double area = 0;     // cm2
+    double diametro = 0; // mm
+    double tensione = 0; // stress of the last integration, kg/cm2
+    int32_t escluso = 0; // non-zero: ignored by the integration
+    int16_t attivo = 1;
+};
+
+// A set of bars lying in one polygon of the section.
+struct cFerriSezione {
+    std::vector<FERRO> ferri;
+    int32_t tipo = 0;
+    int32_t poligono = -1;  // index of the polygon that holds the set
+};
+
+// A polygon of the section with its material and laws. A clockwise outline
+// (negative area) is a hole.
+struct cPoligonoSezione {
+    std::vector<cPointR> vertici;
+    MATERIALE_SEZIONE materiale;
+    std::optional<WORK_STAFFE> staffe;
+    int32_t opzionePoligono = 0;
+    cCaratteristiche leggeNonConfinata;
+    cCaratteristiche leggeConfinata;
+    bool confinata = false;        // the active law is the confined one
+    cPoint3D risultati[2];         // [1]: resultant of the bar sets of this polygon
+
+    cCaratteristiche& Legge() { return confinata ? leggeConfinata : leggeNonConfinata; }
+    const cCaratteristiche& Legge() const { return confinata ? leggeConfinata : leggeNonConfinata; }
+    double Area() const;
+    bool IsForo() const { return Area() < 0; }
+};
+
+// Area and moment integrals of a polygon about the section origin (signed:
+// a clockwise outline gives negative values).
+struct IntegraliArea : IntegraliPoligono {
+    double A = 0;
+};
+IntegraliArea IntegraArea(const cPointR* v, int n);
+
+// Limit-strain configuration of the section for the current neutral axis.
+struct cYLimSez {
+    int32_t poligonoMin = -1;   // polygon with the smallest signed distance
+    int32_t poligonoMax = -1;   // polygon with the largest signed distance
+    double dmin = 0;
+    double dmax = 0;
+    double bmin = 0;
+    double bmax = 0;
+    double profondita = 0;      // dmax - bmin with bars in tension, else the height
+    double altezza = 0;         // dmax - dmin
+    double curvatura = 0;
+    int32_t ferriTesi = 0;      // 1 = some bar on the tension side
+    int32_t codice = 3;         // 1 ascending branch, 2 first yield, 3 and 7 ultimate
+    int32_t filtro = -1;        // -1 every polygon limits the curvature, i only polygon i
+};
+
+// A point of a resistance domain: the resultant of a limit strain plane.
+struct PUNTO_DOMINIO {
+    cPoint3D forze;              // (0.01 int sigma x, 0.01 int sigma y, N): kg m, kg
+    double dmax = 0;
+    double curvatura = 0;
+    double deformazioneMassima = 0;
+    double deformazioneFerri = 0;
+    cPointR asse1, asse2;        // caller's coordinates
+    double nPoligoni = 0;
+    double nFerri = 0;
+    cPointR momentiPoligoni;     // kg m
+    cPointR momentiFerri;        // kg m
+    cPoint3D deformazione;
+    cPoint3D vettori[2];
+};
+
+// An ultimate-state point of a moment-curvature path.
+struct PUNTO_STATO_LIMITE {
+    cPoint3D forze;              // (first moment, second moment, N), kg m and kg
+    cPoint3D deformazione;
+    cPointR asse1, asse2;
+    double distanzaMassima = 0;
+    double deformazioneMassima = 0;
+    double deformazioneFerri = 0;
+    int16_t codice = 0;          // configuration code; 5 on the last point
+};
+
+struct RISULTATO_MATERIALE {
+    int32_t tipo = 0;
+    double tensioneMassima = 0;
+    double tensioneMinima = 0;
+    double resistenza = 0;
+};
+
+// Elastic or cracked stresses of a section under given forces.
+struct RISULTATO_ELASTICO {
+    int32_t ok = 0;              // 1 when the strain plane was found
+    cPoint3D deformazione;
+    cPointR asse1, asse2;        // neutral axis, caller's coordinates, compressed side on the left
+    double profondita = 0;
+    double sigmaCMax = 0;
+    double sigmaFMin = 0;
+    double sigmaCMin = 0;
+    double sigmaFMax = 0;
+    double tau = 0;
+    double sigmaII = 0;
+    double sigmaI = 0;
+    double sigmaBaricentro = 0;
+    double larghezzaTaglio = 0;
+    int32_t parzializzata = 0;
+    std::vector<RISULTATO_MATERIALE> materiali;
+};
+
+class AnalisiSezione {
+public:
+    // Circular pile section of diameter D (cm): a regular 32-gon.
+    AnalisiSezione(double D, const MATERIALE_SEZIONE& materiale, const WORK_STAFFE* staffe);
+    // A section of one polygon (counter-clockwise outline, caller's coordinates).
+    AnalisiSezione(const std::vector<cPointR>& contorno, const MATERIALE_SEZIONE& materiale,
+                   const WORK_STAFFE* staffe);
+    virtual ~AnalisiSezione() = default;
+
+    // ---- section model ----
+    void AggiungiPoligono(const cPoligonoSezione& p);
+    // Adds a copy of a bar set. Returns false, and adds nothing, when its
+    // first bar lies outside every polygon (the set would have no law).
+    bool AggiungiArmatura(const cFerriSezione& set, bool trasla, bool soloAttivi);
+    void SetFerriCirconferenza(int n, double diametro, double diametroStaffe, double copriferro);
+    void SetTubolare(double De, double t);
+    void EliminaFerri();
+    double AreaFerri(int set = -1) const;
+    const cCaratteristiche* Legge(int i) const;
+    const MATERIALE_SEZIONE* Materiale(int i) const;
+    int MaterialiDiversi() const;
+    int NumeroZone(int i) const;
+    void SospendiZone(int valore, bool ripristina);
+    int NumeroFerri() const;
+    int NumeroPoligoni() const { return static_cast<int>(poligoni.size()); }
+    std::vector<cPointR> CopiaPoligono(int i) const;
+    int PoligonoContenente(cPointR p) const;
+    void ImpostaFattoreTrazione(double f);
+
+    // ---- laws and integration ----
+    double Deformazione(double x, double y) const;
+    // Fills both laws of a polygon; returns 1 when the confined law is the
+    // active one, 0 for the unconfined law, -1 for an unknown material kind.
+    int ImpostaLegge(const MATERIALE_SEZIONE& m, cCaratteristiche& nonConfinata, cCaratteristiche& confinata,
+                     const WORK_STAFFE* staffe, cPointR dimensioni, const int* indiceFerri) const;
+    double SommaQuadratiInterferri(int set) const;
+    int TagliaPerDeformazione(int n, const cPointR* v, double livello1, double livello2, cPointR* out,
+                              double* massima) const;
+    double CoefficientiZona(const MATERIALE_SEZIONE& m, const cCaratteristiche& l, int j, double& c1, double& c2,
+                            double& s1, double& s2) const;
+    virtual cPoint3D ForzeCalcestruzzo();
+    double TensioneFerro(const cCaratteristiche& l, int ferro, double eps, double eps2, int& oltreElastico,
+                         double& tangente, int* snervato, int* rotto);
+    cPoint3D ForzeFerri(const MATERIALE_SEZIONE& m, const cCaratteristiche& l, cFerriSezione& set, int& snervato,
+                        int& rotto, int& quasiUltimo);
+    cPoint3D ForzeArmature(int* snervato = nullptr, int* quasiUltimo = nullptr, int* rotto = nullptr);
+    cPoint3D ForzeFRP() const { return {}; }
+    cPoint3D ForzeInterne();
+
+    // ---- limit configurations and the neutral-axis search ----
+    double CurvaturaLimiteFerri();
+    void CalcolaYLim();
+    void ImpostaPianoDaAsse(double k);
+    PUNTO_DOMINIO PuntoLimite();
+    void SpostaAsse(cPointR A, cPointR B, double t, int o);
+    void IntervalloRicerca(int o, double& lo, double& hi) const;
+    PUNTO_DOMINIO CercaAsse(double N, cPointR A, cPointR B, int o, int& ok, int* iterazioni = nullptr);
+    PUNTO_DOMINIO CercaAsseSnervamento(double N, cPointR A, cPointR B, int o, int& ok, int* iterazioni = nullptr);
+    PUNTO_DOMINIO PianoLimite(double N, double valore, int indice, int& ok, int o);
+
+    // ---- strain plane for imposed forces, ultimate-state points ----
+    // Target (first moment, second moment, N) in kg cm and kg.
+    bool PianoPerForze(cPoint3D forze, int* iterazioni = nullptr);
+    cPoint3D CorrezionePiano(cPoint3D R, double& dimensione) const;
+    double EstremiDeformazione(double* ferroMin = nullptr, double* ferroMax = nullptr, double* minimo = nullptr,
+                               int* vertice = nullptr, int* poligono = nullptr,
+                               std::vector<cPointR>* perPoligono = nullptr, bool estremiFerri = false);
+    void AccumulaRigidezza(double A, double Sx, double Sy, double Ixx, double Iyy, double Ixy);
+    void InvertiRigidezza();
+    // Forces (first moment, second moment, N): only N is used.
+    std::vector<PUNTO_STATO_LIMITE> PuntiStatoLimite(int indice, int o, cPoint3D forze, bool primo);
+    std::vector<PUNTO_STATO_LIMITE> PercorsoStatiLimite(cPoint3D forze, cPoint3D direzione);
+    std::vector<PUNTO_STATO_LIMITE> PrimoStatoLimite(cPoint3D forze, cPoint3D direzione);
+    std::vector<PUNTO_STATO_LIMITE> CurvaStatiLimite(cPoint3D forze, cPoint3D direzione, bool inverti);
+
+    // ---- elastic and cracked stresses ----
+    // Forces (first moment, second moment, N) with moments in kg m.
+    RISULTATO_ELASTICO StatoElastico(cPoint3D forze, bool leggiMateriale = false);
+    RISULTATO_ELASTICO TensioniElastiche(cPoint3D forze, cPointR taglio);
+    double AsseNeutro(cPointR& a1, cPointR& a2, int& parzializzata);
+    void TensioniSezione(RISULTATO_ELASTICO& r);
+    double TensioneTangenziale(const cPoint3D* piano, cPointR P1, cPointR P2, cPointR taglio, double& larghezza);
+
+    // ---- data ----
+    cPoint3D deformazione;
+    cPoint3D deformazione2;
+    int32_t accumulatoriVuoti = 1;
+    int32_t calcolaRigidezze = 0;
+    int32_t nonLineare = 1;
+    int32_t leggeCiclica = 0;
+    int32_t nPassi = 0;
+    double nMax = 0;
+    double nMin = 0;
+    double accumulatori[9] = {};
+    cPointR asse1, asse2;
+    cPointR baricentro;
+    PROPRIETA_SEZIONE proprieta;  // of all polygons; areaFerri: total bar area, cm2
+    cPointR minimo, massimo;  // bounding box of the first polygon
+    std::vector<cPoligonoSezione> poligoni;
+    std::vector<cFerriSezione> ferri;
+    std::optional<cYLimSez> yLim;
+    int32_t varianteSnervamento = 0;
+
+protected:
+    // Hooks of a cyclic bar law (used only while leggeCiclica is 1).
+    virtual void TensioneFerroCiclica(int /*ferro*/, double /*tensione*/) {}
+    virtual double LeggeFerroCiclica(int /*ferro*/, double /*eps*/, double /*eps2*/) { return 0.0; }
+
+private:
+    void Inizializza();
+    void CalcolaProprieta();
+    void AggiungiStriscia(const IntegraliArea& I, double k0, double k1, double k2, cPoint3D& R) const;
+    // Clips polygon i to level1 <= strain <= level2 and integrates it; false
+    // when nothing is left.
+    bool IntegraStriscia(int i, double livello1, double livello2, IntegraliArea& I);
+
+    std::vector<int> zoneSalvate;
+    std::vector<IntegraliArea> integraliPoligoni;  // whole-polygon integrals (set-up)
+    // Scratch buffers of the clipping (no allocation in the inner loops).
+    std::vector<cPointR> buf1, buf2;
+    std::vector<double> eps1, eps2;
+};
+
+// Interpolation weights of a bracketed search: (0.5, 0.5) until both ends
+// have been evaluated, then false position on the residual magnitudes, each
+// weight kept within 0.05 and 0.95.
+void PesiRicerca(bool loNoto, bool hiNoto, double rLo, double rHi, double& wLo, double& wHi);
+
+// Stresses of a circular steel tube (diameters and thickness in cm, M in
+// kg m, N and T in kg): 1 when sigma < fy, tau <= 0.577 fy and the ideal
+// stress < fy.
+int TensioniTubo(double De, double t, double M, double N, double T, double fy, double& sigma, double& tau,
+                 double& sigmaId);

@@ -1,0 +1,338 @@
+// Integration of a strain plane over the section: exact strip integration of
+// the polygons, bilinear law of the bars, tangent stiffness.
+#include <algorithm>
+#include <cmath>
+
+#include "compute/AnalisiSezione.h"
+#include "core/Sinks.h"
+
+namespace {
+
+// One clipping pass: keeps the part of the outline where the strain is above
+// (sopra) or below the level. Strains travel with the vertices; a crossing
+// point carries the level exactly.
+int TagliaLivello(const cPointR* v, const double* e, int n, double livello, bool sopra, cPointR* ov, double* oe) {
+    int m = 0;
+    for (int i = 0; i < n; ++i) {
+        const int j = i + 1 < n ? i + 1 : 0;
+        double ei = e[i], ej = e[j];
+        if (std::fabs(ei - livello) < 1e-12) ei = livello;
+        if (std::fabs(ej - livello) < 1e-12) ej = livello;
+        if (sopra ? ei >= livello : ei <= livello) {
+            ov[m] = v[i];
+            oe[m] = ei;
+            ++m;
+        }
+        if ((ei - livello) * (ej - livello) < 0) {
+            const cPointR d = v[j] - v[i];
+            const double len = d.Length();
+            if (len >= 1e-6) {
+                const double f = (livello - ei) / (ej - ei);
+                if (f * len >= 1e-8) {
+                    ov[m] = v[i] + d * f;
+                    oe[m] = livello;
+                    ++m;
+                }
+            }
+        }
+    }
+    return m;
+}
+
+}  // namespace
+
+double AnalisiSezione::Deformazione(double x, double y) const {
+    const double e = deformazione.x * x + deformazione.y * y + deformazione.z;
+    return std::fabs(e) < 1e-12 ? 0.0 : e;
+}
+
+int AnalisiSezione::TagliaPerDeformazione(int n, const cPointR* v, double l1, double l2, cPointR* out,
+                                          double* massima) const {
+    std::vector<cPointR> p1(static_cast<size_t>(2 * n) + 1), p2(static_cast<size_t>(4 * n) + 1);
+    std::vector<double> e0(static_cast<size_t>(n) + 1), e1(p1.size()), e2(p2.size());
+    for (int i = 0; i < n; ++i) e0[static_cast<size_t>(i)] = Deformazione(v[i].x, v[i].y);
+    int m = TagliaLivello(v, e0.data(), n, l1, true, p1.data(), e1.data());
+    double mx = -1e300;
+    for (int i = 0; i < m; ++i) mx = std::max(mx, e1[static_cast<size_t>(i)]);
+    if (massima) *massima = mx;
+    const cPointR* ris = p1.data();
+    if (m > 0 && mx > l2) {
+        m = TagliaLivello(p1.data(), e1.data(), m, l2, false, p2.data(), e2.data());
+        ris = p2.data();
+    }
+    if (out) std::copy(ris, ris + m, out);
+    return m;
+}
+
+double AnalisiSezione::CoefficientiZona(const MATERIALE_SEZIONE& m, const cCaratteristiche& l, int j, double& c1,
+                                        double& c2, double& s1, double& s2) const {
+    s1 = s2 = j == 0 ? 1e10 : -1e10;
+    c1 = c2 = 0;
+    double pend = 0;
+    auto rapporto = [](double a, double b) { return b != 0.0 ? a / b : 0.0; };
+    if (m.tipo == SEZIONE_CALCESTRUZZO) {
+        if (nonLineare == 1) {
+            if (m.codiceLegge == LEGGE_PARABOLA_RETTANGOLO || m.codiceLegge == LEGGE_KENT_PARK) {
+                c1 = rapporto(2 * l.f_c, l.eps_1) + l.pendenza;
+                c2 = -rapporto(l.f_c, l.eps_1 * l.eps_1);
+            } else {
+                c1 = rapporto(l.f_c, l.eps_1);
+            }
+            s1 = l.eps_1;
+            s2 = l.eps_2;
+            return l.pendenza;
+        }
+        c1 = j == 0 ? l.E : l.E * m.fattoreTrazione;
+        return 0;
+    }
+    if (m.tipo == SEZIONE_ACCIAIO)
+        c1 = l.E;
+    else
+        c1 = j == 1 ? l.Es : l.E;
+    if (nonLineare == 0) return 0;
+    if (j == 1) {
+        s1 = l.eps_3;
+        s2 = l.eps_4;
+        pend = rapporto(l.f_t2 - l.f_yt, l.eps_4 - l.eps_3);
+    } else {
+        s1 = l.eps_1;
+        s2 = l.eps_2;
+        pend = rapporto(l.f_c2 - l.f_c, l.eps_2 - l.eps_1);
+    }
+    return pend;
+}
+
+bool AnalisiSezione::IntegraStriscia(int i, double l1, double l2, IntegraliArea& I) {
+    const cPoligonoSezione& p = poligoni[static_cast<size_t>(i)];
+    const int n = static_cast<int>(p.vertici.size());
+    const double* e = eps1.data();
+    double emin = 1e300, emax = -1e300;
+    for (int k = 0; k < n; ++k) {
+        emin = std::min(emin, e[k]);
+        emax = std::max(emax, e[k]);
+    }
+    if (n < 3 || emax < l1 || emin > l2) return false;
+    if (emin >= l1 && emax <= l2) {
+        I = integraliPoligoni[static_cast<size_t>(i)];
+        return true;
+    }
+    const cPointR* v = p.vertici.data();
+    int m = n;
+    double mx = emax;
+    if (emin < l1) {
+        m = TagliaLivello(v, e, n, l1, true, buf1.data(), eps2.data());
+        v = buf1.data();
+        e = eps2.data();
+        mx = -1e300;
+        for (int k = 0; k < m; ++k) mx = std::max(mx, e[k]);
+    }
+    if (m > 0 && mx > l2) {
+        // The output of the first pass is in buf1/eps2; the second writes buf2
+        // and reuses the tail of eps1 beyond the polygon's own strains.
+        double* oe = eps1.data() + n;
+        m = TagliaLivello(v, e, m, l2, false, buf2.data(), oe);
+        v = buf2.data();
+    }
+    if (m < 3) return false;
+    I = IntegraArea(v, m);
+    return true;
+}
+
+void AnalisiSezione::AggiungiStriscia(const IntegraliArea& I, double k0, double k1, double k2,
+                                      cPoint3D& R) const {
+    const double a = deformazione.x, b = deformazione.y, c = deformazione.z;
+    double N = k0 * I.A, Rx = k0 * I.x, Ry = k0 * I.y;
+    if (k1 != 0.0) {
+        N += k1 * (c * I.A + a * I.x + b * I.y);
+        Rx += k1 * (c * I.x + a * I.xx + b * I.xy);
+        Ry += k1 * (c * I.y + a * I.xy + b * I.yy);
+    }
+    if (k2 != 0.0) {
+        const double cc = c * c, aa = a * a, bb = b * b, ac = 2 * a * c, bc = 2 * b * c, ab = 2 * a * b;
+        N += k2 * (cc * I.A + aa * I.xx + bb * I.yy + ac * I.x + bc * I.y + ab * I.xy);
+        Rx += k2 * (cc * I.x + aa * I.xxx + bb * I.xyy + ac * I.xx + bc * I.xy + ab * I.xxy);
+        Ry += k2 * (cc * I.y + aa * I.xxy + bb * I.yyy + ac * I.xy + bc * I.yy + ab * I.xyy);
+    }
+    R.x += Rx;
+    R.y += Ry;
+    R.z += N;
+}
+
+cPoint3D AnalisiSezione::ForzeCalcestruzzo() {
+    cPoint3D R;
+    for (int i = 0; i < NumeroPoligoni(); ++i) {
+        const cPoligonoSezione& p = poligoni[static_cast<size_t>(i)];
+        const size_t n = p.vertici.size();
+        if (buf1.size() < 2 * n + 2) {
+            buf1.resize(2 * n + 2);
+            buf2.resize(4 * n + 4);
+            eps2.resize(2 * n + 2);
+        }
+        if (eps1.size() < 5 * n + 5) eps1.resize(5 * n + 5);
+        for (size_t k = 0; k < n; ++k) eps1[k] = Deformazione(p.vertici[k].x, p.vertici[k].y);
+
+        const int zone = NumeroZone(i);
+        for (int j = 0; j < zone; ++j) {
+            double c1, c2, s1, s2;
+            const double pend = CoefficientiZona(p.materiale, p.Legge(), j, c1, c2, s1, s2);
+            IntegraliArea I;
+            if (IntegraStriscia(i, j == 0 ? 0.0 : s1, j == 0 ? s1 : 0.0, I)) {
+                AggiungiStriscia(I, 0.0, c1, c2, R);
+                if (calcolaRigidezze == 1 && I.A > 0) {
+                    AccumulaRigidezza(c1 * I.A, c1 * I.x, c1 * I.y, c1 * I.xx, c1 * I.yy, c1 * I.xy);
+                    accumulatoriVuoti = 0;
+                }
+            }
+            if (nonLineare != 1) continue;
+            const bool conPendenza = std::fabs(pend) > 10;
+            if (IntegraStriscia(i, j == 0 ? s1 : s2, j == 0 ? s2 : s1, I)) {
+                const double f0 = j == 0 ? p.Legge().f_c : p.Legge().f_yt;
+                const double k1 = conPendenza ? pend : 0.0;
+                AggiungiStriscia(I, f0 - k1 * s1, k1, 0.0, R);
+                if (calcolaRigidezze == 1 && conPendenza) {
+                    AccumulaRigidezza(pend * I.A, pend * I.x, pend * I.y, pend * I.xx, pend * I.yy, pend * I.xy);
+                    accumulatoriVuoti = 0;
+                }
+            }
+        }
+    }
+    return R;
+}
+
+double AnalisiSezione::TensioneFerro(const cCaratteristiche& l, int ferro, double eps, double eps2,
+                                     int& oltreElastico, double& tangente, int* snervato, int* rotto) {
+    if (leggeCiclica == 1) {
+        tangente = l.Es;
+        return LeggeFerroCiclica(ferro, eps, eps2);
+    }
+    tangente = l.Es;
+    const double ae = std::fabs(eps);
+    if (ae < std::fabs(l.eps_3)) {
+        oltreElastico = 0;
+        return l.Es * eps;
+    }
+    if (ae > std::fabs(l.eps_4) + 1e-7) {
+        if (rotto) *rotto = 1;
+        oltreElastico = 1;
+        tangente = 0;
+        return 0.0;
+    }
+    if (snervato) *snervato = 1;
+    const double fyd = -l.f_yt;
+    if (l.Eh >= 10) {
+        tangente = l.Eh;
+        const double s = fyd + l.Eh * (ae - std::fabs(l.eps_3));
+        return eps >= 0 ? s : -s;
+    }
+    oltreElastico = 1;
+    tangente = 0;
+    return eps >= 0 ? fyd : -fyd;
+}
+
+cPoint3D AnalisiSezione::ForzeFerri(const MATERIALE_SEZIONE& m, const cCaratteristiche& l, cFerriSezione& set,
+                                    int& snervato, int& rotto, int& quasiUltimo) {
+    const double Elin = m.n * m.E;
+    cPoint3D R;
+    double k[6] = {};
+    int indice = 0;
+    for (FERRO& f : set.ferri) {
+        const int ferro = indice++;
+        if (f.escluso != 0) continue;
+        const double x = f.posizione.x, y = f.posizione.y;
+        const double eps = Deformazione(x, y);
+        if (std::fabs(eps) >= 0.75 * std::fabs(l.eps_4)) quasiUltimo = 1;
+        int oltre = 0;
+        double tang = Elin;
+        double s;
+        if (nonLineare == 1) {
+            const double eps2 =
+                deformazione2.x * x + deformazione2.y * y + deformazione2.z;
+            s = TensioneFerro(l, ferro, eps, eps2, oltre, tang, &snervato, &rotto);
+        } else {
+            s = Elin * eps;
+        }
+        if (std::fabs(f.area) > 1e-5) f.tensione = s;
+        const double F = s * f.area;
+        R.z += F;
+        R.x += F * x;
+        R.y += F * y;
+        if (leggeCiclica == 1) TensioneFerroCiclica(ferro, s);
+        if (calcolaRigidezze == 1 && oltre == 0) {
+            const double ka = tang * f.area;
+            k[0] += ka;
+            k[1] += ka * x;
+            k[2] += ka * y;
+            k[3] += ka * x * x;
+            k[4] += ka * y * y;
+            k[5] += ka * x * y;
+        }
+    }
+    if (calcolaRigidezze == 1 && k[0] != 0.0) {
+        AccumulaRigidezza(k[0], k[1], k[2], k[3], k[4], k[5]);
+        accumulatoriVuoti = 0;
+    }
+    return R;
+}
+
+cPoint3D AnalisiSezione::ForzeArmature(int* snervato, int* quasiUltimo, int* rotto) {
+    cPoint3D tot;
+    int sn = 0, qu = 0, ro = 0;
+    for (cFerriSezione& set : ferri) {
+        if (set.poligono < 0 || set.poligono >= NumeroPoligoni()) {
+            ShowMessage("workc");
+            continue;
+        }
+        cPoligonoSezione& p = poligoni[static_cast<size_t>(set.poligono)];
+        int s = 0, r = 0, q = 0;
+        cPoint3D R = ForzeFerri(p.materiale, p.Legge(), set, s, r, q);
+        p.risultati[1] = R;
+        tot += R;
+        sn |= s;
+        qu |= q;
+        ro |= r;
+    }
+    if (snervato) *snervato = sn;
+    if (quasiUltimo) *quasiUltimo = qu;
+    if (rotto) *rotto = ro;
+    return tot;
+}
+
+cPoint3D AnalisiSezione::ForzeInterne() {
+    if (calcolaRigidezze == 1) {
+        std::fill(std::begin(accumulatori), std::end(accumulatori), 0.0);
+        accumulatoriVuoti = 1;
+    }
+    cPoint3D R = ForzeCalcestruzzo() + ForzeArmature() + ForzeFRP();
+    if (calcolaRigidezze == 1 && accumulatoriVuoti == 0) InvertiRigidezza();
+    return R;
+}
+
+void AnalisiSezione::AccumulaRigidezza(double A, double Sx, double Sy, double Ixx, double Iyy, double Ixy) {
+    double* K = accumulatori;
+    K[0] += A;
+    K[1] += Sx;
+    K[2] += Sy;
+    K[3] += Sx;
+    K[4] += Ixx;
+    K[5] += Ixy;
+    K[6] += Sy;
+    K[7] += Ixy;
+    K[8] += Iyy;
+}
+
+void AnalisiSezione::InvertiRigidezza() {
+    double* K = accumulatori;
+    for (int k = 0; k < 3; ++k) {
+        const double d = K[k * 3 + k];
+        if (std::fabs(d) < 1e-16) continue;
+        for (int c = 0; c < 3; ++c) K[k * 3 + c] /= d;
+        // The diagonal keeps the inverse of the pivot (in-place Gauss-Jordan).
+        K[k * 3 + k] = 1.0 / d;
+        for (int j = 0; j < 3; ++j) {
+            if (j == k) continue;
+            const double f = K[j * 3 + k];
+            for (int c = 0; c < 3; ++c) K[j * 3 + c] -= f * K[k * 3 + c];
+            K[j * 3 + k] = -f * K[k * 3 + k];
+        }
+    }
+}

@@ -1,0 +1,298 @@
+// Limit-strain configurations of a section and the search of the neutral
+// axis that carries a given axial force or moment component.
+#include <cmath>
+
+#include "compute/AnalisiSezione.h"
+
+namespace {
+
+// Signed distance of p from the directed line through a with unit direction
+// u, positive on the left; 0 below 1e-9.
+inline double Distanza(cPointR a, cPointR u, cPointR p) {
+    const double d = u.x * (p.y - a.y) - u.y * (p.x - a.x);
+    return std::fabs(d) < 1e-9 ? 0.0 : d;
+}
+
+inline cPointR Direzione(cPointR a, cPointR b) {
+    cPointR d = b - a;
+    const double l = d.Length();
+    return l > 0 ? d / l : cPointR(1, 0);
+}
+
+// A bracket search that has not collapsed after this many steps is stuck on
+// values that are not numbers; 5 % per step collapses any bracket far sooner.
+constexpr int kPassiMassimi = 2000;
+
+}  // namespace
+
+void PesiRicerca(bool loNoto, bool hiNoto, double rLo, double rHi, double& wLo, double& wHi) {
+    if (!loNoto || !hiNoto || rLo + rHi <= 0) {
+        wLo = wHi = 0.5;
+        return;
+    }
+    wLo = rHi / (rLo + rHi);
+    wHi = rLo / (rLo + rHi);
+    if (wHi > 0.95) {
+        wHi = 0.95;
+        wLo = 0.05;
+    } else if (wLo > 0.95) {
+        wLo = 0.95;
+        wHi = 0.05;
+    }
+}
+
+double AnalisiSezione::CurvaturaLimiteFerri() {
+    double k = 1e20;
+    cYLimSez& y = *yLim;
+    y.bmin = 1e20;
+    y.bmax = -1e20;
+    y.ferriTesi = 0;
+    const cPointR u = Direzione(asse1, asse2);
+    for (const cFerriSezione& set : ferri) {
+        const cCaratteristiche* l = Legge(set.poligono);
+        if (l == nullptr) continue;
+        const double lim = y.codice == 2 ? l->eps_3 : l->eps_4;
+        double mn = 1e20, mx = -1e20;
+        for (const FERRO& f : set.ferri) {
+            if (f.area == 0.0) continue;
+            const double d = Distanza(asse1, u, f.posizione);
+            mn = std::min(mn, d);
+            mx = std::max(mx, d);
+        }
+        if (mn < 0) {
+            y.ferriTesi = 1;
+            k = std::min(k, lim / mn);
+        }
+        if (y.codice == 2 && mx > 0) k = std::min(k, -lim / mx);
+        y.bmin = std::min(y.bmin, mn);
+        y.bmax = std::max(y.bmax, mx);
+    }
+    return k;
+}
+
+void AnalisiSezione::CalcolaYLim() {
+    if (!yLim) yLim.emplace();
+    cYLimSez& y = *yLim;
+    double k = CurvaturaLimiteFerri();
+    y.poligonoMin = y.poligonoMax = -1;
+    y.dmin = 1e10;
+    y.dmax = -1e10;
+    const cPointR u = Direzione(asse1, asse2);
+    for (int i = 0; i < NumeroPoligoni(); ++i) {
+        const cPoligonoSezione& p = poligoni[static_cast<size_t>(i)];
+        if (p.IsForo()) continue;
+        double alto = -1e20, basso = 1e20;
+        for (const cPointR& v : p.vertici) {
+            const double d = Distanza(asse1, u, v);
+            alto = std::max(alto, d);
+            basso = std::min(basso, d);
+        }
+        if (alto > y.dmax) {
+            y.dmax = alto;
+            y.poligonoMax = i;
+        }
+        if (basso < y.dmin) {
+            y.dmin = basso;
+            y.poligonoMin = i;
+        }
+        if (y.filtro != -1 && y.filtro != i) continue;
+        const bool acciaio = p.materiale.tipo == SEZIONE_ACCIAIO;
+        if (!(alto > 0 || acciaio)) continue;
+        const double lim = y.codice == 1 ? p.Legge().eps_1 : p.Legge().eps_2;
+        if (std::fabs(alto) > 1e-5) k = std::min(k, std::fabs(lim / alto));
+        if (acciaio && std::fabs(basso) > 1e-5) k = std::min(k, std::fabs(lim / basso));
+    }
+    y.altezza = y.dmax - y.dmin;
+    y.profondita = y.ferriTesi == 1 ? y.dmax - y.bmin : y.altezza;
+    y.curvatura = k;
+}
+
+void AnalisiSezione::ImpostaPianoDaAsse(double k) {
+    const cPointR u = Direzione(asse1, asse2);
+    const double d0 = Distanza(asse1, u, cPointR(0, 0));
+    deformazione = cPoint3D(-k * u.y, k * u.x, k * d0);
+}
+
+PUNTO_DOMINIO AnalisiSezione::PuntoLimite() {
+    if (!yLim) yLim.emplace();
+    ImpostaPianoDaAsse(yLim->curvatura);
+    const cPoint3D C = ForzeCalcestruzzo();
+    const cPoint3D S = ForzeArmature();
+    const cPoint3D F = ForzeFRP();
+    PUNTO_DOMINIO p;
+    p.forze = cPoint3D(0.01 * (C.x + S.x + F.x), 0.01 * (C.y + S.y + F.y), C.z + S.z + F.z);
+    p.dmax = yLim->dmax;
+    p.curvatura = yLim->curvatura;
+    double emax = -1e300;
+    for (const cPoligonoSezione& pol : poligoni)
+        for (const cPointR& v : pol.vertici) emax = std::max(emax, Deformazione(v.x, v.y));
+    p.deformazioneMassima = emax;
+    double bmax = 0;
+    for (const cFerriSezione& set : ferri)
+        for (const FERRO& f : set.ferri) bmax = std::max(bmax, std::fabs(Deformazione(f.posizione.x, f.posizione.y)));
+    p.deformazioneFerri = bmax;
+    p.asse1 = asse1 + baricentro;
+    p.asse2 = asse2 + baricentro;
+    p.nPoligoni = C.z;
+    p.nFerri = S.z;
+    p.momentiPoligoni = cPointR(0.01 * C.x, 0.01 * C.y);
+    p.momentiFerri = cPointR(0.01 * S.x, 0.01 * S.y);
+    p.deformazione = deformazione;
+    return p;
+}
+
+void AnalisiSezione::SpostaAsse(cPointR A, cPointR B, double t, int o) {
+    // The segment A B moved by t to its right.
+    const cPointR u = Direzione(A, B);
+    const cPointR sinistra(-u.y, u.x);
+    const cPointR a = A + sinistra * (-t), b = B + sinistra * (-t);
+    if (o == 1) {
+        asse1 = a;
+        asse2 = b;
+    } else {
+        asse1 = b;
+        asse2 = a;
+    }
+}
+
+void AnalisiSezione::IntervalloRicerca(int o, double& lo, double& hi) const {
+    const double D = (massimo - minimo).Length();
+    if (o == -1) {
+        lo = 2 * D;
+        hi = -D;
+    } else {
+        lo = -D;
+        hi = 2 * D;
+    }
+}
+
+PUNTO_DOMINIO AnalisiSezione::CercaAsse(double N, cPointR A, cPointR B, int o, int& ok, int* iterazioni) {
+    const double tolleranza = 0.01;
+    double lo, hi;
+    IntervalloRicerca(o, lo, hi);
+    ok = 1;
+    double migliore = 1e10, tMigliore = 0;
+    bool loNoto = false, hiNoto = false;
+    double rLo = 0, rHi = 0;
+    PUNTO_DOMINIO p;
+    int it = 0;
+    for (;; ++it) {
+        double wLo, wHi;
+        PesiRicerca(loNoto, hiNoto, rLo, rHi, wLo, wHi);
+        const double t = wLo * lo + wHi * hi;
+        SpostaAsse(A, B, t, o);
+        CalcolaYLim();
+        p = PuntoLimite();
+        const double r = std::fabs(p.forze.z - N);
+        if (r < tolleranza) break;
+        if (!std::isfinite(r) || it >= kPassiMassimi) {
+            ok = 0;
+            break;
+        }
+        if (r < migliore) {
+            migliore = r;
+            tMigliore = t;
+        }
+        if (N > p.forze.z) {
+            lo = t;
+            rLo = r;
+            loNoto = true;
+        } else {
+            hi = t;
+            rHi = r;
+            hiNoto = true;
+        }
+        if (std::fabs(lo - hi) < 1e-9) {
+            ok = 0;
+            break;
+        }
+    }
+    if (ok == 0 && migliore < 100 * tolleranza) {
+        SpostaAsse(A, B, tMigliore, o);
+        CalcolaYLim();
+        p = PuntoLimite();
+        ok = 1;
+    }
+    if (ok == 1) p.forze.z = N;
+    if (iterazioni) *iterazioni = it;
+    return p;
+}
+
+PUNTO_DOMINIO AnalisiSezione::CercaAsseSnervamento(double N, cPointR A, cPointR B, int o, int& ok,
+                                                   int* iterazioni) {
+    if (!yLim) yLim.emplace();
+    const int codice = yLim->codice;
+    yLim->codice = 2;
+    PUNTO_DOMINIO p = CercaAsse(N, A, B, o, ok, iterazioni);
+    yLim->codice = codice;
+    return p;
+}
+
+PUNTO_DOMINIO AnalisiSezione::PianoLimite(double N, double v, int i, int& ok, int o) {
+    const cPointR origine(0, 0);
+    const double theta0 = i == 0 ? 0.0 : 1.5 * 3.14159265358979323846;
+    const double passo = 0.17453292519943295;
+    double tPiu = 1e20, rPiu = 0, tMeno = -1e20, rMeno = 0;
+    bool piu = false, meno = false;
+    PUNTO_DOMINIO p;
+    ok = 0;
+    auto prova = [&](double theta, int& trovato) {
+        const cPointR B(100 * std::cos(theta), 100 * std::sin(theta));
+        p = CercaAsse(N, origine, B, o, trovato);
+        return p.forze[i] - v;
+    };
+    for (int k = 1; k <= 20 && !(piu && meno); ++k) {
+        for (int s = 0; s < 2 && !(piu && meno); ++s) {
+            const double theta = s == 0 ? theta0 + k * passo : theta0 - k * passo;
+            int trovato = 0;
+            const double r = prova(theta, trovato);
+            if (!trovato) continue;
+            if (r > 0 && theta < tPiu) {
+                tPiu = theta;
+                rPiu = r;
+                piu = true;
+            } else if (r < 0 && theta > tMeno) {
+                tMeno = theta;
+                rMeno = std::fabs(r);
+                meno = true;
+            }
+        }
+    }
+    if (!(piu && meno)) {
+        ok = 0;
+        return p;
+    }
+    for (int passi = 0;; ++passi) {
+        double wMeno, wPiu;
+        PesiRicerca(true, true, rMeno, rPiu, wMeno, wPiu);
+        const double theta = tMeno * wMeno + tPiu * wPiu;
+        int trovato = 0;
+        const double r = prova(theta, trovato);
+        if (!trovato) {
+            ok = 0;
+            break;
+        }
+        if (std::fabs(r) < 1.0) {
+            ok = 1;
+            break;
+        }
+        if (!std::isfinite(r) || passi >= kPassiMassimi) {
+            ok = 0;
+            break;
+        }
+        if (r > 0) {
+            tPiu = theta;
+            rPiu = r;
+        } else {
+            tMeno = theta;
+            rMeno = std::fabs(r);
+        }
+        if (std::fabs(tPiu - tMeno) < 1e-7) {
+            ok = 0;
+            break;
+        }
+    }
+    if (std::fabs(p.curvatura) > 1e-8 && p.forze.Length() < 0.001) ok = 0;
+    if (ok == 1) p.forze[i] = v;
+    return p;
+}
