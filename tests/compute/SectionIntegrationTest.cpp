@@ -78,7 +78,9 @@ TEST(IntegrazioneSezione, GradientMatchesFineFibreSum) {
     for (const cPoint3D& p : piani) {
         s.deformazione = p;
         const cPoint3D R = s.ForzeCalcestruzzo();
-        const cPoint3D F = SommaFibre(s.CopiaPoligono(0), p, 0.05);
+        const cPoligono contorno = s.CopiaPoligono(0);
+        const cPoint3D F = SommaFibre(
+            std::vector<cPointR>(contorno.GetVertices(), contorno.GetVertices() + contorno.GetCount()), p, 0.05);
         const double scala = 2809.3 * kFcd;
         EXPECT_NEAR(R.z, F.z, 2e-4 * scala);
         EXPECT_NEAR(R.x, F.x, 2e-4 * scala * 30);
@@ -121,10 +123,12 @@ TEST(IntegrazioneSezione, BarLawAtItsLimits) {
 TEST(IntegrazioneSezione, ClipBetweenTwoStrainLevels) {
     AnalisiSezione s(Rettangolo(2, 2), SezioneCls(), nullptr);  // square -1..1
     s.deformazione = cPoint3D(1, 0, 0);  // strain = x
-    const std::vector<cPointR> q = s.CopiaPoligono(0);
+    const cPoligono q = s.CopiaPoligono(0);
+    ASSERT_EQ(q.GetCount(), 4);
+    EXPECT_TRUE(s.CopiaPoligono(1).IsEmpty());
     cPointR out[16];
     double massima = 0;
-    const int n = s.TagliaPerDeformazione(4, q.data(), 0.0, 0.5, out, &massima);
+    const int n = s.TagliaPerDeformazione(4, q.GetVertices(), 0.0, 0.5, out, &massima);
     ASSERT_EQ(n, 4);
     const IntegraliArea I = IntegraArea(out, n);
     EXPECT_NEAR(I.A, 1.0, 1e-12);           // 0 <= x <= 0.5, height 2
