@@ -246,3 +246,27 @@ TEST(LimitiSezione, SymmetricPileUnderZeroAxialForce) {
     s.CercaAsse(1.5 * nMax, A, B, 1, ok);
     EXPECT_EQ(ok, 0);
 }
+
+TEST(LimitiSezione, PolygonFilterLeavesTheExtremes) {
+    // Concrete square 30 x 30 with a steel plate 1 cm thick under it.
+    AnalisiSezione s(Rettangolo(30, 30), SezioneCls(), nullptr);
+    MATERIALE_SEZIONE acciaio;
+    ImpostaMaterialeSezione(acciaio, MaterialeCalcestruzzo(), SEZIONE_ACCIAIO, nullptr, false);
+    cPoligonoSezione piatto;
+    piatto.vertici = {cPointR(0, -1), cPointR(30, -1), cPointR(30, 0), cPointR(0, 0)};
+    piatto.materiale = acciaio;
+    s.AggiungiPoligono(piatto);
+    s.yLim.emplace();
+    s.asse1 = cPointR(-100, 0);
+    s.asse2 = cPointR(100, 0);
+    s.CalcolaYLim();
+    EXPECT_NEAR(s.yLim->curvatura, 0.0035 / 15, 1e-15);
+    s.yLim->filtro = 1;  // only the plate limits, on both of its sides
+    s.CalcolaYLim();
+    EXPECT_NEAR(s.yLim->curvatura, 0.01 / 16, 1e-15);
+    EXPECT_NEAR(s.yLim->dmax, 15, 1e-12);
+    EXPECT_NEAR(s.yLim->dmin, -16, 1e-12);
+    EXPECT_EQ(s.yLim->poligonoMax, 0);
+    EXPECT_EQ(s.yLim->poligonoMin, 1);
+    EXPECT_NEAR(s.yLim->altezza, 31, 1e-12);
+}
