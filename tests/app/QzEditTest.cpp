@@ -234,8 +234,9 @@ TEST_F(QzEditTest, TextBufferKeepsItsSizeAndTerminator) {
     // A buffer too short for the text set by code is still cut and terminated.
     char small[4] = {'a', 'b', 'c', '\0'};
     TQzEdit* s = new TQzEdit(form_.get());
+    s->SetVar(small);  // the size comes with the array
+    EXPECT_EQ(s->maxLength(), 3);
     s->setMaxLength(32767);
-    s->SetVar(small, sizeof small);
     FocusIn(s);
     Type(s, "x");
     s->setText("lunghissimo");
