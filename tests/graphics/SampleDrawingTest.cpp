@@ -77,8 +77,8 @@ void DrawSample(QZ_Dxf& d) {
     DrawDimensionLines(&d, dims, 3, 1, 40, LUNG1, 2, &f, MakePointR(0, 0), 1, 1.0, 0, nullptr);
     // A design chart at the right.
     STILEDIAGRAMMA s;
-    s.Npx = 6;
-    s.Npy = 5;
+    s.npx = 6;
+    s.npy = 5;
     cDiagrammaC ch(MakePointR(0, 0), MakePointR(5, 4), 160, 160, s, MakePointR(7.2, 1.2));
     QzFont base;
     base.name = "Arial";
