@@ -51,8 +51,9 @@ public:
 
     // Shows the bound variable again after code changed it.
     void Aggiorna();
-    // Stores the current text now, as when the user leaves the field.
-    void GetValue();
+    // Stores the current text now, as when the user leaves the field
+    // (invokable: CommitEdits of the dialogs reaches it by name).
+    Q_INVOKABLE void GetValue();
     // Parses, checks, stores and notifies.
     void SetValue(const QString& text);
     // Rewrites the text from the displayed value or the bound text.
