@@ -41,6 +41,8 @@ public:
     void SetVar(char* buffer, size_t size, int target = 0);
     template <size_t N>
     void SetVar(FixedText<N>& text, int target = 0) { SetVar(text.bytes.data(), N, target); }
+    template <size_t N>
+    void SetVar(char (&buffer)[N], int target = 0) { SetVar(buffer, N, target); }
 
     // Rebinds to another variable of the same type.
     void SetNewInd(double* var);
