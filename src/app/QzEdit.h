@@ -41,6 +41,8 @@ public:
     void SetVar(char* buffer, size_t size, int target = 0);
     template <size_t N>
     void SetVar(FixedText<N>& text, int target = 0) { SetVar(text.bytes.data(), N, target); }
+    template <size_t N>
+    void SetVar(char (&buffer)[N], int target = 0) { SetVar(buffer, N, target); }
 
     // Rebinds to another variable of the same type.
     void SetNewInd(double* var);
@@ -134,6 +136,10 @@ private:
     bool updating_ = false;
     bool storing_ = false;
 };
+
+// Stores the typed text of every bound edit of a form (inside its panels,
+// group boxes and tab pages too) into its bound variable, as GetValue does.
+void CommitEdits(QWidget* form);
 
 class TQzLabel : public QLabel {
     Q_OBJECT

@@ -234,8 +234,9 @@ TEST_F(QzEditTest, TextBufferKeepsItsSizeAndTerminator) {
     // A buffer too short for the text set by code is still cut and terminated.
     char small[4] = {'a', 'b', 'c', '\0'};
     TQzEdit* s = new TQzEdit(form_.get());
+    s->SetVar(small);  // the size comes with the array
+    EXPECT_EQ(s->maxLength(), 3);
     s->setMaxLength(32767);
-    s->SetVar(small, sizeof small);
     FocusIn(s);
     Type(s, "x");
     s->setText("lunghissimo");
@@ -335,4 +336,21 @@ TEST_F(QzEditTest, UpAndDownMoveBetweenFields) {
     Key(e2, Qt::Key_Up);
     QApplication::processEvents();
     EXPECT_TRUE(e2->hasFocus());
+}
+
+TEST_F(QzEditTest, CommitEditsStoresEveryBoundEditOfTheForm) {
+    double a = 1, b = 2;
+    form_ = std::make_unique<RecordingForm>();
+    auto* box = new QWidget(form_.get());
+    auto* e1 = new TQzEdit(form_.get());
+    auto* e2 = new TQzEdit(box);  // inside a panel
+    e1->SetVar(&a);
+    e2->SetVar(&b);
+    FocusIn(e1);
+    e1->selectAll();
+    Type(e1, "5");
+    e2->setText("6");  // placed by code: the commit stores what the field shows
+    CommitEdits(form_.get());
+    EXPECT_DOUBLE_EQ(a, 5.0);
+    EXPECT_DOUBLE_EQ(b, 6.0);
 }
