@@ -514,11 +514,6 @@ void TQzEdit::SetValue(const QString& t) {
     storing_ = false;
 }
 
-void CommitEdits(QWidget* form) {
-    if (!form) return;
-    for (TQzEdit* e : form->findChildren<TQzEdit*>()) e->GetValue();
-}
-
 // ---- label -----------------------------------------------------------------
 
 namespace {

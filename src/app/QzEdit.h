@@ -137,10 +137,6 @@ private:
     bool storing_ = false;
 };
 
-// Stores the typed text of every bound edit of a form (inside its panels,
-// group boxes and tab pages too) into its bound variable, as GetValue does.
-void CommitEdits(QWidget* form);
-
 class TQzLabel : public QLabel {
     Q_OBJECT
 public:

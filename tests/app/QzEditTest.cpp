@@ -338,19 +338,15 @@ TEST_F(QzEditTest, UpAndDownMoveBetweenFields) {
     EXPECT_TRUE(e2->hasFocus());
 }
 
-TEST_F(QzEditTest, CommitEditsStoresEveryBoundEditOfTheForm) {
-    double a = 1, b = 2;
-    form_ = std::make_unique<RecordingForm>();
-    auto* box = new QWidget(form_.get());
-    auto* e1 = new TQzEdit(form_.get());
-    auto* e2 = new TQzEdit(box);  // inside a panel
-    e1->SetVar(&a);
-    e2->SetVar(&b);
-    FocusIn(e1);
-    e1->selectAll();
-    Type(e1, "5");
-    e2->setText("6");  // placed by code: the commit stores what the field shows
-    CommitEdits(form_.get());
-    EXPECT_DOUBLE_EQ(a, 5.0);
-    EXPECT_DOUBLE_EQ(b, 6.0);
+TEST_F(QzEditTest, GetValueStoresWhatTheFieldShows) {
+    double a = 1;
+    TQzEdit* e = MakeEdit();
+    e->SetVar(&a);
+    e->setText("6");  // placed by code, no key typed
+    e->GetValue();
+    EXPECT_DOUBLE_EQ(a, 6.0);
+    // Reached by name too, as the dialogs' commit of their edits does.
+    e->setText("7");
+    EXPECT_TRUE(QMetaObject::invokeMethod(e, "GetValue"));
+    EXPECT_DOUBLE_EQ(a, 7.0);
 }
