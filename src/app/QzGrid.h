@@ -188,7 +188,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    friend class QzGridModel;
     TQzGridColumn& Col(int n) { return *columns_[static_cast<size_t>(n - 1)]; }
     bool ValidCol(int n) const { return n >= 1 && n <= ColumnCount(); }
     TQzGridColumn& ColumnForDefine(int n);
