@@ -11,6 +11,24 @@
 
 namespace fs = std::filesystem;
 
+// Reading and writing change the process-wide state of the data file (the
+// header in force, the display units, the error list): each test gives it back.
+class DataFileTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        TestataDati() = testata_;
+        FormatoFileDati() = formato_;
+        DisplayUnitIndex = unita_;
+        LeggiRisultati() = 1;
+        ErroriAnalisi().ClearErrori();
+    }
+
+private:
+    TESTATA_DATI testata_ = TestataDati();
+    int formato_ = FormatoFileDati();
+    DisplayUnitArray unita_ = DisplayUnitIndex;
+};
+
 namespace {
 
 // A project of mode `modo` with something in every list.
@@ -125,7 +143,7 @@ struct Salvato {
 
 } // namespace
 
-TEST(DataFileTest, EachModeSavedAndReadBackAndSavedAgain) {
+TEST_F(DataFileTest, EachModeSavedAndReadBackAndSavedAgain) {
     for (int modo : {MODO_SUPERFICIALI, MODO_PALO, MODO_RILEVATO}) {
         SCOPED_TRACE(modo);
         ScriptedMessageSink msg;
@@ -150,7 +168,7 @@ TEST(DataFileTest, EachModeSavedAndReadBackAndSavedAgain) {
     }
 }
 
-TEST(DataFileTest, PileModeSavesNoShallowRecords) {
+TEST_F(DataFileTest, PileModeSavesNoShallowRecords) {
     ScriptedMessageSink msg;
     Salvato s(MODO_PALO);
     s.p.opzPortanza.metodo = 5;  // not saved in mode 1
@@ -164,7 +182,7 @@ TEST(DataFileTest, PileModeSavesNoShallowRecords) {
     EXPECT_EQ(letto.fondazioni.size(), 1u);
 }
 
-TEST(DataFileTest, StatusFileAndFolderOfANewProject) {
+TEST_F(DataFileTest, StatusFileAndFolderOfANewProject) {
     ScriptedMessageSink msg;
     Salvato s(MODO_SUPERFICIALI);
     const auto zrq = TempFolder::Leggi(s.zrq);
@@ -208,7 +226,7 @@ void ExpectInvariato(const StatoAperto& a, Progetto& p, const StatusFile& sf) {
 
 } // namespace
 
-TEST(DataFileTest, RefusedHeadersLeaveTheOpenProject) {
+TEST_F(DataFileTest, RefusedHeadersLeaveTheOpenProject) {
     Salvato s(MODO_SUPERFICIALI);
     const auto valido = TempFolder::Leggi(s.Dati());
 
@@ -251,10 +269,9 @@ TEST(DataFileTest, RefusedHeadersLeaveTheOpenProject) {
         EXPECT_EQ(msg.asked.size(), 1u);
         ExpectInvariato(prima, aperto, sf);
     }
-    DisplayUnitIndex = DefaultDisplayUnits;
 }
 
-TEST(DataFileTest, MissingStatusFileIsReported) {
+TEST_F(DataFileTest, MissingStatusFileIsReported) {
     TempFolder d;
     ScriptedMessageSink msg;
     Progetto aperto;
@@ -272,7 +289,7 @@ TEST(DataFileTest, MissingStatusFileIsReported) {
     ExpectInvariato(prima, aperto, sf);
 }
 
-TEST(DataFileTest, TruncatedFileIsRefusedWhole) {
+TEST_F(DataFileTest, TruncatedFileIsRefusedWhole) {
     Salvato s(MODO_PALO);
     Salvato s0(MODO_SUPERFICIALI);
     for (Salvato* sv : {&s, &s0}) {
@@ -297,7 +314,7 @@ TEST(DataFileTest, TruncatedFileIsRefusedWhole) {
     }
 }
 
-TEST(DataFileTest, DamagedCountsAreRefused) {
+TEST_F(DataFileTest, DamagedCountsAreRefused) {
     // Counts of the general record that the file cannot hold: foundations
     // (offset 8), calculation combinations (16), base combinations (65).
     Salvato s(MODO_SUPERFICIALI);
@@ -320,7 +337,7 @@ TEST(DataFileTest, DamagedCountsAreRefused) {
     }
 }
 
-TEST(DataFileTest, DisplayUnitsOutOfRangeGetTheirStartValues) {
+TEST_F(DataFileTest, DisplayUnitsOutOfRangeGetTheirStartValues) {
     Salvato s(MODO_SUPERFICIALI);
     auto b = TempFolder::Leggi(s.Dati());
     const int32_t unita[8] = {5, 99, -1, 6, 7, 9, 10, 2};  // 99, -1, 7 (forces) and 10 (pressures) are out
@@ -333,10 +350,9 @@ TEST(DataFileTest, DisplayUnitsOutOfRangeGetTheirStartValues) {
     const DisplayUnitArray atteso = {5, DefaultDisplayUnits[1], DefaultDisplayUnits[2], 6, DefaultDisplayUnits[4], 9,
                                      DefaultDisplayUnits[6], 2};
     EXPECT_EQ(DisplayUnitIndex, atteso);
-    DisplayUnitIndex = DefaultDisplayUnits;
 }
 
-TEST(DataFileTest, OldSingleFileProject) {
+TEST_F(DataFileTest, OldSingleFileProject) {
     Salvato s(MODO_SUPERFICIALI);
     // The data file itself picked, with no folder beside it.
     const std::string vecchioNome = s.d / "vecchio.zrq";
@@ -351,7 +367,7 @@ TEST(DataFileTest, OldSingleFileProject) {
     EXPECT_EQ(letto.relPalo.testi[0].Str(), "relpalo");
 }
 
-TEST(DataFileTest, WriteFailureKeepsTheModifiedFlag) {
+TEST_F(DataFileTest, WriteFailureKeepsTheModifiedFlag) {
     TempFolder d;
     ScriptedMessageSink msg;
     Progetto p;
@@ -365,7 +381,7 @@ TEST(DataFileTest, WriteFailureKeepsTheModifiedFlag) {
     EXPECT_FALSE(fs::exists(sf.GetPath(-1)));
 }
 
-TEST(DataFileTest, ResultsGate) {
+TEST_F(DataFileTest, ResultsGate) {
     struct Caso {
         const char* nome;
         int modo;
@@ -409,14 +425,12 @@ TEST(DataFileTest, ResultsGate) {
         else
             EXPECT_TRUE(msg.asked.empty()) << msg.Texts();
     }
-    LeggiRisultati() = 1;
-
     Progetto senza;
     senza.datiProgetto.analisiEseguita = 0;
     EXPECT_FALSE(ControllaRisultati(senza, 12, 20231005, 1));
 }
 
-TEST(DataFileTest, SoilInUse) {
+TEST_F(DataFileTest, SoilInUse) {
     Progetto p;
     CostruisciProgetto(p, MODO_RILEVATO);  // strata use soils 0 and 1, the embankment soil 1
     TERRENOBASE t;
