@@ -15,7 +15,9 @@
 #include <vector>
 
 #include "compute/SectionMaterial.h"
+#include "core/Lista.h"
 #include "core/PlaneGeometry.h"
+#include "core/Polygon.h"
 #include "core/Point.h"
 
 class cDominio;
@@ -150,7 +152,7 @@ struct RISULTATO_ELASTICO {
     double sigmaBaricentro = 0;
     double larghezzaTaglio = 0;
     int32_t parzializzata = 0;
-    std::vector<RISULTATO_MATERIALE> materiali;
+    Lista<RISULTATO_MATERIALE> materiali;  // per polygon, only when the material kinds differ
 };
 
 class AnalisiSezione {
@@ -178,7 +180,8 @@ public:
     void SospendiZone(int valore, bool ripristina);
     int NumeroFerri() const;
     int NumeroPoligoni() const { return static_cast<int>(poligoni.size()); }
-    std::vector<cPointR> CopiaPoligono(int i) const;
+    // A copy of the outline of polygon i; empty beyond the last polygon.
+    cPoligono CopiaPoligono(int i) const;
     int PoligonoContenente(cPointR p) const;
     void ImpostaFattoreTrazione(double f);
 

@@ -157,7 +157,7 @@ void AnalisiSezione::TensioniSezione(RISULTATO_ELASTICO& r) {
     const double e0 = Deformazione(0, 0);
     r.sigmaBaricentro = p0.Legge().E * e0 * (e0 <= 0 ? p0.materiale.fattoreTrazione : 1.0);
 
-    r.materiali.clear();
+    r.materiali.Clear();
     if (diversi) {
         for (size_t i = 0; i < poligoni.size() && i < perPoligono.size(); ++i) {
             const cPoligonoSezione& q = poligoni[i];
@@ -166,7 +166,7 @@ void AnalisiSezione::TensioniSezione(RISULTATO_ELASTICO& r) {
             m.tensioneMassima = q.Legge().E * perPoligono[i].x;
             m.tensioneMinima = tensioneMinima(q, perPoligono[i].y);
             m.resistenza = q.materiale.tipo == SEZIONE_CALCESTRUZZO ? q.materiale.Rck : q.materiale.fyk;
-            r.materiali.push_back(m);
+            r.materiali.Add(m);
         }
     }
 }

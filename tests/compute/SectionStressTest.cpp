@@ -85,6 +85,15 @@ TEST(PuntiStatoLimite, OrderedPointsOfThePile) {
     EXPECT_EQ(primo[0].codice, 5);
     EXPECT_EQ(s.poligoni[0].materiale.zone, 0);
 
+    // About the other axis, compressed side reversed: the same moments, in
+    // the first component.
+    const std::vector<PUNTO_STATO_LIMITE> altro = s.CurvaStatiLimite(cPoint3D(0, 0, 50000), cPoint3D(0, -1, 0), false);
+    ASSERT_EQ(altro.size(), punti.size());
+    for (size_t i = 0; i < punti.size(); ++i) {
+        EXPECT_NEAR(std::fabs(altro[i].forze.x), std::fabs(punti[i].forze.y), 5e-3 * std::fabs(punti[i].forze.y));
+        EXPECT_NEAR(altro[i].forze.y, 0.0, 1e-9);
+    }
+
     const std::vector<PUNTO_STATO_LIMITE> inversa = s.CurvaStatiLimite(cPoint3D(0, 0, 50000), cPoint3D(1, 0, 0), true);
     ASSERT_EQ(inversa.size(), punti.size());
     EXPECT_EQ(inversa.front().codice, 5);
@@ -190,4 +199,51 @@ TEST(TensioniTubo, ClosedFormStresses) {
     // De = 2 t: a solid bar.
     TensioniTubo(2, 1, 0, kPiTest, 0, 100, sigma, tau, id);
     EXPECT_NEAR(sigma, 1.0, 1e-12);
+}
+
+TEST(StatoElastico, MixedMaterialsGiveOneRecordPerPolygon) {
+    // A concrete square with a steel plate under it, wholly compressed.
+    AnalisiSezione s(Rettangolo(30, 30), SezioneCls(), nullptr);
+    MATERIALE_SEZIONE acciaio;
+    ImpostaMaterialeSezione(acciaio, MaterialeCalcestruzzo(), SEZIONE_ACCIAIO, nullptr, false);
+    cPoligonoSezione piatto;
+    piatto.vertici = {cPointR(0, -1), cPointR(30, -1), cPointR(30, 0), cPointR(0, 0)};
+    piatto.materiale = acciaio;
+    s.AggiungiPoligono(piatto);
+    ASSERT_EQ(s.NumeroPoligoni(), 2);
+    EXPECT_EQ(s.MaterialiDiversi(), 1);
+    const double N = 100000;
+    const RISULTATO_ELASTICO r = s.StatoElastico(cPoint3D(0, 0, N));
+    ASSERT_EQ(r.ok, 1);
+    ASSERT_EQ(r.materiali.Count(), 2);
+    // N acts at the centroid of the concrete: with the plate's stiffness
+    // about that origin, c EA + b ES = N and c ES + b EI = 0 (plane c + b y).
+    const double Ec = 300000.0, Es = 2.1e6;
+    const double EA = Ec * 900 + Es * 30;
+    const double ES = Es * 30 * -15.5;
+    const double EI = Ec * 30 * 27000 / 12 + Es * 30 * (4096.0 - 3375.0) / 3;
+    const double c = N / (EA - ES * ES / EI);
+    const double b = -c * ES / EI;
+    EXPECT_NEAR(r.deformazione.x, 0.0, 1e-15);
+    EXPECT_NEAR(r.deformazione.y, b, 1e-9 * b);
+    EXPECT_NEAR(r.deformazione.z, c, 1e-9 * c);
+    EXPECT_EQ(r.materiali[0].tipo, SEZIONE_CALCESTRUZZO);
+    EXPECT_EQ(r.materiali[1].tipo, SEZIONE_ACCIAIO);
+    EXPECT_NEAR(r.materiali[0].tensioneMassima, Ec * (c + 15 * b), 1e-6);
+    EXPECT_NEAR(r.materiali[0].tensioneMinima, Ec * (c - 15 * b), 1e-6);
+    EXPECT_NEAR(r.materiali[1].tensioneMassima, Es * (c - 15 * b), 1e-6);
+    EXPECT_NEAR(r.materiali[1].tensioneMinima, Es * (c - 16 * b), 1e-6);
+    EXPECT_NEAR(r.materiali[1].resistenza, 4500.0, 1e-9);
+}
+
+TEST(PuntiStatoLimite, SamePlaneFromTwoConfigurationsIsAddedOnce) {
+    // Without bars the first-yield and the ultimate configurations both put
+    // eps_cu on the top fibre: one point, with the code of the first (2).
+    AnalisiSezione s(60, SezioneCls(), nullptr);
+    const std::vector<PUNTO_STATO_LIMITE> punti = s.PercorsoStatiLimite(cPoint3D(0, 0, 50000), cPoint3D(1, 0, 0));
+    ASSERT_EQ(punti.size(), 2u);
+    EXPECT_EQ(punti[0].codice, 1);
+    EXPECT_NEAR(punti[0].deformazioneMassima, 0.002, 1e-9);
+    EXPECT_EQ(punti[1].codice, 5);
+    EXPECT_NEAR(punti[1].deformazioneMassima, 0.0035, 1e-9);
 }
