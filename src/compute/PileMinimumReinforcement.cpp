@@ -5,6 +5,7 @@
 
 #include "core/Sinks.h"
 #include "model/GeneralRecord.h"
+#include "model/WorkPalo.h"
 
 namespace {
 
@@ -50,4 +51,21 @@ int ControllaArmaturePalo(const DATIPROGETTO& progetto, const ARMATURA_MINIMA_PA
     }
     MessageBoxApp(testo, MB_OK | MB_ICONWARNING, "Check palo");
     return n;
+}
+
+ARMATURA_MINIMA_PALO ArmaturaMinima(const cWorkPalo& palo) {
+    ARMATURA_MINIMA_PALO p;
+    p.tipoSezione = palo.tipoSezione;
+    p.normativa = palo.gruppoNormativa;
+    p.diametro = palo.diametroTesta;
+    p.nFerri = palo.armatura.nFerriSup;
+    p.diametroFerri = palo.armatura.diametroFerriSup;
+    p.diametroStaffe = palo.armatura.diametroStaffeSup;
+    p.passoStaffe = palo.armatura.passoStaffeSup;
+    return p;
+}
+
+int ControllaArmaturePalo(const DATIPROGETTO& progetto, const cWorkPalo* primoPalo) {
+    if (primoPalo == nullptr) return 0;
+    return ControllaArmaturePalo(progetto, ArmaturaMinima(*primoPalo));
 }

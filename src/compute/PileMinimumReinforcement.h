@@ -7,6 +7,7 @@
 #include <vector>
 
 struct DATIPROGETTO;
+class cWorkPalo;
 
 // What the rules read of the pile.
 struct ARMATURA_MINIMA_PALO {
@@ -19,6 +20,9 @@ struct ARMATURA_MINIMA_PALO {
     double passoStaffe = 0;      // cm
 };
 
+// Section type, stored design code, top diameter and upper stretch of a pile.
+ARMATURA_MINIMA_PALO ArmaturaMinima(const cWorkPalo& palo);
+
 // The number of rules broken (0 to 3); each output 1 when its rule is broken.
 int CheckArmaturaMinima(const ARMATURA_MINIMA_PALO& palo, int& percentuale, int& diametroStaffe, int& passoStaffe);
 
@@ -29,3 +33,5 @@ std::vector<std::string> MessaggiArmaturaMinima(int percentuale, int diametroSta
 // results and shows the breaches ("Check palo") through the message sink.
 // Returns the number of rules broken (0 when nothing was checked).
 int ControllaArmaturePalo(const DATIPROGETTO& progetto, const ARMATURA_MINIMA_PALO& palo);
+// The same on the first pile of the project (null: nothing to check).
+int ControllaArmaturePalo(const DATIPROGETTO& progetto, const cWorkPalo* primoPalo);

@@ -7,6 +7,7 @@
 #include "compute/SectionMaterial.h"
 #include "model/ErrorList.h"
 #include "model/Materials.h"
+#include "model/WorkPalo.h"
 
 namespace {
 
@@ -127,4 +128,25 @@ double TaglioResistenteGenerico(const DATI_TAGLIO_PALO& p) {
     const MATERIALE& m = *p.materiale;
     if (!(m.gammaS > 0)) return 0;
     return SnervamentoProfilo(p) / std::sqrt(3.0) * p.areaTaglio / m.gammaS;
+}
+
+DATI_TAGLIO_PALO DatiTaglioPalo(const cWorkPalo& palo) {
+    DATI_TAGLIO_PALO p;
+    p.materiale = palo.materiale;
+    p.normativa = palo.gruppoNormativa;
+    p.indicePalo = palo.numero;
+    p.diametroTesta = palo.diametroTesta;
+    p.diametroBase = palo.diametroBase;
+    p.rastremato = palo.Rastremato() ? 1 : 0;
+    p.copriferro = palo.armatura.copriferro;
+    p.diametroStaffe = palo.armatura.diametroStaffeSup;
+    p.passoStaffe = palo.armatura.passoStaffeSup;
+    p.cotTeta = palo.armatura.cotTeta;
+    p.cotTetaCalcolata = palo.armatura.cotTetaCalcolata;
+    p.diametroTubo = palo.armatura.diametroTubo;
+    p.spessoreTubo = palo.armatura.spessoreTubo;
+    p.esistente = palo.esistente;
+    p.FC = palo.fattoreConfidenza;
+    if (palo.materiale != nullptr) p.tauC0 = palo.materiale->riservato1;
+    return p;
 }

@@ -13,6 +13,7 @@
 #include <cstdint>
 
 struct MATERIALE;
+class cWorkPalo;
 
 // What the shear rules read of the pile and of its material.
 struct DATI_TAGLIO_PALO {
@@ -67,3 +68,8 @@ double CotTetaCalcolato(const DATI_TAGLIO_PALO& p, double passo, double diametro
 // Limit-state shear resistance of the steel tube and of a generic section.
 double TaglioResistenteTubo(const DATI_TAGLIO_PALO& p);
 double TaglioResistenteGenerico(const DATI_TAGLIO_PALO& p);
+
+// The shear data of a pile: its material, stored design code, index,
+// diameters, cover, upper-stretch stirrups, cot theta, tube, existing
+// material and tau_c0 of its material.
+DATI_TAGLIO_PALO DatiTaglioPalo(const cWorkPalo& palo);

@@ -4,6 +4,7 @@
 
 #include "compute/PileMinimumReinforcement.h"
 #include "model/GeneralRecord.h"
+#include "model/WorkPalo.h"
 #include "support/FakeSinks.h"
 
 namespace {
@@ -81,4 +82,33 @@ TEST(ControllaArmaturePalo, ShowsTheBreachesThroughTheMessageSink) {
     // A pile within the rules shows nothing.
     EXPECT_EQ(ControllaArmaturePalo(progetto, AlLimite(0)), 0);
     EXPECT_EQ(messaggi.asked.size(), 1u);
+}
+
+TEST(ControllaArmaturePalo, ReadsTheUpperStretchOfTheProjectsPile) {
+    const int programma = TipoProgramma;
+    TipoProgramma = 1;
+    // Design code 4 is stored in the pile as 3: all three rules apply.
+    cWorkPalo palo(4, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    palo.tipoSezione = SEZIONE_CA;
+    palo.diametroTesta = 100;
+    palo.diametroBase = 100;
+    palo.armatura.nFerriSup = 30;
+    palo.armatura.diametroFerriSup = 10;
+    palo.armatura.diametroStaffeSup = 6;   // below 8 mm
+    palo.armatura.passoStaffeSup = 8;
+    palo.armatura.nFerriInf = 0;           // the lower stretch is not looked at
+    palo.armatura.diametroStaffeInf = 0;
+    const ARMATURA_MINIMA_PALO a = ArmaturaMinima(palo);
+    EXPECT_EQ(a.normativa, 3);
+    EXPECT_EQ(a.nFerri, 30);
+    ScriptedMessageSink messaggi;
+    DATIPROGETTO progetto;
+    progetto.Init();
+    progetto.analisiEseguita = 1;
+    EXPECT_EQ(ControllaArmaturePalo(progetto, &palo), 1);
+    ASSERT_EQ(messaggi.asked.size(), 1u);
+    EXPECT_NE(messaggi.asked[0].text.find("- diametro delle staffe inferiore a 8 mm"), std::string::npos);
+    EXPECT_EQ(messaggi.asked[0].text.find("percentuale"), std::string::npos);
+    EXPECT_EQ(ControllaArmaturePalo(progetto, nullptr), 0);
+    TipoProgramma = programma;
 }

@@ -9,6 +9,7 @@
 #include "SectionTestSupport.h"
 #include "compute/PileShear.h"
 #include "model/ErrorList.h"
+#include "model/WorkPalo.h"
 
 namespace {
 
@@ -201,4 +202,33 @@ TEST(TensioniTubo, IdealStressOfAPileTube) {
     EXPECT_NEAR(id, 742.55, 0.01);
     EXPECT_EQ(ok, 1);
     EXPECT_EQ(TensioniTubo(60, 1, 10000, 50000, 20000, 700, s, tau, id), 0);
+}
+
+TEST(DatiTaglioPalo, FromThePileRecord) {
+    const int programma = TipoProgramma;
+    TipoProgramma = 1;
+    MATERIALE m = MaterialeCalcestruzzo();
+    m.riservato1 = 5.33;
+    cWorkPalo palo(2, nullptr, nullptr, &m, nullptr, nullptr, nullptr, nullptr);
+    palo.numero = 4;
+    palo.diametroTesta = 80;
+    palo.diametroBase = 60;
+    palo.armatura.copriferro = 6;
+    palo.armatura.diametroStaffeSup = 10;
+    palo.armatura.passoStaffeSup = 15;
+    palo.armatura.cotTeta = 2;
+    palo.armatura.cotTetaCalcolata = 1;
+    const DATI_TAGLIO_PALO p = DatiTaglioPalo(palo);
+    EXPECT_EQ(p.materiale, &m);
+    EXPECT_EQ(p.normativa, 2);
+    EXPECT_EQ(p.indicePalo, 4);
+    EXPECT_EQ(p.rastremato, 1);
+    EXPECT_DOUBLE_EQ(p.Diametro(), 70);
+    EXPECT_DOUBLE_EQ(p.copriferro, 6);
+    EXPECT_DOUBLE_EQ(p.diametroStaffe, 10);
+    EXPECT_DOUBLE_EQ(p.passoStaffe, 15);
+    EXPECT_DOUBLE_EQ(p.cotTeta, 2);
+    EXPECT_EQ(p.cotTetaCalcolata, 1);
+    EXPECT_DOUBLE_EQ(p.tauC0, 5.33);
+    TipoProgramma = programma;
 }
