@@ -12,6 +12,7 @@
 
 #include "core/Lista.h"
 #include "core/Point.h"
+#include "model/AnalysisResults.h"
 #include "model/BoreholeColumn.h"
 #include "model/ChartOptions.h"
 #include "model/ChartViewOptions.h"
@@ -93,6 +94,7 @@ struct Progetto {
     COEFFRESISTENZAPALI coeffResistenzaPali;
     COEFFRIDUZIONEPALI coeffRiduzionePali;
     TensionePtr tensione;                 // null when there is none
+    RisultatiAnalisi risultati;           // the results read with the project
     int datiModificati = 0;               // the project differs from its file
     int fondazioneSelezionata = 0;        // selected in the graphics window
     int32_t metodoCedimentiLetto = -1;    // settlement method of the results read; -1 none
