@@ -9,6 +9,7 @@
 namespace {
 
 constexpr double Pi = std::numbers::pi;
+constexpr int MaxNodiColonna = 513;
 
 // A corner rectangle whose side is below 0.005 m carries nothing.
 // (the value that rounds to 0 at 0.01 m, as RoundToInt(100 lato) == 0).
@@ -56,6 +57,7 @@ void cTensione::LiberaGriglia() {
     griglia.clear();
     nGriglia = 0;
     combinazioneGriglia_ = -1;
+    regolare_ = false;
 }
 
 void cTensione::ImpostaOpzioni(const OPZTENSIONI& opz, int modoFondazione) {
@@ -70,6 +72,7 @@ void cTensione::CostruisciGriglia(const Progetto& p, int c) {
     combinazione = c;
     griglia.clear();
     nGriglia = 0;
+    regolare_ = false;
     combinazioneGriglia_ = c;
     if (opz_.metodo == METODO_DIFFUSIONE) return;
     const std::vector<ELEMENTO_FONDAZIONE>* elementi = nullptr;
@@ -97,6 +100,58 @@ void cTensione::CostruisciGriglia(const Progetto& p, int c) {
         g.area = e.dx * e.dy;
         g.pressione = g.area != 0 ? e.forza / g.area : 0.0;
     }
+    RilevaGrigliaRegolare();
+}
+
+void cTensione::RilevaGrigliaRegolare() {
+    regolare_ = false;
+    if (modo_ == MODO_RILEVATO || fondazione.forma == FORMA_NASTRIFORME || griglia.empty()) return;
+    const int nx = std::max(opz_.nB, 1), ny = std::max(opz_.nL, 1);
+    if (static_cast<long long>(nx) * ny != static_cast<long long>(griglia.size()) || ny + 1 > MaxNodiColonna) return;
+    const double hx = griglia[0].dx, hy = griglia[0].dy;
+    if (!(hx > 0) || !(hy > 0)) return;
+    const double x0 = griglia[0].centro.x - hx / 2, y0 = griglia[0].centro.y - hy / 2;
+    const double tol = 1e-9 * std::max({1.0, std::fabs(x0), std::fabs(y0)});
+    for (int i = 0; i < nx; ++i)
+        for (int j = 0; j < ny; ++j) {
+            const ELEMENTO_TENSIONE& e = griglia[static_cast<size_t>(i) * static_cast<size_t>(ny) + static_cast<size_t>(j)];
+            if (std::fabs(e.dx - hx) > tol || std::fabs(e.dy - hy) > tol ||
+                std::fabs(e.centro.x - (x0 + (i + 0.5) * hx)) > tol || std::fabs(e.centro.y - (y0 + (j + 0.5) * hy)) > tol)
+                return;
+        }
+    nx_ = nx;
+    ny_ = ny;
+    x0_ = x0;
+    y0_ = y0;
+    hx_ = hx;
+    hy_ = hy;
+    regolare_ = true;
+}
+
+// The stress of a rectangle in corner form: with the signed corner value
+// F(u, v) = sgn(u) sgn(v) C(|u|, |v|), a rectangle [x1, x2] x [y1, y2] seen
+// from the point gives F(x2, y2) - F(x1, y2) - F(x2, y1) + F(x1, y1), the
+// same sum of four corner rectangles as the position classes give.
+double cTensione::TensioniNodi(double rx, double ry, double rz, double nu) const {
+    double prec[MaxNodiColonna], corr[MaxNodiColonna];
+    auto F = [&](double u, double v) {
+        const double c = TensioneSpigolo(std::fabs(u), std::fabs(v), rz, 1.0, opz_.metodo, nu);
+        return (u < 0) != (v < 0) ? -c : c;
+    };
+    auto colonna = [&](int i, double* out) {
+        const double u = x0_ + i * hx_ - rx;
+        for (int j = 0; j <= ny_; ++j) out[j] = F(u, y0_ + j * hy_ - ry);
+    };
+    colonna(0, prec);
+    double s = 0;
+    for (int i = 0; i < nx_; ++i) {
+        colonna(i + 1, corr);
+        const ELEMENTO_TENSIONE* riga = &griglia[static_cast<size_t>(i) * static_cast<size_t>(ny_)];
+        for (int j = 0; j < ny_; ++j)
+            s += riga[j].pressione * (corr[j + 1] - prec[j + 1] - corr[j] + prec[j]);
+        std::copy(corr, corr + ny_ + 1, prec);
+    }
+    return s;
 }
 
 void cTensione::CalcolaTensione(const Progetto& p, const cPoint3D& pt, int c) {
@@ -131,7 +186,10 @@ double cTensione::TensioniRettangoli(const cPoint3D& p, double nu) const {
         }
     } else if (opz_.metodo == METODO_BOUSSINESQ || opz_.metodo == METODO_WESTERGAARD) {
         const double rx = p.x - X, ry = p.y - Y, rz = p.z - D;
-        if (rz > 0) {
+        if (rz > 0 && regolare_ && ne == nx_ * ny_) {
+            s = TensioniNodi(rx, ry, rz, nu);
+            contributi = ne;
+        } else if (rz > 0) {
             for (int i = 0; i < ne; ++i) {
                 const ELEMENTO_TENSIONE& e = griglia[static_cast<size_t>(i)];
                 s += TensioneRettangolo(rx - e.centro.x, ry - e.centro.y, rz, e.pressione, e.dx, e.dy, opz_.metodo, nu);

@@ -87,6 +87,15 @@ public:
 private:
     OPZTENSIONI opz_;
     int modo_ = 0;
+    // A rectangle's grid that tiles its base regularly (nB x nL elements,
+    // element i nL + j at column i, row j): the corner values are then
+    // shared by neighbouring elements and computed once per node.
+    bool regolare_ = false;
+    int nx_ = 0, ny_ = 0;
+    double x0_ = 0, y0_ = 0, hx_ = 0, hy_ = 0;
+
+    void RilevaGrigliaRegolare();
+    double TensioniNodi(double rx, double ry, double rz, double nu) const;
     bool haRilevato_ = false;
     int combinazioneGriglia_ = -1;
 

@@ -35,7 +35,9 @@ TEST(ContactPressure, LoadInsideTheKernIsLinear) {
         cSolidoPressione s = Rettangolo(B, L, N, ex, ey);
         const bool ok = s.RisolviSolido();
         // On the kern edge one side is at zero pressure and may be clipped.
-        if (std::fabs(ex) < B / 6) EXPECT_TRUE(ok) << ex << " " << ey;
+        if (std::fabs(ex) < B / 6) {
+            EXPECT_TRUE(ok) << ex << " " << ey;
+        }
         const double q = N / (B * L);
         for (double sx : {-1.0, 1.0})
             for (double sy : {-1.0, 1.0}) {

@@ -2,6 +2,7 @@
 // uniformly loaded strip, the line load, Westergaard's limit and the spread.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <thread>
@@ -151,6 +152,32 @@ TEST(StressEngine, MissingOrMismatchedElementsAreRegenerated) {
     EXPECT_FALSE(ElementiCorrispondono(buona, p->opzTensioni));
     AssicuraElementi(buona, p->opzTensioni);
     EXPECT_TRUE(ElementiCorrispondono(buona, p->opzTensioni));
+}
+
+TEST(StressEngine, SharedCornersAgreeWithElementByElementSums) {
+    auto p = Nuovo();
+    p->opzTensioni.nB = 6;
+    p->opzTensioni.nL = 4;
+    // An eccentric load outside the kern: element pressures differ, some are 0.
+    cGeometriaSup f = Fondazione(FORMA_RETTANGOLARE, 1, 2, 2, 3, 1, 6000, 0.45, -0.2);
+    AssicuraElementi(f, p->opzTensioni);
+    cGeometriaSup rovescia = f;  // the same elements in another order: no regular grid
+    std::reverse(rovescia.elementi.begin(), rovescia.elementi.end());
+    for (int metodo : {METODO_BOUSSINESQ, METODO_WESTERGAARD}) {
+        p->opzTensioni.metodo = metodo;
+        cTensione a, b;
+        a.ImpostaGeometria(&f, nullptr);
+        b.ImpostaGeometria(&rovescia, nullptr);
+        for (const cPoint3D& q : {cPoint3D(1, 2, 1.5), cPoint3D(1.5, 2.5, 3), cPoint3D(2, 3.5, 2), cPoint3D(-3, 0, 4),
+                                  cPoint3D(1 + 1.0 / 3, 2.75, 1.01)}) {
+            a.ImpostaPoisson(0.25);
+            b.ImpostaPoisson(0.25);
+            a.CalcolaTensione(*p, q, 0);
+            b.CalcolaTensione(*p, q, 0);
+            EXPECT_GT(a.sigma, 0);
+            EXPECT_NEAR(a.sigma, b.sigma, 1e-9 * a.sigma) << metodo << " " << q.x << " " << q.y << " " << q.z;
+        }
+    }
 }
 
 TEST(StressEngine, SpreadMethod) {
