@@ -41,6 +41,8 @@ public:
     void SetVar(char* buffer, size_t size, int target = 0);
     template <size_t N>
     void SetVar(FixedText<N>& text, int target = 0) { SetVar(text.bytes.data(), N, target); }
+    template <size_t N>
+    void SetVar(char (&buffer)[N], int target = 0) { SetVar(buffer, N, target); }
 
     // Rebinds to another variable of the same type.
     void SetNewInd(double* var);
@@ -51,8 +53,9 @@ public:
 
     // Shows the bound variable again after code changed it.
     void Aggiorna();
-    // Stores the current text now, as when the user leaves the field.
-    void GetValue();
+    // Stores the current text now, as when the user leaves the field
+    // (invokable: CommitEdits of the dialogs reaches it by name).
+    Q_INVOKABLE void GetValue();
     // Parses, checks, stores and notifies.
     void SetValue(const QString& text);
     // Rewrites the text from the displayed value or the bound text.

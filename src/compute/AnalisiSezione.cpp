@@ -4,33 +4,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Polygon.h"
+#include "core/Region.h"
+
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-
-// Squared distance of p from the segment a-b.
-double DistanzaQuadSegmento(cPointR p, cPointR a, cPointR b) {
-    cPointR ab = b - a;
-    double l2 = ab.SquaredLength();
-    double t = l2 > 0 ? std::clamp((p - a).Dot(ab) / l2, 0.0, 1.0) : 0.0;
-    return (p - (a + ab * t)).SquaredLength();
-}
-
-// Point in polygon (either orientation); a point within 1e-9 of the outline
-// counts as inside.
-bool DentroPoligono(const std::vector<cPointR>& v, cPointR p) {
-    const size_t n = v.size();
-    if (n < 3) return false;
-    bool dentro = false;
-    for (size_t i = 0, j = n - 1; i < n; j = i++) {
-        if (DistanzaQuadSegmento(p, v[j], v[i]) < 1e-18) return true;
-        if ((v[i].y > p.y) != (v[j].y > p.y)) {
-            double x = v[j].x + (p.y - v[j].y) * (v[i].x - v[j].x) / (v[i].y - v[j].y);
-            if (p.x < x) dentro = !dentro;
-        }
-    }
-    return dentro;
-}
 
 double AreaContorno(const std::vector<cPointR>& v) {
     double s = 0;
@@ -62,13 +41,8 @@ IntegraliArea IntegraArea(const cPointR* v, int n) {
 
 AnalisiSezione::AnalisiSezione(double D, const MATERIALE_SEZIONE& materiale, const WORK_STAFFE* staffe) {
     // Regular 32-gon inscribed in the box (0, 0)-(D, D), first vertex at angle 0.
-    std::vector<cPointR> contorno;
-    const int n = 32;
-    const double r = D / 2;
-    for (int k = 0; k < n; ++k) {
-        double t = k * 2 * kPi / n;
-        contorno.emplace_back(r + r * std::cos(t), r + r * std::sin(t));
-    }
+    const cPoligono cerchio(cPointR(0, 0), cPointR(D, D), 32, 0, 360, -1);
+    std::vector<cPointR> contorno(cerchio.GetVertices(), cerchio.GetVertices() + cerchio.GetCount());
     minimo = cPointR(1e5, 1e5);
     massimo = cPointR(-1e5, -1e5);
     cPoligonoSezione p;
@@ -358,14 +332,19 @@ int AnalisiSezione::NumeroFerri() const {
     return n;
 }
 
-std::vector<cPointR> AnalisiSezione::CopiaPoligono(int i) const {
-    if (i < 0 || i >= NumeroPoligoni()) return {};
-    return poligoni[static_cast<size_t>(i)].vertici;
+cPoligono AnalisiSezione::CopiaPoligono(int i) const {
+    cPoligono p;
+    if (i < 0 || i >= NumeroPoligoni()) return p;
+    for (const cPointR& v : poligoni[static_cast<size_t>(i)].vertici) p.AddVertex(v);
+    return p;
 }
 
 int AnalisiSezione::PoligonoContenente(cPointR p) const {
-    for (size_t i = 0; i < poligoni.size(); ++i)
-        if (DentroPoligono(poligoni[i].vertici, p)) return static_cast<int>(i);
+    for (size_t i = 0; i < poligoni.size(); ++i) {
+        const std::vector<cPointR>& v = poligoni[i].vertici;
+        if (!v.empty() && TQzRegionR(v.data(), static_cast<int>(v.size())).IsInside(p.x, p.y, 1))
+            return static_cast<int>(i);
+    }
     return -1;
 }
 

@@ -17,6 +17,7 @@
 #include "compute/SectionMaterial.h"
 #include "core/Lista.h"
 #include "core/PlaneGeometry.h"
+#include "core/Polygon.h"
 #include "core/Point.h"
 
 // The stress-strain law of a section polygon. For concrete eps_1 and eps_2
@@ -175,7 +176,8 @@ public:
     void SospendiZone(int valore, bool ripristina);
     int NumeroFerri() const;
     int NumeroPoligoni() const { return static_cast<int>(poligoni.size()); }
-    std::vector<cPointR> CopiaPoligono(int i) const;
+    // A copy of the outline of polygon i; empty beyond the last polygon.
+    cPoligono CopiaPoligono(int i) const;
     int PoligonoContenente(cPointR p) const;
     void ImpostaFattoreTrazione(double f);
 

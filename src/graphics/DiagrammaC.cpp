@@ -2,38 +2,10 @@
 
 #include <cmath>
 
+#include "core/Utility.h"
+
 #include "graphics/DrawUtility.h"
-
-void STILEDIAGRAMMA::ReadFile(BinaryReader& r) {
-    Npx = r.ReadInt32();
-    Npy = r.ReadInt32();
-    DisegnaGriglia = r.ReadInt32();
-    ColoraGriglia = r.ReadInt32();
-    QuotaTuttiPunti = r.ReadInt32();
-    QuotaPuntiNotevoli = r.ReadInt32();
-    ScriviTitolo = r.ReadInt32();
-    DisegnaTuttiPunti = r.ReadInt32();
-    DisegnaAssi = r.ReadInt32();
-    ColoreGriglia = r.ReadInt32();
-    FontTitolo.ReadFile(r);
-    FontQuote.ReadFile(r);
-    FontEtichette.ReadFile(r);
-    ColoreTitolo = r.ReadInt32();
-    ColoreQuote = r.ReadInt32();
-    ColoreEtichette = r.ReadInt32();
-}
-
-void STILEDIAGRAMMA::WriteFile(BinaryWriter& w) const {
-    for (int32_t v : {Npx, Npy, DisegnaGriglia, ColoraGriglia, QuotaTuttiPunti, QuotaPuntiNotevoli, ScriviTitolo,
-                      DisegnaTuttiPunti, DisegnaAssi, ColoreGriglia})
-        w.WriteInt32(v);
-    FontTitolo.WriteFile(w);
-    FontQuote.WriteFile(w);
-    FontEtichette.WriteFile(w);
-    w.WriteInt32(ColoreTitolo);
-    w.WriteInt32(ColoreQuote);
-    w.WriteInt32(ColoreEtichette);
-}
+#include "graphics/FontImage.h"
 
 cDiagrammaC::cDiagrammaC(cPointR min, cPointR max, double xScale, double yScale, STILEDIAGRAMMA style,
                          cPointR off)
@@ -46,9 +18,9 @@ cDiagrammaC::cDiagrammaC(cPointR min, cPointR max, double xScale, double yScale,
 
 void cDiagrammaC::SetStyle(const STILEDIAGRAMMA& style) {
     stile = style;
-    divisioniX = style.Npx;
-    divisioniY = style.Npy;
-    coloreGriglia = style.ColoreGriglia;
+    divisioniX = style.npx;
+    divisioniY = style.npy;
+    coloreGriglia = style.coloreGriglia;
 }
 
 void cDiagrammaC::ComputeDecimals() {
@@ -65,22 +37,27 @@ void cDiagrammaC::ComputeDecimals() {
 }
 
 void cDiagrammaC::InitFonts(STILEDIAGRAMMA* callerStyle, QzFont* base) {
+    // An empty font record (height 0) is filled from the base font.
+    auto fill = [base](LogFontImage& image, int points) {
+        base->SetSize(points);
+        if (image.Altezza() != 0) return;
+        QzLogFont lf;
+        GetLogFont(&lf, *base, 0);
+        image = ImageFromLogFont(lf);
+    };
     if (base) {
-        base->SetSize(12);
-        if (stile.FontTitolo.Empty()) GetLogFont(&stile.FontTitolo, *base, 0);
-        base->SetSize(5);
-        if (stile.FontQuote.Empty()) GetLogFont(&stile.FontQuote, *base, 0);
-        base->SetSize(8);
-        if (stile.FontEtichette.Empty()) GetLogFont(&stile.FontEtichette, *base, 0);
+        fill(stile.fontTitolo, 12);
+        fill(stile.fontQuote, 5);
+        fill(stile.fontEtichette, 8);
     }
     if (callerStyle) *callerStyle = stile;
     CreateFonts();
 }
 
 void cDiagrammaC::CreateFonts() {
-    fontQuote = CreateFontLog(stile.FontQuote, stile.ColoreQuote);
-    fontTitolo = CreateFontLog(stile.FontTitolo, stile.ColoreTitolo);
-    fontEtichette = CreateFontLog(stile.FontEtichette, stile.ColoreEtichette);
+    fontQuote = CreateFontLog(LogFontFromImage(stile.fontQuote), stile.coloreQuote);
+    fontTitolo = CreateFontLog(LogFontFromImage(stile.fontTitolo), stile.coloreTitolo);
+    fontEtichette = CreateFontLog(LogFontFromImage(stile.fontEtichette), stile.coloreEtichette);
 }
 
 void cDiagrammaC::SetScale(double xScale, double yScale) {
@@ -143,9 +120,6 @@ void cDiagrammaC::Draw(QZ_Dxf* dev) {
 }
 
 namespace {
-// Logical coordinate of a curve dot: 0 below half a unit, else rounded half up.
-int Dot(double v) { return std::fabs(v) < 0.5 ? 0 : static_cast<int>(std::floor(v + 0.5)); }
-
 cPointR P(double x, double y) {
     cPointR p;
     p.x = x;
@@ -155,9 +129,9 @@ cPointR P(double x, double y) {
 } // namespace
 
 void cDiagrammaC::DrawGrid(QZ_Dxf* dev) {
-    if (!dev || !stile.DisegnaGriglia) return;
+    if (!dev || !stile.disegnaGriglia) return;
     Canvas* c = dev->Canvas;
-    SetBrush(dev, stile.ColoraGriglia ? coloreGriglia : clWhite, bsSolid, 1);
+    SetBrush(dev, stile.coloraGriglia ? coloreGriglia : clWhite, bsSolid, 1);
     SetPen(dev, clBlack, psSolid, 0, 1);
     cPointR p0 = Logical(minimo), p1 = Logical(massimo);
     dev->RectangleR(p1, p0, 1.0);
@@ -175,7 +149,7 @@ void cDiagrammaC::DrawGrid(QZ_Dxf* dev) {
     for (int i = 0; i < divisioniX; ++i) {
         double x = i * step * scalaX + p0.x;
         if (i > 0 && i < divisioniX - 1) dev->LineR(P(x, p1.y), P(x, p0.y), 1.0);
-        if (stile.QuotaTuttiPunti)
+        if (stile.quotaTuttiPunti)
             dev->TextOut(static_cast<int>(std::trunc(x + half)), static_cast<int>(std::trunc(p0.y - half)),
                          FormatValue(minimo.x + i * step, tipoX, decimaliX));
     }
@@ -187,7 +161,7 @@ void cDiagrammaC::DrawGrid(QZ_Dxf* dev) {
     for (int i = 0; i < divisioniY; ++i) {
         double y = i * step * scalaY + p0.y;
         if (i > 0 && i < divisioniY - 1) dev->LineR(P(p1.x, y), P(p0.x, y), 1.0);
-        if (stile.QuotaTuttiPunti)
+        if (stile.quotaTuttiPunti)
             dev->TextOut(static_cast<int>(std::trunc(p0.x - half)), static_cast<int>(std::trunc(y - half)),
                          FormatValue(minimo.y + i * step, tipoY, decimaliY));
     }
@@ -195,7 +169,7 @@ void cDiagrammaC::DrawGrid(QZ_Dxf* dev) {
 }
 
 void cDiagrammaC::DrawAxes(QZ_Dxf* dev) {
-    if (!dev || !stile.DisegnaAssi) return;
+    if (!dev || !stile.disegnaAssi) return;
     Canvas* c = dev->Canvas;
     SetPen(dev, clMaroon, psSolid, 1, 1);
     cPointR p0 = Logical(minimo), p1 = Logical(massimo);
@@ -217,7 +191,7 @@ void cDiagrammaC::DrawAxes(QZ_Dxf* dev) {
 }
 
 void cDiagrammaC::DrawTitle(QZ_Dxf* dev) {
-    if (!dev || !stile.ScriviTitolo) return;
+    if (!dev || !stile.scriviTitolo) return;
     Canvas* c = dev->Canvas;
     if (c) {
         SetCanvasFont(c, 0, &fontTitolo);
@@ -262,8 +236,8 @@ void cDiagrammaC::DrawCurve(QZ_Dxf* dev) {
     for (size_t i = 1; i < punti.size(); ++i) {
         cPointR a = Logical(punti[i - 1]), b = Logical(punti[i]);
         dev->LineR(a, b, 1.0);
-        if (stile.DisegnaTuttiPunti)
-            dev->Ellipse(Dot(b.x - 1), Dot(b.y + 1), Dot(b.x + 1), Dot(b.y - 1));
+        if (stile.disegnaTuttiPunti)
+            dev->Ellipse(RoundToInt(b.x - 1), RoundToInt(b.y + 1), RoundToInt(b.x + 1), RoundToInt(b.y - 1));
     }
     RestoreBrushPen(dev, 1, 1);
 }

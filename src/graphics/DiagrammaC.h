@@ -9,32 +9,11 @@
 #include "core/Point.h"
 #include "core/Units.h"
 #include "graphics/QzDxf.h"
+#include "model/ChartViewOptions.h"
 #include "platform/LogFont.h"
 
-// The style of a chart: 58 int32 (232 bytes).
-struct STILEDIAGRAMMA {
-    static constexpr size_t FileSize = 232;
-    int32_t Npx = 10;                // grid positions along x, both ends included
-    int32_t Npy = 10;                // grid positions along y
-    int32_t DisegnaGriglia = 1;      // frame, grid lines and value labels
-    int32_t ColoraGriglia = 1;       // fill the frame with the grid colour (else white)
-    int32_t QuotaTuttiPunti = 1;     // a value at every grid position
-    int32_t QuotaPuntiNotevoli = 1;  // kept; nothing depends on it
-    int32_t ScriviTitolo = 1;        // write the title
-    int32_t DisegnaTuttiPunti = 1;   // mark every curve point
-    int32_t DisegnaAssi = 1;         // axes and their titles
-    int32_t ColoreGriglia = 0x96FFFF; // fill colour of the frame
-    QzLogFont FontTitolo;            // "Titolo diagramma"
-    QzLogFont FontQuote;             // "Quotatura assi"
-    QzLogFont FontEtichette;         // "Etichette assi"
-    int32_t ColoreTitolo = 0;
-    int32_t ColoreQuote = 0;
-    int32_t ColoreEtichette = 0;
-
-    void ReadFile(BinaryReader& r);
-    void WriteFile(BinaryWriter& w) const;
-    bool operator==(const STILEDIAGRAMMA&) const = default;
-};
+// The style of a chart: the chart-view options of the project.
+using STILEDIAGRAMMA = OPZDIAGRAMMA;
 
 class cDiagrammaC {
 public:

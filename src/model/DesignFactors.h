@@ -102,7 +102,9 @@ struct COEFFRIDUZIONEPALI {
     static COEFFRIDUZIONEPALI Default();
 
     // The index of the number of verticals, 0 when the stored one is outside 0..6.
-    int32_t IndiceVerticaliValido() const { return (indiceVerticali >= 0 && indiceVerticali <= 6) ? indiceVerticali : 0; }
+    int32_t IndiceVerticaliValido() const {
+        return (indiceVerticali >= 0 && indiceVerticali <= 6) ? indiceVerticali : 0;
+    }
 
     void Write(BinaryWriter& w) const;
     void Read(BinaryReader& r);

@@ -9,7 +9,10 @@ namespace {
 void ScriviArray(BinaryWriter& w, const std::optional<std::vector<int32_t>>& a, int32_t n) {
     w.WriteInt32(a ? 1 : 0);
     if (!a) return;
-    for (int32_t i = 0; i < n; ++i) w.WriteInt32(static_cast<size_t>(i) < a->size() ? (*a)[static_cast<size_t>(i)] : 0);
+    for (int32_t i = 0; i < n; ++i) {
+        const size_t k = static_cast<size_t>(i);
+        w.WriteInt32(k < a->size() ? (*a)[k] : 0);
+    }
 }
 
 void LeggiArray(BinaryReader& r, std::optional<std::vector<int32_t>>& a, int32_t n) {
@@ -49,13 +52,10 @@ void cRelFond::InitOpzRelazione() {
 }
 
 void cRelFond::Write(BinaryWriter& w, const DATIPROGETTO& progetto) const {
-    for (size_t i = 0; i < flag.size(); ++i) {
-        int32_t v = flag[i];
-        // A row count never goes out negative: the rows that follow must match.
-        for (int k = 0; k < NumTabelle; ++k)
-            if (static_cast<int>(i) == FlagTabella(k) + 1) v = std::max(v, 0);
-        w.WriteInt32(v);
-    }
+    // A row count never goes out negative: the rows that follow must match it.
+    std::array<int32_t, NumFlag> f = flag;
+    for (int k = 0; k < NumTabelle; ++k) f[static_cast<size_t>(FlagTabella(k) + 1)] = std::max(RigheTabella(k), 0);
+    for (int32_t v : f) w.WriteInt32(v);
     for (const auto& t : testi) t.Write(w);
     ScriviArray(w, combinazioni, progetto.nCombinazioniCalcolo);
     ScriviArray(w, fondazioni, progetto.nFondazioni);

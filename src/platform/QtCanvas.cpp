@@ -2,10 +2,15 @@
 
 #include <QFontMetricsF>
 #include <QPolygonF>
+#include <QPrinter>
 #include <cmath>
 #include <vector>
 
 #include "platform/QtText.h"
+
+QtCanvas::QtCanvas(QPainter* painter, const QPrinter* printer) : painter_(painter) {
+    SetMonochrome(printer && printer->colorMode() == QPrinter::GrayScale);
+}
 
 QPointF QtCanvas::Map(TPoint p) const {
     double dx, dy;

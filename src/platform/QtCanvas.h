@@ -5,12 +5,17 @@
 // are drawn upright in a local frame turned by the font's escapement.
 #include <QPainter>
 
+class QPrinter;
+
 #include "platform/Canvas.h"
 
 class QtCanvas : public Canvas {
 public:
     // The painter is not owned and must be active while the canvas draws.
     explicit QtCanvas(QPainter* painter) : painter_(painter) {}
+    // On a printer: grey output (NUMCOLORS 2) only when the printer is set
+    // to print in greyscale, never for a colour printer.
+    QtCanvas(QPainter* painter, const QPrinter* printer);
 
     TSize TextExtent(const std::string& text) override;
     int NumColors() const override { return numColors_; }

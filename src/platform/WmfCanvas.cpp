@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/Cp1252.h"
+#include "core/Sinks.h"
 #include "platform/QtText.h"
 
 namespace {
@@ -288,5 +289,9 @@ std::vector<uint8_t> WmfCanvas::Bytes() const {
 }
 
 bool WmfCanvas::Save(const std::string& path, std::string* error) const {
-    return WriteFileAtomic(path, Bytes(), error);
+    std::string why;
+    if (WriteFileAtomic(path, Bytes(), &why)) return true;
+    ShowMessage("Impossibile scrivere il metafile " + path + (why.empty() ? "" : "\n" + why));
+    if (error) *error = why;
+    return false;
 }

@@ -18,7 +18,8 @@ public:
 
     // The complete file: placeable header, metafile header, records, end.
     std::vector<uint8_t> Bytes() const;
-    // Writes the file whole or not at all; false (with the reason) on failure.
+    // Writes the file whole or not at all; a failure is reported to the user
+    // and gives false (with the reason).
     bool Save(const std::string& path, std::string* error = nullptr) const;
 
 protected:

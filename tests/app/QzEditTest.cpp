@@ -234,8 +234,9 @@ TEST_F(QzEditTest, TextBufferKeepsItsSizeAndTerminator) {
     // A buffer too short for the text set by code is still cut and terminated.
     char small[4] = {'a', 'b', 'c', '\0'};
     TQzEdit* s = new TQzEdit(form_.get());
+    s->SetVar(small);  // the size comes with the array
+    EXPECT_EQ(s->maxLength(), 3);
     s->setMaxLength(32767);
-    s->SetVar(small, sizeof small);
     FocusIn(s);
     Type(s, "x");
     s->setText("lunghissimo");
@@ -335,4 +336,17 @@ TEST_F(QzEditTest, UpAndDownMoveBetweenFields) {
     Key(e2, Qt::Key_Up);
     QApplication::processEvents();
     EXPECT_TRUE(e2->hasFocus());
+}
+
+TEST_F(QzEditTest, GetValueStoresWhatTheFieldShows) {
+    double a = 1;
+    TQzEdit* e = MakeEdit();
+    e->SetVar(&a);
+    e->setText("6");  // placed by code, no key typed
+    e->GetValue();
+    EXPECT_DOUBLE_EQ(a, 6.0);
+    // Reached by name too, as the dialogs' commit of their edits does.
+    e->setText("7");
+    EXPECT_TRUE(QMetaObject::invokeMethod(e, "GetValue"));
+    EXPECT_DOUBLE_EQ(a, 7.0);
 }

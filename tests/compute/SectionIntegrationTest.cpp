@@ -78,7 +78,9 @@ TEST(IntegrazioneSezione, GradientMatchesFineFibreSum) {
     for (const cPoint3D& p : piani) {
         s.deformazione = p;
         const cPoint3D R = s.ForzeCalcestruzzo();
-        const cPoint3D F = SommaFibre(s.CopiaPoligono(0), p, 0.05);
+        const cPoligono contorno = s.CopiaPoligono(0);
+        const cPoint3D F = SommaFibre(
+            std::vector<cPointR>(contorno.GetVertices(), contorno.GetVertices() + contorno.GetCount()), p, 0.05);
         const double scala = 2809.3 * kFcd;
         EXPECT_NEAR(R.z, F.z, 2e-4 * scala);
         EXPECT_NEAR(R.x, F.x, 2e-4 * scala * 30);
@@ -121,10 +123,12 @@ TEST(IntegrazioneSezione, BarLawAtItsLimits) {
 TEST(IntegrazioneSezione, ClipBetweenTwoStrainLevels) {
     AnalisiSezione s(Rettangolo(2, 2), SezioneCls(), nullptr);  // square -1..1
     s.deformazione = cPoint3D(1, 0, 0);  // strain = x
-    const std::vector<cPointR> q = s.CopiaPoligono(0);
+    const cPoligono q = s.CopiaPoligono(0);
+    ASSERT_EQ(q.GetCount(), 4);
+    EXPECT_TRUE(s.CopiaPoligono(1).IsEmpty());
     cPointR out[16];
     double massima = 0;
-    const int n = s.TagliaPerDeformazione(4, q.data(), 0.0, 0.5, out, &massima);
+    const int n = s.TagliaPerDeformazione(4, q.GetVertices(), 0.0, 0.5, out, &massima);
     ASSERT_EQ(n, 4);
     const IntegraliArea I = IntegraArea(out, n);
     EXPECT_NEAR(I.A, 1.0, 1e-12);           // 0 <= x <= 0.5, height 2
@@ -241,4 +245,28 @@ TEST(LimitiSezione, SymmetricPileUnderZeroAxialForce) {
     const double nMax = 2809.3 * kFcd + 37.7 * kFyd;
     s.CercaAsse(1.5 * nMax, A, B, 1, ok);
     EXPECT_EQ(ok, 0);
+}
+
+TEST(LimitiSezione, PolygonFilterLeavesTheExtremes) {
+    // Concrete square 30 x 30 with a steel plate 1 cm thick under it.
+    AnalisiSezione s(Rettangolo(30, 30), SezioneCls(), nullptr);
+    MATERIALE_SEZIONE acciaio;
+    ImpostaMaterialeSezione(acciaio, MaterialeCalcestruzzo(), SEZIONE_ACCIAIO, nullptr, false);
+    cPoligonoSezione piatto;
+    piatto.vertici = {cPointR(0, -1), cPointR(30, -1), cPointR(30, 0), cPointR(0, 0)};
+    piatto.materiale = acciaio;
+    s.AggiungiPoligono(piatto);
+    s.yLim.emplace();
+    s.asse1 = cPointR(-100, 0);
+    s.asse2 = cPointR(100, 0);
+    s.CalcolaYLim();
+    EXPECT_NEAR(s.yLim->curvatura, 0.0035 / 15, 1e-15);
+    s.yLim->filtro = 1;  // only the plate limits, on both of its sides
+    s.CalcolaYLim();
+    EXPECT_NEAR(s.yLim->curvatura, 0.01 / 16, 1e-15);
+    EXPECT_NEAR(s.yLim->dmax, 15, 1e-12);
+    EXPECT_NEAR(s.yLim->dmin, -16, 1e-12);
+    EXPECT_EQ(s.yLim->poligonoMax, 0);
+    EXPECT_EQ(s.yLim->poligonoMin, 1);
+    EXPECT_NEAR(s.yLim->altezza, 31, 1e-12);
 }

@@ -235,3 +235,15 @@ TEST(StatoElastico, MixedMaterialsGiveOneRecordPerPolygon) {
     EXPECT_NEAR(r.materiali[1].tensioneMinima, Es * (c - 16 * b), 1e-6);
     EXPECT_NEAR(r.materiali[1].resistenza, 4500.0, 1e-9);
 }
+
+TEST(PuntiStatoLimite, SamePlaneFromTwoConfigurationsIsAddedOnce) {
+    // Without bars the first-yield and the ultimate configurations both put
+    // eps_cu on the top fibre: one point, with the code of the first (2).
+    AnalisiSezione s(60, SezioneCls(), nullptr);
+    const std::vector<PUNTO_STATO_LIMITE> punti = s.PercorsoStatiLimite(cPoint3D(0, 0, 50000), cPoint3D(1, 0, 0));
+    ASSERT_EQ(punti.size(), 2u);
+    EXPECT_EQ(punti[0].codice, 1);
+    EXPECT_NEAR(punti[0].deformazioneMassima, 0.002, 1e-9);
+    EXPECT_EQ(punti[1].codice, 5);
+    EXPECT_NEAR(punti[1].deformazioneMassima, 0.0035, 1e-9);
+}

@@ -6,8 +6,8 @@
 namespace {
 STILEDIAGRAMMA Style(int npx, int npy) {
     STILEDIAGRAMMA s;
-    s.Npx = npx;
-    s.Npy = npy;
+    s.npx = npx;
+    s.npy = npy;
     return s;
 }
 int DashedLines(const RecordingCanvas& c) {
@@ -27,7 +27,7 @@ TEST(DiagrammaCTest, GridLinesAndValueLabels) {
     // The frame, then 9 interior verticals (0.5 .. 4.5) and 1 horizontal.
     ASSERT_GE(c.items.size(), 1u);
     EXPECT_EQ(c.items[0].kind, CanvasItem::Rectangle);
-    EXPECT_EQ(c.items[0].brush.color, 0x96FFFF);
+    EXPECT_EQ(c.items[0].brush.color, Style(11, 3).coloreGriglia);
     EXPECT_EQ(DashedLines(c), 10);
     std::vector<std::string> xs, ys;
     for (auto* t : c.Texts()) (t->font.escapement == -900 ? xs : ys).push_back(t->text);
@@ -49,7 +49,7 @@ TEST(DiagrammaCTest, SwitchesAndDegenerateCases) {
     RecordingCanvas c;
     QZ_Dxf d(&c);
     STILEDIAGRAMMA off = Style(5, 5);
-    off.DisegnaGriglia = 0;
+    off.disegnaGriglia = 0;
     cDiagrammaC a(MakePointR(0, 0), MakePointR(1, 1), 10, 10, off, MakePointR(0, 0));
     a.DrawGrid(&d);
     EXPECT_TRUE(c.items.empty());
@@ -93,9 +93,10 @@ TEST(DiagrammaCTest, LabelsTitlesAndAxes) {
     STILEDIAGRAMMA back;
     ch.InitFonts(&back, &base);
     EXPECT_EQ(base.Size(), 8);
-    EXPECT_EQ(back.FontTitolo.lfHeight, -16);
-    EXPECT_EQ(back.FontQuote.lfHeight, -7);
-    EXPECT_EQ(back.FontEtichette.lfHeight, -11);
+    EXPECT_EQ(back.fontTitolo.Altezza(), -16);
+    EXPECT_EQ(back.fontQuote.Altezza(), -7);
+    EXPECT_EQ(back.fontEtichette.Altezza(), -11);
+    EXPECT_EQ(ch.fontTitolo.height, -16);
     ch.AddLabel(MakePointR(5, 5), "Solo testo", -1.0, UDIM);
     ch.AddLabel(MakePointR(5, 5), "N = ", 1.5, UDIM);
     ch.AddLabel(MakePointR(5, 5), "B = ", 2.0, LUNG1);
@@ -123,18 +124,4 @@ TEST(DiagrammaCTest, LabelsTitlesAndAxes) {
     EXPECT_EQ(c.items[0].points, (std::vector<TPoint>{{10, 40}, {10, 0}}));
     EXPECT_EQ(c.items[4].pen.color, clBlue);
     EXPECT_EQ(c.items[4].align, TA_BOTTOM | TA_CENTER);
-}
-
-TEST(DiagrammaCTest, StyleRecordIs232Bytes) {
-    STILEDIAGRAMMA s;
-    s.FontTitolo.lfHeight = -20;
-    s.FontTitolo.SetFaceName("Arial");
-    s.ColoreEtichette = clRed;
-    BinaryWriter w;
-    s.WriteFile(w);
-    ASSERT_EQ(w.Size(), STILEDIAGRAMMA::FileSize);
-    STILEDIAGRAMMA r;
-    BinaryReader rd(w.Bytes());
-    r.ReadFile(rd);
-    EXPECT_EQ(r, s);
 }

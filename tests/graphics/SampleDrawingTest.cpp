@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/DxfHeader.h"
 #include "graphics/DiagrammaC.h"
 #include "graphics/DrawUtility.h"
 #include "platform/QtCanvas.h"
@@ -77,8 +78,8 @@ void DrawSample(QZ_Dxf& d) {
     DrawDimensionLines(&d, dims, 3, 1, 40, LUNG1, 2, &f, MakePointR(0, 0), 1, 1.0, 0, nullptr);
     // A design chart at the right.
     STILEDIAGRAMMA s;
-    s.Npx = 6;
-    s.Npy = 5;
+    s.npx = 6;
+    s.npy = 5;
     cDiagrammaC ch(MakePointR(0, 0), MakePointR(5, 4), 160, 160, s, MakePointR(7.2, 1.2));
     QzFont base;
     base.name = "Arial";
@@ -187,5 +188,48 @@ TEST(SampleDrawingTest, MetafileOfTheSampleReadsBackWithTheSameShapes) {
     EXPECT_EQ(Count(svg, "<rect "), rec.CountOf(CanvasItem::Rectangle));
     EXPECT_EQ(Count(svg, "<ellipse "), rec.CountOf(CanvasItem::Ellipse));
     EXPECT_EQ(Count(svg, "<text "), texts);
+    fs::remove_all(dir);
+}
+
+TEST(SampleDrawingTest, DxfOfTheSampleReadsBackWithTheSameEntities) {
+    std::string py = fs::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
+    if (std::system((py + " -c 'import ezdxf' >/dev/null 2>&1").c_str()) != 0)
+        GTEST_SKIP() << "python3-ezdxf non installato";
+    DisplayUnitIndex = DefaultDisplayUnits;
+    SetDxfLayers();
+    fs::path dir = fs::temp_directory_path() / "zorq_sample_dxf";
+    fs::create_directories(dir);
+    int kept = DrawOutputMode;
+    DrawOutputMode = 2;
+    RecordingCanvas rec;
+    Map(rec);
+    {
+        QZ_Dxf d(&rec);
+        ASSERT_TRUE(OpenDxf(&d, (dir / "s.dxf").string()));
+        DrawSample(d);
+        ASSERT_TRUE(CloseDxf(&d));
+    }
+    DrawOutputMode = kept;
+    std::ofstream(dir / "count.py") << "import sys\n"
+                                       "from ezdxf import recover\n"
+                                       "doc, auditor = recover.readfile(sys.argv[1])\n"
+                                       "n = {}\n"
+                                       "for e in doc.modelspace(): n[e.dxftype()] = n.get(e.dxftype(), 0) + 1\n"
+                                       "print(len(auditor.errors), n.get('LINE', 0), n.get('POLYLINE', 0), "
+                                       "n.get('CIRCLE', 0), n.get('TEXT', 0))\n";
+    std::string cmd = py + " '" + (dir / "count.py").string() + "' '" + (dir / "s.dxf").string() + "' > '" +
+                      (dir / "out.txt").string() + "' 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    std::ifstream in(dir / "out.txt");
+    int errors = -1, lines = -1, polylines = -1, circles = -1, texts = -1;
+    in >> errors >> lines >> polylines >> circles >> texts;
+    EXPECT_EQ(errors, 0);
+    EXPECT_EQ(lines, rec.CountOf(CanvasItem::Line));
+    // A rectangle is written as a closed polyline through the polygon, which
+    // paints its outline once more on the canvas: one polygon item each.
+    EXPECT_GT(rec.CountOf(CanvasItem::Rectangle), 0);
+    EXPECT_EQ(polylines, rec.CountOf(CanvasItem::Polygon) + rec.CountOf(CanvasItem::Polyline));
+    EXPECT_EQ(circles, rec.CountOf(CanvasItem::Ellipse));
+    EXPECT_EQ(texts, rec.CountOf(CanvasItem::Text));
     fs::remove_all(dir);
 }

@@ -1,5 +1,6 @@
 #include <QImage>
 #include <QPainter>
+#include <QPrinter>
 #include <gtest/gtest.h>
 
 #include "platform/QtCanvas.h"
@@ -147,4 +148,13 @@ TEST(QtCanvasTest, HatchBrushLeavesGapsAndClearBrushFillsNothing) {
     EXPECT_GT(dark, 100);
     EXPECT_LT(dark, 1200);
     EXPECT_EQ(DarkPixels(img, QRect(55, 5, 40, 40)), 0);
+}
+
+TEST(QtCanvasTest, GreyOnlyForPrintersInGreyscale) {
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setColorMode(QPrinter::Color);
+    EXPECT_EQ(QtCanvas(nullptr, &printer).NumColors(), -1);
+    printer.setColorMode(QPrinter::GrayScale);
+    EXPECT_EQ(QtCanvas(nullptr, &printer).NumColors(), 2);
+    EXPECT_EQ(QtCanvas(nullptr).NumColors(), -1);
 }

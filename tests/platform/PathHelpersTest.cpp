@@ -61,3 +61,13 @@ TEST(ProgramFolder, FolderParentAndToolPaths) {
     EXPECT_FALSE(CartellaProgramma(false).empty());
     EXPECT_NE(CartellaProgramma(false).back(), PathSeparator);
 }
+
+#include "core/DisplayNumber.h"
+#include "platform/LocaleSeparator.h"
+
+TEST(LocaleSeparator, TakenFromTheLocale) {
+    EXPECT_EQ(UseLocaleDecimalSeparator(QLocale(QLocale::Italian, QLocale::Italy)), ",");
+    EXPECT_EQ(DecimalSeparator(), ",");
+    EXPECT_EQ(UseLocaleDecimalSeparator(QLocale(QLocale::English, QLocale::UnitedStates)), ".");
+    EXPECT_EQ(DecimalSeparator(), ".");
+}

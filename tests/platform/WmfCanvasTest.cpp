@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "platform/WmfCanvas.h"
+#include "support/FakeSinks.h"
 
 namespace {
 std::string ReadText(const std::string& path) {
@@ -92,4 +93,14 @@ TEST(WmfCanvasTest, ReadsBackWithWmf2svg) {
     ASSERT_TRUE(std::regex_search(s, m, std::regex(R"(<polygon points="[-0-9.]+,([-0-9.]+)\s+[-0-9.]+,[-0-9.]+\s+[-0-9.]+,([-0-9.]+))")));
     EXPECT_LT(std::stod(m[2].str()), std::stod(m[1].str()));
     if (!HasFailure()) std::filesystem::remove_all(dir);
+}
+
+TEST(WmfCanvasTest, AFileThatCannotBeWrittenIsReportedAndNotLeft) {
+    ScriptedMessageSink msgs;
+    WmfCanvas c(10, 10);
+    auto path = std::filesystem::temp_directory_path() / "zorq_no_such_dir" / "x.wmf";
+    std::string why;
+    EXPECT_FALSE(c.Save(path.string(), &why));
+    EXPECT_TRUE(msgs.Saw("metafile"));
+    EXPECT_FALSE(std::filesystem::exists(path));
 }

@@ -1,0 +1,120 @@
+#include "graphics/Captions.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "core/DisplayNumber.h"
+#include "core/Utility.h"
+#include "graphics/CaptionDialog.h"
+#include "graphics/CaptionListWindow.h"
+#include "graphics/DrawUtility.h"
+#include "graphics/FontImage.h"
+#include "platform/DataChangedEvent.h"
+
+QzLogFont CaptionLogFont(const DIDASCALIA& d) { return LogFontFromImage(d.font); }
+
+void SetCaptionLogFont(DIDASCALIA& d, const QzLogFont& lf) { d.font = ImageFromLogFont(lf); }
+
+bool IsCaptionListEmpty(const Lista<DIDASCALIA>& list) { return list.Count() == 0; }
+
+void InitDidascalia(DIDASCALIA* d) {
+    if (!d) return;
+    d->testo.Set("");
+    d->box = TQzRect();
+    d->vista = -1;
+    d->visibile = 1;
+    d->angolo = 0;
+    d->combinazione = 0;
+}
+
+namespace {
+bool ReplaceFirst(std::string& t, const char* token, const std::string& with) {
+    size_t p = t.find(token);
+    if (p == std::string::npos) return false;
+    t.replace(p, std::strlen(token), with);
+    return true;
+}
+} // namespace
+
+std::string ExpandDidascalia(const DIDASCALIA& d, int combination, double scale, int pile, int plinth) {
+    std::string t = d.testo.Str();
+    // Every pass replaces the first of each token; a new pass only after a
+    // "_SCALA" (each pass removes one, so the passes end).
+    for (;;) {
+        if (!ReplaceFirst(t, "_COMB", std::to_string(combination))) ReplaceFirst(t, "_FASE", std::to_string(combination));
+        if (pile != -1) ReplaceFirst(t, "_PALO", std::to_string(pile));
+        if (plinth != -1) ReplaceFirst(t, "_PLINTO", std::to_string(plinth));
+        int r = RoundToInt(scale);
+        std::string s = std::fabs(r - scale) > 0.1 ? FormatFixedDisplay(scale, 1) : std::to_string(r);
+        if (!ReplaceFirst(t, "_SCALA", "1:" + s)) break;
+    }
+    return t;
+}
+
+void ExpandDidascalia(const DIDASCALIA* d, int combination, FixedText<128>* out, double scale, int pile, int plinth) {
+    if (!d || !out) return;
+    out->Set(ExpandDidascalia(*d, combination, scale, pile, plinth));
+}
+
+void DrawCaptions(QZ_Dxf* dev, Lista<DIDASCALIA>& list, int view, int combination, const double* scale, int phase,
+                  int pile, int plinth) {
+    if (!dev || IsCaptionListEmpty(list)) return;
+    Canvas* c = dev->Canvas;
+    if (c) c->SetTextAlign(TA_LEFT | TA_TOP);
+    for (int i = 0; i < list.Count(); ++i) {
+        DIDASCALIA* d = list.Get(i);
+        if (!d || d->vista != view || (phase != -1 && phase != d->combinazione) || !d->visibile) continue;
+        QzFont f = CreateFontLog(CaptionLogFont(*d), d->colore);
+        if (c) {
+            SetCanvasFont(c, -10 * d->angolo, &f);
+            QzBrush b = c->Brush();
+            b.style = bsClear;
+            c->SetBrush(b);
+        }
+        std::string text = ExpandDidascalia(*d, combination, scale ? *scale : 100.0, pile, plinth);
+        double left = d->box.left, top = d->box.top;
+        RichTextOut(dev, static_cast<int>(std::trunc(left)), static_cast<int>(std::trunc(top)), text, 0);
+        TSize e = c ? c->TextExtent(text) : TSize{};
+        d->box.Set(left, top, left + e.cx, top - e.cy);
+    }
+}
+
+int HitCaption(int x, int y, int view, const Lista<DIDASCALIA>& list, int phase) {
+    for (int i = 0; i < list.Count(); ++i) {
+        const DIDASCALIA* d = list.Get(i);
+        if (d && d->vista == view && d->combinazione == phase && d->box.Contains(x, y)) return i;
+    }
+    return -1;
+}
+
+int EditCaption(Lista<DIDASCALIA>& list, int* index, int helpContext, int phase, int spare) {
+    if (!index) return 0;
+    DIDASCALIA* d = list.Get(*index);
+    if (!d) {
+        *index = -1;
+        return 0;
+    }
+    const DIDASCALIA copy = *d;
+    int flag = d->combinazione != -1 ? 1 : 0;
+    int result = EditCaptionDialog(d, helpContext, &flag, spare);
+    if (result != 1) {
+        // Annulla: the caption exactly as it was.
+        *d = copy;
+        *index = -1;
+        return 0;
+    }
+    d->box.angle = d->angolo;
+    d->combinazione = flag ? phase : -1;
+    if (d->testo.Empty()) list.Delete(*index);
+    *index = -1;
+    if (frmElencoDida) frmElencoDida->Refresh();
+    SendDataChanged(MsgBit(MSG_DATACNG), 0);
+    return 1;
+}
+
+int EditCaptionDialog(DIDASCALIA* d, int helpContext, int* phaseFlag, int spare) {
+    (void)spare;
+    if (!d) return 2;
+    TfrmDidascalia dlg(nullptr, helpContext, phaseFlag, d);
+    return dlg.exec() == 1 ? 1 : 2;
+}

@@ -1,0 +1,398 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "model/Project.h"
+#include "model/TextImport.h"
+#include "support/FakeSinks.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The bytes of everything an import may change.
+std::vector<uint8_t> Istantanea(const Progetto& p) {
+    BinaryWriter w;
+    p.datiProgetto.Write(w);
+    w.WriteInt32(p.datiModificati);
+    w.WriteInt32(static_cast<int32_t>(p.fondazioni.size()));
+    for (const cGeometriaSup& g : p.fondazioni) g.Write(w);
+    p.condizioni.Write(w);
+    for (const auto* v : {&p.combinazioniBase, &p.combinazioniCalcolo}) {
+        w.WriteInt32(static_cast<int32_t>(v->size()));
+        for (const COMBINAZIONE& c : *v) c.Write(w);
+    }
+    p.palo.carichi.Write(w);
+    return w.Take();
+}
+
+// A small project: two foundations with one load each, two conditions, one
+// combination of each kind.
+void ProgettoDiPartenza(Progetto& p, int32_t normativa = NORMATIVA_NTC18) {
+    p.datiProgetto.normativa = normativa;
+    p.datiProgetto.modoFondazione = MODO_SUPERFICIALI;
+    p.fondazioni.assign(2, cGeometriaSup());
+    p.datiProgetto.nFondazioni = 2;
+    cCarico c;
+    c.N = 500;
+    c.CalcolaRisultanti();
+    p.fondazioni[0].carichi.Add(c);
+    c.condizione = 1;
+    p.fondazioni[1].carichi.Add(c);
+    CONDIZIONE k;
+    k.nome.Set("Peso proprio");
+    k.psi0 = 0.33;
+    p.condizioni.Add(k);
+    p.condizioni.Add(k);
+    COMBINAZIONE comb;
+    comb.AddCondizione(0, 1.0);
+    p.combinazioniBase = {comb};
+    p.combinazioniCalcolo = {comb};
+    p.datiProgetto.nCombinazioniBase = p.datiProgetto.nCombinazioniCalcolo = 1;
+    p.palo.carichi.Add(c);
+}
+
+const char* const GeometriaCondizioni =
+    "condizioni\n"
+    "2 2\n"
+    "KN\tCM\n"
+    "C 0 0 150 200 100\n"
+    "x 300 -50.5 150 150 1e2\n"
+    "1 1 100 0 0 100 0 0\n"
+    "2 2 50 10 0 0 0 50\n"
+    "1 2 +1.5 0 0 0 0 0\n";
+
+const char* const GeometriaCombinazioni =
+    "COMBINAZIONI 2 2 T M\n"
+    "N 0 0 1 10 1.5\n"
+    "R 5 0 2 2 1\n"
+    "sleq 1\n"
+    "1 1 10 0 0 0 0 0\n"
+    "2 1 12 0 0 0 0 0\n"
+    "SLUA1M1 0\n"
+    "1 2 20 0 0 0 0 0\n"
+    "2 2 22 0 0 0 0 0\n";
+
+const char* const CarichiPalo =
+    "combinazioni 2 KIPS INCH\n"
+    "SLER 0 100 10 50 12\n"
+    "SLU96 1\n"
+    "200 20 -50 0\n";
+
+}  // namespace
+
+TEST(TextImport, UnitWordsAndCombinationTypes) {
+    EXPECT_EQ(FattoreUnitaForza("kn"), 101.97);
+    EXPECT_EQ(FattoreUnitaForza("KIPS"), 453.59243);
+    EXPECT_EQ(FattoreUnitaForza("kgf"), 0.0);
+    EXPECT_EQ(FattoreUnitaLunghezza("Inch"), 0.0254);
+    EXPECT_EQ(FattoreUnitaLunghezza("KM"), 0.0);
+    EXPECT_EQ(FattoreUnitaPressione("kPa"), 0.010197);
+    EXPECT_EQ(FattoreUnitaPressione("LB/FTQ"), 0.000488243);
+    EXPECT_EQ(FattoreUnitaPressione("bar"), 0.0);
+
+    EXPECT_EQ(TipoCombinazioneDaTesto("sleq"), COMB_SLEQ);
+    EXPECT_EQ(TipoCombinazioneDaTesto("SLUDA2"), 7);
+    EXPECT_EQ(TipoCombinazioneDaTesto("SLU"), -1);
+
+    struct Caso {
+        int32_t normativa, tipo, indice;
+    };
+    const Caso casi[] = {
+        {0, 5, 5},  {0, -1, -1}, {1, 6, 0},  {1, 3, 1}, {1, 1, -1}, {2, 1, 0},  {2, 2, 1},
+        {2, 5, 4},  {2, 7, -1},  {3, 7, 0},  {3, 1, 0}, {4, 3, 1},  {4, 2, -1}, {7, 1, -1},
+    };
+    for (const Caso& c : casi)
+        EXPECT_EQ(IndiceTipoCombinazione(c.tipo, c.normativa), c.indice) << c.normativa << " " << c.tipo;
+}
+
+TEST(TextImport, GeometryAndLoadsOfConditionsInKilonewtonAndCentimetres) {
+    ScriptedMessageSink sink;
+    Progetto p;
+    ProgettoDiPartenza(p);
+    p.datiProgetto.condizioniComeCombinazioni = 0;
+    EXPECT_GT(ImportaGeometriaECarichiTesto(p, GeometriaCondizioni), 0);
+    ASSERT_EQ(sink.asked.size(), 1u);
+    EXPECT_EQ(sink.asked[0].text, "Importazione effettuata.");
+
+    ASSERT_EQ(p.fondazioni.size(), 2u);
+    EXPECT_EQ(p.datiProgetto.nFondazioni, 2);
+    const cGeometriaSup& f0 = p.fondazioni[0];
+    EXPECT_EQ(f0.nome.Str(), "Fondazione n° 1");
+    EXPECT_EQ(f0.forma, FORMA_CIRCOLARE);
+    EXPECT_DOUBLE_EQ(f0.B, 1.5);
+    EXPECT_DOUBLE_EQ(f0.L, 2.0);
+    EXPECT_DOUBLE_EQ(f0.D, 1.0);
+    EXPECT_EQ(f0.altezza, cGeometriaSup().altezza);  // other fields from a new foundation
+    const cGeometriaSup& f1 = p.fondazioni[1];
+    EXPECT_EQ(f1.forma, FORMA_CIRCOLARE);  // "x" keeps the previous shape
+    EXPECT_DOUBLE_EQ(f1.posizione.x, 3.0);
+    EXPECT_DOUBLE_EQ(f1.posizione.y, -0.505);
+    EXPECT_DOUBLE_EQ(f1.D, 1.0);
+
+    ASSERT_EQ(f0.carichi.Count(), 2);
+    EXPECT_DOUBLE_EQ(f0.carichi[0].N, 10197);
+    EXPECT_DOUBLE_EQ(f0.carichi[0].Mx, 101.97);
+    EXPECT_EQ(f0.carichi[0].condizione, 0);
+    EXPECT_DOUBLE_EQ(f0.carichi[1].N, 1.5 * 101.97);
+    EXPECT_EQ(f0.carichi[1].condizione, 1);
+    ASSERT_EQ(f1.carichi.Count(), 1);
+    EXPECT_DOUBLE_EQ(f1.carichi[0].Tx, 1019.7);
+    EXPECT_DOUBLE_EQ(f1.carichi[0].h, 0.5);
+    EXPECT_DOUBLE_EQ(f1.carichi[0].MyP, 1019.7 * 0.5);  // resultants computed
+
+    ASSERT_EQ(p.condizioni.Count(), 2);
+    EXPECT_EQ(p.condizioni[0].nome.Str(), "Condizione n° 1");
+    EXPECT_EQ(p.condizioni[1].nome.Str(), "Condizione n° 2");
+    EXPECT_EQ(p.condizioni[1].tipo, CONDIZIONE_PERMANENTE);
+    EXPECT_EQ(p.condizioni[1].psi0, CONDIZIONE().psi0);
+    EXPECT_TRUE(p.combinazioniBase.empty());
+    EXPECT_TRUE(p.combinazioniCalcolo.empty());
+    EXPECT_EQ(p.datiProgetto.nCombinazioniCalcolo, 0);
+    EXPECT_EQ(p.datiProgetto.condizioniComeCombinazioni, 0);
+    EXPECT_EQ(p.datiModificati, 1);
+}
+
+TEST(TextImport, GeometryAndLoadsOfCombinationsInTonnesAndMetres) {
+    ScriptedMessageSink sink;
+    Progetto p;
+    ProgettoDiPartenza(p, NORMATIVA_NTC18);
+    EXPECT_GT(ImportaGeometriaECarichiTesto(p, GeometriaCombinazioni), 0);
+    ASSERT_EQ(p.fondazioni.size(), 2u);
+    EXPECT_EQ(p.fondazioni[0].forma, FORMA_NASTRIFORME);
+    EXPECT_EQ(p.fondazioni[1].forma, FORMA_RETTANGOLARE);
+    EXPECT_DOUBLE_EQ(p.fondazioni[0].L, 10);
+    EXPECT_DOUBLE_EQ(p.fondazioni[1].carichi[1].N, 22000);
+    EXPECT_EQ(p.fondazioni[1].carichi[1].condizione, 1);
+
+    ASSERT_EQ(p.condizioni.Count(), 2);
+    EXPECT_EQ(p.condizioni[0].nome.Str(), "Combinazione n° 1");
+    EXPECT_EQ(p.condizioni[0].tipoCombinazione, 1);  // SLEQ under NTC 2018
+    EXPECT_EQ(p.condizioni[0].sisma, 1);
+    EXPECT_EQ(p.condizioni[1].tipoCombinazione, 0);
+    EXPECT_EQ(p.condizioni[1].sisma, 0);
+
+    EXPECT_EQ(p.datiProgetto.condizioniComeCombinazioni, 1);
+    ASSERT_EQ(p.datiProgetto.nCombinazioniBase, 2);
+    ASSERT_EQ(p.datiProgetto.nCombinazioniCalcolo, 2);
+    ASSERT_EQ(p.combinazioniCalcolo.size(), 2u);
+    EXPECT_EQ(p.combinazioniCalcolo[0].tipo, COMB_SLEQ);
+    EXPECT_EQ(p.combinazioniCalcolo[0].sismica, 1);
+    EXPECT_EQ(p.combinazioniCalcolo[1].tipo, COMB_A1M1R3);
+    EXPECT_EQ(p.combinazioniCalcolo[1].termini[0].x, 1);
+    EXPECT_EQ(p.combinazioniBase[1].condizioneComeCombinazione, 1);
+
+    // a file that ends after the unit words: empty structures, still imported
+    EXPECT_GT(ImportaGeometriaECarichiTesto(p, "Condizioni 3 2 kg m"), 0);
+    ASSERT_EQ(p.fondazioni.size(), 3u);
+    EXPECT_EQ(p.fondazioni[2].B, 0.0);
+    EXPECT_EQ(p.fondazioni[2].nome.Str(), "");
+    EXPECT_EQ(p.condizioni.Count(), 2);
+    EXPECT_TRUE(sink.Saw("Importazione effettuata."));
+}
+
+TEST(TextImport, LoadsOfTheExistingShallowFoundations) {
+    ScriptedMessageSink sink;
+    Progetto p;
+    ProgettoDiPartenza(p, NORMATIVA_NTC08_A1);
+    // keep the present loads; condition 3 is new and named, condition 2 is reset
+    EXPECT_GT(ImportaCarichiSuperficialiTesto(p,
+                                              "CONDIZIONI 2 3 LB FT\n"
+                                              "1 3 1000 0 0 0 10 1\n"
+                                              "2 2 2000 0 0 0 0 0\n",
+                                              0),
+              0);
+    EXPECT_TRUE(sink.asked.empty());  // no message on success
+    ASSERT_EQ(p.condizioni.Count(), 3);
+    EXPECT_EQ(p.condizioni[0].nome.Str(), "Peso proprio");
+    EXPECT_EQ(p.condizioni[1].nome.Str(), "Condizione n° 2");
+    EXPECT_EQ(p.condizioni[1].psi0, CONDIZIONE().psi0);
+    EXPECT_EQ(p.condizioni[2].nome.Str(), "Condizione n° 3");
+    ASSERT_EQ(p.fondazioni[0].carichi.Count(), 2);
+    EXPECT_DOUBLE_EQ(p.fondazioni[0].carichi[1].N, 453.59243);
+    EXPECT_DOUBLE_EQ(p.fondazioni[0].carichi[1].My, 10 * 0.45359243 * 0.3048);
+    EXPECT_TRUE(p.combinazioniCalcolo.empty());
+    EXPECT_EQ(p.datiProgetto.nCombinazioniBase, 0);
+
+    // deleting the present loads, in combination mode
+    EXPECT_GT(ImportaCarichiSuperficialiTesto(p,
+                                              "combinazioni 2 1 kg m\n"
+                                              "SLUA2M2 1\n"
+                                              "1 1 1 0 0 0 0 0\n"
+                                              "2 1 2 0 0 0 0 0\n",
+                                              1),
+              0);
+    ASSERT_EQ(p.condizioni.Count(), 1);
+    EXPECT_EQ(p.condizioni[0].nome.Str(), "Combinazione n° 1");
+    EXPECT_EQ(p.condizioni[0].tipoCombinazione, 1);
+    EXPECT_EQ(p.fondazioni[0].carichi.Count(), 1);
+    EXPECT_EQ(p.fondazioni[1].carichi.Count(), 1);
+    ASSERT_EQ(p.combinazioniCalcolo.size(), 1u);
+    EXPECT_EQ(p.combinazioniCalcolo[0].tipo, COMB_A2);
+    EXPECT_EQ(p.combinazioniCalcolo[0].sismica, 1);
+}
+
+TEST(TextImport, LoadsOfThePile) {
+    ScriptedMessageSink sink;
+    Progetto p;
+    ProgettoDiPartenza(p, NORMATIVA_SLU96);
+    EXPECT_GT(ImportaCarichiPaliTesto(p, CarichiPalo, 1), 0);
+    ASSERT_EQ(p.palo.carichi.Count(), 2);
+    const cCarico& c = p.palo.carichi[0];
+    EXPECT_DOUBLE_EQ(c.N, 100 * 453.59243);
+    EXPECT_DOUBLE_EQ(c.Tx, 10 * 453.59243);
+    EXPECT_DOUBLE_EQ(c.My, 50 * 453.59243 * 0.0254);
+    EXPECT_DOUBLE_EQ(c.h, 12 * 0.0254);
+    EXPECT_EQ(c.Mx, 0);
+    EXPECT_EQ(c.Ty, 0);
+    EXPECT_EQ(p.palo.carichi[1].condizione, 1);
+    ASSERT_EQ(p.condizioni.Count(), 2);
+    EXPECT_EQ(p.condizioni[0].tipoCombinazione, 3);  // SLER under code 1
+    EXPECT_EQ(p.condizioni[1].tipoCombinazione, 0);  // SLU96
+    EXPECT_EQ(p.condizioni[1].sisma, 1);
+    ASSERT_EQ(p.combinazioniCalcolo.size(), 2u);
+    EXPECT_EQ(p.combinazioniCalcolo[0].tipo, COMB_SLER);
+    EXPECT_EQ(p.combinazioniCalcolo[1].tipo, COMB_SLU96);
+    EXPECT_EQ(p.fondazioni[0].carichi.Count(), 1);  // the foundations untouched
+
+    EXPECT_GT(ImportaCarichiPaliTesto(p, "CONDIZIONI 3 kN m 1 0 0 0 2 0 0 0", 0), 0);
+    EXPECT_EQ(p.palo.carichi.Count(), 4);
+    EXPECT_EQ(p.condizioni.Count(), 3);
+    EXPECT_EQ(p.condizioni[0].nome.Str(), "Condizione n° 1");
+}
+
+TEST(TextImport, MalformedFilesAreRefusedAndLeaveTheProjectAsItWas) {
+    enum Tipo { GEOMETRIA, SUPERFICIALI, PALO };
+    struct Caso {
+        Tipo tipo;
+        const char* testo;
+        const char* messaggio;
+    };
+    const std::string lunga(24, 'R');
+    const std::string conParolaLunga = "CONDIZIONI 1 1 KN M " + lunga + " 0 0 1 1 1";
+    const Caso casi[] = {
+        {GEOMETRIA, "", MsgImportIntestazione},
+        {GEOMETRIA, "CONDIZIONI", MsgImportIntestazione},
+        {GEOMETRIA, "CONDIZIONI -1 2 KN M", MsgImportIntestazione},
+        {GEOMETRIA, "CONDIZIONI 1 -2 KN M", MsgImportIntestazione},
+        {GEOMETRIA, "CONDIZIONI 1 999999999 KN M", MsgImportIntestazione},
+        {GEOMETRIA, "CONDIZIONI 1.5 2 KN M", MsgImportIntestazione},
+        {GEOMETRIA, "COMBINAZIONI 0 2 KN M", MsgImportIntestazione},
+        {GEOMETRIA, "CONDIZIONI 1 1 KGF M", MsgImportUnitaForze},
+        {GEOMETRIA, "CONDIZIONI 1 1", MsgImportUnitaForze},
+        {GEOMETRIA, "CONDIZIONI 1 1 KN", MsgImportUnitaLunghezze},
+        {GEOMETRIA, "CONDIZIONI 1 1 KN KM", MsgImportUnitaLunghezze},
+        {GEOMETRIA, "CONDIZIONI 1 1 KN M R 0 0 1,5 1 1", MsgImportGeometria},
+        {GEOMETRIA, "CONDIZIONI 2 1 KN M R 0 0 1 1 1 R 0 0 1", MsgImportGeometria},
+        {GEOMETRIA, conParolaLunga.c_str(), MsgImportGeometria},
+        {GEOMETRIA, "CONDIZIONI 1 1 KN M R 0 0 1 1 1 2 1 1 0 0 0 0 0", MsgImportCarichi},
+        {GEOMETRIA, "CONDIZIONI 1 1 KN M R 0 0 1 1 1 0 1 1 0 0 0 0 0", MsgImportCarichi},
+        {GEOMETRIA, "CONDIZIONI 1 1 KN M R 0 0 1 1 1 1 2 1 0 0 0 0 0", MsgImportCarichi},
+        {GEOMETRIA, "CONDIZIONI 1 1 KN M R 0 0 1 1 1 1 0 1 0 0 0 0 0", MsgImportCarichi},
+        {GEOMETRIA, "CONDIZIONI 1 1 KN M R 0 0 1 1 1 1 1 1 0 0", MsgImportCarichi},
+        {GEOMETRIA, "CONDIZIONI 1 1 KN M R 0 0 1 1 1 1 1 nan 0 0 0 0 0", MsgImportCarichi},
+        {GEOMETRIA, "CONDIZIONI 1 1 KN M R 0 0 1 1 1 1 1 1e999 0 0 0 0 0", MsgImportCarichi},
+        {GEOMETRIA, "COMBINAZIONI 1 1 KN M R 0 0 1 1 1 SLEQ", MsgImportTipoCombinazione},
+        {GEOMETRIA, "COMBINAZIONI 1 1 KN M R 0 0 1 1 1 SLEQ x 1 1 0 0 0 0 0 0", MsgImportTipoCombinazione},
+        {SUPERFICIALI, "CONDIZIONI 3 1 KN M", MsgImportNumeroFondazioni},
+        {SUPERFICIALI, "CONDIZIONI 2 1 KN M 3 1 1 0 0 0 0 0", MsgImportCarichi},
+        {SUPERFICIALI, "CONDIZIONI 2 1 KN M 1 1 1 0 0 0 0 0 2 2 1 0 0 0 0 0", MsgImportCarichi},
+        {SUPERFICIALI, "COMBINAZIONI 2 -1 KN M", MsgImportIntestazione},
+        {PALO, "CONDIZIONI 1 KN M 1 2 3 4 5 6 7 8", MsgImportCarichi},
+        {PALO, "CONDIZIONI 0 KN M 1 2 3 4", MsgImportCarichi},
+        {PALO, "CONDIZIONI 2 KN M 1 2 3", MsgImportCarichi},
+        {PALO, "COMBINAZIONI 2 KN M SLEQ 0 1 2 3 4 SLEQ", MsgImportTipoCombinazione},
+        {PALO, "COMBINAZIONI -2 KN M", MsgImportIntestazione},
+        {PALO, "COMBINAZIONI 2 N YARD", MsgImportUnitaLunghezze},
+    };
+    for (const Caso& c : casi) {
+        ScriptedMessageSink sink;
+        Progetto p;
+        ProgettoDiPartenza(p);
+        const std::vector<uint8_t> prima = Istantanea(p);
+        int r = 0;
+        switch (c.tipo) {
+        case GEOMETRIA: r = ImportaGeometriaECarichiTesto(p, c.testo); break;
+        case SUPERFICIALI: r = ImportaCarichiSuperficialiTesto(p, c.testo, 1); break;
+        case PALO: r = ImportaCarichiPaliTesto(p, c.testo, 1); break;
+        }
+        EXPECT_EQ(r, 0) << c.testo;
+        ASSERT_EQ(sink.asked.size(), 1u) << c.testo;
+        EXPECT_EQ(sink.asked[0].text, c.messaggio) << c.testo;
+        EXPECT_EQ(sink.asked[0].flags, MB_OK);
+        EXPECT_EQ(Istantanea(p), prima) << c.testo;
+    }
+}
+
+TEST(TextImport, ReadsAFileAndRefusesAMissingOne) {
+    const fs::path dir = fs::temp_directory_path() / ("zorq_import_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const fs::path file = dir / "geometria.txt";
+    std::ofstream(file) << GeometriaCondizioni;
+
+    ScriptedMessageSink sink;
+    Progetto p;
+    ProgettoDiPartenza(p);
+    EXPECT_GT(ImportaGeometriaECarichi(p, file.string()), 0);
+    EXPECT_EQ(p.condizioni[0].nome.Str(), "Condizione n° 1");
+
+    const std::vector<uint8_t> prima = Istantanea(p);
+    EXPECT_EQ(ImportaCarichiPali(p, (dir / "manca.txt").string(), 1), 0);
+    EXPECT_EQ(sink.asked.back().text, "File inesistente");
+    EXPECT_EQ(Istantanea(p), prima);
+    fs::remove_all(dir);
+}
+
+TEST(TextImport, MutatedFilesNeverCrashAndARefusalChangesNothing) {
+    ScriptedMessageSink sink;
+    std::mt19937 rng(20261212);
+    // each seed with its import: 0 geometry, 1 shallow loads, 2 pile loads
+    const std::pair<std::string, int> semi[] = {{GeometriaCondizioni, 0},
+                                                {GeometriaCombinazioni, 0},
+                                                {CarichiPalo, 2},
+                                                {"CONDIZIONI 2 2 KN M 1 1 1 0 0 0 0 0 2 2 1 0 0 0 0 0", 1},
+                                                {"COMBINAZIONI 2 2 KN M SLER 0 1 1 1 0 0 0 0 0 2 2 1 0 0 0 0 0", 1}};
+    const char alfabeto[] = "0123456789 \n\t.-+eE,RNCXKMTSLQ\xE8";
+    int accettati = 0, rifiutati = 0;
+    for (int iter = 0; iter < 3000; ++iter) {
+        const auto& [seme, tipo] = semi[static_cast<size_t>(iter) % std::size(semi)];
+        std::string t = seme;
+        const int mutazioni = 1 + static_cast<int>(rng() % 4);
+        for (int m = 0; m < mutazioni && !t.empty(); ++m) {
+            const size_t pos = rng() % t.size();
+            switch (rng() % 4) {
+            case 0: t.erase(pos, 1 + rng() % 6); break;
+            case 1: t[pos] = alfabeto[rng() % (sizeof alfabeto - 1)]; break;
+            case 2: t.insert(pos, 1, static_cast<char>(rng() % 256)); break;
+            default: t.resize(pos); break;  // truncated
+            }
+        }
+        Progetto p;
+        ProgettoDiPartenza(p);
+        const std::vector<uint8_t> prima = Istantanea(p);
+        const int r = tipo == 0   ? ImportaGeometriaECarichiTesto(p, t)
+                      : tipo == 1 ? ImportaCarichiSuperficialiTesto(p, t, iter & 1)
+                                  : ImportaCarichiPaliTesto(p, t, iter & 1);
+        (r == 0 ? rifiutati : accettati)++;
+        if (r == 0) {
+            EXPECT_EQ(Istantanea(p), prima) << t;
+        } else {
+            // every load names an existing condition and foundation
+            for (const cGeometriaSup& g : p.fondazioni)
+                for (const cCarico& c : g.carichi) EXPECT_NE(p.condizioni.Get(c.condizione), nullptr) << t;
+            for (const COMBINAZIONE& c : p.combinazioniCalcolo)
+                EXPECT_NE(p.condizioni.Get(c.termini[0].x), nullptr) << t;
+            EXPECT_EQ(p.datiProgetto.nFondazioni, static_cast<int32_t>(p.fondazioni.size()));
+        }
+        sink.asked.clear();
+    }
+    // the mutations reach both outcomes
+    EXPECT_GT(accettati, 200);
+    EXPECT_GT(rifiutati, 300);
+}
