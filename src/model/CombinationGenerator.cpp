@@ -1,6 +1,7 @@
 #include "model/CombinationGenerator.h"
 
 #include <algorithm>
+#include <map>
 
 #include "core/Point.h"
 #include "core/Sinks.h"
@@ -57,16 +58,45 @@ double GammaTermine(const Progetto& p, const COMBINAZIONE& c, int i) {
     return IsPermanente(p.condizioni, c.termini[i].x) ? gG : gQ;
 }
 
+// Combinations can only be equal when they agree in seismic flag, term
+// count, the set of conditions they name and (for calculation combinations)
+// type; the listing compares only within such a bucket, which gives the same
+// list as comparing every pair.
+std::vector<int32_t> Chiave(const COMBINAZIONE& c, bool conTipo) {
+    std::vector<int32_t> k;
+    const int n = c.Termini();
+    k.reserve(static_cast<size_t>(n) + 3);
+    for (int i = 0; i < n; ++i) k.push_back(c.termini[i].x);
+    std::sort(k.begin(), k.end());
+    k.erase(std::unique(k.begin(), k.end()), k.end());
+    k.push_back(c.sismica);
+    k.push_back(n);
+    k.push_back(conTipo ? c.tipo : 0);
+    return k;
+}
+
 template <typename Uguali>
-int ListaUguali(const std::vector<COMBINAZIONE>& v, Uguali uguali, std::vector<int>& out) {
+int ListaUguali(const std::vector<COMBINAZIONE>& v, bool conTipo, Uguali uguali, std::vector<int>& out) {
     out.clear();
     const int n = static_cast<int>(v.size());
-    for (int b = n - 1; b >= 1; --b)
-        for (int j = b - 1; j >= 0; --j)
-            if (uguali(v[static_cast<size_t>(b)], v[static_cast<size_t>(j)])) {
+    std::map<std::vector<int32_t>, std::vector<int>> gruppi;
+    std::vector<const std::vector<int>*> gruppo(static_cast<size_t>(n));
+    std::vector<int> posizione(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        std::vector<int>& g = gruppi[Chiave(v[static_cast<size_t>(i)], conTipo)];
+        posizione[static_cast<size_t>(i)] = static_cast<int>(g.size());
+        g.push_back(i);
+    }
+    for (auto& [chiave, g] : gruppi)
+        for (int i : g) gruppo[static_cast<size_t>(i)] = &g;
+    for (int b = n - 1; b >= 1; --b) {
+        const std::vector<int>& g = *gruppo[static_cast<size_t>(b)];
+        for (int q = posizione[static_cast<size_t>(b)] - 1; q >= 0; --q)
+            if (uguali(v[static_cast<size_t>(b)], v[static_cast<size_t>(g[static_cast<size_t>(q)])])) {
                 out.push_back(b);
                 break;
             }
+    }
     return static_cast<int>(out.size());
 }
 
@@ -374,13 +404,13 @@ bool CombinazioniCalcoloUguali(const Progetto& p, const COMBINAZIONE& a, const C
 int FindCombinazioniUguali(const Progetto& p, std::vector<int>& uguali) {
     if (p.combinazioniCalcolo.empty()) return 0;
     return ListaUguali(
-        p.combinazioniCalcolo,
+        p.combinazioniCalcolo, true,
         [&p](const COMBINAZIONE& a, const COMBINAZIONE& b) { return CombinazioniCalcoloUguali(p, a, b); }, uguali);
 }
 
 int FindCombinazioniBaseUguali(const Progetto& p, std::vector<int>& uguali) {
     if (p.combinazioniBase.empty()) return 0;
-    return ListaUguali(p.combinazioniBase, CombinazioniBaseUguali, uguali);
+    return ListaUguali(p.combinazioniBase, false, CombinazioniBaseUguali, uguali);
 }
 
 int DeleteCombinazione(int i, int32_t& n, std::vector<COMBINAZIONE>& v) {

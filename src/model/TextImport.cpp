@@ -287,6 +287,8 @@ void Concludi(Progetto& p, const Intestazione& t) {
         CombinazioniDaCondizioni(p.datiProgetto, p.condizioni, p.combinazioniCalcolo,
                                  p.datiProgetto.nCombinazioniCalcolo);
     }
+    // the stress object belongs to the old layout
+    p.tensione.reset();
     p.datiModificati = 1;
 }
 

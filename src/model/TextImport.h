@@ -40,8 +40,8 @@ extern const char* const MsgImportFileInesistente;
 // Each import returns the number of records read (at least 1) when the file
 // was imported, 0 when it could not be opened or was refused (with its
 // message, the project untouched). After an import the project is marked
-// modified; the caller sends the data-changed message with every bit, which
-// also discards the results that no longer match.
+// modified and its stress object dropped; the caller sends the data-changed
+// message with every bit, which also discards the analysis results.
 
 // Replaces the shallow foundations, the load conditions and both combination
 // arrays with those of the file; shows "Importazione effettuata.".

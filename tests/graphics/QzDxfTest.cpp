@@ -11,6 +11,7 @@
 #include "core/DxfHeader.h"
 #include "graphics/QzDxf.h"
 #include "platform/RecordingCanvas.h"
+#include "platform/WmfCanvas.h"
 #include "support/FakeSinks.h"
 
 namespace fs = std::filesystem;
@@ -57,7 +58,7 @@ std::string Entities(const std::string& dxf) {
 // The scripted pass: a line, a closed triangle, an empty open polyline, a
 // one-point polyline, an ellipse, texts with each alignment, a Symbol text,
 // a white-pen line and a white-pen text.
-void ScriptedPass(QZ_Dxf& d, RecordingCanvas& c) {
+void ScriptedPass(QZ_Dxf& d, Canvas& c) {
     d.Line(0, 0, 100, 50);
     TPoint tri[3] = {{0, 0}, {300, 0}, {150, 200}};
     d.Polygon(tri, 3);
@@ -260,4 +261,39 @@ TEST(QzDxfTest, ConstructionResetsTheLayer) {
     SetPen(none, clBlue, psDash, 2, false);
     EXPECT_EQ(none.GetPen(), (QzPen{clBlue, psDash, 2}));
     none.Line(0, 0, 1, 1);
+}
+
+TEST(QzDxfTest, ScriptedPassOnTheMetafileReadsBackWithTheSameShapes) {
+    if (std::system("command -v wmf2svg >/dev/null 2>&1") != 0) GTEST_SKIP() << "wmf2svg (libwmf-bin) non installato";
+    TempDir tmp;
+    WmfCanvas wmf(400, 300);
+    RecordingCanvas rec;
+    for (Canvas* c : {static_cast<Canvas*>(&wmf), static_cast<Canvas*>(&rec)}) {
+        c->SetMapMode(MM_ISOTROPIC);
+        c->SetWindowExt(400, 300);
+        c->SetViewportExt(400, -300);
+        c->SetViewportOrg(20, 280);
+    }
+    {
+        OutputMode mode(3);
+        QZ_Dxf a(&wmf), b(&rec);
+        ScriptedPass(a, wmf);
+        ScriptedPass(b, rec);
+    }
+    fs::path w = tmp.dir / "pass.wmf", svgPath = tmp.dir / "pass.svg";
+    ASSERT_TRUE(wmf.Save(w.string()));
+    std::string cmd = "wmf2svg -o '" + svgPath.string() + "' '" + w.string() + "' >/dev/null 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    std::string svg = ReadBytes(svgPath);
+    auto count = [&svg](const std::string& what) {
+        int n = 0;
+        for (size_t p = svg.find(what); p != std::string::npos; p = svg.find(what, p + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(count("<line "), rec.CountOf(CanvasItem::Line));
+    EXPECT_EQ(count("<polygon "), 1);
+    EXPECT_EQ(count("<polyline "), 0);
+    EXPECT_EQ(count("<ellipse "), 1);
+    EXPECT_EQ(count("<text "), rec.CountOf(CanvasItem::Text));
+    EXPECT_NE(svg.find(">Sezione<"), std::string::npos);
 }

@@ -117,7 +117,12 @@ TEST(TextImport, GeometryAndLoadsOfConditionsInKilonewtonAndCentimetres) {
     Progetto p;
     ProgettoDiPartenza(p);
     p.datiProgetto.condizioniComeCombinazioni = 0;
+    static int eliminati = 0;
+    static int finto = 0;
+    p.tensione = TensionePtr(reinterpret_cast<cTensione*>(&finto), EliminaTensione{[](cTensione*) { ++eliminati; }});
     EXPECT_GT(ImportaGeometriaECarichiTesto(p, GeometriaCondizioni), 0);
+    EXPECT_EQ(eliminati, 1);  // the stress object of the old layout is gone
+    EXPECT_EQ(p.tensione, nullptr);
     ASSERT_EQ(sink.asked.size(), 1u);
     EXPECT_EQ(sink.asked[0].text, "Importazione effettuata.");
 

@@ -1,0 +1,148 @@
+#include "compute/PileDepth.h"
+
+#include <cmath>
+#include <string>
+
+#include "core/Sinks.h"
+#include "model/Combination.h"
+#include "model/DesignFactors.h"
+#include "model/ErrorList.h"
+#include "model/Materials.h"
+#include "model/PileOptions.h"
+
+namespace {
+constexpr double Pi = 3.14159265358979323846;
+
+const char* const TestoAnalisiNonDisponibile =
+    "L'analisi del palo per combinazione non è disponibile in questo programma: "
+    "i risultati letti dal file dati restano invariati.";
+} // namespace
+
+bool MaterialeSezionePalo(const cWorkPalo& p, MATERIALE_SEZIONE& out) {
+    if (!p.materiale) return false;
+    double fc = p.fattoreConfidenza;
+    ImpostaMaterialeSezione(out, *p.materiale, SEZIONE_CALCESTRUZZO, p.esistente ? &fc : nullptr, true);
+    return true;
+}
+
+double RapportoVolumetricoStaffe(const cWorkPalo& p, double diametroStaffe, double passoStaffe,
+                                 const double* diametro, double* passo) {
+    if (passo) *passo = passoStaffe;
+    double D = diametro ? *diametro : p.diametroTesta;
+    // A regular 64-gon of circumradius D/2 offset inwards: its apothem shrinks
+    // by the offset.
+    const double t = std::tan(Pi / 64.0);
+    double a = D / 2.0 * std::cos(Pi / 64.0) - (diametroStaffe / 10.0 + p.armatura.copriferro);
+    if (!(a > 0)) return 0.0;
+    double perimetro = 2.0 * 64.0 * a * t;
+    double area = 64.0 * a * a * t;
+    double denominatore = passoStaffe * area;
+    if (!(denominatore > 0)) return 0.0;
+    double ds = diametroStaffe / 10.0;
+    return perimetro * Pi * ds * ds / 4.0 / denominatore;
+}
+
+std::unique_ptr<AnalisiSezione> SezioneTratto(const cWorkPalo& p, double D, bool inferiore,
+                                              const WORK_STAFFE* staffe) {
+    MATERIALE_SEZIONE m;
+    if (!MaterialeSezionePalo(p, m) || !(D > 0)) return nullptr;
+    auto s = std::make_unique<AnalisiSezione>(D, m, staffe);
+    const ARMATURA_PALO& a = p.armatura;
+    if (p.tipoSezione == SEZIONE_TUBO) {
+        s->SetTubolare(a.diametroTubo, a.spessoreTubo);
+    } else if (inferiore) {
+        s->SetFerriCirconferenza(a.nFerriInf, a.diametroFerriInf, a.diametroStaffeInf, a.copriferro);
+    } else {
+        s->SetFerriCirconferenza(a.nFerriSup, a.diametroFerriSup, a.diametroStaffeSup, a.copriferro);
+    }
+    return s;
+}
+
+double MomentoUltimo(AnalisiSezione& s, double N) {
+    auto punti = s.CurvaStatiLimite(cPoint3D(0, 0, N), cPoint3D(1, 0, 0), false);
+    if (punti.empty()) return 0.0;
+    return std::fabs(punti.back().forze.x);
+}
+
+void CercaCerniera(const cWorkPalo& p, int& combinazione, int& nodo) {
+    combinazione = -1;
+    nodo = -1;
+    auto s = SezioneTratto(p, p.diametroTesta, false);
+    if (!s) return;
+    int n = p.Nodi();
+    for (size_t c = 0; c < p.risultati.size(); ++c) {
+        if (combinazione >= 0 && static_cast<int>(c) != combinazione) continue;
+        const RISULTATO_PALO& r = p.risultati[c];
+        if (!r.attiva) continue;
+        int tipo = p.Descrittore(static_cast<int>(c)).tipo;
+        if (tipo >= COMB_SLEQ && tipo <= COMB_SLER) continue;
+        for (int d = 0; d < r.nodi.nDir; ++d) {
+            for (int i = 0; i <= n && i < r.nodi.nNodi; ++i) {
+                double M = std::fabs(r.nodi.Valore(0, d, i));
+                double Mu = MomentoUltimo(*s, r.nodi.Valore(2, d, i));
+                if (M > Mu) {
+                    combinazione = static_cast<int>(c);
+                    nodo = std::max(nodo, i);
+                }
+            }
+        }
+    }
+}
+
+int VerificaCernieraPlastica(const cWorkPalo& p) {
+    if (p.InfinitamenteElastico() || p.tipoSezione != SEZIONE_CA) return 1;
+    RemoveErrore(ERR_CERNIERA_PLASTICA, TIPO_ERRORE_VERIFICA, 0, p.numero + 1);
+    int c = -1, i = -1;
+    CercaCerniera(p, c, i);
+    if (c < 0) return 1;
+    AddErrore(ERR_CERNIERA_PLASTICA, TIPO_ERRORE_VERIFICA, 0, p.numero + 1);
+    return 0;
+}
+
+int AnalisiCombinazione(cWorkPalo& p, int combinazione) {
+    p.combinazioneCorrente = combinazione;
+    return 0;
+}
+
+int Ricalcola(cWorkPalo& p, double zc, int modo, const COEFFRESISTENZAPALI& coeff) {
+    if (!(zc > 0 && zc < p.lunghezza)) {
+        if (zc < 0) p.UniformaArmatura();
+        p.armatura.profonditaCambio = 0;
+    } else {
+        p.armatura.profonditaCambio = zc;
+    }
+    if (modo == 2) return 1;
+    if (p.InfinitamenteElastico()) return 1;
+
+    int nc = static_cast<int>(p.risultati.size());
+    Progress().Show(nc);
+    Stopper().Show("Ricalcolo palo");
+    bool detto = false;
+    for (int c = 0; c < nc; ++c) {
+        Progress().Step(c + 1);
+        if (!p.risultati[static_cast<size_t>(c)].attiva) continue;
+        Stopper().SetCaption("Ricalcolo palo " + std::to_string(p.numero + 1) + " (comb. " + std::to_string(c + 1) +
+                             ")");
+        AnalisiCombinazione(p, c);
+        if (!detto) {
+            ShowMessage(TestoAnalisiNonDisponibile);
+            detto = true;
+        }
+        if (Stopper().Poll()) break;
+    }
+    Progress().Hide();
+    Stopper().Close();
+
+    bool ok = true;
+    if (p.gruppoNormativa > 1) {
+        for (int c = 0; c < nc; ++c) ok = ok && p.VerificaTrasversale(c, coeff);
+    } else {
+        double richiesto = p.opzPalo ? p.opzPalo->fsTrasversale : 1.0;
+        double secondo = 10000;
+        double primo = p.MinFattoreSicurezzaTrasversale(secondo);
+        ok = primo >= richiesto && secondo >= richiesto;
+    }
+    p.verificaTrasversale = ok ? 1 : 0;
+    if (!ok) ShowMessage("Attenzione !!  Portanza trasversale del palo non verificata");
+    return 1;
+}

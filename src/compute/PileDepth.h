@@ -1,0 +1,56 @@
+#pragma once
+// Computations on a pile record that need the section analysis: the section
+// material and sections of the two stretches, the stirrup confinement, the
+// plastic-hinge search and check, and the recomputation after the
+// reinforcement changed.
+#include <memory>
+
+#include "compute/AnalisiSezione.h"
+#include "compute/SectionMaterial.h"
+#include "model/WorkPalo.h"
+
+struct COEFFRESISTENZAPALI;
+
+// The section material of the pile (concrete kind; mean strengths over the
+// confidence factor for an existing pile). False without a pile material.
+bool MaterialeSezionePalo(const cWorkPalo& p, MATERIALE_SEZIONE& out);
+
+// Confinement ratio of the stirrups: the section circle (diameter given, else
+// the head diameter) as a 64-gon offset inwards by stirrup diameter / 10 +
+// cover; (core perimeter x pi (stirrup diameter / 10)^2 / 4) / (spacing x core
+// area), 0 when the denominator is not positive (a spacing of 0 or less gives
+// no confinement, never a division by zero). The spacing goes to `passo`.
+double RapportoVolumetricoStaffe(const cWorkPalo& p, double diametroStaffe, double passoStaffe,
+                                 const double* diametro, double* passo);
+
+// Circular section of diameter `D` with the bars of the upper (inferiore
+// false) or lower stretch, or the tube; null without a pile material.
+std::unique_ptr<AnalisiSezione> SezioneTratto(const cWorkPalo& p, double D, bool inferiore,
+                                              const WORK_STAFFE* staffe = nullptr);
+
+// Ultimate moment (kg m, magnitude) of a section under axial force N: the
+// first moment of the last ultimate-state point; 0 when there is none.
+double MomentoUltimo(AnalisiSezione& s, double N);
+
+// The plastic hinge: scans the active combinations that are not of a
+// serviceability type, direction 1 first, comparing |moment| with the
+// ultimate moment at the node's axial force. The first combination with an
+// exceeding node is the hinge combination; from then on only it is scanned.
+// Outputs that combination and its deepest exceeding node, or -1 and -1.
+void CercaCerniera(const cWorkPalo& p, int& combinazione, int& nodo);
+
+// 1 when the pile forms no plastic hinge (error 1184 removed), else 0 with
+// error 1184 recorded for the pile. 1 at once for an infinitely elastic pile
+// or a section other than circular reinforced concrete.
+int VerificaCernieraPlastica(const cWorkPalo& p);
+
+// Recomputation after the reinforcement was edited (mode 2 unchanged, 1
+// changed). The per-combination analysis belongs to the analysis engine,
+// which this program does not hold: mode 1 says so and leaves the results as
+// they are; what the program computes itself (the transverse check flag) is
+// re-evaluated. Returns 1.
+int Ricalcola(cWorkPalo& p, double zc, int modo, const COEFFRESISTENZAPALI& coeff);
+
+// The per-combination analysis step: not available here. Tells the user once
+// per call and changes nothing; returns 0.
+int AnalisiCombinazione(cWorkPalo& p, int combinazione);

@@ -1,0 +1,503 @@
+#include "model/ShallowResults.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "model/ChartOptions.h"
+#include "model/FieldIO.h"
+#include "model/ShallowOptions.h"
+#include "model/Stratum.h"
+
+namespace {
+
+template <typename S>
+auto CampiPortanza(S& s) {
+    return std::tie(s.riservati0, s.Nc, s.Nq, s.Ngamma, s.sc, s.sq, s.sgamma, s.dc, s.dq, s.dgamma, s.ic, s.iq,
+                    s.igamma, s.bc, s.bq, s.bgamma, s.gc, s.gq, s.ggamma, s.psic, s.psiq, s.psigamma, s.Ir,
+                    s.IrCrit, s.riservato216, s.Rex, s.Rey, s.phiEquivalente, s.coesioneEquivalente,
+                    s.pesoEquivalente, s.altezzaCuneo, s.moduloTaglio, s.Hgf, s.Hcf, s.Hqf, s.forzaOrizzontale,
+                    s.B1, s.L1, s.A1, s.riservato336, s.V, s.forzaOrizzontaleVecchia, s.T, s.riservato368,
+                    s.termineCoesione, s.termineSovraccarico, s.terminePeso, s.qu, s.Pu, s.qd, s.Pd,
+                    s.fsPortanzaMemorizzato, s.Rult1, s.Rd, s.fsScorrimentoMemorizzato, s.Rult2, s.delta, s.ca,
+                    s.punzonamentoFalda, s.riservato492);
+}
+
+template <typename S>
+auto CampiBurland(S& s) {
+    return std::tie(s.Wi, s.Wf, s.fs, s.fH, s.ft, s.sigmaIniziale, s.qp, s.B, s.L, s.Ic, s.zmin, s.zmax, s.zi,
+                    s.Nav, s.anni, s.R3, s.R);
+}
+
+// A count read from a file: negative or more than the bytes left can hold
+// (at `minimo` bytes each) is a broken file.
+int32_t LeggiConteggio(BinaryReader& r, size_t minimo) {
+    int32_t n = r.ReadInt32();
+    if (n < 0 || (minimo > 0 && static_cast<size_t>(n) > r.Remaining() / minimo))
+        throw ReadError("Conteggio non valido nei risultati");
+    return n;
+}
+
+void ScriviDoubles(BinaryWriter& w, const std::vector<double>& v) {
+    for (double d : v) w.WriteDouble(d);
+}
+void LeggiDoubles(BinaryReader& r, std::vector<double>& v) {
+    r.Require(v.size() * 8);
+    for (double& d : v) d = r.ReadDouble();
+}
+
+} // namespace
+
+// ---- RISULTATO_PORTANZA ----
+
+double RISULTATO_PORTANZA::FsPortanza() const { return V == 0 ? 100.0 : Pd / V; }
+
+double RISULTATO_PORTANZA::FsScorrimento() const {
+    return forzaOrizzontaleVecchia == 0 ? 100.0 : Rd / std::fabs(forzaOrizzontaleVecchia);
+}
+
+void RISULTATO_PORTANZA::Write(BinaryWriter& w) const {
+    campi::ScriviCampi(w, CampiPortanza(*this));
+    w.WriteDouble(Rult3);
+}
+
+void RISULTATO_PORTANZA::Read(BinaryReader& r, size_t size) {
+    r.Require(size);
+    *this = RISULTATO_PORTANZA{};
+    campi::LeggiCampi(r, CampiPortanza(*this));
+    if (size >= FileSize) Rult3 = r.ReadDouble();
+}
+
+// ---- RISCED_BASE ----
+
+int RISCED_BASE::Strisce(int i) const {
+    return (i >= 0 && i < nv && static_cast<size_t>(i) < nStrisce.size()) ? nStrisce[static_cast<size_t>(i)] : 0;
+}
+
+bool RISCED_BASE::SpessoreStrato(int k, double& spessore, int riga) const {
+    spessore = 0;
+    bool trovato = false;
+    int ns = Strisce(riga);
+    for (int j = 0; j < ns; ++j) {
+        if (strato[static_cast<size_t>(riga)][static_cast<size_t>(j)] != k) continue;
+        spessore += DH[static_cast<size_t>(riga)][static_cast<size_t>(j)] / 100.0;
+        trovato = true;
+    }
+    return trovato;
+}
+
+void RISCED_BASE::Write(BinaryWriter& w) const {
+    w.WriteInt32(nv);
+    if (nv <= 0) return;
+    ScriviDoubles(w, hCompr);
+    for (int32_t v : nStrati) w.WriteInt32(v);
+    for (int32_t v : nStrisce) w.WriteInt32(v);
+    for (size_t i = 0; i < static_cast<size_t>(nv); ++i) {
+        for (int32_t v : strato[i]) w.WriteInt32(v);
+        ScriviDoubles(w, z[i]);
+        ScriviDoubles(w, DH[i]);
+        ScriviDoubles(w, Dsv[i]);
+    }
+}
+
+void RISCED_BASE::Read(BinaryReader& r) {
+    *this = RISCED_BASE{};
+    int32_t n = LeggiConteggio(r, 16);
+    if (n == 0) return;
+    size_t un = static_cast<size_t>(n);
+    hCompr.assign(un, 0.0);
+    nStrati.assign(un, 0);
+    nStrisce.assign(un, 0);
+    LeggiDoubles(r, hCompr);
+    for (auto& v : nStrati) v = r.ReadInt32();
+    for (auto& v : nStrisce) {
+        v = r.ReadInt32();
+        if (v < 0 || static_cast<size_t>(v) > r.Remaining() / 28) throw ReadError("Conteggio non valido nei risultati");
+    }
+    strato.resize(un);
+    z.resize(un);
+    DH.resize(un);
+    Dsv.resize(un);
+    for (size_t i = 0; i < un; ++i) {
+        size_t ns = static_cast<size_t>(nStrisce[i]);
+        r.Require(ns * 28);
+        strato[i].assign(ns, 0);
+        for (auto& v : strato[i]) v = r.ReadInt32();
+        z[i].assign(ns, 0.0);
+        DH[i].assign(ns, 0.0);
+        Dsv[i].assign(ns, 0.0);
+        LeggiDoubles(r, z[i]);
+        LeggiDoubles(r, DH[i]);
+        LeggiDoubles(r, Dsv[i]);
+    }
+    nv = n;
+}
+
+// ---- per-vertical arrays ----
+
+void RigheVerticali::Alloca(const RISCED_BASE& b) {
+    righe.assign(static_cast<size_t>(std::max(b.nv, 0)), {});
+    for (int i = 0; i < b.nv; ++i) righe[static_cast<size_t>(i)].assign(static_cast<size_t>(b.Strisce(i)), 0.0);
+}
+
+double RigheVerticali::Somma(int riga) const {
+    if (riga < 0 || static_cast<size_t>(riga) >= righe.size()) return 0;
+    double s = 0;
+    for (double v : righe[static_cast<size_t>(riga)]) s += v;
+    return s;
+}
+
+bool RigheVerticali::SommaStrato(const RISCED_BASE& b, int k, int riga, double& somma) const {
+    somma = 0;
+    if (riga < 0 || static_cast<size_t>(riga) >= righe.size()) return false;
+    const auto& v = righe[static_cast<size_t>(riga)];
+    int ns = std::min(b.Strisce(riga), static_cast<int>(v.size()));
+    bool trovato = false;
+    for (int j = 0; j < ns; ++j) {
+        if (b.strato[static_cast<size_t>(riga)][static_cast<size_t>(j)] != k) continue;
+        somma += v[static_cast<size_t>(j)];
+        trovato = true;
+    }
+    return trovato;
+}
+
+void RigheVerticali::Write(BinaryWriter& w, int riga) const { ScriviDoubles(w, righe[static_cast<size_t>(riga)]); }
+void RigheVerticali::Read(BinaryReader& r, int riga) { LeggiDoubles(r, righe[static_cast<size_t>(riga)]); }
+
+namespace {
+int Verticali(const RISCED_BASE* b) { return b ? b->nv : 0; }
+
+const RISCED_BASE& BaseRichiesta(const RISCED_BASE* b) {
+    if (!b) throw ReadError("Risultati dei cedimenti senza suddivisione");
+    return *b;
+}
+} // namespace
+
+// ---- RISCED_EDOMETRICO ----
+
+double RISCED_EDOMETRICO::CedimentoVerticale(int riga) const { return Dw.Somma(riga); }
+
+bool RISCED_EDOMETRICO::CedimentoStrato(int k, double& w, double* spessore, int riga) const {
+    if (!base) return false;
+    if (!Dw.SommaStrato(*base, k, riga, w)) return false;
+    if (spessore) base->SpessoreStrato(k, *spessore, riga);
+    return true;
+}
+
+void RISCED_EDOMETRICO::Write(BinaryWriter& w) const {
+    for (int i = 0; i < Verticali(base); ++i) Dw.Write(w, i);
+}
+
+void RISCED_EDOMETRICO::Read(BinaryReader& r) {
+    Dw.Alloca(BaseRichiesta(base));
+    for (int i = 0; i < base->nv; ++i) Dw.Read(r, i);
+}
+
+// ---- RISCED_EDOCURVA ----
+
+double RISCED_EDOCURVA::CedimentoVerticale(int riga) const { return Dw.Somma(riga); }
+
+bool RISCED_EDOCURVA::CedimentoStrato(int k, double& w, double* spessore, int riga) const {
+    if (!base) return false;
+    if (!Dw.SommaStrato(*base, k, riga, w)) return false;
+    if (spessore) base->SpessoreStrato(k, *spessore, riga);
+    return true;
+}
+
+void RISCED_EDOCURVA::Write(BinaryWriter& w) const {
+    for (int i = 0; i < Verticali(base); ++i) {
+        for (int32_t v : ramo[static_cast<size_t>(i)]) w.WriteInt32(v);
+        spv0.Write(w, i);
+        sp.Write(w, i);
+        Dw.Write(w, i);
+    }
+}
+
+void RISCED_EDOCURVA::Read(BinaryReader& r) {
+    const RISCED_BASE& b = BaseRichiesta(base);
+    spv0.Alloca(b);
+    sp.Alloca(b);
+    Dw.Alloca(b);
+    ramo.assign(static_cast<size_t>(b.nv), {});
+    for (int i = 0; i < b.nv; ++i) {
+        auto& rr = ramo[static_cast<size_t>(i)];
+        rr.assign(static_cast<size_t>(b.Strisce(i)), 0);
+        r.Require(rr.size() * 4);
+        for (auto& v : rr) v = r.ReadInt32();
+        spv0.Read(r, i);
+        sp.Read(r, i);
+        Dw.Read(r, i);
+    }
+}
+
+// ---- RISCED_ELASTICO ----
+
+double RISCED_ELASTICO::CedimentoVerticale(double& sommaImp, int riga) const {
+    sommaImp = imp.Somma(riga);
+    return Dw.Somma(riga);
+}
+
+bool RISCED_ELASTICO::CedimentoStrato(int k, double& w, double& sommaImp, double* spessore, int riga) const {
+    if (!base) return false;
+    if (!Dw.SommaStrato(*base, k, riga, w)) return false;
+    imp.SommaStrato(*base, k, riga, sommaImp);
+    if (spessore) base->SpessoreStrato(k, *spessore, riga);
+    return true;
+}
+
+void RISCED_ELASTICO::Write(BinaryWriter& w) const {
+    for (int i = 0; i < Verticali(base); ++i) {
+        Dw.Write(w, i);
+        imp.Write(w, i);
+    }
+}
+
+void RISCED_ELASTICO::Read(BinaryReader& r) {
+    const RISCED_BASE& b = BaseRichiesta(base);
+    Dw.Alloca(b);
+    imp.Alloca(b);
+    for (int i = 0; i < b.nv; ++i) {
+        Dw.Read(r, i);
+        imp.Read(r, i);
+    }
+}
+
+// ---- RISCED_SKEMPTON ----
+
+double RISCED_SKEMPTON::CedimentoVerticale(double& wi, double& wc, int riga) const {
+    wi = valori[3].Somma(riga);
+    wc = valori[4].Somma(riga);
+    return valori[5].Somma(riga);
+}
+
+bool RISCED_SKEMPTON::CedimentoStrato(int k, double& wf, double& wi, double& wc, double* spessore, int riga) const {
+    if (!base) return false;
+    if (!valori[5].SommaStrato(*base, k, riga, wf)) return false;
+    valori[3].SommaStrato(*base, k, riga, wi);
+    valori[4].SommaStrato(*base, k, riga, wc);
+    if (spessore) base->SpessoreStrato(k, *spessore, riga);
+    return true;
+}
+
+void RISCED_SKEMPTON::Write(BinaryWriter& w) const {
+    for (int i = 0; i < Verticali(base); ++i)
+        for (const auto& v : valori) v.Write(w, i);
+}
+
+void RISCED_SKEMPTON::Read(BinaryReader& r) {
+    const RISCED_BASE& b = BaseRichiesta(base);
+    for (auto& v : valori) v.Alloca(b);
+    for (int i = 0; i < b.nv; ++i)
+        for (auto& v : valori) v.Read(r, i);
+}
+
+// ---- RISCED_SCHMERTMANN ----
+
+void RISCED_SCHMERTMANN::Alloca(int nCpt) {
+    for (auto& c : colonne) c.assign(static_cast<size_t>(std::max(nCpt, 0)), 0.0);
+}
+
+void RISCED_SCHMERTMANN::Write(BinaryWriter& w) const {
+    // The first 4 x n bytes of the first array, as they lie in memory.
+    const auto& prima = colonne[0];
+    BinaryWriter immagine;
+    ScriviDoubles(immagine, prima);
+    w.WriteBytes(immagine.Bytes().data(), 4 * prima.size());
+    for (size_t k = 1; k < colonne.size(); ++k) ScriviDoubles(w, colonne[k]);
+}
+
+void RISCED_SCHMERTMANN::Read(BinaryReader& r) {
+    size_t n = colonne[0].size();
+    r.Require(4 * n + 5 * 8 * n);
+    std::vector<uint8_t> immagine(8 * n, 0);
+    r.ReadBytes(immagine.data(), 4 * n);
+    BinaryReader ri(immagine);
+    LeggiDoubles(ri, colonne[0]);
+    for (size_t k = 1; k < colonne.size(); ++k) LeggiDoubles(r, colonne[k]);
+}
+
+// ---- RISCED_BURLAND ----
+
+void RISCED_BURLAND::Write(BinaryWriter& w) const { campi::ScriviCampi(w, CampiBurland(*this)); }
+void RISCED_BURLAND::Read(BinaryReader& r) {
+    r.Require(FileSize);
+    campi::LeggiCampi(r, CampiBurland(*this));
+}
+
+// ---- RISULTATI_SUP ----
+
+double RISULTATI_SUP::CedimentoFondazione(int f, int metodo, int riga) const {
+    if (f < 0) return 0;
+    size_t i = static_cast<size_t>(f);
+    double a = 0, b = 0;
+    switch (metodo) {
+    case CEDIMENTO_EDOMETRICO: return i < edometrico.size() ? edometrico[i].CedimentoVerticale(riga) : 0;
+    case CEDIMENTO_EDOCURVA: return i < edocurva.size() ? edocurva[i].CedimentoVerticale(riga) : 0;
+    case CEDIMENTO_ELASTICO: return i < elastico.size() ? elastico[i].CedimentoVerticale(a, riga) : 0;
+    case CEDIMENTO_SKEMPTON: return i < skempton.size() ? skempton[i].CedimentoVerticale(a, b, riga) : 0;
+    case CEDIMENTO_SCHMERTMANN: return i < schmertmann.size() ? schmertmann[i].costanti[0] : 0;
+    case CEDIMENTO_BURLAND: return i < burland.size() ? burland[i].Wf : 0;
+    default: return 0;
+    }
+}
+
+bool RISULTATI_SUP::CedimentoStrato(int f, int metodo, int k, double& w, double* spessore, int riga) const {
+    w = 0;
+    if (f < 0) return false;
+    size_t i = static_cast<size_t>(f);
+    double a = 0, b = 0;
+    switch (metodo) {
+    case CEDIMENTO_EDOMETRICO: return i < edometrico.size() && edometrico[i].CedimentoStrato(k, w, spessore, riga);
+    case CEDIMENTO_EDOCURVA: return i < edocurva.size() && edocurva[i].CedimentoStrato(k, w, spessore, riga);
+    case CEDIMENTO_ELASTICO: return i < elastico.size() && elastico[i].CedimentoStrato(k, w, a, spessore, riga);
+    case CEDIMENTO_SKEMPTON: return i < skempton.size() && skempton[i].CedimentoStrato(k, w, a, b, spessore, riga);
+    default: return false;
+    }
+}
+
+// ---- chart grids ----
+
+namespace {
+struct DimensioniGriglia {
+    int righe, punti;
+};
+std::array<DimensioniGriglia, 6> Dimensioni(const OPZABACHI& o) {
+    int nB = std::max(o.intervalliB, 0) + 1, nL = std::max(o.intervalliL, 0) + 1;
+    int nD = std::max(o.intervalliD, 0) + 1, nLB = std::max(o.intervalliLSuB, 0) + 1;
+    int nN = std::max(o.intervalliN, 0) + 1;
+    return {{{nL, nB}, {nD, nB}, {nLB, nD}, {nB, nN}, {nL, nN}, {nLB, nN}}};
+}
+bool GrigliaInUso(int g, bool portanza, bool cedimenti) { return g < 3 ? portanza : cedimenti; }
+} // namespace
+
+void GRIGLIE_ABACHI::Alloca(const OPZABACHI& o, bool portanza, bool cedimenti) {
+    Clear();
+    auto dim = Dimensioni(o);
+    for (int g = 0; g < 6; ++g) {
+        if (!GrigliaInUso(g, portanza, cedimenti)) continue;
+        auto& gr = griglie[static_cast<size_t>(g)];
+        gr.assign(static_cast<size_t>(dim[static_cast<size_t>(g)].righe),
+                  std::vector<cPointR>(static_cast<size_t>(dim[static_cast<size_t>(g)].punti)));
+    }
+}
+
+void GRIGLIE_ABACHI::Write(BinaryWriter& w, bool portanza, bool cedimenti) const {
+    for (int g = 0; g < 6; ++g) {
+        if (!GrigliaInUso(g, portanza, cedimenti)) continue;
+        for (const auto& riga : griglie[static_cast<size_t>(g)])
+            for (const cPointR& p : riga) {
+                w.WriteDouble(p.x);
+                w.WriteDouble(p.y);
+            }
+    }
+}
+
+void GRIGLIE_ABACHI::Read(BinaryReader& r, bool portanza, bool cedimenti) {
+    for (int g = 0; g < 6; ++g) {
+        if (!GrigliaInUso(g, portanza, cedimenti)) continue;
+        for (auto& riga : griglie[static_cast<size_t>(g)]) {
+            r.Require(riga.size() * 16);
+            for (cPointR& p : riga) {
+                p.x = r.ReadDouble();
+                p.y = r.ReadDouble();
+            }
+        }
+    }
+}
+
+void GRIGLIE_ABACHI::Clear() {
+    for (auto& g : griglie) std::vector<std::vector<cPointR>>().swap(g);
+}
+
+// ---- allocation, reading and writing ----
+
+Lista<int> MetodiCedimentoUsati(const OPZCEDIMENTI& o, const Lista<STRATO>& strati) {
+    Lista<int> usati(NumMetodiCedimento);
+    if (o.metodoPerStrato) {
+        for (const STRATO& s : strati)
+            if (s.metodoCedimento >= 0 && s.metodoCedimento <= CEDIMENTO_SKEMPTON) ++usati[s.metodoCedimento];
+    } else if (o.metodo >= 0 && o.metodo < NumMetodiCedimento) {
+        usati[o.metodo] = 1;
+    }
+    return usati;
+}
+
+namespace {
+bool Usato(const Lista<int>& usati, int k) {
+    const int* c = usati.Get(k);
+    return c && *c != 0;
+}
+bool SenzaBase(int metodo) { return metodo == CEDIMENTO_SCHMERTMANN || metodo == CEDIMENTO_BURLAND; }
+
+template <typename T>
+void Collega(std::vector<T>& v, const std::vector<RISCED_BASE>& base) {
+    for (size_t f = 0; f < v.size(); ++f) v[f].base = f < base.size() ? &base[f] : nullptr;
+}
+} // namespace
+
+void AllocaCedimenti(std::vector<RISULTATI_SUP>& ris, int nFondazioni, int metodo, const Lista<int>& usati,
+                     int nCpt) {
+    size_t nf = static_cast<size_t>(std::max(nFondazioni, 0));
+    for (RISULTATI_SUP& r : ris) {
+        r.base.clear();
+        r.edometrico.clear();
+        r.edocurva.clear();
+        r.elastico.clear();
+        r.skempton.clear();
+        r.schmertmann.clear();
+        r.burland.clear();
+        if (!SenzaBase(metodo)) r.base.assign(nf, {});
+        // Methods set per stratum go from 0 to 3; 4 and 5 only as the
+        // project's single method.
+        if (!SenzaBase(metodo)) {
+            if (Usato(usati, CEDIMENTO_EDOMETRICO)) r.edometrico.assign(nf, {});
+            if (Usato(usati, CEDIMENTO_EDOCURVA)) r.edocurva.assign(nf, {});
+            if (Usato(usati, CEDIMENTO_ELASTICO)) r.elastico.assign(nf, {});
+            if (Usato(usati, CEDIMENTO_SKEMPTON)) r.skempton.assign(nf, {});
+        }
+        if (metodo == CEDIMENTO_SCHMERTMANN) {
+            r.schmertmann.assign(nf, {});
+            for (auto& s : r.schmertmann) s.Alloca(nCpt);
+        }
+        if (metodo == CEDIMENTO_BURLAND) r.burland.assign(nf, {});
+        Collega(r.edometrico, r.base);
+        Collega(r.edocurva, r.base);
+        Collega(r.elastico, r.base);
+        Collega(r.skempton, r.base);
+    }
+}
+
+void ScriviPortanza(const std::vector<RISULTATO_PORTANZA>& p, BinaryWriter& w) {
+    for (const auto& r : p) r.Write(w);
+}
+
+void LeggiPortanza(std::vector<RISULTATO_PORTANZA>& p, BinaryReader& r, int nFondazioni, int32_t dataFile) {
+    size_t size = dataFile < DataPortanzaRult3 ? RISULTATO_PORTANZA::FileSizeVecchio : RISULTATO_PORTANZA::FileSize;
+    size_t nf = static_cast<size_t>(std::max(nFondazioni, 0));
+    r.Require(nf * size);
+    p.assign(nf, {});
+    for (auto& rec : p) {
+        rec.Read(r, size);
+        if (dataFile < DataForzaOrizzontaleNuova) rec.forzaOrizzontale = rec.forzaOrizzontaleVecchia;
+    }
+}
+
+void ScriviCedimenti(const RISULTATI_SUP& ris, BinaryWriter& w) {
+    for (const auto& b : ris.base) b.Write(w);
+    for (const auto& m : ris.edometrico) m.Write(w);
+    for (const auto& m : ris.edocurva) m.Write(w);
+    for (const auto& m : ris.elastico) m.Write(w);
+    for (const auto& m : ris.skempton) m.Write(w);
+    for (const auto& m : ris.schmertmann) m.Write(w);
+    for (const auto& m : ris.burland) m.Write(w);
+}
+
+void LeggiCedimenti(RISULTATI_SUP& ris, BinaryReader& r) {
+    for (auto& b : ris.base) b.Read(r);
+    for (auto& m : ris.edometrico) m.Read(r);
+    for (auto& m : ris.edocurva) m.Read(r);
+    for (auto& m : ris.elastico) m.Read(r);
+    for (auto& m : ris.skempton) m.Read(r);
+    for (auto& m : ris.schmertmann) m.Read(r);
+    r.Require(ris.burland.size() * RISCED_BURLAND::FileSize);
+    for (auto& m : ris.burland) m.Read(r);
+}

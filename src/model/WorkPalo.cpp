@@ -1,0 +1,508 @@
+#include "model/WorkPalo.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/Sinks.h"
+#include "core/Utility.h"
+#include "model/Combination.h"
+#include "model/DesignFactors.h"
+#include "model/FieldIO.h"
+#include "model/Materials.h"
+
+int TipoProgramma = -1;
+
+std::function<void(cWorkPalo&)>& HookCapacitaPalo() {
+    static std::function<void(cWorkPalo&)> hook;
+    return hook;
+}
+
+namespace {
+
+constexpr double Pi = 3.14159265358979323846;
+
+void ScriviPunto(BinaryWriter& w, const cPoint3D& p) {
+    w.WriteDouble(p.x);
+    w.WriteDouble(p.y);
+    w.WriteDouble(p.z);
+}
+void LeggiPunto(BinaryReader& r, cPoint3D& p) {
+    p.x = r.ReadDouble();
+    p.y = r.ReadDouble();
+    p.z = r.ReadDouble();
+}
+
+int32_t Conteggio(BinaryReader& r, size_t minimo) {
+    int32_t n = r.ReadInt32();
+    if (n < 0 || (minimo > 0 && static_cast<size_t>(n) > r.Remaining() / minimo))
+        throw ReadError("Conteggio non valido nei risultati del palo");
+    return n;
+}
+
+} // namespace
+
+// ---- ARMATURA_PALO ----
+
+void ARMATURA_PALO::Write(BinaryWriter& w, size_t size) const {
+    w.WriteInt32(nFerriSup);
+    w.WriteInt32(nFerriInf);
+    for (double v : {diametroTubo, spessoreTubo, diametroFerriSup, passoStaffeSup, diametroStaffeSup,
+                     diametroFerriInf, passoStaffeInf, diametroStaffeInf, profonditaCambio, copriferro,
+                     riservato400, passoMaxStaffe, cotTeta})
+        w.WriteDouble(v);
+    w.WriteInt32(cotTetaCalcolata);
+    w.WriteInt32(passoImposto);
+    if (size <= 120) return;
+    w.WriteInt32(minimiNTC);
+    w.WriteInt32(taglioStaffe);
+    if (size <= 128) return;
+    w.WriteInt32(gerarchia);
+    w.WriteInt32(riservato444);
+}
+
+void ARMATURA_PALO::Read(BinaryReader& r, size_t size) {
+    r.Require(size);
+    nFerriSup = r.ReadInt32();
+    nFerriInf = r.ReadInt32();
+    for (double* v : {&diametroTubo, &spessoreTubo, &diametroFerriSup, &passoStaffeSup, &diametroStaffeSup,
+                      &diametroFerriInf, &passoStaffeInf, &diametroStaffeInf, &profonditaCambio, &copriferro,
+                      &riservato400, &passoMaxStaffe, &cotTeta})
+        *v = r.ReadDouble();
+    cotTetaCalcolata = r.ReadInt32();
+    passoImposto = r.ReadInt32();
+    if (size <= 120) return;
+    minimiNTC = r.ReadInt32();
+    taglioStaffe = r.ReadInt32();
+    if (size <= 128) return;
+    gerarchia = r.ReadInt32();
+    riservato444 = r.ReadInt32();
+}
+
+// ---- node arrays ----
+
+void NODI_PALO::Alloca(int direzioni, int nodi) {
+    nDir = std::max(direzioni, 1);
+    nNodi = std::max(nodi, 0);
+    for (auto& s : slot) s.assign(static_cast<size_t>(nDir * nNodi), 0.0);
+}
+
+void NODI_PALO::Write(BinaryWriter& w) const {
+    for (int d = 0; d < nDir; ++d)
+        for (const auto& s : slot)
+            for (int i = 0; i < nNodi; ++i) w.WriteDouble(s[static_cast<size_t>(d * nNodi + i)]);
+}
+
+void NODI_PALO::Read(BinaryReader& r) {
+    r.Require(static_cast<size_t>(nDir) * 5 * static_cast<size_t>(nNodi) * 8);
+    for (int d = 0; d < nDir; ++d)
+        for (auto& s : slot)
+            for (int i = 0; i < nNodi; ++i) s[static_cast<size_t>(d * nNodi + i)] = r.ReadDouble();
+}
+
+// ---- RISULTATO_PALO ----
+
+double RISULTATO_PALO::RisultanteOrizzontale() const { return std::sqrt(T1.x * T1.x + T1.y * T1.y); }
+
+double RISULTATO_PALO::PortanzaProgetto() const { return std::max(coppie[3][0], coppie[3][1]); }
+
+double RISULTATO_PALO::FattoreSicurezza() const {
+    if (RoundToInt(N, 100.0) == 0) return 1000.0;
+    return std::fabs(PortanzaProgetto() / N);
+}
+
+// ---- cWorkPalo ----
+
+cWorkPalo::cWorkPalo(int32_t normativa, const OPZIONI_SLE* sle, const OPZIONI_PALO* opz, const MATERIALE* mat,
+                     const Lista<TERRENOBASE>* t, const Lista<STRATO>* s, const cColonnaStrati* c,
+                     const FALDA* f)
+    : opzSle(sle), terreni(t), strati(s), falda(f), colonne(c), materiale(mat), opzPalo(opz) {
+    if (TipoProgramma == -1) ShowMessage("Programma non defintio in work_palo.");
+    gruppoNormativa = normativa == 4 ? 3 : normativa;
+    if (opz) {
+        dueDirezioni = opz->dueDirezioni;
+        q0 = opz->pressionePianoCampagna;
+        nElementi_ = opz->nElementi;
+    }
+}
+
+cWorkPalo::~cWorkPalo() = default;
+
+void cWorkPalo::SetDatiProgetto(const Lista<TERRENOBASE>* t, const Lista<STRATO>* s, const cColonnaStrati* c,
+                                const FALDA* f) {
+    terreni = t;
+    strati = s;
+    colonne = c;
+    falda = f;
+}
+
+void cWorkPalo::SetPaloEsistente(int flag, double fc) {
+    esistente = flag;
+    fattoreConfidenza = fc;
+    if (!flag) return;
+    if (!InfinitamenteElastico() && tipoSezione != SEZIONE_GENERICA && HookCapacitaPalo()) HookCapacitaPalo()(*this);
+    if (tipoSezione != SEZIONE_GENERICA && materiale) valore160 = materiale->moduloElasticoFcm;
+}
+
+int cWorkPalo::Nodi() const { return std::max(nElementi_, 0); }
+
+bool cWorkPalo::InfinitamenteElastico() const { return opzPalo && opzPalo->paloElastico != 0; }
+
+void cWorkPalo::AllocaRisultati(int direzioni, int nElementi) {
+    nElementi_ = std::max(nElementi, 0);
+    int d = direzioni == 1 ? 2 : 1;
+    size_t nc = static_cast<size_t>(std::max(nCombinazioni, 0));
+    risultati.assign(nc, {});
+    risultatiTerreno.assign(nc, {});
+    for (auto& r : risultati) r.nodi.Alloca(d, nElementi_ + 1);
+    for (auto& r : risultatiTerreno) r.nodi.Alloca(d, nElementi_ + 1);
+}
+
+void cWorkPalo::LeggiImmagine(BinaryReader& r) {
+    // Offsets 0 to 479 of the record, as older files store them.
+    r.Require(480);
+    campi::LeggiCampi(r, std::tie(riservato0, diametroTesta, diametroBase, riservato32, lunghezza, riservato48,
+                                  area, inerzia, moduloResistenza, riservato88, valore96));
+    LeggiPunto(r, testa);
+    LeggiPunto(r, punta);
+    campi::LeggiCampi(r, std::tie(numero, pad156, valore160, riservato168, tipoSezione, riservato180, peso,
+                                  riservato200, profonditaCritica, momentoSup, momentoInf, riservato248, nStrati,
+                                  nStrisce, combinazioneCorrente, nCombinazioni, Nc, Nq, verificaTrasversale,
+                                  riservato308));
+    armatura.Read(r);
+    r.ReadBytes(blocco448.data(), 32);
+}
+
+void cWorkPalo::LeggiRisultatoVecchio(RISULTATO_PALO& rp, BinaryReader& r, int32_t data) {
+    rp.N = r.ReadDouble();
+    rp.T1.x = r.ReadDouble();
+    rp.T1.y = r.ReadDouble();
+    rp.T2.x = r.ReadDouble();
+    rp.T2.y = r.ReadDouble();
+    for (auto& c : rp.coppie) {
+        c[0] = r.ReadDouble();
+        c[1] = data <= DataCoppieSingole ? c[0] : r.ReadDouble();
+    }
+    rp.w = r.ReadDouble();
+    if (data < DataFlagAttiva) {
+        rp.attiva = 1;
+        rp.esclusa = 0;
+    } else {
+        rp.attiva = r.ReadInt32();
+        rp.esclusa = r.ReadInt32();
+    }
+    rp.nodi.Read(r);
+}
+
+void cWorkPalo::LeggiTerreno(RISULTATO_PALO_TERRENO& rt, BinaryReader& r) {
+    rt.capacita1 = r.ReadDouble();
+    rt.capacita2 = r.ReadDouble();
+    int32_t p = r.ReadInt32();
+    int32_t q = r.ReadInt32();
+    if (p < 0 || q < 0 || static_cast<size_t>(p) * 24 + static_cast<size_t>(q) * 16 > r.Remaining())
+        throw ReadError("Curve del palo non valide");
+    rt.curvaOrizzontale.assign(static_cast<size_t>(p), {});
+    for (auto& pt : rt.curvaOrizzontale) LeggiPunto(r, pt);
+    rt.curvaVerticale.assign(static_cast<size_t>(q), {});
+    for (auto& pt : rt.curvaVerticale) {
+        pt.x = r.ReadDouble();
+        pt.y = r.ReadDouble();
+    }
+    rt.nodi.Read(r);
+}
+
+void cWorkPalo::ScriviTerreno(const RISULTATO_PALO_TERRENO& rt, BinaryWriter& w) const {
+    w.WriteDouble(rt.capacita1);
+    w.WriteDouble(rt.capacita2);
+    w.WriteInt32(static_cast<int32_t>(rt.curvaOrizzontale.size()));
+    w.WriteInt32(static_cast<int32_t>(rt.curvaVerticale.size()));
+    for (const auto& p : rt.curvaOrizzontale) ScriviPunto(w, p);
+    for (const auto& p : rt.curvaVerticale) {
+        w.WriteDouble(p.x);
+        w.WriteDouble(p.y);
+    }
+    rt.nodi.Write(w);
+}
+
+void cWorkPalo::Write(BinaryWriter& w) const {
+    campi::ScriviCampi(w, std::tie(riservato0, diametroTesta, diametroBase, riservato32, lunghezza, riservato48,
+                                   area, inerzia, moduloResistenza, riservato88));
+    ScriviPunto(w, testa);
+    ScriviPunto(w, punta);
+    campi::ScriviCampi(w, std::tie(numero, valore160, riservato168, tipoSezione, riservato180, peso, riservato200,
+                                   profonditaCritica, momentoSup, momentoInf, riservato248, nStrati, nStrisce,
+                                   combinazioneCorrente, nCombinazioni, Nc, Nq, verificaTrasversale,
+                                   riservato308));
+    armatura.Write(w);
+    w.WriteBytes(blocco448.data(), blocco448.size());
+    w.WriteInt32(gruppoNormativa);
+    for (int c = 0; c < nCombinazioni; ++c) {
+        DESCRITTORE_COMBINAZIONE d = Descrittore(c);
+        w.WriteInt32(d.tipo);
+        w.WriteInt32(d.statoLimite);
+        w.WriteInt32(d.sismica);
+    }
+    if (opzPalo && opzPalo->pressioneLimite != 0) {
+        for (int i = 0; i <= Nodi(); ++i)
+            w.WriteDouble(static_cast<size_t>(i) < valoriNodi.size() ? valoriNodi[static_cast<size_t>(i)] : 0.0);
+        lista604.Write(w);
+        lista616.Write(w);
+    }
+    w.WriteDouble(riservato512[0]);
+    w.WriteDouble(riservato512[1]);
+    for (size_t c = 0; c < risultati.size() && c < risultatiTerreno.size(); ++c) {
+        const RISULTATO_PALO& rp = risultati[c];
+        for (double v : {rp.N, rp.T1.x, rp.T1.y, rp.T2.x, rp.T2.y}) w.WriteDouble(v);
+        for (const auto& cp : rp.coppie) {
+            w.WriteDouble(cp[0]);
+            w.WriteDouble(cp[1]);
+        }
+        w.WriteDouble(rp.w);
+        w.WriteInt32(rp.attiva);
+        w.WriteInt32(rp.esclusa);
+        rp.nodi.Write(w);
+        ScriviTerreno(risultatiTerreno[c], w);
+    }
+    w.WriteDouble(valore96);
+}
+
+void cWorkPalo::Read(BinaryReader& r, int32_t dataRisultati, int dueDir, int nElementi, int32_t dataFile) {
+    if (nElementi < 0) throw ReadError("Numero di elementi del palo non valido");
+    descrittori.clear();
+    valoriNodi.clear();
+    lista604.Clear();
+    lista616.Clear();
+    if (dataRisultati <= DataRisultatiPaliVecchia) {
+        LeggiImmagine(r);
+        if (nCombinazioni < 0 || static_cast<size_t>(nCombinazioni) > r.Remaining() / 16)
+            throw ReadError("Numero di combinazioni del palo non valido");
+        AllocaRisultati(dueDir, nElementi);
+        for (size_t c = 0; c < risultati.size(); ++c) {
+            LeggiRisultatoVecchio(risultati[c], r, dataRisultati);
+            LeggiTerreno(risultatiTerreno[c], r);
+        }
+        formaCorrente = 0;
+        return;
+    }
+    r.Require(480);
+    campi::LeggiCampi(r, std::tie(riservato0, diametroTesta, diametroBase, riservato32, lunghezza, riservato48,
+                                  area, inerzia, moduloResistenza, riservato88));
+    LeggiPunto(r, testa);
+    LeggiPunto(r, punta);
+    campi::LeggiCampi(r, std::tie(numero, valore160, riservato168, tipoSezione, riservato180, peso, riservato200,
+                                  profonditaCritica, momentoSup, momentoInf, riservato248, nStrati, nStrisce,
+                                  combinazioneCorrente, nCombinazioni, Nc, Nq, verificaTrasversale,
+                                  riservato308));
+    size_t blocco = dataFile <= DataArmatura120 ? 120 : (dataFile <= DataArmatura128 ? 128 : 136);
+    armatura = ARMATURA_PALO{};
+    armatura.Read(r, blocco);
+    r.ReadBytes(blocco448.data(), blocco448.size());
+    gruppoNormativa = r.ReadInt32();
+    size_t dimDescrittore = dataFile < DataDescrittoriSismici ? 8 : 12;
+    if (nCombinazioni < 0 || static_cast<size_t>(nCombinazioni) > r.Remaining() / (dimDescrittore + 16))
+        throw ReadError("Numero di combinazioni del palo non valido");
+    descrittori.assign(static_cast<size_t>(nCombinazioni), {});
+    for (auto& d : descrittori) {
+        d.tipo = r.ReadInt32();
+        d.statoLimite = r.ReadInt32();
+        d.sismica = dimDescrittore == 12 ? r.ReadInt32() : 0;
+    }
+    if (opzPalo && opzPalo->pressioneLimite != 0) {
+        r.Require(static_cast<size_t>(nElementi + 1) * 8);
+        valoriNodi.assign(static_cast<size_t>(nElementi + 1), 0.0);
+        for (double& v : valoriNodi) v = r.ReadDouble();
+        if (dataFile > DataArmatura120) {
+            int32_t n = Conteggio(r, 8);
+            for (int i = 0; i < n; ++i) lista604.Add(r.ReadDouble());
+            n = Conteggio(r, 8);
+            for (int i = 0; i < n; ++i) lista616.Add(r.ReadDouble());
+        }
+    }
+    riservato512[0] = r.ReadDouble();
+    riservato512[1] = r.ReadDouble();
+    AllocaRisultati(dueDir, nElementi);
+    for (size_t c = 0; c < risultati.size(); ++c) {
+        LeggiRisultatoVecchio(risultati[c], r, dataRisultati);
+        LeggiTerreno(risultatiTerreno[c], r);
+    }
+    if (dataFile >= DataValore96) valore96 = r.ReadDouble();
+    formaCorrente = 1;
+}
+
+DESCRITTORE_COMBINAZIONE cWorkPalo::Descrittore(int c) const {
+    if (c >= 0 && static_cast<size_t>(c) < descrittori.size()) return descrittori[static_cast<size_t>(c)];
+    if (c >= 0 && static_cast<size_t>(c) < derivati_.size()) return derivati_[static_cast<size_t>(c)];
+    DESCRITTORE_COMBINAZIONE d;
+    d.tipo = gruppoNormativa == 0 ? COMB_TAMM : COMB_A1;
+    d.statoLimite = gruppoNormativa == 0 ? 0 : 1;
+    return d;
+}
+
+void cWorkPalo::DerivaDescrittori(const std::vector<COMBINAZIONE>& combinazioni) {
+    derivati_.clear();
+    for (const COMBINAZIONE& k : combinazioni) {
+        DESCRITTORE_COMBINAZIONE d;
+        d.tipo = k.tipo;
+        d.statoLimite = k.IsSLU() ? 1 : 0;
+        d.sismica = k.sismica;
+        derivati_.push_back(d);
+    }
+}
+
+// ---- accessors ----
+
+void cWorkPalo::GetAzioni(int c, double& N, cPointR& T1, cPointR& T2) const {
+    if (c < 0 || static_cast<size_t>(c) >= risultati.size()) return;
+    const RISULTATO_PALO& r = risultati[static_cast<size_t>(c)];
+    N = r.N;
+    T1 = r.T1;
+    T2 = r.T2;
+}
+
+double cWorkPalo::RisultanteOrizzontale(int c) const {
+    if (c < 0 || static_cast<size_t>(c) >= risultati.size()) return 0;
+    return risultati[static_cast<size_t>(c)].RisultanteOrizzontale();
+}
+
+double cWorkPalo::FattoriSicurezzaTrasversali(int c, double& secondo) const {
+    secondo = 10000;
+    if (c < 0 || static_cast<size_t>(c) >= risultati.size() || static_cast<size_t>(c) >= risultatiTerreno.size())
+        return 10000;
+    const RISULTATO_PALO& r = risultati[static_cast<size_t>(c)];
+    const RISULTATO_PALO_TERRENO& t = risultatiTerreno[static_cast<size_t>(c)];
+    if (!r.attiva) return 10000;
+    if (Direzioni() == 2) {
+        double t2 = std::sqrt(r.T2.x * r.T2.x + r.T2.y * r.T2.y);
+        if (t2 > 0.001) secondo = std::fabs(t.capacita2) / t2;
+    }
+    double t1 = r.RisultanteOrizzontale();
+    if (!(t1 > 0.001)) return 10000;
+    return std::fabs(t.capacita1) / t1;
+}
+
+double cWorkPalo::MinFattoreSicurezzaTrasversale(double& secondo) const {
+    double minimo = 10000;
+    secondo = 10000;
+    for (size_t c = 0; c < risultati.size(); ++c) {
+        if (!risultati[c].attiva) continue;
+        double s2 = 10000;
+        minimo = std::min(minimo, FattoriSicurezzaTrasversali(static_cast<int>(c), s2));
+        secondo = std::min(secondo, s2);
+    }
+    return minimo;
+}
+
+bool cWorkPalo::VerificaTrasversale(int c, const COEFFRESISTENZAPALI& coeff) const {
+    double richiesto = opzPalo ? opzPalo->fsTrasversale : 1.0;
+    if (gruppoNormativa >= 2) {
+        DESCRITTORE_COMBINAZIONE d = Descrittore(c);
+        if (d.tipo == COMB_A2 && gruppoNormativa == 3) return true;
+        richiesto = 1.0;
+        if (d.tipo == COMB_A1) richiesto = coeff.GammaT(0);
+        else if (d.tipo == COMB_A2) richiesto = d.sismica ? coeff.GammaT(2) : coeff.GammaT(1);
+        else if (d.tipo == COMB_A1M1R3) richiesto = coeff.GammaT(2);
+    }
+    double secondo = 10000;
+    double primo = FattoriSicurezzaTrasversali(c, secondo);
+    return primo >= richiesto && secondo >= richiesto;
+}
+
+// ---- computations at depth ----
+
+double cWorkPalo::DiametroAQuota(double z) const {
+    if (!Rastremato()) return diametroTesta;
+    double alfa = std::atan((diametroTesta - diametroBase) * 0.5 / (lunghezza * 100.0));
+    return diametroTesta - 2.0 * z * std::tan(alfa);
+}
+
+void cWorkPalo::AreaInerzia(int i, double& a, double& j) const {
+    if (!Rastremato() || Nodi() <= 0) {
+        a = area;
+        j = inerzia;
+        return;
+    }
+    double h = lunghezza / Nodi();
+    double d = DiametroAQuota(i * h * 100.0);
+    a = Pi * d * d / 4.0;
+    j = Pi * d * d * d * d / 64.0;
+}
+
+double cWorkPalo::AreaArmatura(double x) const {
+    if (tipoSezione == SEZIONE_GENERICA) return area;
+    if (tipoSezione == SEZIONE_TUBO) {
+        double t = armatura.spessoreTubo, De = armatura.diametroTubo;
+        return (t / 10.0) * Pi * (De - t) / 10.0;
+    }
+    bool inf = armatura.profonditaCambio > 0 && x >= armatura.profonditaCambio;
+    double n = inf ? armatura.nFerriInf : armatura.nFerriSup;
+    double d = inf ? armatura.diametroFerriInf : armatura.diametroFerriSup;
+    return n * Pi * (d / 10.0) * (d / 10.0) / 4.0;
+}
+
+const NODI_PALO* cWorkPalo::NodiGrandezza(int q, int c, int& slot) const {
+    static constexpr int slotDi[10] = {0, 1, 2, 0, 1, 2, 4, 3, 4, 3};
+    if (q < 0 || q > 9 || c < 0) return nullptr;
+    slot = slotDi[q];
+    bool palo = q <= 2 || q == 6 || q == 7;
+    if (palo) return static_cast<size_t>(c) < risultati.size() ? &risultati[static_cast<size_t>(c)].nodi : nullptr;
+    return static_cast<size_t>(c) < risultatiTerreno.size() ? &risultatiTerreno[static_cast<size_t>(c)].nodi
+                                                            : nullptr;
+}
+
+double cWorkPalo::EstremiGrandezza(int q, bool assoluto, double* minimo, bool riparti) const {
+    bool abs01 = assoluto && (q == 0 || q == 1);
+    double mx = abs01 ? 0.0 : -1e20;
+    double mn = (riparti || !minimo) ? 1e20 : *minimo;
+    bool soloAttive = q <= 2 || q == 6 || q == 7;
+    for (size_t c = 0; c < risultati.size(); ++c) {
+        if (soloAttive && !risultati[c].attiva) continue;
+        int slot = 0;
+        const NODI_PALO* nodi = NodiGrandezza(q, static_cast<int>(c), slot);
+        if (!nodi) continue;
+        for (double v : nodi->slot[static_cast<size_t>(slot)]) {
+            if (abs01) v = std::fabs(v);
+            mx = std::max(mx, v);
+            mn = std::min(mn, v);
+        }
+    }
+    if (minimo) *minimo = mn;
+    return mx;
+}
+
+double cWorkPalo::MaxRisultanteOrizzontale() const {
+    double mx = 0;
+    for (const auto& r : risultati) mx = std::max(mx, r.RisultanteOrizzontale());
+    return mx;
+}
+
+double cWorkPalo::EstremiSforzoNormale(double& minimo) const {
+    double mx = -1e20;
+    minimo = 1e20;
+    for (const auto& r : risultati) {
+        mx = std::max(mx, r.N);
+        minimo = std::min(minimo, r.N);
+    }
+    return mx;
+}
+
+void cWorkPalo::UniformaArmatura() {
+    armatura.nFerriSup = armatura.nFerriInf;
+    armatura.diametroFerriSup = armatura.diametroFerriInf;
+    armatura.passoStaffeSup = armatura.passoStaffeInf;
+    armatura.diametroStaffeSup = armatura.diametroStaffeInf;
+}
+
+void cWorkPalo::TensioniAmmissibiliSLE(int c, double& sigmaC, double& sigmaS) const {
+    if (!materiale || !opzSle) return;
+    double fc = materiale->rck * materiale->rapportoCubCil;
+    double fy = materiale->tensioneSnervamento;
+    if (esistente && fattoreConfidenza > 0) {
+        fc /= fattoreConfidenza;
+        fy /= fattoreConfidenza;
+    }
+    switch (Descrittore(c).tipo) {
+    case COMB_SLEQ: sigmaC = fc * opzSle->qpCls; sigmaS = fy * opzSle->qpAcciaio; break;
+    case COMB_SLEF: sigmaC = fc * opzSle->frequenteCls; sigmaS = fy * opzSle->frequenteAcciaio; break;
+    case COMB_SLER: sigmaC = fc * opzSle->raraCls; sigmaS = fy * opzSle->raraAcciaio; break;
+    default: break;
+    }
+}

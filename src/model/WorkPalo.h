@@ -1,0 +1,276 @@
+#pragma once
+// cWorkPalo: one pile of a pile foundation with everything the analysis gave
+// for it: geometry and section data as the analysis uses them, the
+// reinforcement of its two stretches, one RISULTATO_PALO and one
+// RISULTATO_PALO_TERRENO per calculation combination with their node arrays
+// per direction. Built only when a data file with pile results is read.
+// The computations that need the section analysis live in compute.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/BinaryIO.h"
+#include "core/Lista.h"
+#include "core/Point.h"
+#include "model/PileOptions.h"
+
+struct OPZIONI_SLE;
+struct OPZIONI_PALO;
+struct MATERIALE;
+struct TERRENOBASE;
+struct STRATO;
+struct FALDA;
+struct COEFFRESISTENZAPALI;
+struct COMBINAZIONE;
+struct cColonnaStrati;
+
+// Dates of the pile results of the data-file header.
+inline constexpr int32_t DataRisultatiPaliIniziale = 20061005;
+inline constexpr int32_t DataRisultatiPaliCorrente = 20081030;  // written by the program
+inline constexpr int32_t DataRisultatiPaliVecchia = 20081029;   // up to it: older form
+inline constexpr int32_t DataCoppieSingole = 20080218;          // up to it: one double per pair
+inline constexpr int32_t DataFlagAttiva = 20071214;             // before it: no active/excluded ints
+// Build dates that change the current form.
+inline constexpr int32_t DataArmatura120 = 20180314;  // up to it: 120-byte reinforcement block
+inline constexpr int32_t DataArmatura128 = 20180410;  // up to it: 128 bytes
+inline constexpr int32_t DataDescrittoriSismici = 20090401;  // before it: 8-byte descriptors
+inline constexpr int32_t DataValore96 = 20190122;    // from it: the final double
+
+// Section kinds.
+enum TipoSezionePalo : int32_t { SEZIONE_CA = 1, SEZIONE_GENERICA = 2, SEZIONE_TUBO = 3 };
+
+// Program code of the module; the main window sets 1 at start.
+extern int TipoProgramma;
+
+// The reinforcement of the two stretches and the values of its design
+// (136 bytes, offsets 312 to 447 of the record image).
+struct ARMATURA_PALO {
+    static constexpr size_t FileSize = 136;
+
+    int32_t nFerriSup = 0;
+    int32_t nFerriInf = 0;
+    double diametroTubo = 0;       // mm
+    double spessoreTubo = 0;       // mm
+    double diametroFerriSup = 0;   // mm
+    double passoStaffeSup = 0;     // cm
+    double diametroStaffeSup = 0;  // mm
+    double diametroFerriInf = 0;
+    double passoStaffeInf = 0;
+    double diametroStaffeInf = 0;
+    double profonditaCambio = 0;   // m, 0 = one stretch only
+    double copriferro = 0;         // cm
+    double riservato400 = 0;
+    double passoMaxStaffe = 0;     // cm
+    double cotTeta = 0;            // of the shear check
+    int32_t cotTetaCalcolata = 0;
+    int32_t passoImposto = 0;      // 428: the stirrup spacing is kept as given
+    int32_t minimiNTC = 0;         // 432: the stirrup spacing follows the NTC minimum
+    int32_t taglioStaffe = 0;      // 436: the stirrups carry shear
+    int32_t gerarchia = 0;         // 440: capacity design (moment of the first ultimate state, hinge check)
+    int32_t riservato444 = 0;
+
+    // The first `size` bytes (120, 128 or 136).
+    void Write(BinaryWriter& w, size_t size = FileSize) const;
+    void Read(BinaryReader& r, size_t size = FileSize);
+    bool operator==(const ARMATURA_PALO&) const = default;
+};
+
+// What the checks need of a calculation combination.
+struct DESCRITTORE_COMBINAZIONE {
+    int32_t tipo = 0;         // as COMBINAZIONE
+    int32_t statoLimite = 0;  // 1 ultimate-state combination, 0 service / allowable
+    int32_t sismica = 0;
+    bool operator==(const DESCRITTORE_COMBINAZIONE&) const = default;
+};
+
+// Node arrays of one result record: five slots, each d x (nodes + 1)
+// doubles, direction 1 first.
+struct NODI_PALO {
+    std::array<std::vector<double>, 5> slot;
+    int nNodi = 0;   // nodes + 1
+    int nDir = 1;
+
+    void Alloca(int direzioni, int nodi);
+    double Valore(int s, int dir, int nodo) const {
+        return slot[static_cast<size_t>(s)][static_cast<size_t>(dir * nNodi + nodo)];
+    }
+    double& Valore(int s, int dir, int nodo) {
+        return slot[static_cast<size_t>(s)][static_cast<size_t>(dir * nNodi + nodo)];
+    }
+    void Write(BinaryWriter& w) const;
+    void Read(BinaryReader& r);
+    bool operator==(const NODI_PALO&) const = default;
+};
+
+struct RISULTATO_PALO {
+    double N = 0;
+    cPointR T1, T2;                       // (Tx1, Ty1), (Tx2, Ty2)
+    std::array<std::array<double, 2>, 4> coppie{};  // (mean, minimum): Pl, Pp, carried, design
+    double w = 0;                         // settlement of the head
+    int32_t attiva = 0;
+    int32_t esclusa = 0;
+    NODI_PALO nodi;                       // moment, shear, axial force, 4th, 5th (displacement)
+
+    double RisultanteOrizzontale() const;
+    double PortanzaProgetto() const;
+    // |design bearing / N|, 1000 when N rounds to 0 at two decimals.
+    double FattoreSicurezza() const;
+    bool operator==(const RISULTATO_PALO&) const = default;
+};
+
+struct RISULTATO_PALO_TERRENO {
+    double capacita1 = 0;  // transverse capacity, direction 1
+    double capacita2 = 0;
+    int32_t terzoConteggio = 0;         // not stored
+    std::vector<cPoint3D> curvaOrizzontale;  // load, displacement, third value
+    std::vector<double> terzo;          // not stored
+    std::vector<cPointR> curvaVerticale;     // N, w
+    NODI_PALO nodi;
+    bool operator==(const RISULTATO_PALO_TERRENO& o) const {
+        return capacita1 == o.capacita1 && capacita2 == o.capacita2 && nodi == o.nodi &&
+               curvaOrizzontale.size() == o.curvaOrizzontale.size() &&
+               curvaVerticale.size() == o.curvaVerticale.size();
+    }
+};
+
+class cWorkPalo {
+public:
+    // ---- record image, offsets 0 to 491 ----
+    std::array<double, 2> riservato0{};
+    double diametroTesta = 0;     // cm
+    double diametroBase = 0;      // cm
+    double riservato32 = 0;
+    double lunghezza = 0;         // m
+    std::array<double, 2> riservato48{};
+    double area = 0;              // cm2
+    double inerzia = 0;           // cm4
+    double moduloResistenza = 0;  // cm3
+    double riservato88 = 0;
+    double valore96 = 0;          // set from the pile geometry after reading
+    cPoint3D testa, punta;
+    int32_t numero = 0;
+    std::array<uint8_t, 4> pad156{};
+    double valore160 = 0;         // E(fcm) for an existing pile
+    double riservato168 = 0;
+    int32_t tipoSezione = SEZIONE_CA;
+    std::array<int32_t, 3> riservato180{};
+    double peso = 0;              // Wp
+    std::array<double, 3> riservato200{};  // 208 and 216 are summed by the envelope
+    double profonditaCritica = 0;
+    double momentoSup = 0;        // ultimate moment of the upper stretch
+    double momentoInf = 0;
+    std::array<int32_t, 2> riservato248{};
+    int32_t nStrati = 0;
+    int32_t nStrisce = 0;
+    int32_t combinazioneCorrente = 0;
+    int32_t nCombinazioni = 0;
+    std::array<double, 2> Nc{};   // Nc, N'c
+    std::array<double, 2> Nq{};
+    int32_t verificaTrasversale = 0;
+    int32_t riservato308 = 0;
+    ARMATURA_PALO armatura;
+    std::array<uint8_t, 40> blocco448{};
+    int32_t gruppoNormativa = 0;  // design code, 4 taken as 3
+
+    // ---- memory only ----
+    std::vector<DESCRITTORE_COMBINAZIONE> descrittori;  // empty for the older form
+    std::vector<double> valoriNodi;   // nodes + 1 when the limit-pressure choice is not 0
+    std::array<double, 2> riservato512{};
+    double q0 = 0;
+    int32_t metodoVerticale = 0;
+    const OPZIONI_SLE* opzSle = nullptr;
+    const Lista<TERRENOBASE>* terreni = nullptr;
+    const Lista<STRATO>* strati = nullptr;
+    const FALDA* falda = nullptr;
+    const cColonnaStrati* colonne = nullptr;
+    const MATERIALE* materiale = nullptr;
+    const OPZIONI_PALO* opzPalo = nullptr;
+    Lista<cPressioneLimitePalo> pressioniLimite;  // one row per slice
+    std::vector<RISULTATO_PALO> risultati;
+    std::vector<RISULTATO_PALO_TERRENO> risultatiTerreno;
+    Lista<double> lista604, lista616;
+    int32_t insiemeParametri = 0;
+    int32_t ntc2018 = 0;
+    int32_t esistente = 0;
+    double fattoreConfidenza = 1.0;
+    int32_t dueDirezioni = 0;
+    int32_t opzione = 0;
+    int32_t valore656 = 1;
+    int32_t formaCorrente = 0;    // 1 when read in the current form (descriptors present)
+
+    cWorkPalo(int32_t normativa, const OPZIONI_SLE* sle, const OPZIONI_PALO* opz, const MATERIALE* mat,
+              const Lista<TERRENOBASE>* terreni, const Lista<STRATO>* strati, const cColonnaStrati* colonne,
+              const FALDA* falda);
+    ~cWorkPalo();
+    cWorkPalo(const cWorkPalo&) = delete;
+    cWorkPalo& operator=(const cWorkPalo&) = delete;
+
+    void SetDatiProgetto(const Lista<TERRENOBASE>* t, const Lista<STRATO>* s, const cColonnaStrati* c,
+                         const FALDA* f);
+    void SetNTC2018(int flag) { ntc2018 = flag; }
+    void SetOpzione(int v) { opzione = v; }
+    // Stores the existing-pile flag and the confidence factor; for an existing
+    // pile the section capacities are recomputed (through HookCapacitaPalo,
+    // unless the pile is infinitely elastic or generic) and, unless the section
+    // is generic, E(fcm) of the material goes to offset 160.
+    void SetPaloEsistente(int flag, double fc);
+
+    // Element count (nodes - 1): the one the result arrays were made with,
+    // else that of the options.
+    int Nodi() const;
+    int Direzioni() const { return dueDirezioni == 1 ? 2 : 1; }
+    bool InfinitamenteElastico() const;
+    bool Rastremato() const { return diametroTesta != diametroBase; }
+
+    void AllocaRisultati(int direzioni, int nElementi);
+
+    void Write(BinaryWriter& w) const;
+    // `dataRisultati` the pile-results date of the header, `dataFile` the
+    // build date of the file.
+    void Read(BinaryReader& r, int32_t dataRisultati, int dueDir, int nElementi, int32_t dataFile);
+
+    // The descriptor of combination c: the stored one, else the one derived
+    // from the combination types given by DerivaDescrittori, else an
+    // allowable-stress combination for design-code group 0 and an ultimate one
+    // otherwise.
+    DESCRITTORE_COMBINAZIONE Descrittore(int c) const;
+    // A pile of the older form has no descriptors: they are derived from the
+    // calculation combinations (type, seismic flag).
+    void DerivaDescrittori(const std::vector<COMBINAZIONE>& combinazioni);
+
+    // ---- accessors ----
+    void GetAzioni(int c, double& N, cPointR& T1, cPointR& T2) const;
+    double RisultanteOrizzontale(int c) const;
+    double FattoriSicurezzaTrasversali(int c, double& secondo) const;
+    double MinFattoreSicurezzaTrasversale(double& secondo) const;
+    bool VerificaTrasversale(int c, const COEFFRESISTENZAPALI& coeff) const;
+
+    // ---- computations at depth that need no section analysis ----
+    double DiametroAQuota(double z) const;            // z in cm
+    void AreaInerzia(int i, double& a, double& j) const;
+    double AreaArmatura(double x) const;               // x in m, cm2
+    double EstremiGrandezza(int q, bool assoluto, double* minimo, bool riparti) const;
+    double MaxRisultanteOrizzontale() const;
+    double EstremiSforzoNormale(double& minimo) const;
+    void UniformaArmatura();
+    // Concrete and steel service limits of combination c; outputs untouched
+    // for types other than 3 to 5.
+    void TensioniAmmissibiliSLE(int c, double& sigmaC, double& sigmaS) const;
+    // Value of quantity q (0-9) at direction, combination and node.
+    const NODI_PALO* NodiGrandezza(int q, int c, int& slot) const;
+
+private:
+    void LeggiImmagine(BinaryReader& r);
+    void LeggiRisultatoVecchio(RISULTATO_PALO& rp, BinaryReader& r, int32_t data);
+    void LeggiTerreno(RISULTATO_PALO_TERRENO& rt, BinaryReader& r);
+    void ScriviTerreno(const RISULTATO_PALO_TERRENO& rt, BinaryWriter& w) const;
+    std::vector<DESCRITTORE_COMBINAZIONE> derivati_;
+    int nElementi_ = 0;
+};
+
+// The computation of the section capacities lives with the section analysis;
+// the program installs it at start. Null: nothing is recomputed.
+std::function<void(cWorkPalo&)>& HookCapacitaPalo();

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include "SectionTestSupport.h"
+#include "compute/PileDepth.h"
+#include "model/Combination.h"
+#include "model/DesignFactors.h"
+#include "model/ErrorList.h"
+#include "model/PileOptions.h"
+#include "support/FakeSinks.h"
+
+namespace {
+
+struct PaloCA {
+    OPZIONI_PALO opz;
+    MATERIALE mat = MaterialeCalcestruzzo();
+    std::unique_ptr<cWorkPalo> palo;
+
+    PaloCA(int nc, int nElementi) {
+        TipoProgramma = 1;
+        opz.nElementi = nElementi;
+        opz.pressioneLimite = 0;
+        opz.fsTrasversale = 1.5;
+        palo = std::make_unique<cWorkPalo>(2, nullptr, &opz, &mat, nullptr, nullptr, nullptr, nullptr);
+        cWorkPalo& p = *palo;
+        p.nCombinazioni = nc;
+        p.AllocaRisultati(0, nElementi);
+        p.descrittori.assign(static_cast<size_t>(nc), {COMB_A1, 1, 0});
+        p.diametroTesta = p.diametroBase = 60;
+        p.lunghezza = 10;
+        p.numero = 4;
+        p.tipoSezione = SEZIONE_CA;
+        p.armatura.nFerriSup = p.armatura.nFerriInf = 12;
+        p.armatura.diametroFerriSup = p.armatura.diametroFerriInf = 20;
+        p.armatura.diametroStaffeSup = p.armatura.diametroStaffeInf = 8;
+        p.armatura.passoStaffeSup = p.armatura.passoStaffeInf = 20;
+        p.armatura.copriferro = 5;
+        for (auto& r : p.risultati) r.attiva = 1;
+    }
+    cWorkPalo& P() { return *palo; }
+};
+
+} // namespace
+
+TEST(PileDepth, ConfinementRatioAndItsZeroSpacing) {
+    PaloCA f(1, 4);
+    double passo = -1;
+    double r = RapportoVolumetricoStaffe(f.P(), 8, 20, nullptr, &passo);
+    EXPECT_EQ(passo, 20);
+    // Core of about 60 - 2 (0.8 + 5) = 48.4 cm: ratio ~ 4 A_st / (s d_core).
+    EXPECT_NEAR(r, 4 * kPiTest * 0.64 / 4 / (20 * 48.4), 2e-4);
+    for (double s : {0.0, -5.0}) {
+        double v = RapportoVolumetricoStaffe(f.P(), 8, s, nullptr, &passo);
+        EXPECT_EQ(v, 0.0);
+        EXPECT_TRUE(std::isfinite(v));
+    }
+    double piccolo = 10;  // cover and stirrups larger than the radius
+    EXPECT_EQ(RapportoVolumetricoStaffe(f.P(), 8, 20, &piccolo, &passo), 0.0);
+}
+
+TEST(PileDepth, HingeIsTheFirstExceedingCombinationAtItsDeepestNode) {
+    ClearErrori();
+    PaloCA f(5, 10);
+    cWorkPalo& p = f.P();
+    auto eccede = [&](int c, int i) { p.risultati[static_cast<size_t>(c)].nodi.Valore(0, 0, i) = -1e9; };
+    eccede(2, 3);
+    eccede(2, 7);
+    eccede(4, 9);
+    p.risultati[1].attiva = 0;                    // inactive: skipped
+    p.risultati[1].nodi.Valore(0, 0, 8) = 1e9;
+    p.descrittori[0] = {COMB_SLER, 0, 0};         // serviceability: skipped
+    p.risultati[0].nodi.Valore(0, 0, 1) = 1e9;
+    int c = 0, i = 0;
+    CercaCerniera(p, c, i);
+    EXPECT_EQ(c, 2);
+    EXPECT_EQ(i, 7);
+
+    EXPECT_EQ(VerificaCernieraPlastica(p), 0);
+    ASSERT_EQ(NumErrori(), 1);
+    EXPECT_EQ(ErroriAnalisi().Get(0)->codice, ERR_CERNIERA_PLASTICA);
+    EXPECT_EQ(ErroriAnalisi().Get(0)->arg1, 5);
+
+    for (auto& r : p.risultati) r.nodi.Alloca(1, 11);
+    CercaCerniera(p, c, i);
+    EXPECT_EQ(c, -1);
+    EXPECT_EQ(i, -1);
+    EXPECT_EQ(VerificaCernieraPlastica(p), 1);
+    EXPECT_EQ(NumErrori(), 0);
+
+    // An infinitely elastic pile never records the hinge.
+    eccede(2, 3);
+    f.opz.paloElastico = 1;
+    EXPECT_EQ(VerificaCernieraPlastica(p), 1);
+    EXPECT_EQ(NumErrori(), 0);
+}
+
+TEST(PileDepth, RecomputationKeepsTheReadResultsAndSaysWhy) {
+    ScriptedMessageSink msg;
+    PaloCA f(2, 4);
+    cWorkPalo& p = f.P();
+    p.risultati[0].N = 123;
+    p.risultati[0].T1 = {10, 0};
+    p.risultatiTerreno[0].capacita1 = 10;  // factor 1: below the 1.5 asked
+    COEFFRESISTENZAPALI coeff = COEFFRESISTENZAPALI::Default();
+    p.gruppoNormativa = 1;
+
+    for (double zc : {0.0, 10.0, 12.0}) {
+        p.armatura.profonditaCambio = 3;
+        EXPECT_EQ(Ricalcola(p, zc, 2, coeff), 1);
+        EXPECT_EQ(p.armatura.profonditaCambio, 0) << zc;
+    }
+    p.armatura.nFerriInf = 7;
+    Ricalcola(p, -1, 2, coeff);
+    EXPECT_EQ(p.armatura.nFerriSup, 7);
+    Ricalcola(p, 4, 2, coeff);
+    EXPECT_EQ(p.armatura.profonditaCambio, 4);
+    EXPECT_TRUE(msg.asked.empty());
+
+    EXPECT_EQ(Ricalcola(p, 4, 1, coeff), 1);
+    EXPECT_EQ(p.risultati[0].N, 123);
+    EXPECT_EQ(p.verificaTrasversale, 0);
+    ASSERT_EQ(msg.asked.size(), 2u);
+    EXPECT_NE(msg.asked[0].text.find("non è disponibile"), std::string::npos);
+    EXPECT_EQ(msg.asked[1].text, "Attenzione !!  Portanza trasversale del palo non verificata");
+
+    // An infinitely elastic pile ends at once.
+    f.opz.paloElastico = 1;
+    EXPECT_EQ(Ricalcola(p, 4, 1, coeff), 1);
+    EXPECT_EQ(msg.asked.size(), 2u);
+}
