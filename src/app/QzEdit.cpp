@@ -335,7 +335,8 @@ void TQzEdit::keyPressEvent(QKeyEvent* event) {
 
 void TQzEdit::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
-    if (event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason) return;
+    // Back from a context menu or from another window: still the same visit.
+    if (inField_) return;
     DoEnter();
 }
 
@@ -347,6 +348,7 @@ void TQzEdit::focusOutEvent(QFocusEvent* event) {
 }
 
 void TQzEdit::DoEnter() {
+    inField_ = true;
     if (var_) {
         if (Vtype == TSTRING) entryText_ = *static_cast<std::string*>(var_);
         if (Vtype == TCHARP) entryText_ = BufferText(static_cast<char*>(var_), bufSize_);
@@ -360,6 +362,7 @@ void TQzEdit::DoEnter() {
 
 void TQzEdit::DoExit() {
     if (storing_) return;
+    inField_ = false;
     if (var_) {
         if (typed_) SetValue(text());
         typed_ = 0;

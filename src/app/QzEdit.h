@@ -135,6 +135,7 @@ private:
     int target_ = 0;
     bool updating_ = false;
     bool storing_ = false;
+    bool inField_ = false;  // between entering and leaving the field
 };
 
 class TQzLabel : public QLabel {

@@ -20,6 +20,10 @@
 #include "core/Polygon.h"
 #include "core/Point.h"
 
+class cDominio;
+struct RISULTATO_FESSURAZIONE;
+struct APERTURA_FESSURE;
+
 // The stress-strain law of a section polygon. For concrete eps_1 and eps_2
 // are the end of the ascending branch and the ultimate compressive strain,
 // eps_3, eps_4, f_yt, f_t2, Es and Eh describe its bars; for steel the four
@@ -234,6 +238,23 @@ public:
     double AsseNeutro(cPointR& a1, cPointR& a2, int& parzializzata);
     void TensioniSezione(RISULTATO_ELASTICO& r);
     double TensioneTangenziale(const cPoint3D* piano, cPointR P1, cPointR P2, cPointR taglio, double& larghezza);
+
+    // ---- resistance domain (SectionDomain.cpp) ----
+    // The closed N-M contour of the ultimate domain, points (N kg, M kg m):
+    // passi axis positions per pass (0: only the two pure-bending points).
+    std::vector<cPointR> ContornoDominio(int passi, double nAggiuntivo = 0.0, bool puntoAggiuntivo = false);
+    void CostruisciDominio(cDominio& dominio, double nAggiuntivo, bool puntoAggiuntivo);
+    void LimitiAssiali(cPointR& momento);
+    double PassoDominio(const cCaratteristiche& legge, double altezza, double profondita, double& passo) const;
+    // Stress-limited domain (N, M) from the elastic stresses.
+    std::vector<cPointR> DominioElastico(double sigmaC, double sigmaS, int ramo);
+
+    // ---- cracking and crack width (SectionCracking.cpp) ----
+    // Forces (first moment, second moment, N) with moments in kg m.
+    RISULTATO_FESSURAZIONE CaricoFessurazione(cPoint3D forze, int regola, int ricerca, double fct);
+    void AreaEfficace(RISULTATO_FESSURAZIONE& r, int regola, cPointR a1, cPointR a2);
+    APERTURA_FESSURE AperturaFessure(double sigmaS, double sigmaC, int regola, int aderenzaMigliorata,
+                                     cPoint3D forze, const RISULTATO_FESSURAZIONE& r);
 
     // ---- data ----
     cPoint3D deformazione;

@@ -48,6 +48,7 @@ void ClearProgetto(Progetto& p, int stratigrafia) {
     p.tabellaPsi.Clear();
     p.pressioniLimite.Clear();
     p.relFond.Clear();
+    p.didascalie.Clear();
     for (const auto& f : p.allaPulizia)
         if (f) f();
     p.tensione.reset();

@@ -14,6 +14,7 @@
 #include "core/Point.h"
 #include "model/AnalysisResults.h"
 #include "model/BoreholeColumn.h"
+#include "model/Caption.h"
 #include "model/ChartOptions.h"
 #include "model/ChartViewOptions.h"
 #include "model/Combination.h"
@@ -35,6 +36,7 @@
 #include "model/Soil.h"
 #include "model/SteelTypes.h"
 #include "model/Stratum.h"
+#include "model/StressView.h"
 
 // The stress object of the soil computations. The project owns it through
 // TensionePtr; whoever creates it gives the pointer the function that
@@ -90,6 +92,8 @@ struct Progetto {
     std::vector<COMBINAZIONE> combinazioniCalcolo;   // datiProgetto.nCombinazioniCalcolo
     OPZDIAGRAMMIPALO opzDiagrammiPalo;
     FONTVISTE fontViste;
+    Lista<DIDASCALIA> didascalie;         // captions placed on the drawings
+    VISTATENSIONI vistaTensioni;          // saved with the shallow results, as read
     TabelleAcciai acciai;
     COEFFRESISTENZAPALI coeffResistenzaPali;
     COEFFRIDUZIONEPALI coeffRiduzionePali;
@@ -108,6 +112,9 @@ struct Progetto {
     Progetto();
     Progetto(const Progetto&) = delete;
     Progetto& operator=(const Progetto&) = delete;
+    // A project read into a separate instance replaces the open one by a move.
+    Progetto(Progetto&&) = default;
+    Progetto& operator=(Progetto&&) = default;
 
     // Foundation i, or null when there is none.
     cGeometriaSup* Fondazione(int i);

@@ -350,3 +350,21 @@ TEST_F(QzEditTest, GetValueStoresWhatTheFieldShows) {
     EXPECT_TRUE(QMetaObject::invokeMethod(e, "GetValue"));
     EXPECT_DOUBLE_EQ(a, 7.0);
 }
+
+TEST_F(QzEditTest, AnotherWindowTakingTheFocusDoesNotEndTheVisit) {
+    DataChangedRecorder main;
+    double var = 1.0;
+    TQzEdit* e = MakeEdit();
+    e->tipomsg = MsgSet({MSG_DATACNG});
+    e->SetVar(&var, nullptr, nullptr, 1);
+    FocusIn(e, Qt::ActiveWindowFocusReason);  // the dialog opens with the focus here
+    e->selectAll();
+    Type(e, "4");
+    FocusOut(e, Qt::ActiveWindowFocusReason);  // another window comes forward
+    EXPECT_DOUBLE_EQ(var, 1.0);
+    FocusIn(e, Qt::ActiveWindowFocusReason);  // and goes away again
+    EXPECT_TRUE(e->Typed());
+    FocusOut(e, Qt::MouseFocusReason);  // the user clicks another field
+    EXPECT_DOUBLE_EQ(var, 4.0);
+    EXPECT_EQ(main.messages.size(), 1u);
+}

@@ -333,3 +333,33 @@ TEST_F(GridFixture, GetDataColCopiesTheTextWithItsTerminator) {
     Key(grid->InplaceEdit(), Qt::Key_Return);
     EXPECT_EQ(std::string(buf, 8), std::string("pi\xF9 lun\0", 8));
 }
+
+TEST_F(GridFixture, ButtonCellsAndHiddenColumns) {
+    DataChangedRecorder main;
+    Define();
+    grid->SetTipoCol(2, ctButton);
+    int pressed = 0;
+    grid->OnButtonClick = [&](QzGrid*, int, int r, QVariant& v) {
+        ++pressed;
+        v = QString("Strato %1").arg(r);
+    };
+    const QRect cell = grid->CellRect(2, 1);
+    const QPoint button(cell.right() - 7, cell.center().y());
+    Click(2, 1, button - cell.center() + QPoint(-20, 0));  // in the cell, away from the button
+    EXPECT_EQ(pressed, 0);
+    Click(2, 1, button - cell.center());
+    EXPECT_EQ(pressed, 1);
+    EXPECT_EQ(edits.back().value, "Strato 1");
+    Key(grid.get(), Qt::Key_Return);  // Enter does nothing on a button
+    EXPECT_EQ(pressed, 1);
+    EXPECT_TRUE(main.messages.empty());  // buttons never notify
+
+    grid->SetVisibleCol(0, 3, 1);
+    EXPECT_TRUE(grid->isColumnHidden(3));
+    EXPECT_EQ(grid->Column(3).visible, 0);
+    grid->SetWidthCol(4, -1);
+    EXPECT_TRUE(grid->isColumnHidden(4));
+    grid->SetWidthCol(4, 50);
+    EXPECT_FALSE(grid->isColumnHidden(4));
+    EXPECT_EQ(grid->columnWidth(4), 50);
+}

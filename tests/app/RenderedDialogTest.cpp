@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QGridLayout>
 #include <QImage>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QLabel>
 #include <QPushButton>
 
@@ -130,6 +132,17 @@ TEST(RenderedDialog, BoundControlsPaint) {
             for (int dy = -6; dy <= 6; ++dy)
                 if (qGray(img.pixel(centre.x() + dx, centre.y() + dy)) < 80) ++dark;
         EXPECT_GT(dark, 5);
+
+        // The in-place edit lies over its cell.
+        grid->setFocus();
+        grid->SetCurrentDataRow(2);
+        QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
+        QApplication::sendEvent(grid, &f2);
+        ASSERT_TRUE(grid->EditOpen());
+        EXPECT_TRUE(grid->CellRect(1, 2).contains(grid->InplaceEdit()->geometry()));
+        EXPECT_EQ(grid->InplaceEdit()->text(), "250");
+        QApplication::processEvents();
+        EXPECT_TRUE(dlg.grab().toImage().save(QDir::temp().filePath("zorq_controls_dialog_edit.png")));
     }
     DisplayUnitIndex = saved;
     SetDecimalSeparator(".");

@@ -1,0 +1,88 @@
+// Resistance domain of a 60 cm pile with 12 bars of 20 mm (16 steps per pass,
+// as the pile checks build it) and the safety factor of 1,000 load points
+// against it, radial and at constant axial force.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <vector>
+
+#include "compute/AnalisiSezione.h"
+#include "compute/CircularBars.h"
+#include "model/Materials.h"
+
+namespace {
+
+AnalisiSezione Palo60() {
+    MATERIALE m;
+    m.rck = 300;
+    m.tensioneSnervamento = 4500;
+    m.coeffOmogeneizzazione = 15;
+    m.moduloElastico = 300000;
+    m.gammaC = 1.5;
+    m.gammaS = 1.15;
+    m.rapportoCubCil = 0.83;
+    m.alphaCC = 0.85;
+    MATERIALE_SEZIONE s;
+    ImpostaMaterialeSezione(s, m, 0, nullptr, false);
+    AnalisiSezione a(60, s, nullptr);
+    a.SetFerriCirconferenza(12, 20, 8, 5);
+    return a;
+}
+
+// 1,000 loads spread over and around the domain: N from -2e5 to 6e5 kg, M
+// up to +-6e4 kg m (pure bending resistance 30,111 kg m).
+std::vector<cPointR> Carichi() {
+    std::vector<cPointR> c;
+    for (int i = 0; i < 1000; ++i) {
+        const double u = (i % 40) / 39.0, v = (i / 40) / 24.0;
+        c.emplace_back(-2e5 + 8e5 * u, -6e4 + 1.2e5 * v);
+    }
+    return c;
+}
+
+void BM_ContornoDominio60(benchmark::State& state) {
+    AnalisiSezione s = Palo60();
+    size_t n = 0;
+    for (auto _ : state) {
+        const std::vector<cPointR> c = s.ContornoDominio(16);
+        n = c.size();
+        benchmark::DoNotOptimize(c.data());
+    }
+    state.counters["punti"] = static_cast<double>(n);
+}
+BENCHMARK(BM_ContornoDominio60)->Unit(benchmark::kMicrosecond);
+
+void BM_FattoreSicurezza1000(benchmark::State& state) {
+    AnalisiSezione s = Palo60();
+    const std::vector<cPointR> c = s.ContornoDominio(16);
+    const std::vector<cPointR> carichi = Carichi();
+    const int modo = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        double somma = 0, Mb = 0, Nb = 0;
+        for (const cPointR& q : carichi)
+            somma += FattoreSicurezzaDominio(c.data(), static_cast<int>(c.size()), q.y, q.x, Mb, Nb, nullptr, nullptr,
+                                             modo);
+        benchmark::DoNotOptimize(somma);
+    }
+}
+BENCHMARK(BM_FattoreSicurezza1000)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The whole task: build the domain, then check the 1,000 loads.
+void BM_DominioEVerifica1000(benchmark::State& state) {
+    AnalisiSezione s = Palo60();
+    const std::vector<cPointR> carichi = Carichi();
+    int fuori = 0;
+    for (auto _ : state) {
+        const std::vector<cPointR> c = s.ContornoDominio(16);
+        fuori = 0;
+        double Mb = 0, Nb = 0;
+        for (const cPointR& q : carichi)
+            fuori += FattoreSicurezzaDominio(c.data(), static_cast<int>(c.size()), q.y, q.x, Mb, Nb, nullptr, nullptr,
+                                             0) < 1.0;
+        benchmark::DoNotOptimize(fuori);
+    }
+    state.counters["fuori"] = fuori;
+}
+BENCHMARK(BM_DominioEVerifica1000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

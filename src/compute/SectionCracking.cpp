@@ -1,0 +1,283 @@
+// Cracking load, effective tension area and crack width of a section, and the
+// admissible crack width of a combination.
+#include <algorithm>
+#include <cmath>
+
+#include "compute/AnalisiSezione.h"
+#include "compute/CrackWidth.h"
+#include "model/GeneralRecord.h"
+#include "model/PileOptions.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+// A search of the cracking load that has not settled after this many elastic
+// states cannot reach the tensile strength along its load path (a compression
+// that grows faster than the bending): the plane is reported as not found.
+constexpr int kPassiFessurazione = 2000;
+
+double DistanzaSegmento(cPointR p, cPointR a, cPointR b) {
+    const cPointR ab = b - a;
+    const double l2 = ab.SquaredLength();
+    const double t = l2 > 0 ? std::clamp((p - a).Dot(ab) / l2, 0.0, 1.0) : 0.0;
+    return (p - (a + ab * t)).Length();
+}
+
+struct BarreOltre {
+    double area = 0;
+    double profondita = 0;  // area-weighted depth from the neutral axis
+    double diametro = 0;    // mean equivalent diameter, mm
+};
+
+}  // namespace
+
+void InizializzaFessurazione(RISULTATO_FESSURAZIONE& r) { r = RISULTATO_FESSURAZIONE{}; }
+
+RISULTATO_FESSURAZIONE AnalisiSezione::CaricoFessurazione(cPoint3D P, int regola, int ricerca, double fct) {
+    RISULTATO_FESSURAZIONE r;
+    cPoint3D passo = P * 0.1;
+    if (std::fabs(passo.x) < 100 || std::fabs(passo.y) < 100) {
+        double k = 1e6;
+        if (passo.x != 0) k = std::min(k, std::fabs(1000 / passo.x));
+        if (passo.y != 0) k = std::min(k, std::fabs(1000 / passo.y));
+        passo.x *= k;
+        passo.y *= k;
+    }
+    SospendiZone(1, false);
+    RISULTATO_ELASTICO e = StatoElastico(P);
+    double st = e.sigmaCMin;
+    if (fct == -1) fct = poligoni.front().materiale.fctm;
+    bool trovato = e.ok == 1;
+
+    if (ricerca != 0 && P.z != 0) {
+        if (st < -fct) P = cPoint3D(passo.x, passo.y, P.z);
+        trovato = false;
+        for (int it = 0; it < kPassiFessurazione; ++it) {
+            const cPoint3D precedente = P;
+            P += passo;
+            e = StatoElastico(P);
+            if (e.ok != 1) break;
+            st = e.sigmaCMin;
+            if (std::fabs(st + fct) < 0.001) {
+                trovato = true;
+                break;
+            }
+            if (st < -fct) {
+                P = precedente;
+                passo *= 0.5;
+            }
+            if (passo.Length() < 0.1) {
+                trovato = true;
+                break;
+            }
+        }
+    } else if (std::fabs(st) > 1e-10) {
+        P = P * (fct / std::fabs(st));
+    }
+    SospendiZone(1, true);
+    e = StatoElastico(P);
+    if (!trovato || e.ok != 1) return r;  // no plane: pianoTrovato stays 0
+    r.pianoTrovato = 1;
+    if (e.asse1.Coincides(e.asse2)) return r;
+    bool tese = false;
+    for (const cFerriSezione& set : ferri)
+        for (const FERRO& f : set.ferri) tese |= f.escluso == 0 && f.area > 0 && f.tensione < 0;
+    if (!tese) return r;
+    AreaEfficace(r, regola, e.asse1, e.asse2);
+    r.sigmaFessurazione = e.sigmaFMin;
+    r.sigmaTrazione = e.sigmaCMin;
+    r.caricoFessurazione = P;
+    return r;
+}
+
+void AnalisiSezione::AreaEfficace(RISULTATO_FESSURAZIONE& r, int regola, cPointR a1, cPointR a2) {
+    a1 -= baricentro;
+    a2 -= baricentro;
+    const cPointR d = a2 - a1;
+    if (d.Length() <= 0) return;
+    const cPointR u = d / d.Length();
+    const cPointR destra(u.y, -u.x);  // towards the tension side
+    auto profondita = [&](cPointR p) { return -u.Cross(p - a1); };
+
+    struct Barra {
+        cPointR posizione;
+        double area, y;
+    };
+    std::vector<Barra> tese;
+    std::vector<cPointR> tutte;
+    for (const cFerriSezione& set : ferri)
+        for (const FERRO& f : set.ferri) {
+            if (f.escluso != 0 || f.area <= 0) continue;
+            tutte.push_back(f.posizione);
+            if (f.tensione < 0) tese.push_back({f.posizione, f.area, profondita(f.posizione)});
+        }
+    if (tese.empty()) return;
+
+    double ht = -1e300, basso = 1e300;
+    for (const cPoligonoSezione& p : poligoni) {
+        if (p.IsForo()) continue;
+        for (const cPointR& v : p.vertici) {
+            ht = std::max(ht, profondita(v));
+            basso = std::min(basso, profondita(v));
+        }
+    }
+    if (!(ht > 0)) return;
+    const double h = ht - basso;
+
+    auto areaOltre = [&](double y) {
+        const cPointR A = a1 + destra * y, B = a2 + destra * y;
+        double s = 0;
+        for (const cPoligonoSezione& p : poligoni)
+            s += AreaLeftOfLine(static_cast<int>(p.vertici.size()), p.vertici.data(), B, A);
+        return s;
+    };
+    auto barreOltre = [&](double y) {
+        BarreOltre b;
+        double somma = 0;
+        int n = 0;
+        for (const Barra& t : tese) {
+            if (t.y < y) continue;
+            b.area += t.area;
+            b.profondita += t.area * t.y;
+            somma += std::sqrt(4 * t.area / kPi) * 10;
+            ++n;
+        }
+        if (b.area > 0) b.profondita /= b.area;
+        if (n > 0) b.diametro = somma / n;
+        return b;
+    };
+
+    double y1 = regola == 0 ? 0.5 * ht : ht - ht / 3;
+    if (barreOltre(y1).area < 0.0001) y1 = ht - 0.5 * h;
+    const double A1 = areaOltre(y1);
+    double y = y1, Aprec = A1;
+    int passate = 0;
+    for (int it = 0; it < 100; ++it) {
+        const BarreOltre b = barreOltre(y);
+        if (b.area < 0.001) break;
+        const double yNuovo = regola == 0 ? ht - (ht - b.profondita + 7.5 * b.diametro / 10)
+                                          : b.profondita - 1.5 * (ht - b.profondita);
+        const double aNuova = areaOltre(yNuovo);
+        ++passate;
+        const bool fine = passate >= 2 && (std::fabs(aNuova - Aprec) < 0.01 || yNuovo < y1);
+        y = yNuovo;
+        Aprec = aNuova;
+        if (fine) break;
+    }
+    const double yFinale = (passate == 0 || A1 < Aprec) ? y1 : y;
+
+    const BarreOltre b = barreOltre(yFinale);
+    r.areaFerriTesi = b.area;
+    if (b.area <= 0) return;
+    r.diametroMedio = b.diametro;
+    const std::vector<cPointR>& contorno = poligoni.front().vertici;
+    double passi = 0, coperture = 0;
+    int n = 0;
+    for (const Barra& t : tese) {
+        if (t.y < yFinale) continue;
+        r.areaFerriEfficace += t.area;
+        double vicina = 0;
+        bool trovata = false;
+        for (const cPointR& q : tutte) {
+            if (q.Coincides(t.posizione)) continue;
+            const double dq = (q - t.posizione).Length();
+            if (!trovata || dq < vicina) vicina = dq;
+            trovata = true;
+        }
+        double bordo = 1e300;
+        for (size_t i = 0; i < contorno.size(); ++i)
+            bordo = std::min(bordo, DistanzaSegmento(t.posizione, contorno[i], contorno[(i + 1) % contorno.size()]));
+        const double diametro = std::sqrt(4 * t.area / kPi);  // cm
+        passi += vicina;
+        coperture += 10 * (bordo - diametro / 2);
+        ++n;
+    }
+    r.passoMedio = passi / n;
+    r.copriferroMedio = coperture / n;
+    r.areaEfficace = areaOltre(yFinale);
+    const cPointR A = a1 + destra * yFinale, B = a2 + destra * yFinale;
+    cPointR e1 = A, e2 = B;
+    ChordInPolygon(A, B, contorno.data(), static_cast<int>(contorno.size()), e1, e2, nullptr, nullptr, 0, 1);
+    r.limite1 = e1 + baricentro;
+    r.limite2 = e2 + baricentro;
+}
+
+APERTURA_FESSURE AnalisiSezione::AperturaFessure(double sigmaS, double sigmaC, int regola, int aderenzaMigliorata,
+                                                 cPoint3D P, const RISULTATO_FESSURAZIONE& R) {
+    APERTURA_FESSURE a;
+    if (R.pianoTrovato != 1) {
+        a.fallita = 1;
+        a.apertura = -1;
+        return a;
+    }
+    const double agente = std::hypot(P.x, P.y);
+    const double fessurazione = std::hypot(R.caricoFessurazione.x, R.caricoFessurazione.y);
+    if (agente < fessurazione) return a;
+    const double ss = std::fabs(sigmaS);
+    const double rho = R.areaEfficace != 0 ? R.areaFerriEfficace / R.areaEfficace : 0.0;
+    if (ss == 0 && rho != 0) return a;
+    a.calcolata = 1;
+    const MATERIALE_SEZIONE& m = poligoni.front().materiale;
+    if (regola == 0)
+        AperturaFessureCirc252(a, R, ss, sigmaC, rho, m.Es, aderenzaMigliorata);
+    else if (regola == 1 || regola == 2)
+        AperturaFessureEC2(a, R, regola, ss, sigmaC, rho, m.Es, m.E, m.fctm, aderenzaMigliorata);
+    return a;
+}
+
+void AperturaFessureCirc252(APERTURA_FESSURE& a, const RISULTATO_FESSURAZIONE& r, double ss, double sc,
+                            double rho, double Es, int aderenza) {
+    const double phi = r.diametroMedio;
+    const double c = r.copriferroMedio;
+    const double s = std::min(14 * phi, 10 * r.passoMedio);
+    const double k2 = aderenza ? 0.4 : 0.8;
+    const double k3 = sc >= 0 ? 0.125 : 0.25;
+    const double b1 = aderenza ? 1.0 : 0.5;
+    const double b2 = 0.5;
+    const double srm = rho > 0 ? 2 * (c + s / 10) + k2 * k3 * phi / rho : 1000.0;
+    double esm = 1000;
+    if (ss != 0 && Es != 0) {
+        const double q = r.sigmaFessurazione / ss;
+        esm = std::max(ss / Es * (1 - b1 * b2 * q * q), 0.4 * ss / Es);
+    }
+    a.passo = srm;
+    a.deformazione = esm;
+    if (srm < 1000) a.apertura = 1.7 * srm * esm;
+}
+
+void AperturaFessureEC2(APERTURA_FESSURE& a, const RISULTATO_FESSURAZIONE& r, int regola, double ss, double sc,
+                        double rho, double Es, double Ec, double fctEff, int aderenza) {
+    const double k1 = aderenza ? 0.8 : 1.6;
+    const double k2 = sc >= 0 ? 0.5 : 1.0;
+    const double kt = 0.4;
+    const double kf = regola == 1 ? 1.0 : 1.7;
+    const double ae = Ec != 0 ? Es / Ec : 0.0;
+    double sr = 1000, de = 1000;
+    if (rho > 0 && Es != 0) {
+        sr = (k1 * k2 * 0.425 * r.diametroMedio / rho + 3.4 * r.copriferroMedio) / kf;
+        de = (ss - kt * (fctEff / rho) * (1 + ae * rho)) / Es;
+        de = std::max(de, 0.6 * ss / Es);
+    }
+    a.passo = sr;
+    a.deformazione = de;
+    if (sr < 1000) a.apertura = kf * sr * de;
+}
+
+double LimiteAperturaFessure(int tipo, int32_t normativa, const OPZIONI_SLE& o) {
+    double w = 100;
+    const bool sensibile = o.sensibilita == 0;
+    const int amb = o.classeAmbiente;
+    // Rows: environment; columns: frequent, quasi-permanent, rare; each a
+    // (sensitive, not sensitive) pair. -1 stands for 100 (no limit), 0 for no
+    // crack, 1-3 for w1-w3.
+    static const int ntc[3][3][2] = {{{2, 3}, {1, 2}, {-1, -1}}, {{1, 2}, {0, 1}, {-1, -1}}, {{0, 1}, {0, 1}, {-1, -1}}};
+    static const int dm96[3][3][2] = {{{2, 3}, {1, 2}, {-1, -1}}, {{1, 2}, {0, 1}, {-1, -1}}, {{0, 1}, {-1, -1}, {1, 2}}};
+    const int colonna = tipo == 4 ? 0 : tipo == 3 ? 1 : tipo == 5 ? 2 : -1;
+    const int(*tabella)[3][2] = normativa >= NORMATIVA_NTC08_A1 && normativa <= NORMATIVA_NTC18 ? ntc
+                                : normativa == NORMATIVA_SLU96                                ? dm96
+                                                                                              : nullptr;
+    auto valore = [&](int k) { return k == 1 ? o.w1 : k == 2 ? o.w2 : k == 3 ? o.w3 : k == 0 ? 0.0 : 100.0; };
+    if (tabella != nullptr && colonna >= 0 && amb >= 0 && amb <= 2) w = valore(tabella[amb][colonna][sensibile ? 0 : 1]);
+    if (tipo == 5 && o.limiteRara >= 1 && o.limiteRara <= 3) w = valore(o.limiteRara);
+    return w;
+}

@@ -1,0 +1,202 @@
+// The ultimate N-M resistance domain of a section: a neutral axis parallel to
+// the top edge swept across the section, compressed side above and then
+// below, each position at its ultimate limit configuration, with the
+// pure-tension point, the points at the pure-compression limit and the
+// pure-bending points; its closed contour; and the stress-limited domain
+// from the elastic stresses.
+#include <cmath>
+
+#include "compute/Dominio.h"
+#include "core/Sinks.h"
+
+int cDominio::Inserisci(const PUNTO_DOMINIO& p) {
+    const cPointR P = NM(p);
+    const int n = Count();
+    for (int i = 0; i < n; ++i) {
+        const cPointR a = NM(punti[static_cast<size_t>(i)]);
+        const cPointR b = NM(punti[static_cast<size_t>((i + 1) % n)]);
+        if ((P - a).Length() < 10 || (P - b).Length() < 10) return 0;
+        // Origin + t P = a + u (b - a), both within their segments.
+        const cPointR e = b - a;
+        const double det = P.Cross(e);
+        if (det == 0) continue;
+        const double t = a.Cross(e) / det;
+        const double u = a.Cross(P) / det;
+        if (t < -1e-12 || t > 1 + 1e-12 || u < -1e-12 || u > 1 + 1e-12) continue;
+        if (t <= 0) continue;  // the crossing must lie on p's side of the origin
+        const int pos = (i + 1) % n;
+        punti.insert(punti.begin() + pos, p);
+        return i + 1;
+    }
+    return 0;
+}
+
+void AnalisiSezione::LimitiAssiali(cPointR& m) {
+    m = cPointR(0, 0);
+    nMax = nMin = 0;
+    if (NumeroPoligoni() == 1 && poligoni.front().materiale.tipo != SEZIONE_CALCESTRUZZO) {
+        nMax = proprieta.area * -poligoni.front().Legge().f_yt;
+        nMin = -nMax;
+        return;
+    }
+    for (const cPoligonoSezione& p : poligoni) {
+        const double A = p.Area();
+        if (p.materiale.tipo == SEZIONE_CALCESTRUZZO) {
+            nMax += 0.8 * A * p.Legge().f_c;
+        } else {
+            const double fyd = -p.Legge().f_yt;
+            nMax += A * fyd;
+            nMin -= A * fyd;
+        }
+    }
+    for (size_t j = 0; j < ferri.size(); ++j) {
+        const cFerriSezione& set = ferri[j];
+        const cCaratteristiche* l = Legge(set.poligono);
+        if (l == nullptr) continue;
+        const double fyd = -l->f_yt;
+        for (const FERRO& f : set.ferri) {
+            if (f.escluso != 0) continue;
+            const double F = -fyd * f.area;
+            m += f.posizione * F;
+            nMin += F;
+        }
+        nMax += fyd * AreaFerri(static_cast<int>(j));
+    }
+}
+
+double AnalisiSezione::PassoDominio(const cCaratteristiche& legge, double altezza, double profondita,
+                                    double& passo) const {
+    passo = altezza / (nPassi > 1 ? nPassi - 1 : 1);
+    if (profondita == 0) return 1e20;
+    return profondita * legge.eps_2 / (legge.eps_2 + 0.01);
+}
+
+void AnalisiSezione::CostruisciDominio(cDominio& dominio, double nAggiuntivo, bool puntoAggiuntivo) {
+    const cPointR A(minimo.x, massimo.y), B(massimo.x, massimo.y);
+    yLim.emplace();
+    yLim->codice = 3;
+    asse1 = A;
+    asse2 = B;
+    CalcolaYLim();
+    const cCaratteristiche* legge = Legge(yLim->poligonoMax);
+    if (legge == nullptr) legge = &poligoni.front().Legge();
+    double passo = 0;
+    const double xLim = PassoDominio(*legge, yLim->altezza, yLim->profondita, passo);
+    int ok = 0;
+
+    if (nPassi == 0) {
+        for (int o : {1, -1}) {
+            const PUNTO_DOMINIO p =
+                varianteSnervamento == 1 ? CercaAsseSnervamento(0.0, A, B, o, ok) : CercaAsse(0.0, A, B, o, ok);
+            if (ok) dominio.Aggiungi(p);
+        }
+        if (dominio.Count() == 1) ShowMessage("Errore dominio");
+        yLim.reset();
+        return;
+    }
+
+    cPointR m;
+    LimitiAssiali(m);
+    PUNTO_DOMINIO trazione;
+    trazione.forze = cPoint3D(0.01 * m.x, 0.01 * m.y, nMin);
+    trazione.dmax = -1000;
+    trazione.deformazioneFerri = -0.01;
+    trazione.nFerri = nMin;
+    dominio.Aggiungi(trazione);
+
+    const int32_t codice = varianteSnervamento == 1 ? 2 : 3;
+    for (int o : {1, -1}) {
+        double t = -3 * passo;
+        bool inserito = false;
+        for (int i = 0; i <= nPassi + 3; ++i) {
+            t += passo;
+            if (t > xLim && !inserito) {
+                t = xLim;
+                inserito = true;
+            }
+            SpostaAsse(A, B, t, o);
+            yLim->codice = codice;
+            CalcolaYLim();
+            const PUNTO_DOMINIO p = PuntoLimite();
+            if (p.forze.z <= nMax) {
+                dominio.Aggiungi(p);
+            } else if (o == 1) {
+                for (int oo : {1, -1}) {
+                    const PUNTO_DOMINIO q = CercaAsse(nMax, A, B, oo, ok);
+                    if (ok) dominio.Aggiungi(q);
+                }
+                break;
+            }
+        }
+    }
+
+    for (int o : {1, -1}) {
+        const PUNTO_DOMINIO p = CercaAsse(0.0, A, B, o, ok);
+        if (ok) dominio.Inserisci(p);
+    }
+    if (puntoAggiuntivo) {
+        for (int o : {1, -1}) {
+            const PUNTO_DOMINIO p = CercaAsse(nAggiuntivo, A, B, o, ok);
+            if (ok) dominio.Inserisci(p);
+        }
+    }
+    yLim.reset();
+}
+
+std::vector<cPointR> AnalisiSezione::ContornoDominio(int passi, double nAggiuntivo, bool puntoAggiuntivo) {
+    SospendiZone(0, false);
+    nPassi = passi;
+    cDominio dominio(0);
+    CostruisciDominio(dominio, nAggiuntivo, puntoAggiuntivo);
+    SospendiZone(0, true);
+
+    std::vector<cPointR> contorno;
+    for (const PUNTO_DOMINIO& p : dominio.punti) {
+        const cPointR P = cDominio::NM(p);
+        if (contorno.empty() || (P - contorno.back()).Length() >= 10) contorno.push_back(P);
+    }
+    if (!contorno.empty() && (contorno.back() - contorno.front()).Length() < 1) contorno.pop_back();
+    return contorno;
+}
+
+std::vector<cPointR> AnalisiSezione::DominioElastico(double sigmaC, double sigmaS, int c) {
+    std::vector<cPointR> punti;
+    const double N0 = proprieta.areaFerri * sigmaS;
+    double dN = 2 * N0 / 12 / (c + 1);
+    double inizio = -N0;
+    if (c != 0) {
+        inizio = N0;
+        dN = -dN;
+    }
+    const double h = massimo.y - minimo.y;
+    for (int k = c; k <= 1; ++k) {
+        const double segno = k == 0 ? -1.0 : 1.0;
+        punti.emplace_back(inizio, 0.0);
+        for (int j = 1; j <= 12 * (c + 1) - 1; ++j) {
+            const double N = inizio + j * dN;
+            double lo = 10 * segno, hi = 2 * segno * 0.01 * h * N0;
+            bool convergente = false;
+            double M = 0;
+            for (int valutazioni = 0; valutazioni <= 5000; ++valutazioni) {
+                M = (lo + hi) / 2;
+                const RISULTATO_ELASTICO r = StatoElastico(cPoint3D(0, M, N));
+                const double s = r.sigmaCMax, s1 = r.sigmaFMin, s2 = r.sigmaFMax;
+                const bool dentro = s < sigmaC && std::fabs(s1) < sigmaS && std::fabs(s2) < sigmaS;
+                if (dentro)
+                    lo = M;
+                else
+                    hi = M;
+                if (std::fabs(s - sigmaC) < 0.001 || std::fabs(std::fabs(s1) - sigmaS) < 0.01 ||
+                    std::fabs(std::fabs(s2) - sigmaS) < 0.01) {
+                    convergente = true;
+                    break;
+                }
+            }
+            if (convergente) punti.emplace_back(N, M);
+        }
+        dN = -dN;
+        inizio = N0;
+    }
+    if (c != 0) punti.emplace_back(-N0, 0.0);
+    return punti;
+}

@@ -1,0 +1,571 @@
+#include "model/DataFile.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <new>
+#include <stdexcept>
+
+#include "core/DxfHeader.h"
+#include "core/Sinks.h"
+#include "model/StatusFile.h"
+
+namespace {
+
+CreaTensioneFn creaTensione = nullptr;
+
+bool Esiste(const std::string& path) {
+    std::error_code ec;
+    const std::filesystem::path p(std::u8string(path.begin(), path.end()));
+    return std::filesystem::is_regular_file(p, ec);
+}
+
+std::string CartellaCorrente() {
+    std::error_code ec;
+    const std::u8string s = std::filesystem::current_path(ec).u8string();
+    return ec ? std::string(".") : std::string(s.begin(), s.end());
+}
+
+// A count of the file that must fit in the bytes left, each item taking at
+// least `minimo` bytes.
+int32_t ContaValida(int32_t n, const BinaryReader& r, size_t minimo) {
+    if (n < 0 || static_cast<size_t>(n) > r.Remaining() / minimo)
+        throw ReadError("conteggio non valido");
+    return n;
+}
+
+// ---- foundation blocks ----
+
+void ReadBloccoSup(BinaryReader& r, Progetto& p, int32_t dataFile) {
+    DATIPROGETTO& dp = p.datiProgetto;
+    if (dp.modoFondazione == MODO_SUPERFICIALI) {
+        const int32_t n = ContaValida(dp.nFondazioni, r, 1);
+        std::vector<cGeometriaSup> fondazioni;
+        for (int32_t i = 0; i < n; ++i) {
+            fondazioni.emplace_back();
+            fondazioni.back().Read(r, dataFile);
+        }
+        p.fondazioni = std::move(fondazioni);
+    } else {
+        p.rilevato.Read(r, p.terreni, dataFile, dataFile);
+    }
+    p.opzPortanza.Read(r);
+    p.opzCedimenti.Read(r);
+    p.opzTensioni.Read(r);
+    p.tensione.reset();
+    if (creaTensione) p.tensione = creaTensione();
+    p.opzBulbo.Read(r);
+    p.opzAbachi.Read(r);
+}
+
+void WriteBloccoSup(BinaryWriter& w, const Progetto& p) {
+    const DATIPROGETTO& dp = p.datiProgetto;
+    if (dp.modoFondazione == MODO_SUPERFICIALI) {
+        // Exactly the count of the general record: the reader relies on it.
+        const cGeometriaSup vuota;
+        for (int32_t i = 0; i < dp.nFondazioni; ++i) {
+            const size_t k = static_cast<size_t>(i);
+            (k < p.fondazioni.size() ? p.fondazioni[k] : vuota).Write(w);
+        }
+    } else {
+        p.rilevato.Write(w);
+    }
+    p.opzPortanza.Write(w);
+    p.opzCedimenti.Write(w);
+    p.opzTensioni.Write(w);
+    p.opzBulbo.Write(w);
+    p.opzAbachi.Write(w);
+}
+
+void ReadBloccoPali(BinaryReader& r, Progetto& p, int32_t dataFile) {
+    p.palo.Read(r, dataFile);
+    p.opzDiagrammiPalo.Read(r);
+    p.opzPalo.Read(r);
+    p.opzArmaturaPalo.Read(r);
+    p.opzTipoPalo.Read(r);
+    p.pressioniLimite.Read(r);
+    p.materiali[0].Read(r);
+    p.materiali[1].Read(r);
+    p.opzSle.Read(r);
+    p.acciai.Read(r);
+    p.opzSlu.Read(r);
+}
+
+void WriteBloccoPali(BinaryWriter& w, const Progetto& p) {
+    p.palo.Write(w);
+    p.opzDiagrammiPalo.Write(w);
+    p.opzPalo.Write(w);
+    p.opzArmaturaPalo.Write(w);
+    p.opzTipoPalo.Write(w);
+    p.pressioniLimite.Write(w);
+    p.materiali[0].Write(w);
+    p.materiali[1].Write(w);
+    p.opzSle.Write(w);
+    p.acciai.Write(w);
+    p.opzSlu.Write(w);
+}
+
+// ---- combinations ----
+
+void LeggiCombinazioni(BinaryReader& r, int32_t n, std::vector<COMBINAZIONE>& v) {
+    ContaValida(n, r, COMBINAZIONE::FileSizeFissa);
+    std::vector<COMBINAZIONE> letti;
+    letti.reserve(static_cast<size_t>(n));
+    for (int32_t i = 0; i < n; ++i) {
+        letti.emplace_back();
+        letti.back().Read(r);
+    }
+    v = std::move(letti);
+}
+
+void ReadCombinazioni(BinaryReader& r, Progetto& p) {
+    LeggiCombinazioni(r, p.datiProgetto.nCombinazioniBase, p.combinazioniBase);
+    LeggiCombinazioni(r, p.datiProgetto.nCombinazioniCalcolo, p.combinazioniCalcolo);
+}
+
+void ScriviCombinazioni(BinaryWriter& w, int32_t n, const std::vector<COMBINAZIONE>& v) {
+    const COMBINAZIONE vuota;
+    for (int32_t i = 0; i < n; ++i) {
+        const size_t k = static_cast<size_t>(i);
+        (k < v.size() ? v[k] : vuota).Write(w);
+    }
+}
+
+void WriteCombinazioni(BinaryWriter& w, const Progetto& p) {
+    ScriviCombinazioni(w, p.datiProgetto.nCombinazioniBase, p.combinazioniBase);
+    ScriviCombinazioni(w, p.datiProgetto.nCombinazioniCalcolo, p.combinazioniCalcolo);
+}
+
+// ---- results ----
+
+size_t Prodotto(int32_t a, int32_t b, size_t c) {
+    if (a <= 0 || b <= 0) return 0;
+    return static_cast<size_t>(a) * static_cast<size_t>(b) * c;
+}
+
+void ReadRisultatiSup(BinaryReader& r, Progetto& p, int32_t dataFile) {
+    const DATIPROGETTO& dp = p.datiProgetto;
+    const int32_t nc = dp.nCombinazioniCalcolo;
+    const int32_t nf = dp.nFondazioni;
+    if (nf < 0) throw ReadError("numero di fondazioni non valido");
+    const bool portanza = p.opzPortanza.calcoloPortanza != 0;
+    const bool cedimenti = p.opzCedimenti.calcoloCedimenti != 0;
+    const int metodo = p.opzCedimenti.metodo;
+    // Nothing is allocated for records the file cannot hold.
+    if (portanza) r.Require(Prodotto(nc, nf, RISULTATO_PORTANZA::FileSizeVecchio));
+    RisultatiAnalisi& ris = p.risultati;
+    ris.AllocaSup(nc, portanza, cedimenti, metodo);
+    if (portanza)
+        for (RISULTATI_SUP& c : ris.sup) LeggiPortanza(c.portanza, r, nf, dataFile);
+    if (cedimenti) {
+        AllocaCedimenti(ris.sup, nf, metodo, MetodiCedimentoUsati(p.opzCedimenti, p.strati), p.cpt.Count());
+        for (RISULTATI_SUP& c : ris.sup) LeggiCedimenti(c, r);
+    }
+    if (p.opzAbachi.calcola) {
+        ris.abachi.Alloca(p.opzAbachi, portanza, cedimenti);
+        ris.abachi.Read(r, portanza, cedimenti);
+    }
+    p.vistaTensioni.Read(r);
+    p.metodoCedimentiLetto = metodo;
+}
+
+void WriteRisultatiSup(BinaryWriter& w, const Progetto& p) {
+    const RisultatiAnalisi& ris = p.risultati;
+    const bool portanza = p.opzPortanza.calcoloPortanza != 0;
+    const bool cedimenti = p.opzCedimenti.calcoloCedimenti != 0;
+    if (portanza)
+        for (const RISULTATI_SUP& c : ris.sup) ScriviPortanza(c.portanza, w);
+    if (cedimenti)
+        for (const RISULTATI_SUP& c : ris.sup) ScriviCedimenti(c, w);
+    if (p.opzAbachi.calcola) ris.abachi.Write(w, portanza, cedimenti);
+    p.vistaTensioni.Write(w);
+}
+
+void ReadRisultatiPali(BinaryReader& r, Progetto& p, int32_t dataFile) {
+    const DATIPROGETTO& dp = p.datiProgetto;
+    RisultatiAnalisi& ris = p.risultati;
+    ris.pali.clear();
+    ris.nPaliLetti = 0;
+    if (dp.nPali == 0) return;
+    ris.inviluppo.Read(r);
+    const int32_t n = ContaValida(dp.nPali, r, 1);
+    const MATERIALE& materiale = p.materiali[dp.tipoMaterialePalo == 2 ? 1 : 0];
+    const FALDA* falda = dp.falda ? &p.falda : nullptr;
+    const int32_t dataRisultati = TestataDati().dataRisultatiPali;
+    for (int32_t i = 0; i < n; ++i) {
+        auto palo = std::make_shared<cWorkPalo>(dp.normativa, &p.opzSle, &p.opzPalo, &materiale, &p.terreni,
+                                                &p.strati, p.colonne.data(), falda);
+        palo->Read(r, dataRisultati, p.opzPalo.dueDirezioni, p.opzPalo.nElementi, dataFile);
+        palo->SetNTC2018(dp.normativa == NORMATIVA_NTC18 ? 1 : 0);
+        palo->areaTaglio = p.palo.areaTaglio;
+        palo->SetOpzione(p.opzSlu.dominio);
+        palo->SetPaloEsistente(p.palo.esistente, p.coeffStatici.fattoreConfidenza);
+        ris.pali.push_back(std::move(palo));
+    }
+    ris.nPaliLetti = n;
+    if (dataFile < 20200720 && p.opzTipoPalo.geometria == 1 && p.opzTipoPalo.armatura != 3)
+        MessageBoxAppOk("E' stata modificata la procedura di verifica di fessurazione.\nControllare le impostazioni "
+                        "nella finestra <Opzioni verifiche SLE> e rieseguire il progetto/verifica delle armature.");
+}
+
+void WriteRisultatiPali(BinaryWriter& w, const Progetto& p) {
+    if (p.datiProgetto.nPali == 0) return;
+    p.risultati.inviluppo.Write(w);
+    for (const auto& palo : p.risultati.pali) palo->Write(w);
+}
+
+void ReadRisultati(BinaryReader& r, Progetto& p, int32_t dataFile) {
+    if (p.datiProgetto.modoFondazione == MODO_PALO)
+        ReadRisultatiPali(r, p, dataFile);
+    else
+        ReadRisultatiSup(r, p, dataFile);
+}
+
+void WriteRisultati(BinaryWriter& w, const Progetto& p) {
+    if (p.datiProgetto.modoFondazione == MODO_PALO)
+        WriteRisultatiPali(w, p);
+    else
+        WriteRisultatiSup(w, p);
+}
+
+// True when the results held match the counts the reader will use: results
+// that do not would make the file unreadable, so they are not written.
+bool RisultatiCoerenti(const Progetto& p) {
+    const DATIPROGETTO& dp = p.datiProgetto;
+    const RisultatiAnalisi& ris = p.risultati;
+    if (dp.modoFondazione == MODO_PALO) {
+        if (dp.nPali == 0) return true;
+        if (dp.nPali < 0 || ris.pali.size() != static_cast<size_t>(dp.nPali)) return false;
+        for (const auto& palo : ris.pali)
+            if (!palo) return false;
+        return true;
+    }
+    if (dp.nCombinazioniCalcolo < 0 || ris.sup.size() != static_cast<size_t>(dp.nCombinazioniCalcolo)) return false;
+    if (p.opzPortanza.calcoloPortanza)
+        for (const RISULTATI_SUP& c : ris.sup)
+            if (c.portanza.size() != static_cast<size_t>(std::max(dp.nFondazioni, 0))) return false;
+    return true;
+}
+
+// Frees the results held by the project after a failed read.
+void DropRisultati(Progetto& p) {
+    p.risultati.Clear();
+    p.metodoCedimentiLetto = -1;
+    p.datiProgetto.analisiEseguita = 0;
+}
+
+} // namespace
+
+int32_t& LeggiRisultati() {
+    static int32_t opzione = 1;
+    return opzione;
+}
+
+void SetCreaTensione(CreaTensioneFn f) { creaTensione = f; }
+
+DisplayUnitArray ValidaUnita(const DisplayUnitArray& u) {
+    DisplayUnitArray v = u;
+    for (int i = 0; i < DU_COUNT; ++i) {
+        const auto nomi = UnitNames(DisplayUnitList(static_cast<DisplayUnitPos>(i)));
+        if (v[static_cast<size_t>(i)] < 0 || static_cast<size_t>(v[static_cast<size_t>(i)]) >= nomi.size())
+            v[static_cast<size_t>(i)] = DefaultDisplayUnits[static_cast<size_t>(i)];
+    }
+    return v;
+}
+
+int CheckFileDati(const std::string& path, std::vector<uint8_t>& dati, EsitoTestata& esito) {
+    esito = EsitoTestata{};
+    if (!Esiste(path)) {
+        ShowMessage("File inesistente");
+        return 0;
+    }
+    if (!ReadWholeFile(path, dati)) {
+        ShowMessage("Errore nell'apertura del file !!");
+        return 0;
+    }
+    if (dati.size() < TESTATA_DATI::FileSize) {
+        ShowMessage("File dati non valido!!");
+        return 0;
+    }
+    BinaryReader r(dati);
+    esito.testata.firma.Read(r);
+    esito.testata.dataVersione = r.ReadInt32();
+    if (FirmaVersione90(esito.testata.firma)) {
+        esito.versione90 = true;
+        esito.formato = 9;
+        return 1;
+    }
+    esito.formato = FormatoDaFirma(esito.testata.firma);
+    if (esito.formato < 0) {
+        MessageBoxAppOk("Il file selezionato non è un file dati di ZORQ");
+        return 0;
+    }
+    return 1;
+}
+
+bool ControllaRisultati(Progetto& p, int formato, int32_t dataFile, int32_t leggiRisultati) {
+    DATIPROGETTO& dp = p.datiProgetto;
+    if (!dp.analisiEseguita) return false;
+    const bool superficiali = dp.modoFondazione == MODO_SUPERFICIALI || dp.modoFondazione == MODO_RILEVATO;
+    const bool cedimenti = p.opzCedimenti.calcoloCedimenti != 0;
+    bool scarta = false;
+    if (formato < 12) {
+        MessageBoxApp("File analizzato con la versione precedente.\nL'analisi verrà azzerata.",
+                      MB_OK | MB_ICONINFORMATION);
+        p.datiModificati = 1;
+        scarta = true;
+    } else if (dataFile < 20130110 && superficiali && cedimenti && p.opzCedimenti.puntiCalcolo != 0 &&
+               (p.opzCedimenti.metodo == 2 || p.opzCedimenti.metodo == 3)) {
+        // Only this file's results go: the user's reading option stays as set.
+        MessageBoxApp("E' stato modificato il calcolo dei cedimenti.\nL'analisi verrà azzerata.",
+                      MB_OK | MB_ICONWARNING);
+        scarta = true;
+    } else if (dataFile < 20141212 && dp.modoFondazione == MODO_RILEVATO && cedimenti &&
+               p.opzCedimenti.compensata != 0) {
+        MessageBoxApp("E' stato modificato il calcolo del carico netto in fondazione del rilevato quando si "
+                      "considera la fondazione compensata.\nL'analisi verrà azzerata.",
+                      MB_OK | MB_ICONWARNING);
+        scarta = true;
+    } else if (dataFile < DataRisultatiSup && superficiali) {
+        scarta = true;
+    } else if (!leggiRisultati) {
+        scarta = true;
+    }
+    if (scarta) dp.analisiEseguita = 0;
+    return !scarta;
+}
+
+bool LeggiSezioni(BinaryReader& r, Progetto& p, DisplayUnitArray& unita, int formato, int32_t vecchioFile) {
+    TESTATA_DATI testata;
+    testata.Read(r);
+    const int32_t data = testata.dataVersione;
+    DATIPROGETTO& dp = p.datiProgetto;
+
+    p.datiGenerali.Read(r);
+    DisplayUnitArray u{};
+    for (int32_t& v : u) v = r.ReadInt32();
+    unita = ValidaUnita(u);
+    dp.Read(r, data);
+    if (dp.modoFondazione < MODO_SUPERFICIALI || dp.modoFondazione > MODO_RILEVATO)
+        throw ReadError("modo di fondazione non valido");
+
+    p.datiProve.Read(r);
+    p.spt.Read(r);
+    p.cpt.Read(r);
+    p.terreni.Read(r);
+
+    FreeQuoteColonne(p.colonne);
+    p.strati.Read(r);
+    p.puntiStrati.Read(r);
+    for (cColonnaStrati& c : p.colonne) c.Read(r, p.strati.Count());
+    if (dp.falda) p.falda.Read(r);
+    AggiornaPianiStrati(p);
+
+    p.sisma.Read(r);
+
+    if (dp.modoFondazione == MODO_PALO)
+        ReadBloccoPali(r, p, data);
+    else
+        ReadBloccoSup(r, p, data);
+
+    {
+        const int32_t n = r.ReadCount(CONDIZIONE::FileSize);
+        Lista<CONDIZIONE> condizioni(n);
+        for (CONDIZIONE& c : condizioni) c.Read(r);
+        p.condizioni = std::move(condizioni);
+    }
+    ReadCombinazioni(r, p);
+
+    p.coeffRiduzionePali.Read(r);
+    p.coeffResistenzaPali.Read(r);
+    p.coeffStatici.Read(r);
+    p.coeffSismici.Read(r);
+    p.coeffResistenza.Read(r);
+    p.opzGrafica.Read(r);
+    p.didascalie.Read(r);
+    p.fontViste.Read(r);
+    p.condizioneAnalisi.Read(r);
+    p.relFond.Read(r, dp);
+    p.relPalo.Read(r, dp);
+
+    if (vecchioFile) {
+        p.relFond.testi[0].Set("relfondazione");
+        p.relPalo.testi[0].Set("relpalo");
+    }
+
+    // The results gate: whether the stored results are read.
+    const bool leggi = ControllaRisultati(p, formato, data, LeggiRisultati());
+    if (!leggi) {
+        dp.analisiEseguita = 0;
+        dp.nErrori = 0;
+    }
+    return leggi;
+}
+
+void LeggiRisultatiFile(BinaryReader& r, Progetto& p, ElencoErrori& errori, int32_t dataFile) {
+    DATIPROGETTO& dp = p.datiProgetto;
+    try {
+        ReadRisultati(r, p, dataFile);
+        ElencoErrori lette;
+        lette.ReadFile(r, dp.nErrori);
+        lette.osservatore = errori.osservatore;
+        errori = std::move(lette);
+    } catch (const std::exception&) {
+        // ReadError for a short or damaged section, bad_alloc/length_error for
+        // sizes the records could not hold: the results go, the data stay.
+        DropRisultati(p);
+        dp.nErrori = 0;
+        errori.ClearErrori();
+        ShowMessage("Lettura risultati fallita.");
+    }
+}
+
+int ReadDati(Progetto& p, StatusFile& sf, const std::string& picked, int32_t& vecchioFile) {
+    vecchioFile = 0;
+    if (!Esiste(picked)) {
+        ShowMessage("File inesistente");
+        return 0;
+    }
+
+    // The folder comes from the picked name, never from the previous project.
+    StatusFile cerca = sf;
+    cerca.SetPath(picked);
+    std::string path = cerca.GetPath(-1) + NomeFileDati;
+    int32_t vecchio = 0;
+    if (!Esiste(path)) {
+        cerca.SetCartella(CartellaCorrente() + "/" + StatusFile(cerca).GetNomeProgetto());
+        path = cerca.GetPath(-1) + NomeFileDati;
+        if (!Esiste(path)) {
+            vecchio = 1;
+            path = picked;
+        }
+    }
+
+    std::vector<uint8_t> dati;
+    EsitoTestata esito;
+    if (!CheckFileDati(path, dati, esito)) return 0;
+    if (esito.versione90) {
+        ShowMessage("Il file selezionato è stato elaborato con la versione 9.0. La versione attuale non può "
+                    "leggerne il formato.");
+        return 0;
+    }
+    if (esito.formato < 12 || esito.testata.dataVersione < DataFormatoCorrente) {
+        // Older layouts are not read yet: such a file is refused as it is,
+        // leaving the open project alone.
+        ShowMessage("File dati non valido!!");
+        return 0;
+    }
+
+    // The header of the file is in force while its records are read (their
+    // readers consult its build date); the previous one comes back on failure.
+    const TESTATA_DATI testataPrima = TestataDati();
+    const int formatoPrima = FormatoFileDati();
+    BinaryReader r(dati);
+    TESTATA_DATI testata;
+    testata.Read(r);
+    r.Seek(0);
+    TestataDati() = testata;
+    FormatoFileDati() = esito.formato;
+
+    Progetto nuovo;
+    DisplayUnitArray unita = DisplayUnitIndex;
+    bool risultati = false;
+    try {
+        ResetProgetto(nuovo, MODO_SUPERFICIALI, 1);
+        risultati = LeggiSezioni(r, nuovo, unita, esito.formato, vecchio);
+    } catch (const std::exception&) {
+        TestataDati() = testataPrima;
+        FormatoFileDati() = formatoPrima;
+        ShowMessage("File dati non valido!!");
+        return 0;
+    }
+
+    // Every section before the results was read: the file replaces the open
+    // project. The results are read into it in place, since the pile records
+    // keep references to the records of their own project.
+    AzzeraAnalisi(p);
+    ClearProgetto(p, 1);
+    nuovo.allaPulizia = std::move(p.allaPulizia);
+    p = std::move(nuovo);
+    SetDxfLayers();
+    ErroriAnalisi().ClearErrori();
+    if (risultati) LeggiRisultatiFile(r, p, ErroriAnalisi(), TestataDati().dataVersione);
+    DisplayUnitIndex = unita;
+    sf.SetCartella(cerca.Cartella());
+    vecchioFile = vecchio;
+    return 1;
+}
+
+std::vector<uint8_t> ScriviSezioni(Progetto& p, const ElencoErrori& errori, const DisplayUnitArray& unita) {
+    DATIPROGETTO& dp = p.datiProgetto;
+    BinaryWriter w;
+    TESTATA_DATI testata = TestataDati();
+    testata.PreparaScrittura();
+    testata.Write(w);
+    p.datiGenerali.Write(w);
+    for (int32_t v : unita) w.WriteInt32(v);
+    dp.nErrori = errori.Count();
+    // Results that do not fit the project's counts are not written: the file
+    // is saved as a project without analysis rather than left unreadable.
+    DATIPROGETTO scritto = dp;
+    if (scritto.analisiEseguita && !RisultatiCoerenti(p)) {
+        scritto.analisiEseguita = 0;
+        scritto.nErrori = 0;
+    }
+    scritto.Write(w);
+
+    p.datiProve.Write(w);
+    p.spt.Write(w);
+    p.cpt.Write(w);
+    p.terreni.Write(w);
+    p.strati.Write(w);
+    p.puntiStrati.Write(w);
+    for (const cColonnaStrati& c : p.colonne) c.Write(w, p.strati.Count());
+    if (dp.falda) p.falda.Write(w);
+    p.sisma.Write(w);
+
+    if (dp.modoFondazione == MODO_PALO)
+        WriteBloccoPali(w, p);
+    else
+        WriteBloccoSup(w, p);
+
+    p.condizioni.Write(w);
+    WriteCombinazioni(w, p);
+
+    p.coeffRiduzionePali.Write(w);
+    p.coeffResistenzaPali.Write(w);
+    p.coeffStatici.Write(w);
+    p.coeffSismici.Write(w);
+    p.coeffResistenza.Write(w);
+    p.opzGrafica.Write(w);
+    p.didascalie.Write(w);
+    p.fontViste.Write(w);
+    p.condizioneAnalisi.Write(w);
+    p.relFond.Write(w, dp);
+    p.relPalo.Write(w, dp);
+
+    if (scritto.analisiEseguita) {
+        WriteRisultati(w, p);
+        if (scritto.nErrori) errori.WriteFile(w);
+    }
+    return w.Take();
+}
+
+int WriteDati(Progetto& p, const StatusFile& sf) {
+    const std::vector<uint8_t> dati = ScriviSezioni(p, ErroriAnalisi(), DisplayUnitIndex);
+    std::string errore;
+    if (!WriteFileAtomic(sf.GetPath(-1) + NomeFileDati, dati, &errore)) {
+        MessageBoxApp("Errore nel salvataggio del file dati.\n" + errore, MB_OK | MB_ICONERROR);
+        return 0;
+    }
+    TestataDati().PreparaScrittura();
+    p.datiModificati = 0;
+    return 1;
+}
+
+bool TerrenoEliminabile(const Progetto& p, int32_t k) {
+    for (const STRATO& s : p.strati)
+        if (s.terreno == k) return false;
+    if (p.datiProgetto.modoFondazione == MODO_RILEVATO && p.rilevato.terreno == k) return false;
+    return true;
+}

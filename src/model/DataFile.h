@@ -1,0 +1,86 @@
+#pragma once
+// The project data file "dati.dat" of the project folder: the whole project
+// in one fixed order of sections, the analysis results after them when the
+// project holds some.
+//
+// Reading is staged: the file is read whole into memory, its sections are
+// parsed into a separate project, and only a complete read replaces the open
+// project (its records, the error list, the display units and the header in
+// force). A file that fails before the results is refused with a message and
+// changes nothing; a failure inside the results drops the results only.
+// Writing builds the file in memory and replaces dati.dat through a temporary
+// file; a failure is reported and the project stays marked as modified.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/BinaryIO.h"
+#include "core/Units.h"
+#include "model/DataHeader.h"
+#include "model/ErrorList.h"
+#include "model/Project.h"
+
+class StatusFile;
+
+inline constexpr const char* NomeFileDati = "dati.dat";
+// The earliest build date whose format-12 files have the current layout.
+inline constexpr int32_t DataFormatoCorrente = 20230704;
+// Shallow and embankment results of files built before this date are never read.
+inline constexpr int32_t DataRisultatiSup = 20210315;
+
+// The reading option "Leggi risultati analisi" (initially 1).
+int32_t& LeggiRisultati();
+
+// The stress object of the soil computations lives in the computations
+// library; the program gives the reader the function that creates it.
+using CreaTensioneFn = TensionePtr (*)();
+void SetCreaTensione(CreaTensioneFn f);
+
+// What the header check found.
+struct EsitoTestata {
+    TESTATA_DATI testata;
+    int formato = -1;
+    bool versione90 = false;
+};
+
+// Reads the file whole into `dati` and checks its size and signature.
+// 1 accepted (also for the unreadable 9.0 signature, flagged in `esito`);
+// 0 refused, with the message shown.
+int CheckFileDati(const std::string& path, std::vector<uint8_t>& dati, EsitoTestata& esito);
+
+// Finds and reads the data file of the project picked by the user (its
+// status file, or an old single-file project) into `p`. `vecchioFile`
+// becomes 1 when the picked file itself was the data (an old single-file
+// project). 1 read, 0 refused: then `p`, the folder of `sf` and the rest of
+// the process-wide state are unchanged.
+int ReadDati(Progetto& p, StatusFile& sf, const std::string& picked, int32_t& vecchioFile);
+
+// Parses the sections of a data file up to the results into `p` (a project
+// reset to the defaults) and the display units into `unita`; a failure is a
+// ReadError. True when the results that follow are to be read (the reader
+// is then positioned on them). The header in force must be the file's.
+bool LeggiSezioni(BinaryReader& r, Progetto& p, DisplayUnitArray& unita, int formato, int32_t vecchioFile);
+// Reads the results and the error entries into `p` and `errori`; a failure
+// drops the results and the entries, keeps the project and says "Lettura
+// risultati fallita.".
+void LeggiRisultatiFile(BinaryReader& r, Progetto& p, ElencoErrori& errori, int32_t dataFile);
+
+// The bytes of the data file of `p` (current format).
+std::vector<uint8_t> ScriviSezioni(Progetto& p, const ElencoErrori& errori, const DisplayUnitArray& unita);
+
+// Writes the project into dati.dat of the project folder of `sf`. 1 written
+// (modified flag cleared); 0 with the message shown (flag unchanged).
+int WriteDati(Progetto& p, const StatusFile& sf);
+
+// The rules that decide whether the stored results of a file are read
+// (analysis done, format, build date, the reading option). Clears the
+// analysis-done byte of `p` when they are dropped; the reading option itself
+// is never changed. True when the results are to be read.
+bool ControllaRisultati(Progetto& p, int formato, int32_t dataFile, int32_t leggiRisultati);
+
+// The display-unit choices of a file, each checked against its name list;
+// an index outside it becomes the start value.
+DisplayUnitArray ValidaUnita(const DisplayUnitArray& u);
+
+// True when no stratum refers to soil k and, in mode 2, the embankment does not.
+bool TerrenoEliminabile(const Progetto& p, int32_t k);

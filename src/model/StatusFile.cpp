@@ -1,0 +1,207 @@
+#include "model/StatusFile.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "core/BinaryIO.h"
+#include "core/Cp1252.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path Percorso(const std::string& utf8) { return fs::path(std::u8string(utf8.begin(), utf8.end())); }
+
+std::string Testo(const fs::path& p) {
+    const std::u8string s = p.u8string();
+    return std::string(s.begin(), s.end());
+}
+
+// Position of the last separator of a path, npos when there is none.
+size_t UltimoSeparatore(const std::string& s) { return s.find_last_of("/\\"); }
+
+// Splits a name into folder part (with its separator), base name and extension.
+void Dividi(const std::string& nome, std::string& cartella, std::string& base, std::string& estensione) {
+    const size_t sep = UltimoSeparatore(nome);
+    cartella = (sep == std::string::npos) ? std::string() : nome.substr(0, sep + 1);
+    const std::string resto = (sep == std::string::npos) ? nome : nome.substr(sep + 1);
+    const size_t punto = resto.find_last_of('.');
+    if (punto == std::string::npos || punto == 0) {
+        base = resto;
+        estensione.clear();
+    } else {
+        base = resto.substr(0, punto);
+        estensione = resto.substr(punto);
+    }
+}
+
+// The regular files of a folder (none when it cannot be listed).
+std::vector<fs::path> FileDi(const fs::path& cartella) {
+    std::vector<fs::path> v;
+    std::error_code ec;
+    for (fs::directory_iterator it(cartella, ec), fine; !ec && it != fine; it.increment(ec)) {
+        std::error_code ec2;
+        if (it->is_regular_file(ec2)) v.push_back(it->path());
+    }
+    return v;
+}
+
+} // namespace
+
+StatusFile::StatusFile()
+    : nomi_{"_undofile", "_modelli", "_analysis", "_dynamics", "_relazione", "_immagini", "_steeld", "_backup"} {}
+
+void StatusFile::SetPath(const std::string& fileName) {
+    std::string cartella, base, estensione;
+    Dividi(fileName, cartella, base, estensione);
+    cartella_ = cartella + base;
+}
+
+bool StatusFile::Write(const std::string& fileName, std::string* error) const {
+    // The stored bytes are the first n bytes of the name given, n being the
+    // length of the project folder (the name without its extension).
+    const std::string nome = Utf8ToCp1252(fileName);
+    const std::string cartella = Utf8ToCp1252(cartella_);
+    const size_t n = std::min(cartella.size(), nome.size());
+    BinaryWriter w;
+    w.WriteInt32(static_cast<int32_t>(n));
+    w.WriteBytes(nome.data(), n);
+    w.WriteInt32(status);
+    return WriteFileAtomic(fileName, w.Bytes(), error);
+}
+
+int StatusFile::Read(const std::string& fileName) {
+    std::vector<uint8_t> dati;
+    if (!ReadWholeFile(fileName, dati)) return 0;
+    SetPath(fileName);
+    status = 0;
+    BinaryReader r(dati);
+    try {
+        const int32_t n = r.ReadInt32();
+        // The length is bounded by the bytes left; a longer one means the file
+        // is not a status file and has no status value.
+        if (n >= 0 && static_cast<size_t>(n) + 4 <= r.Remaining()) {
+            r.Skip(static_cast<size_t>(n));
+            status = r.ReadInt32();
+        }
+    } catch (const ReadError&) {
+        status = 0;
+    }
+    return 1;
+}
+
+std::string StatusFile::GetNomeProgetto() const {
+    const size_t sep = UltimoSeparatore(cartella_);
+    std::string nome = (sep == std::string::npos) ? cartella_ : cartella_.substr(sep + 1);
+    if (nome.size() > 100) {
+        size_t n = 100;
+        while (n > 0 && (static_cast<unsigned char>(nome[n]) & 0xC0) == 0x80) --n;  // whole characters only
+        nome.resize(n);
+    }
+    return nome;
+}
+
+std::string StatusFile::GetSubDirName(int i) const {
+    return (i >= 0 && i < NumSubDir) ? nomi_[static_cast<size_t>(i)] : std::string();
+}
+
+std::string StatusFile::GetPath(int i) const {
+    if (i < 0 || i >= NumSubDir) return cartella_ + "/";
+    return cartella_ + "/" + nomi_[static_cast<size_t>(i)] + "/";
+}
+
+void StatusFile::CreateSubDir(int i) const {
+    std::error_code ec;
+    if (i == -1) {
+        for (int j = 0; j < NumSubDir; ++j) fs::create_directories(Percorso(GetPath(j)), ec);
+    } else if (i >= 0 && i < NumSubDir) {
+        fs::create_directories(Percorso(GetPath(i)), ec);
+    }
+}
+
+int StatusFile::SubDirExists(int i) const {
+    if (i < 0 || i >= NumSubDir) return 0;
+    std::error_code ec;
+    return fs::is_directory(Percorso(GetPath(i)), ec) ? 1 : 0;
+}
+
+int StatusFile::CheckSubDirs(int create) const {
+    int tutte = 1;
+    for (int i = 0; i < NumSubDir; ++i) {
+        if (SubDirExists(i)) continue;
+        tutte = 0;
+        if (create) CreateSubDir(i);
+    }
+    return tutte;
+}
+
+void StatusFile::DeleteSubDirFiles(int i) const {
+    if (i < 0 || i >= NumSubDir) return;
+    for (const fs::path& f : FileDi(Percorso(GetPath(i)))) {
+        std::error_code ec;
+        fs::remove(f, ec);
+    }
+}
+
+int StatusFile::DeleteAllFiles() const {
+    for (int i = 0; i < NumSubDir; ++i) DeleteSubDirFiles(i);
+    return 1;
+}
+
+std::string StatusFile::AddToFileName(const std::string& fileName, const std::string& text, int after) {
+    std::string cartella, base, estensione;
+    Dividi(fileName, cartella, base, estensione);
+    return cartella + (after ? base + text : text + base) + estensione;
+}
+
+bool StatusFile::StessoPercorso(const std::string& a, const std::string& b) {
+    std::error_code ec;
+    const bool uguali = fs::equivalent(Percorso(a), Percorso(b), ec);
+    if (!ec) return uguali;
+    // One of them does not exist: compare the canonical forms of what does.
+    const fs::path ca = fs::weakly_canonical(Percorso(a), ec);
+    if (ec) return false;
+    const fs::path cb = fs::weakly_canonical(Percorso(b), ec);
+    if (ec) return false;
+    return ca == cb;
+}
+
+bool StatusFile::CopyFolderFiles(const std::string& from, const std::string& to, std::string* error) {
+    if (StessoPercorso(from, to)) return true;  // nothing to copy onto itself
+    bool ok = true;
+    for (const fs::path& f : FileDi(Percorso(from))) {
+        std::error_code ec;
+        fs::copy_file(f, Percorso(to) / f.filename(), fs::copy_options::overwrite_existing, ec);
+        if (ec) {
+            if (ok && error) *error = "Impossibile copiare il file " + Testo(f) + ": " + ec.message();
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+bool StatusFile::CopySubDirs(const std::string& from, const std::string& to, std::string* error) const {
+    bool ok = true;
+    for (const std::string& s : nomi_) {
+        std::string e;
+        if (!CopyFolderFiles(from + "/" + s, to + "/" + s, &e)) {
+            if (ok && error) *error = e;
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+bool StatusFile::CopyProject(const std::string& from, const std::string& to, std::string* error) const {
+    std::string e1, e2;
+    const bool a = CopyFolderFiles(from, to, &e1);
+    const bool b = CopySubDirs(from, to, &e2);
+    if (error) *error = !a ? e1 : e2;
+    return a && b;
+}
+
+StatusFile& StatusFileProgetto() {
+    static StatusFile sf;
+    return sf;
+}

@@ -1,0 +1,610 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "RoundTrip.h"
+#include "TempFolder.h"
+#include "core/Units.h"
+#include "model/DataFile.h"
+#include "model/StatusFile.h"
+#include "model/WorkPalo.h"
+#include "support/FakeSinks.h"
+
+namespace fs = std::filesystem;
+
+// Reading and writing change the process-wide state of the data file (the
+// header in force, the display units, the error list): each test gives it back.
+class DataFileTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        TestataDati() = testata_;
+        FormatoFileDati() = formato_;
+        DisplayUnitIndex = unita_;
+        LeggiRisultati() = 1;
+        ErroriAnalisi().ClearErrori();
+    }
+
+private:
+    TESTATA_DATI testata_ = TestataDati();
+    int formato_ = FormatoFileDati();
+    DisplayUnitArray unita_ = DisplayUnitIndex;
+};
+
+namespace {
+
+// A project of mode `modo` with something in every list.
+void CostruisciProgetto(Progetto& p, int modo) {
+    ClearProgetto(p, 1);
+    ResetProgetto(p, modo, 1);
+    p.datiGenerali.testi[DATIGENERALI::PROGETTO].Set("Ponte sul fiume");
+    TERRENOBASE t = p.terrenoDefault;
+    t.nome.Set("Argilla limosa");
+    t.peso = 1900;
+    p.terreni.Add(t);
+    STRATO s = p.strati[0];
+    s.terreno = 1;
+    p.strati.Add(s);
+    p.puntiStrati.Add(cPointR(1e10, 1e10));
+    for (int c = 0; c < 3; ++c) p.colonne[static_cast<size_t>(c)].quote = {-2.0 - c, -8.0};
+    p.datiProgetto.falda = 1;
+    p.falda.profondita = 2.5;
+    AggiornaPianiStrati(p);
+    p.spt.Add(PROVASPT{3.0, 12, {}});
+    p.cpt.Add(PROVACPT{});
+
+    for (int k = 0; k < 3; ++k) {
+        CONDIZIONE c;
+        c.SetTipo(k == 0 ? CONDIZIONE_PERMANENTE : 1);
+        c.nome.Set("Condizione " + std::to_string(k));
+        p.condizioni.Add(c);
+    }
+    COMBINAZIONE cb;
+    cb.AddCondizione(0, 1.3);
+    cb.AddCondizione(1, 1.5);
+    p.combinazioniBase.assign(2, cb);
+    p.datiProgetto.nCombinazioniBase = 2;
+    p.combinazioniCalcolo.assign(3, cb);
+    p.datiProgetto.nCombinazioniCalcolo = 3;
+
+    if (modo == MODO_SUPERFICIALI) {
+        cGeometriaSup f;
+        f.nome.Set("Plinto");
+        f.B = 2.0;
+        cCarico car;
+        car.condizione = 1;
+        f.carichi.Add(car);
+        p.fondazioni.push_back(f);
+        p.datiProgetto.nFondazioni = static_cast<int32_t>(p.fondazioni.size());
+    } else if (modo == MODO_RILEVATO) {
+        p.rilevato.H = 4.5;
+        p.rilevato.terreno = 1;
+        p.rilevato.AggiornaPesoProprio(p.terreni);
+    } else {
+        p.palo.lunghezza = 18.0;
+        p.palo.nome.Set("Palo trivellato");
+        ResetPressioniLimite(p);
+    }
+    DIDASCALIA d;
+    d.testo.Set("Sezione A-A");
+    p.didascalie.Add(d);
+    p.relFond.testi[1].Set("Relazione");
+}
+
+std::vector<uint8_t> Bytes(Progetto& p) { return ScriviSezioni(p, ErroriAnalisi(), DisplayUnitIndex); }
+
+void ExpectEqualRecords(Progetto& a, Progetto& b) {
+    EXPECT_EQ(a.datiProgetto, b.datiProgetto);
+    EXPECT_EQ(a.datiGenerali, b.datiGenerali);
+    EXPECT_EQ(a.terreni, b.terreni);
+    EXPECT_EQ(a.spt, b.spt);
+    EXPECT_EQ(a.cpt, b.cpt);
+    EXPECT_EQ(a.condizioni, b.condizioni);
+    EXPECT_EQ(a.combinazioniBase, b.combinazioniBase);
+    EXPECT_EQ(a.combinazioniCalcolo, b.combinazioniCalcolo);
+    EXPECT_EQ(a.didascalie, b.didascalie);
+    EXPECT_EQ(a.relFond, b.relFond);
+    EXPECT_EQ(a.relPalo, b.relPalo);
+    EXPECT_EQ(a.coeffStatici, b.coeffStatici);
+    EXPECT_EQ(a.opzGrafica, b.opzGrafica);
+    EXPECT_EQ(a.fontViste, b.fontViste);
+    EXPECT_EQ(a.sisma, b.sisma);
+    ASSERT_EQ(a.strati.Count(), b.strati.Count());
+    for (size_t c = 0; c < 3; ++c) EXPECT_EQ(a.colonne[c].quote, b.colonne[c].quote);
+    EXPECT_EQ(BytesOf(a.palo), BytesOf(b.palo));
+    EXPECT_EQ(BytesOf(a.rilevato), BytesOf(b.rilevato));
+    if (a.datiProgetto.modoFondazione == MODO_SUPERFICIALI) {
+        ASSERT_EQ(a.fondazioni.size(), b.fondazioni.size());
+        for (size_t i = 0; i < a.fondazioni.size(); ++i)
+            EXPECT_EQ(BytesOf(a.fondazioni[i]), BytesOf(b.fondazioni[i]));
+    }
+    EXPECT_EQ(a.pressioniLimite, b.pressioniLimite);
+    EXPECT_EQ(a.materiali, b.materiali);
+    EXPECT_EQ(a.opzSle, b.opzSle);
+    EXPECT_EQ(a.opzPortanza, b.opzPortanza);
+    EXPECT_EQ(a.opzCedimenti, b.opzCedimenti);
+}
+
+// A saved project of mode `modo` in folder d/prova.
+struct Salvato {
+    TempFolder d;
+    StatusFile sf;
+    Progetto p;
+    std::string zrq;
+    explicit Salvato(int modo) {
+        zrq = d / "prova.zrq";
+        sf.SetPath(zrq);
+        sf.CreateSubDir(-1);
+        CostruisciProgetto(p, modo);
+        p.datiModificati = 1;
+        EXPECT_TRUE(sf.Write(zrq));
+        EXPECT_EQ(WriteDati(p, sf), 1);
+    }
+    std::string Dati() const { return sf.GetPath(-1) + "dati.dat"; }
+};
+
+} // namespace
+
+TEST_F(DataFileTest, EachModeSavedAndReadBackAndSavedAgain) {
+    for (int modo : {MODO_SUPERFICIALI, MODO_PALO, MODO_RILEVATO}) {
+        SCOPED_TRACE(modo);
+        ScriptedMessageSink msg;
+        Salvato s(modo);
+        EXPECT_EQ(s.p.datiModificati, 0);
+        const auto primo = TempFolder::Leggi(s.Dati());
+        EXPECT_EQ(Int32At(primo, 20), DataVersioneProgramma);
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(primo.data())), "MM QUARN ZORQ 16.0");
+
+        Progetto letto;
+        StatusFile sf;
+        int32_t vecchio = -1;
+        ASSERT_EQ(ReadDati(letto, sf, s.zrq, vecchio), 1) << msg.Texts();
+        EXPECT_EQ(vecchio, 0);
+        EXPECT_EQ(sf.Cartella(), s.sf.Cartella());
+        EXPECT_TRUE(msg.asked.empty()) << msg.Texts();  // a current file shows nothing
+        ExpectEqualRecords(s.p, letto);
+        EXPECT_EQ(letto.datiProgetto.modoFondazione, modo);
+
+        ASSERT_EQ(WriteDati(letto, sf), 1);
+        EXPECT_EQ(TempFolder::Leggi(s.Dati()), primo);
+    }
+}
+
+TEST_F(DataFileTest, PileModeSavesNoShallowRecords) {
+    ScriptedMessageSink msg;
+    Salvato s(MODO_PALO);
+    s.p.opzPortanza.metodo = 5;  // not saved in mode 1
+    ASSERT_EQ(WriteDati(s.p, s.sf), 1);
+    Progetto letto;
+    int32_t vecchio = 0;
+    ASSERT_EQ(ReadDati(letto, s.sf, s.zrq, vecchio), 1);
+    Progetto nuovo;
+    ResetProgetto(nuovo, MODO_SUPERFICIALI, 1);
+    EXPECT_EQ(letto.opzPortanza, nuovo.opzPortanza);
+    EXPECT_EQ(letto.fondazioni.size(), 1u);
+}
+
+TEST_F(DataFileTest, StatusFileAndFolderOfANewProject) {
+    ScriptedMessageSink msg;
+    Salvato s(MODO_SUPERFICIALI);
+    const auto zrq = TempFolder::Leggi(s.zrq);
+    const std::string cartella = s.d / "prova";
+    ASSERT_EQ(zrq.size(), 8 + cartella.size());
+    EXPECT_EQ(Int32At(zrq, 0), static_cast<int32_t>(cartella.size()));
+    EXPECT_EQ(std::string(zrq.begin() + 4, zrq.end() - 4), cartella);
+    for (const char* sub : {"_undofile", "_modelli", "_analysis", "_dynamics", "_relazione", "_immagini", "_steeld",
+                            "_backup"})
+        EXPECT_TRUE(fs::is_directory(cartella + "/" + sub)) << sub;
+    EXPECT_TRUE(fs::exists(cartella + "/dati.dat"));
+    // No temporary file is left behind.
+    int file = 0;
+    for (const auto& e : fs::directory_iterator(cartella)) file += e.is_regular_file() ? 1 : 0;
+    EXPECT_EQ(file, 1);
+}
+
+namespace {
+
+struct StatoAperto {
+    std::vector<uint8_t> bytes;
+    std::string cartella;
+    DisplayUnitArray unita;
+    TESTATA_DATI testata;
+    int formato;
+    int modificato;
+};
+
+StatoAperto Fotografa(Progetto& p, const StatusFile& sf) {
+    return {Bytes(p), sf.Cartella(), DisplayUnitIndex, TestataDati(), FormatoFileDati(), p.datiModificati};
+}
+
+void ExpectInvariato(const StatoAperto& a, Progetto& p, const StatusFile& sf) {
+    EXPECT_EQ(Bytes(p), a.bytes);
+    EXPECT_EQ(sf.Cartella(), a.cartella);
+    EXPECT_EQ(DisplayUnitIndex, a.unita);
+    EXPECT_EQ(TestataDati(), a.testata);
+    EXPECT_EQ(FormatoFileDati(), a.formato);
+    EXPECT_EQ(p.datiModificati, a.modificato);
+}
+
+} // namespace
+
+TEST_F(DataFileTest, RefusedHeadersLeaveTheOpenProject) {
+    Salvato s(MODO_SUPERFICIALI);
+    const auto valido = TempFolder::Leggi(s.Dati());
+
+    auto conFirma = [&](const std::string& firma, int32_t data) {
+        auto b = valido;
+        std::fill(b.begin(), b.begin() + 20, 0);
+        std::copy(firma.begin(), firma.end(), b.begin());
+        std::memcpy(b.data() + 20, &data, 4);
+        return b;
+    };
+    struct Caso {
+        const char* nome;
+        std::vector<uint8_t> dati;
+        const char* messaggio;
+    };
+    const Caso casi[] = {
+        {"corto", std::vector<uint8_t>(valido.begin(), valido.begin() + 31), "File dati non valido!!"},
+        {"estraneo", conFirma("PROGRAMMA ALTRO", 20231005), "Il file selezionato non è un file dati di ZORQ"},
+        {"versione 9.0", conFirma("ZORQ 9.0", 20231005), "elaborato con la versione 9.0"},
+        {"formato 10", conFirma("MM QUARN ZORQ 10.0", 20090101), "File dati non valido!!"},
+        {"formato 12 vecchio", conFirma("MM QUARN ZORQ 16.0", 20200101), "File dati non valido!!"},
+        {"modo errato", [&] { auto b = valido; int32_t m = 7; std::memcpy(b.data() + 32 + 192 + 32 + 57, &m, 4); return b; }(),
+         "File dati non valido!!"},
+    };
+
+    Progetto aperto;
+    CostruisciProgetto(aperto, MODO_PALO);
+    aperto.datiModificati = 1;
+    StatusFile sf;
+    sf.SetPath("/lavori/aperto.zrq");
+    DisplayUnitIndex = {1, 0, 0, 2, 0, 3, 0, 1};
+    const StatoAperto prima = Fotografa(aperto, sf);
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        TempFolder::Scrivi(s.Dati(), c.dati);
+        ScriptedMessageSink msg;
+        int32_t vecchio = 5;
+        EXPECT_EQ(ReadDati(aperto, sf, s.zrq, vecchio), 0);
+        EXPECT_TRUE(msg.Saw(c.messaggio)) << msg.Texts();
+        EXPECT_EQ(msg.asked.size(), 1u);
+        ExpectInvariato(prima, aperto, sf);
+    }
+}
+
+TEST_F(DataFileTest, MissingStatusFileIsReported) {
+    TempFolder d;
+    ScriptedMessageSink msg;
+    Progetto aperto;
+    CostruisciProgetto(aperto, MODO_SUPERFICIALI);
+    StatusFile sf;
+    sf.SetPath(d / "aperto.zrq");
+    // The open project's own data file exists; it must not be read in place
+    // of the missing file.
+    sf.CreateSubDir(-1);
+    ASSERT_EQ(WriteDati(aperto, sf), 1);
+    const StatoAperto prima = Fotografa(aperto, sf);
+    int32_t vecchio = 0;
+    EXPECT_EQ(ReadDati(aperto, sf, d / "manca.zrq", vecchio), 0);
+    EXPECT_TRUE(msg.Saw("File inesistente"));
+    ExpectInvariato(prima, aperto, sf);
+}
+
+TEST_F(DataFileTest, TruncatedFileIsRefusedWhole) {
+    Salvato s(MODO_PALO);
+    Salvato s0(MODO_SUPERFICIALI);
+    for (Salvato* sv : {&s, &s0}) {
+        const auto valido = TempFolder::Leggi(sv->Dati());
+        Progetto aperto;
+        CostruisciProgetto(aperto, MODO_RILEVATO);
+        StatusFile sf;
+        sf.SetPath("/lavori/aperto.zrq");
+        const StatoAperto prima = Fotografa(aperto, sf);
+        std::vector<size_t> tagli;
+        for (size_t n = 0; n < valido.size(); n += (n < 1200 || n + 1200 > valido.size()) ? 7 : 331) tagli.push_back(n);
+        tagli.push_back(valido.size() - 1);
+        for (size_t n : tagli) {
+            TempFolder::Scrivi(sv->Dati(), std::vector<uint8_t>(valido.begin(), valido.begin() + static_cast<long>(n)));
+            ScriptedMessageSink msg;
+            int32_t vecchio = 0;
+            ASSERT_EQ(ReadDati(aperto, sf, sv->zrq, vecchio), 0) << n;
+            ASSERT_EQ(msg.asked.size(), 1u) << n;
+            ExpectInvariato(prima, aperto, sf);
+            if (HasFailure()) return;
+        }
+    }
+}
+
+TEST_F(DataFileTest, DamagedCountsAreRefused) {
+    // Counts of the general record that the file cannot hold: foundations
+    // (offset 8), calculation combinations (16), base combinations (65).
+    Salvato s(MODO_SUPERFICIALI);
+    const auto valido = TempFolder::Leggi(s.Dati());
+    const size_t dp = 32 + 192 + 32;
+    struct Caso {
+        size_t offset;
+        int32_t valore;
+    };
+    const Caso casi[] = {{dp + 8, 0x7FFFFFF}, {dp + 8, -1}, {dp + 16, 100000000}, {dp + 65, -5}, {dp + 65, 0x40000000}};
+    for (const Caso& c : casi) {
+        auto b = valido;
+        std::memcpy(b.data() + c.offset, &c.valore, 4);
+        TempFolder::Scrivi(s.Dati(), b);
+        ScriptedMessageSink msg;
+        Progetto aperto;
+        int32_t vecchio = 0;
+        EXPECT_EQ(ReadDati(aperto, s.sf, s.zrq, vecchio), 0) << c.offset << " " << c.valore;
+        EXPECT_TRUE(msg.Saw("File dati non valido!!"));
+    }
+}
+
+TEST_F(DataFileTest, DisplayUnitsOutOfRangeGetTheirStartValues) {
+    Salvato s(MODO_SUPERFICIALI);
+    auto b = TempFolder::Leggi(s.Dati());
+    const int32_t unita[8] = {5, 99, -1, 6, 7, 9, 10, 2};  // 99, -1, 7 (forces) and 10 (pressures) are out
+    std::memcpy(b.data() + 32 + 192, unita, sizeof unita);
+    TempFolder::Scrivi(s.Dati(), b);
+    ScriptedMessageSink msg;
+    Progetto letto;
+    int32_t vecchio = 0;
+    ASSERT_EQ(ReadDati(letto, s.sf, s.zrq, vecchio), 1);
+    const DisplayUnitArray atteso = {5, DefaultDisplayUnits[1], DefaultDisplayUnits[2], 6, DefaultDisplayUnits[4], 9,
+                                     DefaultDisplayUnits[6], 2};
+    EXPECT_EQ(DisplayUnitIndex, atteso);
+}
+
+TEST_F(DataFileTest, OldSingleFileProject) {
+    Salvato s(MODO_SUPERFICIALI);
+    // The data file itself picked, with no folder beside it.
+    const std::string vecchioNome = s.d / "vecchio.zrq";
+    fs::copy_file(s.Dati(), vecchioNome);
+    ScriptedMessageSink msg;
+    Progetto letto;
+    StatusFile sf;
+    int32_t vecchio = 0;
+    ASSERT_EQ(ReadDati(letto, sf, vecchioNome, vecchio), 1) << msg.Texts();
+    EXPECT_EQ(vecchio, 1);
+    EXPECT_EQ(letto.relFond.testi[0].Str(), "relfondazione");
+    EXPECT_EQ(letto.relPalo.testi[0].Str(), "relpalo");
+}
+
+TEST_F(DataFileTest, WriteFailureKeepsTheModifiedFlag) {
+    TempFolder d;
+    ScriptedMessageSink msg;
+    Progetto p;
+    CostruisciProgetto(p, MODO_SUPERFICIALI);
+    p.datiModificati = 1;
+    StatusFile sf;
+    sf.SetPath(d / "manca/prova.zrq");  // the folder does not exist
+    EXPECT_EQ(WriteDati(p, sf), 0);
+    EXPECT_EQ(p.datiModificati, 1);
+    EXPECT_EQ(msg.asked.size(), 1u);
+    EXPECT_FALSE(fs::exists(sf.GetPath(-1)));
+}
+
+TEST_F(DataFileTest, ResultsGate) {
+    struct Caso {
+        const char* nome;
+        int modo;
+        int formato;
+        int32_t data;
+        int cedimenti, punti, metodo, compensata;
+        int32_t opzione;
+        bool legge;
+        const char* messaggio;
+        int modificato;
+    };
+    const Caso casi[] = {
+        {"corrente", 1, 12, 20231005, 0, 0, 0, 0, 1, true, nullptr, 0},
+        {"opzione spenta", 1, 12, 20231005, 0, 0, 0, 0, 0, false, nullptr, 0},
+        {"formato 10", 1, 10, 20090101, 0, 0, 0, 0, 1, false, "File analizzato con la versione precedente.", 1},
+        {"cedimenti 2012", 0, 12, 20121231, 1, 1, 2, 0, 1, false, "E' stato modificato il calcolo dei cedimenti.", 0},
+        {"cedimenti 2012 metodo 1", 0, 12, 20121231, 1, 1, 1, 0, 1, false, nullptr, 0},
+        {"rilevato compensato", 2, 12, 20141211, 1, 0, 1, 1, 1, false, "fondazione compensata", 0},
+        {"superficiali prima del 2021", 0, 12, 20210314, 0, 0, 0, 0, 1, false, nullptr, 0},
+        {"superficiali dal 2021", 0, 12, 20210315, 0, 0, 0, 0, 1, true, nullptr, 0},
+        {"palo prima del 2021", 1, 12, 20210314, 0, 0, 0, 0, 1, true, nullptr, 0},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        ScriptedMessageSink msg;
+        Progetto p;
+        p.datiProgetto.modoFondazione = c.modo;
+        p.datiProgetto.analisiEseguita = 1;
+        p.opzCedimenti.calcoloCedimenti = c.cedimenti;
+        p.opzCedimenti.puntiCalcolo = c.punti;
+        p.opzCedimenti.metodo = c.metodo;
+        p.opzCedimenti.compensata = c.compensata;
+        int32_t& opzione = LeggiRisultati();
+        opzione = c.opzione;
+        EXPECT_EQ(ControllaRisultati(p, c.formato, c.data, opzione), c.legge);
+        EXPECT_EQ(p.datiProgetto.analisiEseguita, c.legge ? 1 : 0);
+        EXPECT_EQ(opzione, c.opzione);  // the user's option is never switched off
+        EXPECT_EQ(p.datiModificati, c.modificato);
+        if (c.messaggio)
+            EXPECT_TRUE(msg.Saw(c.messaggio)) << msg.Texts();
+        else
+            EXPECT_TRUE(msg.asked.empty()) << msg.Texts();
+    }
+    Progetto senza;
+    senza.datiProgetto.analisiEseguita = 0;
+    EXPECT_FALSE(ControllaRisultati(senza, 12, 20231005, 1));
+}
+
+TEST_F(DataFileTest, SoilInUse) {
+    Progetto p;
+    CostruisciProgetto(p, MODO_RILEVATO);  // strata use soils 0 and 1, the embankment soil 1
+    TERRENOBASE t;
+    p.terreni.Add(t);
+    EXPECT_FALSE(TerrenoEliminabile(p, 0));
+    EXPECT_FALSE(TerrenoEliminabile(p, 1));
+    EXPECT_TRUE(TerrenoEliminabile(p, 2));
+    p.strati[1].terreno = 0;
+    EXPECT_FALSE(TerrenoEliminabile(p, 1));  // the embankment's soil
+    p.datiProgetto.modoFondazione = MODO_SUPERFICIALI;
+    EXPECT_TRUE(TerrenoEliminabile(p, 1));
+}
+
+namespace {
+
+// Results of an analysis, filled in as the engine would leave them.
+void AggiungiRisultati(Progetto& p) {
+    TipoProgramma = 1;
+    DATIPROGETTO& dp = p.datiProgetto;
+    dp.analisiEseguita = 1;
+    if (dp.modoFondazione == MODO_PALO) {
+        p.opzPalo.nElementi = 4;
+        p.opzPalo.pressioneLimite = 0;
+        dp.nPali = 1;
+        p.risultati.inviluppo.riservato[3] = 9;
+        auto palo = std::make_shared<cWorkPalo>(dp.normativa, &p.opzSle, &p.opzPalo, &p.materiali[0], &p.terreni,
+                                                &p.strati, p.colonne.data(), &p.falda);
+        palo->nCombinazioni = dp.nCombinazioniCalcolo;
+        palo->AllocaRisultati(p.opzPalo.dueDirezioni, p.opzPalo.nElementi);
+        palo->descrittori.assign(static_cast<size_t>(dp.nCombinazioniCalcolo), {COMB_A1, 1, 0});
+        palo->lunghezza = p.palo.lunghezza;
+        palo->areaTaglio = p.palo.areaTaglio;
+        for (size_t c = 0; c < palo->risultati.size(); ++c) palo->risultati[c].N = 100.0 * static_cast<double>(c + 1);
+        p.risultati.pali.push_back(palo);
+        p.risultati.nPaliLetti = 1;
+    } else {
+        p.opzPortanza.calcoloPortanza = 1;
+        p.opzCedimenti.calcoloCedimenti = 1;
+        p.opzCedimenti.metodo = 1;
+        p.risultati.AllocaSup(dp.nCombinazioniCalcolo, 1, 1, 1);
+        for (size_t c = 0; c < p.risultati.sup.size(); ++c) {
+            p.risultati.sup[c].portanza.assign(static_cast<size_t>(dp.nFondazioni), RISULTATO_PORTANZA{});
+            p.risultati.sup[c].portanza[0].forzaOrizzontale = 10.0 + static_cast<double>(c);
+        }
+        AllocaCedimenti(p.risultati.sup, dp.nFondazioni, 1, MetodiCedimentoUsati(p.opzCedimenti, p.strati),
+                        p.cpt.Count());
+        p.vistaTensioni.scala = 2.5;
+        p.vistaTensioni.profonditaBulbo = VISTATENSIONI::BulboNonCalcolato;
+    }
+    ErroriAnalisi().ClearErrori();
+    ErroriAnalisi().AddErrore(1158, TIPO_ERRORE_VERIFICA, 0, 1);
+    ErroriAnalisi().AddErrore(1159, TIPO_ERRORE_VERIFICA, 0, 2);
+}
+
+} // namespace
+
+TEST_F(DataFileTest, ResultsOfEachModeSavedAndReadBack) {
+    for (int modo : {MODO_SUPERFICIALI, MODO_PALO, MODO_RILEVATO}) {
+        SCOPED_TRACE(modo);
+        ScriptedMessageSink msg;
+        Salvato s(modo);
+        AggiungiRisultati(s.p);
+        const ElencoErrori errori = ErroriAnalisi();
+        ASSERT_EQ(WriteDati(s.p, s.sf), 1);
+        const auto primo = TempFolder::Leggi(s.Dati());
+        EXPECT_EQ(s.p.datiProgetto.nErrori, 2);
+
+        ErroriAnalisi().ClearErrori();
+        Progetto letto;
+        int32_t vecchio = 0;
+        ASSERT_EQ(ReadDati(letto, s.sf, s.zrq, vecchio), 1) << msg.Texts();
+        EXPECT_TRUE(msg.asked.empty()) << msg.Texts();
+        EXPECT_EQ(letto.datiProgetto.analisiEseguita, 1);
+        EXPECT_EQ(ErroriAnalisi(), errori);
+        if (modo == MODO_PALO) {
+            ASSERT_EQ(letto.risultati.pali.size(), 1u);
+            EXPECT_EQ(letto.risultati.pali[0]->risultati[2].N, 300.0);
+            EXPECT_EQ(letto.risultati.inviluppo, s.p.risultati.inviluppo);
+            EXPECT_EQ(letto.risultati.pali[0]->materiale, &letto.materiali[0]);  // bound to its own project
+        } else {
+            ASSERT_EQ(letto.risultati.sup.size(), 3u);
+            EXPECT_EQ(letto.risultati.sup[2].portanza[0].forzaOrizzontale, 12.0);
+            EXPECT_EQ(letto.vistaTensioni, s.p.vistaTensioni);
+            EXPECT_EQ(letto.metodoCedimentiLetto, 1);
+        }
+        ASSERT_EQ(WriteDati(letto, s.sf), 1);
+        EXPECT_EQ(TempFolder::Leggi(s.Dati()), primo);
+    }
+}
+
+TEST_F(DataFileTest, TruncatedResultsAreDroppedAndTheDataKept) {
+    for (int modo : {MODO_SUPERFICIALI, MODO_PALO}) {
+        SCOPED_TRACE(modo);
+        Salvato s(modo);
+        AggiungiRisultati(s.p);
+        const ElencoErrori errori = ErroriAnalisi();
+        // The same project saved without its results and error entries.
+        s.p.datiProgetto.analisiEseguita = 0;
+        ErroriAnalisi().ClearErrori();
+        ASSERT_EQ(WriteDati(s.p, s.sf), 1);
+        const auto senza = TempFolder::Leggi(s.Dati());
+        s.p.datiProgetto.analisiEseguita = 1;
+        ErroriAnalisi() = errori;
+        ASSERT_EQ(WriteDati(s.p, s.sf), 1);
+        const auto con = TempFolder::Leggi(s.Dati());
+        ASSERT_GT(con.size(), senza.size());
+        const size_t inizio = senza.size();  // the results start where the file without them ends
+        for (size_t n = inizio; n < con.size(); n += (con.size() - n < 64) ? 1 : 37) {
+            TempFolder::Scrivi(s.Dati(), std::vector<uint8_t>(con.begin(), con.begin() + static_cast<long>(n)));
+            ScriptedMessageSink msg;
+            Progetto letto;
+            int32_t vecchio = 0;
+            ASSERT_EQ(ReadDati(letto, s.sf, s.zrq, vecchio), 1) << n;
+            ASSERT_TRUE(msg.Saw("Lettura risultati fallita.")) << n;
+            ASSERT_EQ(letto.datiProgetto.analisiEseguita, 0) << n;
+            ASSERT_EQ(ErroriAnalisi().Count(), 0) << n;
+            ASSERT_TRUE(letto.risultati.sup.empty() && letto.risultati.pali.empty()) << n;
+            // What is kept is the project without results.
+            ASSERT_EQ(ScriviSezioni(letto, ErroriAnalisi(), DisplayUnitIndex), senza) << n;
+        }
+    }
+}
+
+TEST_F(DataFileTest, ReadingOptionOffOpensWithoutResults) {
+    Salvato s(MODO_PALO);
+    AggiungiRisultati(s.p);
+    ASSERT_EQ(WriteDati(s.p, s.sf), 1);
+    ScriptedMessageSink msg;
+    LeggiRisultati() = 0;
+    Progetto letto;
+    int32_t vecchio = 0;
+    ASSERT_EQ(ReadDati(letto, s.sf, s.zrq, vecchio), 1);
+    EXPECT_EQ(letto.datiProgetto.analisiEseguita, 0);
+    EXPECT_TRUE(letto.risultati.pali.empty());
+    EXPECT_EQ(ErroriAnalisi().Count(), 0);
+    EXPECT_EQ(LeggiRisultati(), 0);
+    ASSERT_EQ(WriteDati(letto, s.sf), 1);
+    LeggiRisultati() = 1;
+    Progetto riletto;
+    ASSERT_EQ(ReadDati(riletto, s.sf, s.zrq, vecchio), 1);
+    EXPECT_EQ(riletto.datiProgetto.analisiEseguita, 0);  // saved without results
+    EXPECT_TRUE(msg.asked.empty()) << msg.Texts();
+}
+
+TEST_F(DataFileTest, PileCountZeroHasOnlyTheErrorEntries) {
+    Salvato s(MODO_PALO);
+    const auto senza = TempFolder::Leggi(s.Dati());
+    s.p.datiProgetto.analisiEseguita = 1;
+    s.p.datiProgetto.nPali = 0;
+    ErroriAnalisi().AddErrore(1184, TIPO_ERRORE_VERIFICA, 0);
+    ASSERT_EQ(WriteDati(s.p, s.sf), 1);
+    const auto con = TempFolder::Leggi(s.Dati());
+    EXPECT_EQ(con.size(), senza.size() + ERRORE_ANALISI::FileSize);
+    ErroriAnalisi().ClearErrori();
+    ScriptedMessageSink msg;
+    Progetto letto;
+    int32_t vecchio = 0;
+    ASSERT_EQ(ReadDati(letto, s.sf, s.zrq, vecchio), 1);
+    EXPECT_EQ(letto.datiProgetto.analisiEseguita, 1);
+    ASSERT_EQ(ErroriAnalisi().Count(), 1);
+    EXPECT_EQ(ErroriAnalisi().Get(0)->codice, 1184);
+}
+
+TEST_F(DataFileTest, ResultsThatDoNotFitTheCountsAreNotWritten) {
+    Salvato s(MODO_SUPERFICIALI);
+    const auto senza = TempFolder::Leggi(s.Dati());
+    AggiungiRisultati(s.p);
+    s.p.risultati.sup.pop_back();  // one combination short
+    ASSERT_EQ(WriteDati(s.p, s.sf), 1);
+    EXPECT_EQ(TempFolder::Leggi(s.Dati()).size(), senza.size());
+    ScriptedMessageSink msg;
+    Progetto letto;
+    int32_t vecchio = 0;
+    EXPECT_EQ(ReadDati(letto, s.sf, s.zrq, vecchio), 1);
+    EXPECT_TRUE(msg.asked.empty());
+}

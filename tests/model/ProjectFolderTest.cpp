@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "RoundTrip.h"
+#include "TempFolder.h"
+#include "model/Pile.h"
+#include "model/SeismicData.h"
+#include "model/SeismicSite.h"
+#include "model/StatusFile.h"
+#include "model/SteelProfile.h"
+#include "support/FakeSinks.h"
+
+namespace fs = std::filesystem;
+
+TEST(StatusFileTest, WritesLengthFolderBytesAndStatus) {
+    TempFolder d;
+    StatusFile sf;
+    const std::string nome = d / "Ponte.zrq";
+    sf.SetPath(nome);
+    EXPECT_EQ(sf.Cartella(), d / "Ponte");
+    sf.status = 7;
+    ASSERT_TRUE(sf.Write(nome));
+    const auto b = TempFolder::Leggi(nome);
+    const std::string cartella = d / "Ponte";
+    ASSERT_EQ(b.size(), 4 + cartella.size() + 4);
+    EXPECT_EQ(Int32At(b, 0), static_cast<int32_t>(cartella.size()));
+    EXPECT_EQ(std::string(b.begin() + 4, b.begin() + 4 + static_cast<long>(cartella.size())), cartella);
+    EXPECT_EQ(Int32At(b, 4 + cartella.size()), 7);
+
+    // The folder always comes from the name read, not from the stored path.
+    fs::rename(nome, d / "Altro.zrq");
+    StatusFile letto;
+    ASSERT_EQ(letto.Read(d / "Altro.zrq"), 1);
+    EXPECT_EQ(letto.Cartella(), d / "Altro");
+    EXPECT_EQ(letto.status, 7);
+    EXPECT_EQ(letto.GetPath(4), d / "Altro/_relazione/");
+    EXPECT_EQ(letto.GetPath(-1), d / "Altro/");
+    EXPECT_EQ(letto.GetNomeProgetto(), "Altro");
+}
+
+TEST(StatusFileTest, ReadOfMissingOrForeignFiles) {
+    TempFolder d;
+    StatusFile sf;
+    sf.SetCartella("/prima");
+    sf.status = 3;
+    EXPECT_EQ(sf.Read(d / "manca.zrq"), 0);
+    EXPECT_EQ(sf.Cartella(), "/prima");
+    EXPECT_EQ(sf.status, 3);
+
+    // An old single-file project: its signature read as a length is far
+    // beyond the file; the file is accepted with status 0.
+    std::vector<uint8_t> vecchio = {'M', 'M', ' ', 'Q', 'U', 'A', 'R', 'N', 0, 0, 0, 0};
+    TempFolder::Scrivi(d / "vecchio.zrq", vecchio);
+    EXPECT_EQ(sf.Read(d / "vecchio.zrq"), 1);
+    EXPECT_EQ(sf.status, 0);
+    EXPECT_EQ(sf.Cartella(), d / "vecchio");
+    // Too short even for the length.
+    TempFolder::Scrivi(d / "corto.zrq", {1, 2});
+    EXPECT_EQ(sf.Read(d / "corto.zrq"), 1);
+    EXPECT_EQ(sf.status, 0);
+}
+
+TEST(StatusFileTest, AddToFileName) {
+    EXPECT_EQ(StatusFile::AddToFileName("C:\\Lavori\\Ponte.zrq", "_16", 1), "C:\\Lavori\\Ponte_16.zrq");
+    EXPECT_EQ(StatusFile::AddToFileName("C:\\Lavori\\Ponte.zrq", "_16", 0), "C:\\Lavori\\_16Ponte.zrq");
+    EXPECT_EQ(StatusFile::AddToFileName("/lavori/Ponte.zrq", "_16", 1), "/lavori/Ponte_16.zrq");
+    EXPECT_EQ(StatusFile::AddToFileName("Ponte", "_16", 1), "Ponte_16");
+}
+
+TEST(StatusFileTest, SubFoldersCheckedCreatedAndEmptied) {
+    TempFolder d;
+    StatusFile sf;
+    sf.SetPath(d / "prova.zrq");
+    for (int i = 0; i < 5; ++i) fs::create_directories(sf.GetPath(i));
+    EXPECT_EQ(sf.CheckSubDirs(1), 0);
+    for (int i = 0; i < StatusFile::NumSubDir; ++i) EXPECT_EQ(sf.SubDirExists(i), 1) << i;
+    EXPECT_EQ(sf.CheckSubDirs(1), 1);
+
+    TempFolder::Scrivi(sf.GetPath(-1) + "dati.dat", {1, 2, 3});
+    TempFolder::Scrivi(sf.GetPath(4) + "rel.rtf", {1});
+    fs::create_directories(sf.GetPath(5) + "interna");
+    EXPECT_EQ(sf.DeleteAllFiles(), 1);
+    EXPECT_TRUE(fs::exists(sf.GetPath(-1) + "dati.dat"));
+    EXPECT_FALSE(fs::exists(sf.GetPath(4) + "rel.rtf"));
+    EXPECT_TRUE(fs::exists(sf.GetPath(5) + "interna"));
+}
+
+TEST(StatusFileTest, CopyProjectAndCopyOntoItself) {
+    TempFolder d;
+    StatusFile sf;
+    sf.SetPath(d / "a.zrq");
+    sf.CreateSubDir(-1);
+    TempFolder::Scrivi(sf.GetPath(-1) + "dati.dat", {1, 2, 3});
+    TempFolder::Scrivi(sf.GetPath(4) + "rel.rtf", {4, 5});
+
+    StatusFile dest;
+    dest.SetPath(d / "b.zrq");
+    dest.CreateSubDir(-1);
+    std::string errore;
+    ASSERT_TRUE(sf.CopyProject(sf.Cartella(), dest.Cartella(), &errore)) << errore;
+    EXPECT_EQ(TempFolder::Leggi(dest.GetPath(-1) + "dati.dat"), (std::vector<uint8_t>{1, 2, 3}));
+    EXPECT_EQ(TempFolder::Leggi(dest.GetPath(4) + "rel.rtf"), (std::vector<uint8_t>{4, 5}));
+
+    // The same folder through a symbolic link: nothing is copied or lost.
+    fs::create_directory_symlink(sf.Cartella(), d / "alias");
+    EXPECT_TRUE(StatusFile::StessoPercorso(sf.Cartella(), d / "alias"));
+    EXPECT_TRUE(sf.CopyProject(sf.Cartella(), d / "alias", &errore));
+    EXPECT_EQ(TempFolder::Leggi(sf.GetPath(4) + "rel.rtf"), (std::vector<uint8_t>{4, 5}));
+
+    // A copy into a sub-folder that does not exist is reported.
+    StatusFile senza;
+    senza.SetPath(d / "c.zrq");
+    fs::create_directories(senza.Cartella());
+    EXPECT_FALSE(sf.CopyProject(sf.Cartella(), senza.Cartella(), &errore));
+    EXPECT_NE(errore.find("rel.rtf"), std::string::npos);
+}
+
+TEST(KorbataTest, DefaultRecordRoundTrip) {
+    const cKorbata k;
+    const auto b = BytesOf(k);
+    ASSERT_EQ(b.size(), cKorbata::FileSize);
+    EXPECT_EQ(Int32At(b, 0), 50);
+    EXPECT_EQ(Int32At(b, 4), 1);
+    EXPECT_EQ(Int32At(b, 12), 50);
+    for (size_t off = 16; off < 32; off += 4) EXPECT_EQ(Int32At(b, off), -1);
+    for (size_t i = 224; i < 416; ++i) ASSERT_EQ(b[i], 0) << i;
+    EXPECT_EQ(ReadBack<cKorbata>(b), k);
+
+    cKorbata s;
+    s.latitudine = 45.5;
+    s.longitudine = 9.2;
+    s.comune.Set("Città");
+    s.statiLimite[2].valori = {1, 2, 3.5, 2.4, 0.3};
+    const auto b2 = BytesOf(s);
+    EXPECT_DOUBLE_EQ(DoubleAt(b2, 32), 45.5);
+    EXPECT_DOUBLE_EQ(DoubleAt(b2, 64 + 2 * 40 + 16), 3.5);
+    EXPECT_EQ(b2[224], 'C');
+    EXPECT_EQ(ReadBack<cKorbata>(b2), s);
+}
+
+TEST(KorbataTest, ImportFromFolder) {
+    TempFolder d;
+    ScriptedMessageSink msg;
+    cKorbata k;
+    DATISISMA sisma;
+    const DATISISMA prima = sisma;
+    EXPECT_EQ(ImportaKorbat(d.Str(), k, sisma), 0);
+    EXPECT_TRUE(msg.Saw("Non è presente il file con i dati sismici"));
+
+    TempFolder::Scrivi(d / "Korbat.bin", std::vector<uint8_t>(415, 0));
+    EXPECT_EQ(ImportaKorbat(d.Str(), k, sisma), 0);
+    EXPECT_EQ(k, cKorbata{});
+
+    cKorbata vuoto;  // latitude below 0.001: no site
+    vuoto.latitudine = 0.0005;
+    vuoto.longitudine = 12;
+    vuoto.statiLimite[2].valori = {0, 0, 9, 9, 9};
+    ASSERT_TRUE(ScriviKorbat(d.Str(), vuoto));
+    msg.asked.clear();
+    EXPECT_EQ(ImportaKorbat(d.Str(), k, sisma), 0);
+    EXPECT_FALSE(msg.Saw("File importato"));
+    EXPECT_EQ(sisma, prima);
+
+    cKorbata sito = vuoto;
+    sito.latitudine = 44.1;
+    sito.statiLimite[2].valori = {0, 0, 1.962, 2.5, 0.28};
+    ASSERT_TRUE(ScriviKorbat(d.Str(), sito));
+    EXPECT_EQ(ImportaKorbat(d.Str(), k, sisma), 1);
+    EXPECT_TRUE(msg.Saw("File importato"));
+    EXPECT_EQ(k, sito);
+    EXPECT_DOUBLE_EQ(sisma.ag, 1.962);
+    EXPECT_DOUBLE_EQ(sisma.f0, 2.5);
+    EXPECT_DOUBLE_EQ(sisma.tcStar, 0.28);
+    EXPECT_NEAR(sisma.agSuG, 20.0, 1e-12);
+}
+
+TEST(KorbataTest, DetailTexts) {
+    EXPECT_EQ(TestoClasseUso(1), "II - Normali affollamenti e industrie non pericolose");
+    EXPECT_EQ(TestoClasseUso(4), "");
+    EXPECT_EQ(TestoTipoOpera(2), "Opera di importanza strategica");
+    EXPECT_EQ(TestoTipoOpera(-1), "");
+}
+
+namespace {
+std::vector<uint8_t> FileProfilato(double v7, double v8, int32_t asse) {
+    cProfilato p;
+    p.nome.Set("HEB 200");
+    for (size_t i = 0; i < 13; ++i) p.valori[i] = 1000.0 + static_cast<double>(i);
+    p.valori[7] = v7;
+    p.valori[8] = v8;
+    p.tipo = 3;
+    p.asse = asse;
+    BinaryWriter w;
+    p.Write(w);
+    return w.Take();
+}
+} // namespace
+
+TEST(ProfilatoTest, FileLayoutAndAxisChoice) {
+    const auto b = FileProfilato(500, 200, 1);
+    ASSERT_EQ(b.size(), cProfilato::FileSize);
+    EXPECT_DOUBLE_EQ(DoubleAt(b, 64 + 5 * 8), 1005.0);
+    EXPECT_EQ(Int32At(b, 168), 3);
+    EXPECT_EQ(Int32At(b, 172), 1);
+
+    struct Caso {
+        double v7, v8;
+        int32_t asse;
+        double inerzia, modulo;
+    };
+    const Caso casi[] = {
+        {500, 200, 1, 200, 1010}, {500, 200, 0, 500, 1009}, {200, 500, 1, 200, 1009},
+        {200, 500, 0, 500, 1010}, {300, 300, 1, 300, 1010}, {300, 300, 0, 300, 1010},
+    };
+    TempFolder d;
+    ScriptedMessageSink msg;
+    for (const Caso& c : casi) {
+        TempFolder::Scrivi(d / "Pprofilato.bin", FileProfilato(c.v7, c.v8, c.asse));
+        cGeometriaPalo palo;
+        ASSERT_EQ(ImportaProfilato(d.Str(), palo), 1);
+        EXPECT_DOUBLE_EQ(palo.inerzia, c.inerzia) << c.v7 << " " << c.v8 << " " << c.asse;
+        EXPECT_DOUBLE_EQ(palo.moduloResistenza, c.modulo) << c.v7 << " " << c.v8 << " " << c.asse;
+        EXPECT_DOUBLE_EQ(palo.area, 1005.0);
+    }
+    EXPECT_TRUE(msg.Saw("Importato profilato HEB 200"));
+}
+
+TEST(ProfilatoTest, MissingOrShortFileLeavesThePile) {
+    TempFolder d;
+    ScriptedMessageSink msg;
+    cGeometriaPalo palo;
+    const double area = palo.area, inerzia = palo.inerzia;
+    EXPECT_EQ(ImportaProfilato(d.Str(), palo), 0);
+    EXPECT_TRUE(msg.Saw("Non è stato importato il profilato."));
+    auto b = FileProfilato(500, 200, 1);
+    b.resize(175);
+    TempFolder::Scrivi(d / "Pprofilato.bin", b);
+    EXPECT_EQ(ImportaProfilato(d.Str(), palo), 0);
+    EXPECT_FALSE(msg.Saw("Importato profilato"));
+    EXPECT_EQ(palo.area, area);
+    EXPECT_EQ(palo.inerzia, inerzia);
+}
