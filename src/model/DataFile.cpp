@@ -1,6 +1,8 @@
 #include "model/DataFile.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <new>
 #include <stdexcept>
 
@@ -136,25 +138,119 @@ void WriteCombinazioni(BinaryWriter& w, const Progetto& p) {
 
 // ---- results ----
 
+size_t Prodotto(int32_t a, int32_t b, size_t c) {
+    if (a <= 0 || b <= 0) return 0;
+    return static_cast<size_t>(a) * static_cast<size_t>(b) * c;
+}
+
+void ReadRisultatiSup(BinaryReader& r, Progetto& p, int32_t dataFile) {
+    const DATIPROGETTO& dp = p.datiProgetto;
+    const int32_t nc = dp.nCombinazioniCalcolo;
+    const int32_t nf = dp.nFondazioni;
+    if (nf < 0) throw ReadError("numero di fondazioni non valido");
+    const bool portanza = p.opzPortanza.calcoloPortanza != 0;
+    const bool cedimenti = p.opzCedimenti.calcoloCedimenti != 0;
+    const int metodo = p.opzCedimenti.metodo;
+    // Nothing is allocated for records the file cannot hold.
+    if (portanza) r.Require(Prodotto(nc, nf, RISULTATO_PORTANZA::FileSizeVecchio));
+    RisultatiAnalisi& ris = p.risultati;
+    ris.AllocaSup(nc, portanza, cedimenti, metodo);
+    if (portanza)
+        for (RISULTATI_SUP& c : ris.sup) LeggiPortanza(c.portanza, r, nf, dataFile);
+    if (cedimenti) {
+        AllocaCedimenti(ris.sup, nf, metodo, MetodiCedimentoUsati(p.opzCedimenti, p.strati), p.cpt.Count());
+        for (RISULTATI_SUP& c : ris.sup) LeggiCedimenti(c, r);
+    }
+    if (p.opzAbachi.calcola) {
+        ris.abachi.Alloca(p.opzAbachi, portanza, cedimenti);
+        ris.abachi.Read(r, portanza, cedimenti);
+    }
+    p.vistaTensioni.Read(r);
+    p.metodoCedimentiLetto = metodo;
+}
+
+void WriteRisultatiSup(BinaryWriter& w, const Progetto& p) {
+    const RisultatiAnalisi& ris = p.risultati;
+    const bool portanza = p.opzPortanza.calcoloPortanza != 0;
+    const bool cedimenti = p.opzCedimenti.calcoloCedimenti != 0;
+    if (portanza)
+        for (const RISULTATI_SUP& c : ris.sup) ScriviPortanza(c.portanza, w);
+    if (cedimenti)
+        for (const RISULTATI_SUP& c : ris.sup) ScriviCedimenti(c, w);
+    if (p.opzAbachi.calcola) ris.abachi.Write(w, portanza, cedimenti);
+    p.vistaTensioni.Write(w);
+}
+
+void ReadRisultatiPali(BinaryReader& r, Progetto& p, int32_t dataFile) {
+    const DATIPROGETTO& dp = p.datiProgetto;
+    RisultatiAnalisi& ris = p.risultati;
+    ris.pali.clear();
+    ris.nPaliLetti = 0;
+    if (dp.nPali == 0) return;
+    ris.inviluppo.Read(r);
+    const int32_t n = ContaValida(dp.nPali, r, 1);
+    const MATERIALE& materiale = p.materiali[dp.tipoMaterialePalo == 2 ? 1 : 0];
+    const FALDA* falda = dp.falda ? &p.falda : nullptr;
+    const int32_t dataRisultati = TestataDati().dataRisultatiPali;
+    for (int32_t i = 0; i < n; ++i) {
+        auto palo = std::make_shared<cWorkPalo>(dp.normativa, &p.opzSle, &p.opzPalo, &materiale, &p.terreni,
+                                                &p.strati, p.colonne.data(), falda);
+        palo->Read(r, dataRisultati, p.opzPalo.dueDirezioni, p.opzPalo.nElementi, dataFile);
+        palo->SetNTC2018(dp.normativa == NORMATIVA_NTC18 ? 1 : 0);
+        palo->areaTaglio = p.palo.areaTaglio;
+        palo->SetOpzione(p.opzSlu.dominio);
+        palo->SetPaloEsistente(p.palo.esistente, p.coeffStatici.fattoreConfidenza);
+        ris.pali.push_back(std::move(palo));
+    }
+    ris.nPaliLetti = n;
+    if (dataFile < 20200720 && p.opzTipoPalo.geometria == 1 && p.opzTipoPalo.armatura != 3)
+        MessageBoxAppOk("E' stata modificata la procedura di verifica di fessurazione.\nControllare le impostazioni "
+                        "nella finestra <Opzioni verifiche SLE> e rieseguire il progetto/verifica delle armature.");
+}
+
+void WriteRisultatiPali(BinaryWriter& w, const Progetto& p) {
+    if (p.datiProgetto.nPali == 0) return;
+    p.risultati.inviluppo.Write(w);
+    for (const auto& palo : p.risultati.pali) palo->Write(w);
+}
+
 void ReadRisultati(BinaryReader& r, Progetto& p, int32_t dataFile) {
-    (void)r;
-    (void)p;
-    (void)dataFile;
-    // The result records are read by their own readers (shallow results,
-    // pile records and envelope); until they are wired in, a file holding
-    // results opens without them.
-    throw ReadError("risultati non gestiti");
+    if (p.datiProgetto.modoFondazione == MODO_PALO)
+        ReadRisultatiPali(r, p, dataFile);
+    else
+        ReadRisultatiSup(r, p, dataFile);
 }
 
 void WriteRisultati(BinaryWriter& w, const Progetto& p) {
-    (void)w;
-    (void)p;
+    if (p.datiProgetto.modoFondazione == MODO_PALO)
+        WriteRisultatiPali(w, p);
+    else
+        WriteRisultatiSup(w, p);
 }
 
-bool RisultatiLeggibili() { return false; }
+// True when the results held match the counts the reader will use: results
+// that do not would make the file unreadable, so they are not written.
+bool RisultatiCoerenti(const Progetto& p) {
+    const DATIPROGETTO& dp = p.datiProgetto;
+    const RisultatiAnalisi& ris = p.risultati;
+    if (dp.modoFondazione == MODO_PALO) {
+        if (dp.nPali == 0) return true;
+        if (dp.nPali < 0 || ris.pali.size() != static_cast<size_t>(dp.nPali)) return false;
+        for (const auto& palo : ris.pali)
+            if (!palo) return false;
+        return true;
+    }
+    if (dp.nCombinazioniCalcolo < 0 || ris.sup.size() != static_cast<size_t>(dp.nCombinazioniCalcolo)) return false;
+    if (p.opzPortanza.calcoloPortanza)
+        for (const RISULTATI_SUP& c : ris.sup)
+            if (c.portanza.size() != static_cast<size_t>(std::max(dp.nFondazioni, 0))) return false;
+    return true;
+}
 
-// Frees the results held by the project.
+// Frees the results held by the project after a failed read.
 void DropRisultati(Progetto& p) {
+    p.risultati.Clear();
+    p.metodoCedimentiLetto = -1;
     p.datiProgetto.analisiEseguita = 0;
 }
 
@@ -298,7 +394,7 @@ bool LeggiSezioni(BinaryReader& r, Progetto& p, DisplayUnitArray& unita, int for
     }
 
     // The results gate: whether the stored results are read.
-    const bool leggi = ControllaRisultati(p, formato, data, LeggiRisultati()) && RisultatiLeggibili();
+    const bool leggi = ControllaRisultati(p, formato, data, LeggiRisultati());
     if (!leggi) {
         dp.analisiEseguita = 0;
         dp.nErrori = 0;
@@ -387,7 +483,7 @@ int ReadDati(Progetto& p, StatusFile& sf, const std::string& picked, int32_t& ve
     // Every section before the results was read: the file replaces the open
     // project. The results are read into it in place, since the pile records
     // keep references to the records of their own project.
-    DropRisultati(p);
+    AzzeraAnalisi(p);
     ClearProgetto(p, 1);
     nuovo.allaPulizia = std::move(p.allaPulizia);
     p = std::move(nuovo);
@@ -409,7 +505,14 @@ std::vector<uint8_t> ScriviSezioni(Progetto& p, const ElencoErrori& errori, cons
     p.datiGenerali.Write(w);
     for (int32_t v : unita) w.WriteInt32(v);
     dp.nErrori = errori.Count();
-    dp.Write(w);
+    // Results that do not fit the project's counts are not written: the file
+    // is saved as a project without analysis rather than left unreadable.
+    DATIPROGETTO scritto = dp;
+    if (scritto.analisiEseguita && !RisultatiCoerenti(p)) {
+        scritto.analisiEseguita = 0;
+        scritto.nErrori = 0;
+    }
+    scritto.Write(w);
 
     p.datiProve.Write(w);
     p.spt.Write(w);
@@ -441,9 +544,9 @@ std::vector<uint8_t> ScriviSezioni(Progetto& p, const ElencoErrori& errori, cons
     p.relFond.Write(w, dp);
     p.relPalo.Write(w, dp);
 
-    if (dp.analisiEseguita) {
+    if (scritto.analisiEseguita) {
         WriteRisultati(w, p);
-        if (dp.nErrori) errori.WriteFile(w);
+        if (scritto.nErrori) errori.WriteFile(w);
     }
     return w.Take();
 }

@@ -7,6 +7,7 @@
 #include "core/Units.h"
 #include "model/DataFile.h"
 #include "model/StatusFile.h"
+#include "model/WorkPalo.h"
 #include "support/FakeSinks.h"
 
 namespace fs = std::filesystem;
@@ -442,4 +443,168 @@ TEST_F(DataFileTest, SoilInUse) {
     EXPECT_FALSE(TerrenoEliminabile(p, 1));  // the embankment's soil
     p.datiProgetto.modoFondazione = MODO_SUPERFICIALI;
     EXPECT_TRUE(TerrenoEliminabile(p, 1));
+}
+
+namespace {
+
+// Results of an analysis, filled in as the engine would leave them.
+void AggiungiRisultati(Progetto& p) {
+    TipoProgramma = 1;
+    DATIPROGETTO& dp = p.datiProgetto;
+    dp.analisiEseguita = 1;
+    if (dp.modoFondazione == MODO_PALO) {
+        p.opzPalo.nElementi = 4;
+        p.opzPalo.pressioneLimite = 0;
+        dp.nPali = 1;
+        p.risultati.inviluppo.riservato[3] = 9;
+        auto palo = std::make_shared<cWorkPalo>(dp.normativa, &p.opzSle, &p.opzPalo, &p.materiali[0], &p.terreni,
+                                                &p.strati, p.colonne.data(), &p.falda);
+        palo->nCombinazioni = dp.nCombinazioniCalcolo;
+        palo->AllocaRisultati(p.opzPalo.dueDirezioni, p.opzPalo.nElementi);
+        palo->descrittori.assign(static_cast<size_t>(dp.nCombinazioniCalcolo), {COMB_A1, 1, 0});
+        palo->lunghezza = p.palo.lunghezza;
+        palo->areaTaglio = p.palo.areaTaglio;
+        for (size_t c = 0; c < palo->risultati.size(); ++c) palo->risultati[c].N = 100.0 * static_cast<double>(c + 1);
+        p.risultati.pali.push_back(palo);
+        p.risultati.nPaliLetti = 1;
+    } else {
+        p.opzPortanza.calcoloPortanza = 1;
+        p.opzCedimenti.calcoloCedimenti = 1;
+        p.opzCedimenti.metodo = 1;
+        p.risultati.AllocaSup(dp.nCombinazioniCalcolo, 1, 1, 1);
+        for (size_t c = 0; c < p.risultati.sup.size(); ++c) {
+            p.risultati.sup[c].portanza.assign(static_cast<size_t>(dp.nFondazioni), RISULTATO_PORTANZA{});
+            p.risultati.sup[c].portanza[0].forzaOrizzontale = 10.0 + static_cast<double>(c);
+        }
+        AllocaCedimenti(p.risultati.sup, dp.nFondazioni, 1, MetodiCedimentoUsati(p.opzCedimenti, p.strati),
+                        p.cpt.Count());
+        p.vistaTensioni.scala = 2.5;
+        p.vistaTensioni.profonditaBulbo = VISTATENSIONI::BulboNonCalcolato;
+    }
+    ErroriAnalisi().ClearErrori();
+    ErroriAnalisi().AddErrore(1158, TIPO_ERRORE_VERIFICA, 0, 1);
+    ErroriAnalisi().AddErrore(1159, TIPO_ERRORE_VERIFICA, 0, 2);
+}
+
+} // namespace
+
+TEST_F(DataFileTest, ResultsOfEachModeSavedAndReadBack) {
+    for (int modo : {MODO_SUPERFICIALI, MODO_PALO, MODO_RILEVATO}) {
+        SCOPED_TRACE(modo);
+        ScriptedMessageSink msg;
+        Salvato s(modo);
+        AggiungiRisultati(s.p);
+        const ElencoErrori errori = ErroriAnalisi();
+        ASSERT_EQ(WriteDati(s.p, s.sf), 1);
+        const auto primo = TempFolder::Leggi(s.Dati());
+        EXPECT_EQ(s.p.datiProgetto.nErrori, 2);
+
+        ErroriAnalisi().ClearErrori();
+        Progetto letto;
+        int32_t vecchio = 0;
+        ASSERT_EQ(ReadDati(letto, s.sf, s.zrq, vecchio), 1) << msg.Texts();
+        EXPECT_TRUE(msg.asked.empty()) << msg.Texts();
+        EXPECT_EQ(letto.datiProgetto.analisiEseguita, 1);
+        EXPECT_EQ(ErroriAnalisi(), errori);
+        if (modo == MODO_PALO) {
+            ASSERT_EQ(letto.risultati.pali.size(), 1u);
+            EXPECT_EQ(letto.risultati.pali[0]->risultati[2].N, 300.0);
+            EXPECT_EQ(letto.risultati.inviluppo, s.p.risultati.inviluppo);
+            EXPECT_EQ(letto.risultati.pali[0]->materiale, &letto.materiali[0]);  // bound to its own project
+        } else {
+            ASSERT_EQ(letto.risultati.sup.size(), 3u);
+            EXPECT_EQ(letto.risultati.sup[2].portanza[0].forzaOrizzontale, 12.0);
+            EXPECT_EQ(letto.vistaTensioni, s.p.vistaTensioni);
+            EXPECT_EQ(letto.metodoCedimentiLetto, 1);
+        }
+        ASSERT_EQ(WriteDati(letto, s.sf), 1);
+        EXPECT_EQ(TempFolder::Leggi(s.Dati()), primo);
+    }
+}
+
+TEST_F(DataFileTest, TruncatedResultsAreDroppedAndTheDataKept) {
+    for (int modo : {MODO_SUPERFICIALI, MODO_PALO}) {
+        SCOPED_TRACE(modo);
+        Salvato s(modo);
+        AggiungiRisultati(s.p);
+        const ElencoErrori errori = ErroriAnalisi();
+        // The same project saved without its results and error entries.
+        s.p.datiProgetto.analisiEseguita = 0;
+        ErroriAnalisi().ClearErrori();
+        ASSERT_EQ(WriteDati(s.p, s.sf), 1);
+        const auto senza = TempFolder::Leggi(s.Dati());
+        s.p.datiProgetto.analisiEseguita = 1;
+        ErroriAnalisi() = errori;
+        ASSERT_EQ(WriteDati(s.p, s.sf), 1);
+        const auto con = TempFolder::Leggi(s.Dati());
+        ASSERT_GT(con.size(), senza.size());
+        const size_t inizio = senza.size();  // the results start where the file without them ends
+        for (size_t n = inizio; n < con.size(); n += (con.size() - n < 64) ? 1 : 37) {
+            TempFolder::Scrivi(s.Dati(), std::vector<uint8_t>(con.begin(), con.begin() + static_cast<long>(n)));
+            ScriptedMessageSink msg;
+            Progetto letto;
+            int32_t vecchio = 0;
+            ASSERT_EQ(ReadDati(letto, s.sf, s.zrq, vecchio), 1) << n;
+            ASSERT_TRUE(msg.Saw("Lettura risultati fallita.")) << n;
+            ASSERT_EQ(letto.datiProgetto.analisiEseguita, 0) << n;
+            ASSERT_EQ(ErroriAnalisi().Count(), 0) << n;
+            ASSERT_TRUE(letto.risultati.sup.empty() && letto.risultati.pali.empty()) << n;
+            // What is kept is the project without results.
+            ASSERT_EQ(ScriviSezioni(letto, ErroriAnalisi(), DisplayUnitIndex), senza) << n;
+        }
+    }
+}
+
+TEST_F(DataFileTest, ReadingOptionOffOpensWithoutResults) {
+    Salvato s(MODO_PALO);
+    AggiungiRisultati(s.p);
+    ASSERT_EQ(WriteDati(s.p, s.sf), 1);
+    ScriptedMessageSink msg;
+    LeggiRisultati() = 0;
+    Progetto letto;
+    int32_t vecchio = 0;
+    ASSERT_EQ(ReadDati(letto, s.sf, s.zrq, vecchio), 1);
+    EXPECT_EQ(letto.datiProgetto.analisiEseguita, 0);
+    EXPECT_TRUE(letto.risultati.pali.empty());
+    EXPECT_EQ(ErroriAnalisi().Count(), 0);
+    EXPECT_EQ(LeggiRisultati(), 0);
+    ASSERT_EQ(WriteDati(letto, s.sf), 1);
+    LeggiRisultati() = 1;
+    Progetto riletto;
+    ASSERT_EQ(ReadDati(riletto, s.sf, s.zrq, vecchio), 1);
+    EXPECT_EQ(riletto.datiProgetto.analisiEseguita, 0);  // saved without results
+    EXPECT_TRUE(msg.asked.empty()) << msg.Texts();
+}
+
+TEST_F(DataFileTest, PileCountZeroHasOnlyTheErrorEntries) {
+    Salvato s(MODO_PALO);
+    const auto senza = TempFolder::Leggi(s.Dati());
+    s.p.datiProgetto.analisiEseguita = 1;
+    s.p.datiProgetto.nPali = 0;
+    ErroriAnalisi().AddErrore(1184, TIPO_ERRORE_VERIFICA, 0);
+    ASSERT_EQ(WriteDati(s.p, s.sf), 1);
+    const auto con = TempFolder::Leggi(s.Dati());
+    EXPECT_EQ(con.size(), senza.size() + ERRORE_ANALISI::FileSize);
+    ErroriAnalisi().ClearErrori();
+    ScriptedMessageSink msg;
+    Progetto letto;
+    int32_t vecchio = 0;
+    ASSERT_EQ(ReadDati(letto, s.sf, s.zrq, vecchio), 1);
+    EXPECT_EQ(letto.datiProgetto.analisiEseguita, 1);
+    ASSERT_EQ(ErroriAnalisi().Count(), 1);
+    EXPECT_EQ(ErroriAnalisi().Get(0)->codice, 1184);
+}
+
+TEST_F(DataFileTest, ResultsThatDoNotFitTheCountsAreNotWritten) {
+    Salvato s(MODO_SUPERFICIALI);
+    const auto senza = TempFolder::Leggi(s.Dati());
+    AggiungiRisultati(s.p);
+    s.p.risultati.sup.pop_back();  // one combination short
+    ASSERT_EQ(WriteDati(s.p, s.sf), 1);
+    EXPECT_EQ(TempFolder::Leggi(s.Dati()).size(), senza.size());
+    ScriptedMessageSink msg;
+    Progetto letto;
+    int32_t vecchio = 0;
+    EXPECT_EQ(ReadDati(letto, s.sf, s.zrq, vecchio), 1);
+    EXPECT_TRUE(msg.asked.empty());
 }
