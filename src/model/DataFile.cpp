@@ -197,7 +197,7 @@ void ReadRisultatiPali(BinaryReader& r, Progetto& p, int32_t dataFile) {
                                                 &p.strati, p.colonne.data(), falda);
         palo->Read(r, dataRisultati, p.opzPalo.dueDirezioni, p.opzPalo.nElementi, dataFile);
         palo->SetNTC2018(dp.normativa == NORMATIVA_NTC18 ? 1 : 0);
-        palo->valore96 = p.palo.areaTaglio;
+        palo->areaTaglio = p.palo.areaTaglio;
         palo->SetOpzione(p.opzSlu.dominio);
         palo->SetPaloEsistente(p.palo.esistente, p.coeffStatici.fattoreConfidenza);
         ris.pali.push_back(std::move(palo));

@@ -70,7 +70,10 @@ void ARMATURA_PALO::Read(BinaryReader& r, size_t size) {
         *v = r.ReadDouble();
     cotTetaCalcolata = r.ReadInt32();
     passoImposto = r.ReadInt32();
-    if (size <= 120) return;
+    if (size <= 120) {
+        taglioStaffe = 1;  // files of that time had the stirrups carry shear
+        return;
+    }
     minimiNTC = r.ReadInt32();
     taglioStaffe = r.ReadInt32();
     if (size <= 128) return;
@@ -161,7 +164,7 @@ void cWorkPalo::LeggiImmagine(BinaryReader& r) {
     // Offsets 0 to 479 of the record, as older files store them.
     r.Require(480);
     campi::LeggiCampi(r, std::tie(riservato0, diametroTesta, diametroBase, riservato32, lunghezza, riservato48,
-                                  area, inerzia, moduloResistenza, riservato88, valore96));
+                                  area, inerzia, moduloResistenza, momentoResistente, areaTaglio));
     LeggiPunto(r, testa);
     LeggiPunto(r, punta);
     campi::LeggiCampi(r, std::tie(numero, pad156, valore160, riservato168, tipoSezione, riservato180, peso,
@@ -225,7 +228,7 @@ void cWorkPalo::ScriviTerreno(const RISULTATO_PALO_TERRENO& rt, BinaryWriter& w)
 
 void cWorkPalo::Write(BinaryWriter& w) const {
     campi::ScriviCampi(w, std::tie(riservato0, diametroTesta, diametroBase, riservato32, lunghezza, riservato48,
-                                   area, inerzia, moduloResistenza, riservato88));
+                                   area, inerzia, moduloResistenza, momentoResistente));
     ScriviPunto(w, testa);
     ScriviPunto(w, punta);
     campi::ScriviCampi(w, std::tie(numero, valore160, riservato168, tipoSezione, riservato180, peso, riservato200,
@@ -262,7 +265,7 @@ void cWorkPalo::Write(BinaryWriter& w) const {
         rp.nodi.Write(w);
         ScriviTerreno(risultatiTerreno[c], w);
     }
-    w.WriteDouble(valore96);
+    w.WriteDouble(areaTaglio);
 }
 
 void cWorkPalo::Read(BinaryReader& r, int32_t dataRisultati, int dueDir, int nElementi, int32_t dataFile) {
@@ -285,7 +288,7 @@ void cWorkPalo::Read(BinaryReader& r, int32_t dataRisultati, int dueDir, int nEl
     }
     r.Require(480);
     campi::LeggiCampi(r, std::tie(riservato0, diametroTesta, diametroBase, riservato32, lunghezza, riservato48,
-                                  area, inerzia, moduloResistenza, riservato88));
+                                  area, inerzia, moduloResistenza, momentoResistente));
     LeggiPunto(r, testa);
     LeggiPunto(r, punta);
     campi::LeggiCampi(r, std::tie(numero, valore160, riservato168, tipoSezione, riservato180, peso, riservato200,
@@ -324,7 +327,7 @@ void cWorkPalo::Read(BinaryReader& r, int32_t dataRisultati, int dueDir, int nEl
         LeggiRisultatoVecchio(risultati[c], r, dataRisultati);
         LeggiTerreno(risultatiTerreno[c], r);
     }
-    if (dataFile >= DataValore96) valore96 = r.ReadDouble();
+    if (dataFile >= DataValore96) areaTaglio = r.ReadDouble();
     formaCorrente = 1;
 }
 

@@ -148,8 +148,8 @@ public:
     double area = 0;              // cm2
     double inerzia = 0;           // cm4
     double moduloResistenza = 0;  // cm3
-    double riservato88 = 0;
-    double valore96 = 0;          // set from the pile geometry after reading
+    double momentoResistente = 0; // generic section: resisting moment, kg m
+    double areaTaglio = 0;        // generic section: shear area, cm2; set from the pile geometry after reading
     cPoint3D testa, punta;
     int32_t numero = 0;
     std::array<uint8_t, 4> pad156{};

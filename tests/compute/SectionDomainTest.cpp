@@ -116,6 +116,12 @@ TEST(ContornoDominio, ZeroStepsGiveThePureBendingPoints) {
         }
     // The zones of the polygons are left as they were.
     EXPECT_EQ(s.poligoni.front().materiale.zone, 0);
+    // At first yield the pure-bending moments are smaller.
+    s.varianteSnervamento = 1;
+    const std::vector<cPointR> snervamento = s.ContornoDominio(0);
+    ASSERT_EQ(snervamento.size(), 2u);
+    EXPECT_GT(snervamento[0].y, 0.5 * c[0].y);
+    EXPECT_LT(snervamento[0].y, c[0].y);
 }
 
 TEST(cDominio, InsertsWhereTheRayCrossesAnEdge) {
@@ -165,6 +171,15 @@ TEST(DominioElastico, LevelsOfAxialForceAtTheStressLimits) {
     for (const cPointR& p : e)
         if (std::fabs(p.x) < 1e-6 * N0) (p.y < 0 ? mNeg : mPos) = p.y;
     EXPECT_NEAR(mPos, -mNeg, 0.01 * mPos);
+    // One branch (flag 1): from (N0, 0) down to the closing point (-N0, 0).
+    const std::vector<cPointR> uno = s.DominioElastico(sigmaC, sigmaS, 1);
+    ASSERT_GE(uno.size(), 20u);
+    EXPECT_NEAR(uno.front().x, N0, 1e-6 * N0);
+    EXPECT_NEAR(uno.back().x, -N0, 1e-6 * N0);
+    for (size_t i = 1; i + 1 < uno.size(); ++i) {
+        EXPECT_GT(uno[i].y, 0);
+        EXPECT_LT(uno[i].x, uno[i - 1].x);
+    }
     // Every point lies at one of the two stress limits.
     for (const cPointR& p : e) {
         if (p.y == 0) continue;

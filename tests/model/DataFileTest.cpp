@@ -463,7 +463,7 @@ void AggiungiRisultati(Progetto& p) {
         palo->AllocaRisultati(p.opzPalo.dueDirezioni, p.opzPalo.nElementi);
         palo->descrittori.assign(static_cast<size_t>(dp.nCombinazioniCalcolo), {COMB_A1, 1, 0});
         palo->lunghezza = p.palo.lunghezza;
-        palo->valore96 = p.palo.areaTaglio;
+        palo->areaTaglio = p.palo.areaTaglio;
         for (size_t c = 0; c < palo->risultati.size(); ++c) palo->risultati[c].N = 100.0 * static_cast<double>(c + 1);
         p.risultati.pali.push_back(palo);
         p.risultati.nPaliLetti = 1;

@@ -41,7 +41,7 @@ void Riempi(cWorkPalo& p) {
     p.armatura.minimiNTC = 1;
     p.armatura.gerarchia = 1;
     p.blocco448[39] = 0x5A;
-    p.valore96 = 42;
+    p.areaTaglio = 42;
     p.riservato512 = {1.25, 2.5};
     for (size_t c = 0; c < p.risultati.size(); ++c) {
         auto& r = p.risultati[c];
@@ -108,9 +108,10 @@ TEST(WorkPalo, BuildDate20180314ReadsTheShorterFormAndWritesTheCurrentOne) {
     g.P().Read(r, DataRisultatiPaliCorrente, 0, 4, 20180314);
     EXPECT_EQ(r.Position(), vecchio.size());
     EXPECT_EQ(g.P().armatura.minimiNTC, 0);
+    EXPECT_EQ(g.P().armatura.taglioStaffe, 1);
     EXPECT_EQ(g.P().armatura.gerarchia, 0);
     EXPECT_EQ(g.P().armatura.profonditaCambio, 6);
-    EXPECT_EQ(g.P().valore96, 0);
+    EXPECT_EQ(g.P().areaTaglio, 0);
     EXPECT_EQ(g.P().risultati[0].N, 1000);
     BinaryWriter back;
     g.P().Write(back);
@@ -166,7 +167,7 @@ TEST(WorkPalo, OlderFormReadsTheRawImageAndDerivesTheDescriptors) {
     cWorkPalo& p = f.P();
     EXPECT_EQ(p.formaCorrente, 0);
     EXPECT_EQ(p.lunghezza, 15);
-    EXPECT_EQ(p.valore96, 7);
+    EXPECT_EQ(p.areaTaglio, 7);
     EXPECT_EQ(p.numero, 2);
     EXPECT_EQ(p.armatura.nFerriSup, 10);
     EXPECT_EQ(p.armatura.profonditaCambio, 4.5);
@@ -196,7 +197,7 @@ TEST(WorkPalo, OlderFormReadsTheRawImageAndDerivesTheDescriptors) {
     BinaryReader r2(back.Bytes());
     g.P().Read(r2, DataRisultatiPaliCorrente, 0, 2, 20190122);
     EXPECT_EQ(r2.Position(), back.Size());
-    EXPECT_EQ(g.P().valore96, 7);
+    EXPECT_EQ(g.P().areaTaglio, 7);
     EXPECT_EQ(g.P().Descrittore(1).sismica, 1);
 
     // Dates before 20071214: no active / excluded ints, every combination active.

@@ -1,0 +1,77 @@
+// The stress engine at the sizes of the stress views: a stress-bulb grid of
+// 100 x 100 points in a vertical section under 20 rectangular footings of
+// 10 x 10 elements each, and one vertical stress profile of 1,000 depths.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "compute/StressProfiles.h"
+#include "model/Project.h"
+
+namespace {
+
+std::unique_ptr<Progetto> Progetto20() {
+    auto p = std::make_unique<Progetto>();
+    ClearProgetto(*p, 1);
+    ResetProgetto(*p, MODO_SUPERFICIALI, 1);
+    p->terreni[0].peso = 1800;
+    p->terreni[0].pesoSaturo = 2000;
+    p->terreni[0].poisson = 0.3;
+    AggiornaPianiStrati(*p);
+    CONDIZIONE c;
+    p->condizioni.Add(c);
+    COMBINAZIONE comb;
+    comb.AddCondizione(0, 1.0);
+    p->combinazioniCalcolo.push_back(comb);
+    p->datiProgetto.nCombinazioniCalcolo = 1;
+    p->fondazioni.clear();
+    for (int i = 0; i < 20; ++i) {
+        cGeometriaSup f;
+        f.forma = FORMA_RETTANGOLARE;
+        f.posizione = cPointR(3.0 * (i % 5), 4.0 * (i / 5));
+        f.B = 2.0;
+        f.L = 2.5;
+        f.D = 1.0;
+        cCarico k;
+        k.Init();
+        k.N = 50000 + 1000 * i;
+        k.My = 0.1 * k.N;
+        k.CalcolaRisultanti();
+        f.carichi.Add(k);
+        p->fondazioni.push_back(f);
+    }
+    p->datiProgetto.nFondazioni = 20;
+    p->opzTensioni.nB = p->opzTensioni.nL = 10;
+    return p;
+}
+
+// 100 x 100 points of the section y = 4 from x = -3 to 15, depth 1 to 21.
+void BM_GrigliaBulbo(benchmark::State& state) {
+    auto p = Progetto20();
+    const ColonnaStrati colonna = ColonnaTerreno(*p, 0, 0);
+    for (auto _ : state) {
+        const CampoTensioni campo(*p, 0);
+        double somma = 0;
+        for (int i = 0; i < 100; ++i)
+            for (int j = 0; j < 100; ++j) {
+                const double z = 1.0 + 0.2 * j;
+                somma += campo.Tensione(cPoint3D(-3.0 + 0.18 * i, 4.0, z), PoissonInProfondita(colonna, z));
+            }
+        benchmark::DoNotOptimize(somma);
+    }
+    state.counters["valutazioni_elemento"] =
+        benchmark::Counter(100.0 * 100 * 20 * 100, benchmark::Counter::kIsIterationInvariantRate |
+                                                        benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_GrigliaBulbo)->Unit(benchmark::kMillisecond);
+
+void BM_DiagrammaVerticale(benchmark::State& state) {
+    auto p = Progetto20();
+    for (auto _ : state) {
+        cPoligono d = DiagrammaTensioni(*p, cPoint3D(6, 4, 0), 2, 0.0, 99.9, 0.1, 0, cPointR(6, 4));
+        benchmark::DoNotOptimize(d.GetCount());
+    }
+}
+BENCHMARK(BM_DiagrammaVerticale)->Unit(benchmark::kMillisecond);
+
+}  // namespace

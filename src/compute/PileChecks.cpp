@@ -1,0 +1,545 @@
+#include "compute/PileChecks.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "compute/CircularBars.h"
+#include "compute/PileDepth.h"
+#include "compute/PileShear.h"
+#include "core/Sinks.h"
+#include "model/Combination.h"
+#include "model/ErrorList.h"
+#include "model/Materials.h"
+#include "model/PileOptions.h"
+
+namespace {
+
+constexpr double Pi = 3.14159265358979323846;
+
+// Ratio a / b where a zero or negative resistance counts as a failure, never
+// as a division by zero.
+double Rapporto(double a, double b) {
+    if (b > 0) return a / b;
+    return a == 0 ? 0.0 : 1e10;
+}
+
+double MaggioreInModulo(double a, double b) { return std::fabs(a) >= std::fabs(b) ? a : b; }
+double MinoreInModulo(double a, double b) { return std::fabs(a) <= std::fabs(b) ? a : b; }
+
+bool TipoEsercizio(int tipo) { return tipo >= COMB_SLEQ && tipo <= COMB_SLER; }
+
+} // namespace
+
+int EsisteCombinazioneEsercizio(const cWorkPalo& p) {
+    for (int c = 0; c < p.nCombinazioni; ++c)
+        if (p.Descrittore(c).statoLimite == 0) return 1;
+    return 0;
+}
+
+cArmaturaPalo::cArmaturaPalo(const cWorkPalo& pile, int m, double fs, OPZIONI_VERIFICA_PALO opzioni)
+    : modo(m), fsRichiesto(fs), pile_(pile), opzioni_(opzioni) {
+    // The limit shear stresses of the allowable-stress method are the
+    // material's tau_c0 (5.33) and tau_c1 (15) values.
+    if (pile.materiale) tauC0 = pile.materiale->riservato1;
+    rastremato = pile.Rastremato() ? 1 : 0;
+    materialeOk_ = MaterialeSezionePalo(pile, materiale_);
+    zs_ = pile.armatura.profonditaCambio > 0 ? 100.0 * pile.armatura.profonditaCambio : 2.0 * pile.lunghezza * 100.0;
+}
+
+cArmaturaPalo::~cArmaturaPalo() = default;
+
+void cArmaturaPalo::ArmaturaAQuota(double z, double& diametroFerri, int& nFerri, double& diametroStaffe,
+                                   double& passoStaffe) const {
+    const ARMATURA_PALO& a = pile_.armatura;
+    bool inf = a.profonditaCambio > 0 && std::fabs(z) > 100.0 * a.profonditaCambio;
+    diametroFerri = inf ? a.diametroFerriInf : a.diametroFerriSup;
+    nFerri = inf ? a.nFerriInf : a.nFerriSup;
+    diametroStaffe = inf ? a.diametroStaffeInf : a.diametroStaffeSup;
+    passoStaffe = inf ? a.passoStaffeInf : a.passoStaffeSup;
+}
+
+double cArmaturaPalo::DiametroSezione(double z) const { return pile_.DiametroAQuota(z); }
+
+WORK_STAFFE cArmaturaPalo::DatiConfinamento(bool inferiore, const double* diametro) const {
+    const ARMATURA_PALO& a = pile_.armatura;
+    WORK_STAFFE w;
+    double dst = inferiore ? a.diametroStaffeInf : a.diametroStaffeSup;
+    double passo = inferiore ? a.passoStaffeInf : a.passoStaffeSup;
+    w.rapportoVolumetrico = RapportoVolumetricoStaffe(pile_, dst, passo, rastremato ? diametro : nullptr, &w.passo);
+    return w;
+}
+
+void cArmaturaPalo::DominiTratti(AnalisiSezione* sup, AnalisiSezione* inf, std::array<std::vector<cPointR>, 2>& out,
+                                 const MATERIALE_SEZIONE& m) {
+    const ARMATURA_PALO& a = pile_.armatura;
+    out[0].clear();
+    out[1].clear();
+    if (!sup) return;
+    if (pile_.tipoSezione == SEZIONE_TUBO) {
+        sup->EliminaFerri();
+        sup->SetTubolare(a.diametroTubo, a.spessoreTubo);
+        out[0] = sup->ContornoDominio(16);
+        return;
+    }
+    bool elastico = pile_.ntc2018 && pile_.InfinitamenteElastico();
+    auto dominio = [&](AnalisiSezione& s) {
+        return elastico ? s.DominioElastico(m.fcd, m.fyd, 0) : s.ContornoDominio(16);
+    };
+    sup->SetFerriCirconferenza(a.nFerriSup, a.diametroFerriSup, a.diametroStaffeSup,
+                               a.diametroStaffeSup / 10.0 + a.copriferro);
+    out[0] = dominio(*sup);
+    if (inf) {
+        inf->SetFerriCirconferenza(a.nFerriInf, a.diametroFerriInf, a.diametroStaffeInf,
+                                   a.diametroStaffeInf / 10.0 + a.copriferro);
+        out[1] = dominio(*inf);
+    }
+}
+
+void cArmaturaPalo::CostruisciDomini(int legge, const double* diametro) {
+    if (!materialeOk_) return;
+    MATERIALE_SEZIONE m = materiale_;
+    if (legge != -1) m.codiceLegge = legge;
+    double D = diametro ? *diametro : pile_.diametroTesta;
+    WORK_STAFFE ws = DatiConfinamento(false, &D);
+    auto sup = std::make_unique<AnalisiSezione>(D, m, &ws);
+    std::unique_ptr<AnalisiSezione> inf;
+    if (pile_.armatura.profonditaCambio > 0) {
+        WORK_STAFFE wi = DatiConfinamento(true, &D);
+        inf = std::make_unique<AnalisiSezione>(D, m, &wi);
+    }
+    DominiTratti(sup.get(), inf.get(), domini, m);
+    if (pile_.tipoSezione == SEZIONE_CA && !diametro) DominiCapacita(legge, diametro);
+}
+
+void cArmaturaPalo::DominiCapacita(int legge, const double* diametro) {
+    if (!pile_.materiale) return;
+    MATERIALE unitario = *pile_.materiale;
+    unitario.gammaC = 1.0;
+    unitario.gammaS = 1.0;
+    MATERIALE_SEZIONE m;
+    double fc = pile_.fattoreConfidenza;
+    ImpostaMaterialeSezione(m, unitario, SEZIONE_CALCESTRUZZO, pile_.esistente ? &fc : nullptr, true);
+    if (legge != -1) m.codiceLegge = legge;
+    double D = diametro ? *diametro : pile_.diametroTesta;
+    WORK_STAFFE ws = DatiConfinamento(false, &D);
+    auto sup = std::make_unique<AnalisiSezione>(D, m, &ws);
+    std::unique_ptr<AnalisiSezione> inf;
+    if (pile_.armatura.profonditaCambio > 0) {
+        WORK_STAFFE wi = DatiConfinamento(true, &D);
+        inf = std::make_unique<AnalisiSezione>(D, m, &wi);
+    }
+    DominiTratti(sup.get(), inf.get(), dominiCapacita, m);
+}
+
+void cArmaturaPalo::CostruisciDominiDiametro(double d) {
+    domini[0].clear();
+    domini[1].clear();
+    if (!materialeOk_) return;
+    WORK_STAFFE ws = DatiConfinamento(false, &d);
+    auto sup = std::make_unique<AnalisiSezione>(d, materiale_, &ws);
+    std::unique_ptr<AnalisiSezione> inf;
+    if (pile_.armatura.profonditaCambio > 0) {
+        WORK_STAFFE wi = DatiConfinamento(true, &d);
+        inf = std::make_unique<AnalisiSezione>(d, materiale_, &wi);
+    }
+    DominiTratti(sup.get(), inf.get(), domini, materiale_);
+}
+
+std::vector<cPointR> cArmaturaPalo::DominioMN(cPointR quota, std::vector<cPointR>* nonConfinato) {
+    double z = quota.y;
+    if (rastremato) CostruisciDominiDiametro(DiametroSezione(std::fabs(z)));
+    else CostruisciDomini(-1, nullptr);
+    bool inf = pile_.armatura.profonditaCambio > 0 && std::fabs(z) > 100.0 * pile_.armatura.profonditaCambio;
+    std::vector<cPointR> out = (inf && !domini[1].empty()) ? domini[1] : domini[0];
+    if (nonConfinato) {
+        nonConfinato->clear();
+        if (pile_.materiale && pile_.materiale->diagrammaRottura == 1 && !pile_.InfinitamenteElastico()) {
+            auto salvati = domini;
+            CostruisciDomini(LEGGE_PARABOLA_RETTANGOLO, nullptr);
+            *nonConfinato = (inf && !domini[1].empty()) ? domini[1] : domini[0];
+            domini = salvati;
+        }
+    }
+    return out;
+}
+
+void cArmaturaPalo::InizializzaVerifiche(std::vector<VERIFICA_NODO>& righe) const {
+    for (VERIFICA_NODO& v : righe) {
+        v = VERIFICA_NODO{};
+        InizializzaFessurazione(v.fessurazione);
+        v.aperturaFessure = APERTURA_FESSURE{};
+        v.aperturaFessure.apertura = -100;
+        if (modo == 1) {
+            v.cs = 1000;
+            v.mu = v.nu = v.vrd = 1e10;
+            v.momentoPrimoLimite = 1e10;
+        }
+    }
+}
+
+void cArmaturaPalo::AzioniNodo(const RISULTATO_PALO& r, int nodo, double& M, double& T) const {
+    const NODI_PALO& n = r.nodi;
+    if (nodo < 0 || nodo >= n.nNodi) {
+        M = T = 0;
+        return;
+    }
+    if (pile_.dueDirezioni == 1 && n.nDir >= 2) {
+        double mx = n.Valore(0, 0, nodo), my = n.Valore(0, 1, nodo);
+        double tx = n.Valore(1, 0, nodo), ty = n.Valore(1, 1, nodo);
+        M = std::sqrt(mx * mx + my * my);
+        T = std::sqrt(tx * tx + ty * ty);
+    } else {
+        M = std::fabs(n.Valore(0, 0, nodo));
+        T = std::fabs(n.Valore(1, 0, nodo));
+    }
+}
+
+void cArmaturaPalo::ErroreSezione() const {
+    AddErrore(ERR_SEZIONE_PALO, TIPO_ERRORE_VERIFICA, 0, pile_.numero + 1);
+}
+
+void cArmaturaPalo::ArmaturaServizio(AnalisiSezione& s, double z) const {
+    const ARMATURA_PALO& a = pile_.armatura;
+    s.EliminaFerri();
+    if (pile_.tipoSezione == SEZIONE_TUBO) {
+        s.SetTubolare(a.diametroTubo, a.spessoreTubo);
+        return;
+    }
+    bool inf = TrattoInferiore(z);
+    if (inf) s.SetFerriCirconferenza(a.nFerriInf, a.diametroFerriInf, a.diametroStaffeInf, a.copriferro);
+    else s.SetFerriCirconferenza(a.nFerriSup, a.diametroFerriSup, a.diametroStaffeSup, a.copriferro);
+}
+
+void cArmaturaPalo::RapportiTensione(VERIFICA_NODO& v, double sc, double tau, double ss, double sst, double limC,
+                                     double limS) const {
+    v.rapportoTensioni = std::max({v.rapportoTensioni, Rapporto(sc, limC), Rapporto(ss, limS)});
+    if (modo == 1) {
+        v.rapportoTaglioTensioni = 0;
+        v.tau = 0;
+    } else {
+        double tauC1 = pile_.materiale ? pile_.materiale->riservato2 : 0;
+        double sAmm = pile_.materiale ? pile_.materiale->tensioneAmmissibile : 0;
+        v.rapportoTaglioTensioni = std::max({v.rapportoTaglioTensioni, Rapporto(tau, tauC1), Rapporto(sst, sAmm)});
+        v.tau = std::max(v.tau, std::fabs(tau));
+    }
+    v.sigmaC = std::max(v.sigmaC, sc);
+    v.sigmaS = std::max(v.sigmaS, ss);
+}
+
+void cArmaturaPalo::VerificaFessurazione(VERIFICA_NODO& v, const RISULTATO_ELASTICO& el, double M, double N) {
+    if (!sezione_ || !pile_.opzSle || !pile_.materiale) return;
+    const OPZIONI_SLE& sle = *pile_.opzSle;
+    cPoint3D P(0, M, N);
+    RISULTATO_FESSURAZIONE fess;
+    InizializzaFessurazione(fess);
+    sezione_->ImpostaFattoreTrazione(1.0);
+    MATERIALE_SEZIONE m = materiale_;
+    double fc = pile_.fattoreConfidenza;
+    int g = pile_.gruppoNormativa;
+    ResistenzaTrazioneCls(m, (g == 2 || g == 3) ? 1 : 0, pile_.esistente ? &fc : nullptr);
+    double fct = m.fctm;
+    if (sle.momentoFessurazione == 0 || (sle.sensibilita == 0 && sle.classeAmbiente == 2))
+        fct = g == 1 ? 0.7 * fct : fct / 1.2;
+    if (sle.resistenzaTrazione == 0) fct *= 1.2;
+    fess = sezione_->CaricoFessurazione(P, sle.metodoFessure, 1, fct);
+    APERTURA_FESSURE ap =
+        sezione_->AperturaFessure(el.sigmaFMin, el.sigmaCMax, sle.metodoFessure, sle.aderenzaMigliorata, P, fess);
+    sezione_->ImpostaFattoreTrazione(0.0);
+    // A cracking plane that could not be found is a failed check, never a
+    // crack width of 0.
+    if (ap.fallita) ErroreSezione();
+    if (ap.apertura > v.aperturaFessure.apertura || (ap.fallita && !v.aperturaFessure.fallita)) {
+        v.fessurazione = fess;
+        v.aperturaFessure = ap;
+    }
+}
+
+void cArmaturaPalo::VerificheEsercizio(VERIFICA_NODO& v, int c, int i, double z, double M, double N, double T) {
+    const MATERIALE* mat = pile_.materiale;
+    if (!mat) return;
+    double limC = materiale_.sigmaCAmm;
+    double limS = mat->tensioneAmmissibile;
+    int tipo = pile_.Descrittore(c).tipo;
+    if (modo == 1 && TipoEsercizio(tipo)) pile_.TensioniAmmissibiliSLE(c, limC, limS);
+    int g = pile_.gruppoNormativa;
+
+    if (pile_.tipoSezione == SEZIONE_CA) {
+        if (!sezione_) return;
+        RISULTATO_ELASTICO el = sezione_->TensioniElastiche(cPoint3D(0, M, N), cPointR(0, T));
+        if (!el.ok) {
+            // No strain plane: the node fails, it does not pass with zero stresses.
+            ErroreSezione();
+            v.rapportoTensioni = std::max(v.rapportoTensioni, 1e10);
+            return;
+        }
+        DATI_TAGLIO_PALO dt;
+        dt.materiale = mat;
+        dt.normativa = g;
+        dt.indicePalo = pile_.numero;
+        dt.diametroTesta = pile_.diametroTesta;
+        dt.diametroBase = pile_.diametroBase;
+        dt.rastremato = rastremato;
+        dt.copriferro = pile_.armatura.copriferro;
+        double dFerri = 0, dSt = 0, passo = 0;
+        int nF = 0;
+        ArmaturaAQuota(z, dFerri, nF, dSt, passo);
+        dt.diametroStaffe = dSt;
+        dt.passoStaffe = passo;
+        dt.esistente = pile_.esistente;
+        dt.FC = pile_.fattoreConfidenza;
+        dt.tauC0 = tauC0;
+        v.sigmaStaffe = TensioneStaffe(dt, std::fabs(el.tau), el.larghezzaTaglio);
+        double ss = MaggioreInModulo(el.sigmaFMin, el.sigmaFMax);
+        RapportiTensione(v, el.sigmaCMax, el.tau, std::fabs(ss), v.sigmaStaffe, limC, limS);
+        VerificaFessurazione(v, el, M, N);
+        return;
+    }
+
+    double sigma = 0, tau = 0, sigmaId = 0;
+    double fyk = materiale_.fyk;
+    double sLim = (g == 2 || g == 3) ? fyk : limS;
+    double tLim = (g == 2 || g == 3) ? 0.57735 * fyk : 0.57735 * mat->tensioneAmmissibile;
+    if (pile_.tipoSezione == SEZIONE_TUBO) {
+        TensioniTubo(pile_.armatura.diametroTubo / 10.0, pile_.armatura.spessoreTubo / 10.0, M, N, T, fyk, sigma, tau,
+                     sigmaId);
+    } else {
+        double A = 0, J = 0;
+        pile_.AreaInerzia(i, A, J);
+        double W = pile_.moduloResistenza;
+        double a = Rapporto(N, A), b = Rapporto(100.0 * M, W);
+        sigma = MaggioreInModulo(a + b, a - b);
+        tau = Rapporto(T, A);
+        sigmaId = std::sqrt(sigma * sigma + 3 * tau * tau);
+    }
+    v.rapportoTensioni = std::max({v.rapportoTensioni, Rapporto(sigmaId, sLim), Rapporto(std::fabs(sigma), sLim)});
+    v.rapportoTaglioTensioni = std::max(v.rapportoTaglioTensioni, Rapporto(std::fabs(tau), tLim));
+    if (pile_.tipoSezione == SEZIONE_TUBO && (g == 2 || g == 3)) v.rapportoTaglioTensioni = 0;
+    v.sigmaC = std::max(v.sigmaC, sigmaId);
+    v.sigmaS = std::max(v.sigmaS, sigma);
+    v.tau = std::max(v.tau, tau);
+}
+
+void cArmaturaPalo::MomentoPrimoLimite(VERIFICA_NODO& v, double N, bool inviluppo) {
+    if (!sezione_) return;
+    const ARMATURA_PALO& a = pile_.armatura;
+    sezione_->EliminaFerri();
+    if (pile_.tipoSezione == SEZIONE_TUBO) sezione_->SetTubolare(a.diametroTubo, a.spessoreTubo);
+    else
+        sezione_->SetFerriCirconferenza(a.nFerriSup, a.diametroFerriSup, a.diametroStaffeSup,
+                                        a.diametroStaffeSup / 10.0 + a.copriferro);
+    auto punti = sezione_->PrimoStatoLimite(cPoint3D(0, 0, N), cPoint3D(1, 0, 0));
+    if (punti.empty()) return;
+    double m = punti.front().forze.x;
+    if (!inviluppo || m < v.momentoPrimoLimite) v.momentoPrimoLimite = m;
+}
+
+void cArmaturaPalo::VerificaUltimaCA(VERIFICA_NODO& v, int c, double z, double M, double N, double T,
+                                     bool inviluppo) {
+    const ARMATURA_PALO& a = pile_.armatura;
+    bool inf = TrattoInferiore(z);
+    int tipo = pile_.Descrittore(c).tipo;
+    const auto& scelti = (tipo == 10 && pile_.tipoSezione == SEZIONE_CA) ? dominiCapacita : domini;
+    const std::vector<cPointR>& dom = (inf && !scelti[1].empty()) ? scelti[1] : scelti[0];
+    bool ntcElastico = pile_.ntc2018 && pile_.InfinitamenteElastico();
+
+    double CS = 0.01, Mu = 0, Nu = 0;
+    if (dom.size() < 2) {
+        ErroreSezione();  // no domain: the node fails
+    } else {
+        int modoFs = (ntcElastico || opzioni_.sforzoNormaleCostante) ? 1 : 0;
+        CS = FattoreSicurezzaDominio(dom.data(), static_cast<int>(dom.size()), M, N, Mu, Nu, nullptr, nullptr, modoFs);
+    }
+    if (pile_.tipoSezione == SEZIONE_CA && a.gerarchia) MomentoPrimoLimite(v, N, inviluppo);
+    if (ntcElastico && CS > 0 && std::fabs(M) > 0.001 && std::fabs(M) >= 1.5 * std::fabs(Mu)) {
+        AddErrore(ERR_MRD_ELASTICO, TIPO_ERRORE_VERIFICA, 0, pile_.numero + 1);
+        CS = std::min(CS, std::fabs(1.5 * Mu) / std::fabs(M));
+    }
+    if (!(CS >= 0.01)) CS = 0.01;
+    v.rapportoFlessione = std::max(v.rapportoFlessione, fsRichiesto / CS);
+    if (inviluppo) {
+        if (CS <= v.cs) {
+            v.mu = Mu;
+            v.nu = Nu;
+            v.sforzoNormale = N;
+            v.momentoAgente = M;
+        }
+    } else {
+        v.mu = MinoreInModulo(v.mu, Mu);
+        v.nu = MinoreInModulo(v.nu, Nu);
+        v.sforzoNormale = N;
+        v.momentoAgente = M;
+    }
+    v.cs = std::min(v.cs, CS);
+
+    // Shear.
+    DATI_TAGLIO_PALO dt;
+    dt.materiale = pile_.materiale;
+    dt.normativa = pile_.gruppoNormativa;
+    dt.indicePalo = pile_.numero;
+    dt.diametroTesta = pile_.diametroTesta;
+    dt.diametroBase = pile_.diametroBase;
+    dt.rastremato = rastremato;
+    dt.copriferro = a.copriferro;
+    dt.diametroStaffe = a.diametroStaffeSup;
+    dt.passoStaffe = a.passoStaffeSup;
+    dt.cotTeta = a.cotTeta;
+    dt.cotTetaCalcolata = a.cotTetaCalcolata;
+    dt.diametroTubo = a.diametroTubo;
+    dt.spessoreTubo = a.spessoreTubo;
+    dt.esistente = pile_.esistente;
+    dt.FC = pile_.fattoreConfidenza;
+    dt.tauC0 = tauC0;
+    if (pile_.tipoSezione == SEZIONE_TUBO) {
+        v.vrd = TaglioResistenteTubo(dt);
+        v.rapportoTaglio = std::max(v.rapportoTaglio, std::fabs(Rapporto(T, v.vrd)));
+        return;
+    }
+    if (!(a.passoStaffeSup > 0) || !a.taglioStaffe) return;
+    double dFerri = 0, dSt = 0, passo = 0;
+    int nF = 0;
+    ArmaturaAQuota(z, dFerri, nF, dSt, passo);
+    // A stretch without stirrup spacing has no stirrup contribution: the rules
+    // take a spacing <= 0 as no stirrups.
+    if (!(passo > 0)) passo = 0;
+    double vrd = 0;
+    if (pile_.gruppoNormativa >= 2) {
+        double cot = 0;
+        vrd = TaglioResistenteNTC(dt, N, dSt, passo, &v.vrcd, &v.vrsd, &cot);
+        v.cotTeta = cot;
+    } else {
+        vrd = TaglioResistente(dt, dSt, passo, 0, &v.vrd2, &v.vrcd, &v.vrsd);
+    }
+    if (!std::isfinite(vrd)) vrd = 0;
+    v.vrd = vrd;
+    double k = ntcElastico ? 1.3 : 1.0;
+    v.rapportoTaglio = std::max(v.rapportoTaglio, std::fabs(T * k / std::max(vrd, 0.001)));
+}
+
+void cArmaturaPalo::VerificaUltimaGenerica(VERIFICA_NODO& v, int i, double M, double N, double T,
+                                           bool inviluppo) const {
+    double A = 0, J = 0;
+    pile_.AreaInerzia(i, A, J);
+    double W = pile_.moduloResistenza, As = pile_.areaTaglio, Mr = pile_.momentoResistente;
+    double a = Rapporto(N, A), b = Rapporto(100.0 * M, W);
+    double sigma = MaggioreInModulo(a + b, a - b);
+    double tau = Rapporto(T, As);
+    double sigmaId = std::sqrt(sigma * sigma + 3 * tau * tau);
+    double CS = std::fabs(M) > 0 ? Mr / std::fabs(M) : 100.0;
+    v.cs = std::min(v.cs, CS);
+    double fyd = materiale_.fyd;
+    v.rapportoFlessione = std::max({v.rapportoFlessione, Rapporto(sigmaId, fyd), Rapporto(std::fabs(sigma), fyd)});
+    v.mu = Mr;
+    v.nu = 0;
+    v.momentoAgente = inviluppo ? MaggioreInModulo(v.momentoAgente, M) : M;
+    DATI_TAGLIO_PALO dt;
+    dt.materiale = pile_.materiale;
+    dt.normativa = pile_.gruppoNormativa;
+    dt.indicePalo = pile_.numero;
+    dt.areaTaglio = As;
+    dt.esistente = pile_.esistente;
+    dt.FC = pile_.fattoreConfidenza;
+    v.vrd = TaglioResistenteGenerico(dt);
+    v.rapportoTaglio = std::max(v.rapportoTaglio, std::fabs(Rapporto(T, v.vrd)));
+}
+
+std::vector<VERIFICA_NODO> cArmaturaPalo::CheckSezioni(int combinazione, int filtro, int* flessioneOk,
+                                                       int* taglioOk) {
+    const cWorkPalo& p = pile_;
+    int n = p.Nodi();
+    double passoNodi = n > 0 ? p.lunghezza * 100.0 / n : 0.0;
+    bool inviluppo = combinazione < 0;
+    bool ca = p.tipoSezione == SEZIONE_CA, tubo = p.tipoSezione == SEZIONE_TUBO;
+    bool generica = p.tipoSezione == SEZIONE_GENERICA;
+
+    if (modo == 1 && (ca || tubo)) CostruisciDomini(-1, nullptr);
+    std::vector<VERIFICA_NODO> righe(static_cast<size_t>(n + 1));
+    InizializzaVerifiche(righe);
+    if (!generica && materialeOk_) {
+        WORK_STAFFE ws = DatiConfinamento(false, nullptr);
+        sezione_ = std::make_unique<AnalisiSezione>(p.diametroTesta, materiale_, &ws);
+    }
+    bool esercizio = EsisteCombinazioneEsercizio(p) != 0;
+    bool ntcElastico = p.ntc2018 && p.InfinitamenteElastico();
+    const int nc = static_cast<int>(p.risultati.size());
+
+    Progress().Show(n + 1);
+    for (int i = 0; i <= n; ++i) {
+        Progress().Step(i + 1);
+        if (Stopper().Poll()) break;  // the rows not reached stay unchecked
+        VERIFICA_NODO& v = righe[static_cast<size_t>(i)];
+        double z = i * passoNodi;
+        if (modo == 1 && rastremato && (ca || tubo)) CostruisciDominiDiametro(DiametroSezione(z));
+        if (rastremato && esercizio && !generica && materialeOk_)
+            sezione_ = std::make_unique<AnalisiSezione>(DiametroSezione(z), materiale_, nullptr);
+        if (modo == 0 && sezione_) ArmaturaServizio(*sezione_, z);
+
+        for (int c = 0; c < nc; ++c) {
+            if (!inviluppo && c != combinazione) continue;
+            const RISULTATO_PALO& r = p.risultati[static_cast<size_t>(c)];
+            DESCRITTORE_COMBINAZIONE d = p.Descrittore(c);
+            bool escluso = false;
+            if (TipoEsercizio(d.tipo) && p.opzSle) {
+                // Offset 68 of the serviceability options: seismic combinations
+                // are checked; offset 100: service checks of existing piles.
+                if (d.sismica) escluso = p.opzSle->riservato68 == 0;
+                else escluso = p.opzSle->riservato100 == 0 && p.esistente;
+            }
+            if (filtro == -3 && d.tipo != COMB_SLER) continue;
+            if (filtro == -2 && d.tipo != COMB_SLEF) continue;
+            if (filtro == -1 && d.tipo != COMB_SLEQ) continue;
+            if (filtro == 1 && TipoEsercizio(d.tipo)) continue;
+            if (filtro != 0 && escluso) continue;
+            if (d.tipo == 8 || d.tipo == 9) continue;
+            if (d.tipo == COMB_A2 && p.gruppoNormativa == 3) continue;
+
+            double M = 0, T = 0;
+            AzioniNodo(r, i, M, T);
+            double N = (i < r.nodi.nNodi) ? r.nodi.Valore(2, 0, i) : 0.0;
+            if (ca && ntcElastico && N > 0 && std::fabs(Rapporto(N, p.area)) > 0.45 * materiale_.fcd)
+                AddErrore(ERR_TENSIONE_MEDIA_NTC18, TIPO_ERRORE_VERIFICA, 0, p.numero + 1);
+
+            if (d.statoLimite == 0) {
+                if (modo == 1 && sezione_) ArmaturaServizio(*sezione_, z);
+                v.sforzoNormale = N;
+                v.momentoAgente = M;
+                if (!escluso) VerificheEsercizio(v, c, i, z, M, N, T);
+            } else {
+                double prima = v.rapportoTaglio;
+                if (generica) VerificaUltimaGenerica(v, i, M, N, T, inviluppo);
+                else VerificaUltimaCA(v, c, z, M, N, T, inviluppo);
+                if (!inviluppo || v.rapportoTaglio > prima) v.taglioAgente = T;
+            }
+        }
+        v.verificato = 1;
+    }
+    Progress().Hide();
+    sezione_.reset();
+    domini[0].clear();
+    domini[1].clear();
+    dominiCapacita[0].clear();
+
+    int okF = 1, okT = 1;
+    for (const VERIFICA_NODO& v : righe) {
+        if (!v.verificato) continue;
+        if (!(v.rapportoTaglio < 1 && v.rapportoTaglioTensioni < 1)) okT = 0;
+        if (!(v.cs >= fsRichiesto || v.rapportoTensioni < 1)) okF = 0;
+    }
+    if (!okT) AddErrore(ERR_TAGLIO_PALO, TIPO_ERRORE_VERIFICA, 0, p.numero + 1);
+    if (flessioneOk) *flessioneOk = okF;
+    if (taglioOk) *taglioOk = okT;
+    return righe;
+}
+
+std::vector<VERIFICA_NODO> VerificaSezioni(std::shared_ptr<cWorkPalo> pile, int combinazione, int modo,
+                                           double fsRichiesto, OPZIONI_VERIFICA_PALO opzioni) {
+    if (!pile) return {};
+    pile->combinazioneCorrente = combinazione;
+    cArmaturaPalo a(*pile, combinazione < 0 ? 1 : modo, fsRichiesto, opzioni);
+    return a.CheckSezioni(combinazione, 0, nullptr, nullptr);
+}
+
+std::vector<cPointR> DominioSezione(const cWorkPalo& pile, double quota, std::vector<cPointR>* nonConfinato) {
+    cArmaturaPalo a(pile, 1, 1.0);
+    return a.DominioMN(cPointR(0, quota), nonConfinato);
+}

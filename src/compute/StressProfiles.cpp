@@ -1,0 +1,236 @@
+#include "compute/StressProfiles.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "compute/CombinationLoads.h"
+#include "core/Sinks.h"
+#include "core/Utility.h"
+#include "model/CombinationFactors.h"
+#include "model/Project.h"
+
+namespace {
+
+int Mm(double v) { return RoundToInt(1000.0 * v); }
+
+int NumeroCombinazioni(const Progetto& p) { return static_cast<int>(p.combinazioniCalcolo.size()); }
+
+// Holds the progress bar and the stop window open for one computation.
+class FinestreCalcolo {
+public:
+    FinestreCalcolo(int passi, const char* titolo) {
+        Progress().Show(passi);
+        Stopper().Show(titolo);
+    }
+    ~FinestreCalcolo() {
+        Progress().Hide();
+        Stopper().Close();
+    }
+};
+
+}  // namespace
+
+StatoVisteTensioni& StatoTensioniCorrente() {
+    static StatoVisteTensioni stato;
+    return stato;
+}
+
+int NumeroFondazioniTensioni(const Progetto& p) {
+    switch (p.datiProgetto.modoFondazione) {
+    case MODO_SUPERFICIALI: return static_cast<int>(p.fondazioni.size());
+    case MODO_RILEVATO: return 1;
+    default: return 0;
+    }
+}
+
+CampoTensioni::CampoTensioni(const Progetto& p, int c) {
+    const int n = NumeroFondazioniTensioni(p);
+    const bool rilevato = p.datiProgetto.modoFondazione == MODO_RILEVATO;
+    tensioni_.reserve(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        const cGeometriaSup f = GeometriaFondazione(p, i);
+        auto t = std::make_unique<cTensione>();
+        t->ImpostaGeometria(&f, rilevato ? &p.rilevato : nullptr);
+        const cCarico R = CaricoCombinazione(p, f, c);
+        if (R.NP != 0 || R.MxP != 0 || R.MyP != 0) scarico_ = false;
+        t->ImpostaCarico(R.NP, R.ex);
+        t->CostruisciGriglia(p, c);
+        striscia_.push_back(f.forma == FORMA_NASTRIFORME);
+        tensioni_.push_back(std::move(t));
+    }
+}
+
+double CampoTensioni::Tensione(const cPoint3D& pt, double nu) const {
+    double s = 0;
+    for (size_t i = 0; i < tensioni_.size(); ++i) {
+        const cPoint3D q(pt.x, striscia_[i] ? 0.0 : pt.y, pt.z);
+        s += tensioni_[i]->Valuta(q, nu);
+    }
+    return s;
+}
+
+double PoissonInProfondita(const ColonnaStrati& colonna, double z) {
+    const int k = StratoAQuota(colonna, -z);
+    if (k < 0) return 0;
+    const TERRENOBASE* t = colonna[static_cast<size_t>(k)].terreno;
+    return t ? t->poisson : 0.0;
+}
+
+double TensioneInPunto(const Progetto& p, const cPoint3D& pt, int c, const ColonnaStrati* colonna,
+                       const cPointR& puntoSezione) {
+    ColonnaStrati propria;
+    if (!colonna) {
+        propria = ColonnaTerreno(p, puntoSezione.x, puntoSezione.y);
+        colonna = &propria;
+    }
+    const CampoTensioni campo(p, c);
+    return campo.Tensione(pt, PoissonInProfondita(*colonna, pt.z));
+}
+
+cPoligono DiagrammaTensioni(const Progetto& p, cPoint3D pt, int asse, double inizio, double fine, double passo,
+                            int c, const cPointR& puntoSezione) {
+    cPoligono poli;
+    if (!(passo > 0) || !std::isfinite(inizio) || !std::isfinite(fine)) return poli;
+    const FinestreCalcolo finestre(RoundToInt((fine - inizio) / passo), "Calcolo tensioni");
+    const ColonnaStrati colonna = ColonnaTerreno(p, puntoSezione.x, puntoSezione.y);
+    const CampoTensioni campo(p, c);
+    double t = inizio;
+    for (int i = 0;; ++i) {
+        Progress().Step(i);
+        if (asse == 0) pt.x = t;
+        else if (asse == 1) pt.y = t;
+        else pt.z = t;
+        const double s = campo.Tensione(pt, PoissonInProfondita(colonna, pt.z));
+        if (asse == 0 || asse == 1) poli.AddVertex(cPointR(t, s));
+        else poli.AddVertex(cPointR(s, -t));
+        t += passo;
+        if (Mm(t) > Mm(fine)) break;
+        if (Stopper().Poll()) break;
+    }
+    return poli;
+}
+
+cPoligono ProfiloGeostatico(const Progetto& p, const cPointR& punto, double cima, double /*inizio*/, double fine,
+                            double passo, int /*c*/) {
+    cPoligono poli;
+    if (!(passo > 0) || !std::isfinite(cima) || !std::isfinite(fine)) return poli;
+    const ColonnaStrati colonna = ColonnaTerreno(p, punto.x, punto.y);
+    const bool totale = p.condizioneAnalisi.condizione != 0;
+    double t = 0;
+    for (;;) {
+        const double s = TensioneGeostatica(colonna, cima + t, totale);
+        poli.AddVertex(cPointR(s, -(cima + t)));
+        t += passo;
+        if (Mm(cima + t) > Mm(fine)) break;
+        if (Stopper().Poll()) break;
+    }
+    return poli;
+}
+
+void EstensionePianta(const Progetto& p, StatoVisteTensioni& s) {
+    cPointR basso(0, 0), alto(-1e10, -1e10);
+    const int n = NumeroFondazioniTensioni(p);
+    for (int i = 0; i < n; ++i) {
+        const cGeometriaSup f = GeometriaFondazione(p, i);
+        const double X = f.posizione.x, Y = f.posizione.y;
+        basso = basso.Min(cPointR(X - f.B / 2, Y - f.L / 2));
+        alto = alto.Max(cPointR(X + f.B / 2, Y + f.L / 2));
+    }
+    const double mx = p.opzTensioni.estensioneX, my = p.opzTensioni.estensioneY;
+    s.LimitiVistaTensioni[0] = cPointR(basso.x - mx, alto.x + mx);
+    s.LimitiVistaTensioni[1] = cPointR(basso.y - my, alto.y + my);
+}
+
+bool LimitiTensione(const Progetto& p, StatoVisteTensioni& s) {
+    s.TensioneMinimaBulbo = 1e10;
+    EstensionePianta(p, s);
+    const int nf = NumeroFondazioniTensioni(p);
+    double cima = 0;
+    for (int i = 0; i < nf; ++i) cima = std::max(cima, GeometriaFondazione(p, i).D);
+    const OPZTENSIONI& opz = p.opzTensioni;
+    const double estensione = static_cast<double>(opz.estensioneZ);
+    if (opz.modoEstensioneZ == 0) {
+        s.LimitiVistaTensioni[2] = cPointR(cima, cima + estensione);
+        s.LimitiCalcoloTensioni = s.LimitiVistaTensioni;
+        return true;
+    }
+
+    Progress().Show(50);
+    Stopper().SetCaption("Limiti tensione");
+    const int nc = NumeroCombinazioni(p);
+    const double passo = opz.passo > 0 ? opz.passo : 0.1;
+    // The deepest limit found; the top of the range when none is.
+    double fondo = cima;
+    bool trovato = false;
+    s.LimitiVistaTensioni[2] = cPointR(cima, fondo);
+    std::vector<std::unique_ptr<CampoTensioni>> campi(static_cast<size_t>(nc));
+    int contatore = 0;
+    for (int k = 0; k < nf; ++k) {
+        ++contatore;
+        const LPointR punti = ContornoFondazione(p, k, 0, 0);
+        for (const cPointR& q : punti) {
+            ++contatore;
+            const ColonnaStrati colonna = ColonnaTerreno(p, q.x, q.y);
+            const double zFondo = colonna.empty() ? -QuotaFondoColonna : -colonna.back().fondo.z;
+            double precedente = 0;
+            for (int c = 0; c < nc; ++c) {
+                ++contatore;
+                if (!campi[static_cast<size_t>(c)]) campi[static_cast<size_t>(c)] = std::make_unique<CampoTensioni>(p, c);
+                const CampoTensioni& campo = *campi[static_cast<size_t>(c)];
+                double limite = cima;
+                if (!campo.Scarico()) {
+                    for (double z = cima;;) {
+                        ++contatore;
+                        if (contatore > 50) contatore = 1;
+                        Progress().Step(contatore);
+                        const double s0 = TensioneGeostatica(colonna, z, false);
+                        const double sz = campo.Tensione(cPoint3D(q.x, q.y, z), PoissonInProfondita(colonna, z));
+                        if (s0 * opz.percentuale >= sz && precedente > sz) {
+                            limite = z;
+                            break;
+                        }
+                        precedente = sz;
+                        z += passo;
+                        if (z > zFondo) {
+                            limite = estensione;
+                            break;
+                        }
+                        if (Stopper().Poll()) return false;
+                    }
+                }
+                fondo = std::max(fondo, limite);
+                trovato = true;
+                s.LimitiVistaTensioni[2] = cPointR(cima, fondo);
+            }
+        }
+    }
+    if (!trovato) fondo = cima + estensione;
+    s.LimitiVistaTensioni[2] = cPointR(cima, std::max(fondo, cima));
+    s.LimitiCalcoloTensioni = s.LimitiVistaTensioni;
+    return true;
+}
+
+LPointR ContornoFondazione(const Progetto& p, int i, double dx, double dy) {
+    LPointR v;
+    const cGeometriaSup f = GeometriaFondazione(p, i);
+    const double X = f.posizione.x, Y = f.posizione.y, B = f.B, L = f.L;
+    v.AddXY(X + dx, Y + dy);
+    if (p.opzCedimenti.puntiCalcolo == 0) return v;
+    if (f.forma == FORMA_NASTRIFORME) {
+        v.AddUnique(cPointR(X - B / 2, Y), 0);
+        v.AddUnique(cPointR(X + B / 2, Y), 0);
+        if (p.datiProgetto.modoFondazione == MODO_RILEVATO) {
+            v.AddUnique(cPointR(X - B / 2 + p.rilevato.baseSinistra, Y), 0);
+            v.AddUnique(cPointR(X + B / 2 - p.rilevato.baseDestra, Y), 0);
+        }
+        return v;
+    }
+    double b = B, l = L;
+    if (f.forma == FORMA_CIRCOLARE) b = l = std::sqrt(std::numbers::pi * (B / 2) * (B / 2));
+    v.AddXY(X - b / 2, Y - l / 2);
+    v.AddXY(X + b / 2, Y - l / 2);
+    v.AddXY(X + b / 2, Y + l / 2);
+    v.AddXY(X - b / 2, Y + l / 2);
+    return v;
+}

@@ -1,0 +1,168 @@
+// Stress profiles, view extents and the depth of the stress bulb.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "SoilTestSupport.h"
+#include "compute/StressProfiles.h"
+#include "support/FakeSinks.h"
+
+using namespace soiltest;
+
+namespace {
+bool Uguali(const IntervalliTensioni& a, const IntervalliTensioni& b) {
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i].x != b[i].x || a[i].y != b[i].y) return false;
+    return true;
+}
+}  // namespace
+
+TEST(StressProfiles, SamplingStopsAtTheEndToTheMillimetre) {
+    auto p = Nuovo();
+    Aggiungi(*p, Fondazione(FORMA_RETTANGOLARE, 0, 0, 2, 3, 1, 6000));
+    ScriptedStopSink stop;
+    RecordingProgressSink progress;
+    cPoligono a = DiagrammaTensioni(*p, cPoint3D(0, 0, 2), 0, 0, 1, 0.3, 0, cPointR(0, 0));
+    ASSERT_EQ(a.GetCount(), 4);
+    EXPECT_NEAR(a.GetVertex(3)->x, 0.9, 1e-12);
+    EXPECT_TRUE(stop.shown);
+    EXPECT_TRUE(stop.closed);
+    EXPECT_EQ(stop.captions.front(), "Calcolo tensioni");
+    EXPECT_TRUE(progress.shown && progress.hidden);
+    EXPECT_EQ(progress.max, 3);
+    cPoligono b = DiagrammaTensioni(*p, cPoint3D(0, 0, 2), 1, 0, 1, 0.25, 0, cPointR(0, 0));
+    ASSERT_EQ(b.GetCount(), 5);
+    EXPECT_NEAR(b.GetVertex(4)->x, 1.0, 1e-12);
+    EXPECT_EQ(DiagrammaTensioni(*p, cPoint3D(0, 0, 2), 2, 0, 1, 0, 0, cPointR(0, 0)).GetCount(), 0);
+    EXPECT_EQ(DiagrammaTensioni(*p, cPoint3D(0, 0, 2), 2, 0, 1, -0.1, 0, cPointR(0, 0)).GetCount(), 0);
+}
+
+TEST(StressProfiles, AStopKeepsThePointsComputed) {
+    auto p = Nuovo();
+    Aggiungi(*p, Fondazione(FORMA_RETTANGOLARE, 0, 0, 2, 3, 1, 6000));
+    ScriptedStopSink stop;
+    stop.stopAt = 3;
+    RecordingProgressSink progress;
+    const cPoligono a = DiagrammaTensioni(*p, cPoint3D(0, 0, 0), 2, 0, 10, 0.5, 0, cPointR(0, 0));
+    EXPECT_EQ(a.GetCount(), 3);
+    EXPECT_TRUE(stop.closed);
+    EXPECT_TRUE(progress.hidden);
+    stop.polls = 0;
+    stop.stopAt = 2;
+    EXPECT_EQ(ProfiloGeostatico(*p, cPointR(0, 0), 0, 0, 10, 0.5, 0).GetCount(), 2);
+}
+
+TEST(StressProfiles, VerticalProfileGivesStressAndNegativeDepth) {
+    auto p = Nuovo();
+    Aggiungi(*p, Fondazione(FORMA_RETTANGOLARE, 0, 0, 2, 2, 1, 400));
+    ScriptedStopSink stop;
+    const cPoligono a = DiagrammaTensioni(*p, cPoint3D(0, 0, 0), 2, 1, 3, 1, 0, cPointR(0, 0));
+    ASSERT_EQ(a.GetCount(), 3);
+    EXPECT_NEAR(a.GetVertex(0)->x, 100.0, 1e-9);  // at the footing level: its pressure
+    EXPECT_EQ(a.GetVertex(1)->y, -2.0);
+    EXPECT_NEAR(a.GetVertex(1)->x, 4 * 100 * 0.1752, 0.01);
+}
+
+TEST(StressProfiles, FootingsSideBySideAddUp) {
+    auto p = Nuovo();
+    Aggiungi(*p, Fondazione(FORMA_RETTANGOLARE, 0, 0, 2, 3, 1, 6000));
+    const cPoint3D q(1.7, 0.4, 2.5);
+    const double una = TensioneInPunto(*p, q, 0, nullptr, cPointR(0, 0));
+    Aggiungi(*p, Fondazione(FORMA_NASTRIFORME, 4, 9, 1.5, 1, 0.5, 3000));
+    auto solo = Nuovo();
+    Aggiungi(*solo, p->fondazioni[1]);
+    const double seconda = TensioneInPunto(*solo, q, 0, nullptr, cPointR(0, 0));
+    EXPECT_GT(una, 0);
+    EXPECT_GT(seconda, 0);
+    EXPECT_NEAR(TensioneInPunto(*p, q, 0, nullptr, cPointR(0, 0)), una + seconda, 1e-9);
+}
+
+TEST(StressProfiles, OverburdenProfileStartsAtTheTop) {
+    auto p = Nuovo();
+    p->condizioneAnalisi.condizione = 0;  // drained: effective stresses
+    const cPoligono a = ProfiloGeostatico(*p, cPointR(1, 1), 1.0, 99, 2.0, 0.5, 0);
+    ASSERT_EQ(a.GetCount(), 3);
+    EXPECT_NEAR(a.GetVertex(0)->x, 1800, 1e-9);
+    EXPECT_EQ(a.GetVertex(0)->y, -1.0);
+    EXPECT_NEAR(a.GetVertex(2)->x, 3600, 1e-9);
+    EXPECT_EQ(ProfiloGeostatico(*p, cPointR(1, 1), 1.0, 0, 2.0, 0, 0).GetCount(), 0);
+}
+
+TEST(StressProfiles, PlanExtentsAndAssignedDepthRange) {
+    auto p = Nuovo();
+    Aggiungi(*p, Fondazione(FORMA_RETTANGOLARE, 5, 5, 2, 3, 1.0, 6000));
+    Aggiungi(*p, Fondazione(FORMA_RETTANGOLARE, 10, 6, 2, 2, 1.5, 6000));
+    p->opzTensioni.modoEstensioneZ = 0;
+    p->opzTensioni.estensioneZ = 10;
+    StatoVisteTensioni s;
+    s.TensioneMinimaBulbo = 3;
+    EXPECT_TRUE(LimitiTensione(*p, s));
+    EXPECT_EQ(s.TensioneMinimaBulbo, 1e10);
+    EXPECT_DOUBLE_EQ(s.LimitiVistaTensioni[0].x, -3.0);
+    EXPECT_DOUBLE_EQ(s.LimitiVistaTensioni[0].y, 14.0);
+    EXPECT_DOUBLE_EQ(s.LimitiVistaTensioni[1].x, -4.0);
+    EXPECT_DOUBLE_EQ(s.LimitiVistaTensioni[1].y, 11.0);
+    EXPECT_DOUBLE_EQ(s.LimitiVistaTensioni[2].x, 1.5);
+    EXPECT_DOUBLE_EQ(s.LimitiVistaTensioni[2].y, 11.5);
+    EXPECT_TRUE(Uguali(s.LimitiCalcoloTensioni, s.LimitiVistaTensioni));
+}
+
+TEST(StressProfiles, CalculationPointsOfAFooting) {
+    auto p = Nuovo();
+    Aggiungi(*p, Fondazione(FORMA_RETTANGOLARE, 5, 5, 2, 3, 1.0, 6000));
+    Aggiungi(*p, Fondazione(FORMA_CIRCOLARE, 0, 0, 2, 2, 1.0, 6000));
+    EXPECT_EQ(ContornoFondazione(*p, 0, 0.1, 0).Count(), 1);
+    EXPECT_DOUBLE_EQ(ContornoFondazione(*p, 0, 0.1, 0)[0].x, 5.1);
+    p->opzCedimenti.puntiCalcolo = 1;
+    const LPointR v = ContornoFondazione(*p, 0, 0, 0);
+    const double atteso[][2] = {{5, 5}, {4, 3.5}, {6, 3.5}, {6, 6.5}, {4, 6.5}};
+    ASSERT_EQ(v.Count(), 5);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_DOUBLE_EQ(v[i].x, atteso[i][0]);
+        EXPECT_DOUBLE_EQ(v[i].y, atteso[i][1]);
+    }
+    EXPECT_NEAR(ContornoFondazione(*p, 1, 0, 0)[2].x, std::sqrt(M_PI) / 2, 1e-12);
+}
+
+TEST(StressProfiles, BulbDepthWhereTheInducedStressFallsBelowTheRatio) {
+    auto p = Nuovo(2);
+    Aggiungi(*p, Fondazione(FORMA_RETTANGOLARE, 0, 0, 2, 2, 1.0, 40000));
+    p->combinazioniCalcolo[1].coefficienti[0] = 0.0;  // a combination without load
+    ScriptedStopSink stop;
+    RecordingProgressSink progress;
+    StatoVisteTensioni s;
+    ASSERT_TRUE(LimitiTensione(*p, s));
+    const double z = s.LimitiVistaTensioni[2].y;
+    EXPECT_EQ(s.LimitiVistaTensioni[2].x, 1.0);
+    EXPECT_GT(z, 1.0);
+    // The induced stress at the calculation point against 5 % of the overburden.
+    const ColonnaStrati c = ColonnaTerreno(*p, 0, 0);
+    auto indotta = [&](double d) { return TensioneInPunto(*p, cPoint3D(0, 0, d), 0, &c, cPointR(0, 0)); };
+    EXPECT_LE(indotta(z), 0.05 * TensioneGeostatica(c, z, false));
+    EXPECT_GT(indotta(z - 0.1), 0.05 * TensioneGeostatica(c, z - 0.1, false));
+    EXPECT_TRUE(Uguali(s.LimitiCalcoloTensioni, s.LimitiVistaTensioni));
+    EXPECT_EQ(progress.max, 50);
+    for (int k : progress.steps) EXPECT_LE(k, 50);
+}
+
+TEST(StressProfiles, BulbDepthOfAnUnloadedProjectIsTheTopAtOnce) {
+    auto p = Nuovo(1);
+    Aggiungi(*p, Fondazione(FORMA_RETTANGOLARE, 0, 0, 2, 2, 1.2, 0));
+    ScriptedStopSink stop;
+    StatoVisteTensioni s;
+    ASSERT_TRUE(LimitiTensione(*p, s));
+    EXPECT_DOUBLE_EQ(s.LimitiVistaTensioni[2].y, 1.2);
+    EXPECT_EQ(stop.polls, 0);
+}
+
+TEST(StressProfiles, StoppedBulbSearchLeavesTheCalculationRanges) {
+    auto p = Nuovo(1);
+    Aggiungi(*p, Fondazione(FORMA_RETTANGOLARE, 0, 0, 2, 2, 1.0, 40000));
+    ScriptedStopSink stop;
+    stop.stopAt = 3;
+    StatoVisteTensioni s;
+    s.LimitiCalcoloTensioni[2] = cPointR(7, 8);
+    EXPECT_FALSE(LimitiTensione(*p, s));
+    EXPECT_EQ(s.LimitiCalcoloTensioni[2].x, 7);
+    EXPECT_EQ(stop.captions.back(), "Limiti tensione");
+}
