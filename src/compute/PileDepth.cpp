@@ -1,8 +1,11 @@
 #include "compute/PileDepth.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "compute/CircularBars.h"
+#include "compute/PileChecks.h"
 #include "core/Sinks.h"
 #include "model/Combination.h"
 #include "model/DesignFactors.h"
@@ -64,6 +67,53 @@ double MomentoUltimo(AnalisiSezione& s, double N) {
     return std::fabs(punti.back().forze.x);
 }
 
+void CalcolaCapacita(cWorkPalo& p) {
+    ARMATURA_PALO& a = p.armatura;
+    if (p.tipoSezione != SEZIONE_TUBO && a.minimiNTC && !a.passoImposto)
+        a.passoStaffeSup = std::min(a.passoMaxStaffe, 8.0 * a.diametroFerriSup / 10.0);
+    WORK_STAFFE ws;
+    if (p.tipoSezione != SEZIONE_TUBO)
+        ws.rapportoVolumetrico = RapportoVolumetricoStaffe(p, a.diametroStaffeSup, a.passoStaffeSup, nullptr, &ws.passo);
+    auto sup = SezioneTratto(p, p.diametroTesta, false, &ws);
+    if (!sup) return;
+    auto primoMomento = [](AnalisiSezione& s) {
+        // Without axis positions the contour holds just the two pure-bending
+        // points; the first is the stretch's ultimate moment.
+        auto contorno = s.ContornoDominio(0);
+        return contorno.empty() ? 0.0 : contorno.front().y;
+    };
+    p.momentoSup = primoMomento(*sup);
+    if (a.profonditaCambio > 0) {
+        double D = p.Rastremato() ? p.diametroBase : p.diametroTesta;
+        auto inf = SezioneTratto(p, D, true, &ws);
+        p.momentoInf = inf ? primoMomento(*inf) : p.momentoSup;
+    } else {
+        p.momentoInf = p.momentoSup;
+    }
+}
+
+void InstallaCalcoliPalo() { HookCapacitaPalo() = [](cWorkPalo& p) { CalcolaCapacita(p); }; }
+
+std::vector<cPointR> DominioSezionePalo(const cWorkPalo& p, double quota, int nodo, MATERIALE_SEZIONE* materiale,
+                                        std::vector<PUNTO_STATO_LIMITE>* curvatura) {
+    cArmaturaPalo arm(p, 1, 1.0);
+    std::vector<cPointR> dominio = arm.DominioMN(cPointR(0, quota), nullptr);
+    if (materiale) MaterialeSezionePalo(p, *materiale);
+    if (!curvatura || p.InfinitamenteElastico()) return dominio;
+    const RISULTATO_PALO* r = (p.combinazioneCorrente >= 0 &&
+                               static_cast<size_t>(p.combinazioneCorrente) < p.risultati.size())
+                                  ? &p.risultati[static_cast<size_t>(p.combinazioneCorrente)]
+                                  : nullptr;
+    if (!r || nodo < 0 || nodo >= r->nodi.nNodi) return dominio;
+    double N = r->nodi.Valore(2, 0, nodo);
+    bool inf = p.armatura.profonditaCambio > 0 && p.armatura.profonditaCambio * 100.0 < quota;
+    auto s = SezioneTratto(p, p.DiametroAQuota(quota), inf);
+    if (!s) return dominio;
+    auto punti = s->CurvaStatiLimite(cPoint3D(0, 0, N), cPoint3D(1, 0, 0), false);
+    curvatura->insert(curvatura->end(), punti.begin(), punti.end());
+    return dominio;
+}
+
 void CercaCerniera(const cWorkPalo& p, int& combinazione, int& nodo) {
     combinazione = -1;
     nodo = -1;
@@ -110,6 +160,16 @@ int Ricalcola(cWorkPalo& p, double zc, int modo, const COEFFRESISTENZAPALI& coef
         p.armatura.profonditaCambio = 0;
     } else {
         p.armatura.profonditaCambio = zc;
+        if (p.Rastremato()) {
+            ARMATURA_PALO& a = p.armatura;
+            int nMax = NumeroMassimoFerri(p.DiametroAQuota(zc * 100.0), a.diametroFerriSup, a.diametroStaffeSup,
+                                          a.copriferro);
+            if (a.nFerriSup > nMax) {
+                ShowMessage("Il numero massimo di ferri longitudinali nel tratto superiore non può superare le " +
+                            std::to_string(nMax) + " unità.\nI ferri in più verranno eliminati.");
+                a.nFerriSup = nMax;
+            }
+        }
     }
     if (modo == 2) return 1;
     if (p.InfinitamenteElastico()) return 1;
@@ -117,6 +177,7 @@ int Ricalcola(cWorkPalo& p, double zc, int modo, const COEFFRESISTENZAPALI& coef
     int nc = static_cast<int>(p.risultati.size());
     Progress().Show(nc);
     Stopper().Show("Ricalcolo palo");
+    CalcolaCapacita(p);
     bool detto = false;
     for (int c = 0; c < nc; ++c) {
         Progress().Step(c + 1);

@@ -4,6 +4,7 @@
 // plastic-hinge search and check, and the recomputation after the
 // reinforcement changed.
 #include <memory>
+#include <vector>
 
 #include "compute/AnalisiSezione.h"
 #include "compute/SectionMaterial.h"
@@ -31,6 +32,22 @@ std::unique_ptr<AnalisiSezione> SezioneTratto(const cWorkPalo& p, double D, bool
 // Ultimate moment (kg m, magnitude) of a section under axial force N: the
 // first moment of the last ultimate-state point; 0 when there is none.
 double MomentoUltimo(AnalisiSezione& s, double N);
+
+// Ultimate moments of the two stretches (first point of the M-N domain
+// contour of each stretch's section), stored in the pile; with the NTC
+// minimum on and the spacing not kept as given, the upper stirrup spacing
+// first becomes min(maximum spacing, 8 bar diameters).
+void CalcolaCapacita(cWorkPalo& p);
+
+// Installs CalcolaCapacita as the pile record's capacity hook (program start).
+void InstallaCalcoliPalo();
+
+// The M-N domain of the section at depth `quota` (cm) and, when asked and
+// the pile is not infinitely elastic, the ultimate-state points of the
+// moment-curvature path at the axial force of the current combination at
+// `nodo`; the section material when asked.
+std::vector<cPointR> DominioSezionePalo(const cWorkPalo& p, double quota, int nodo, MATERIALE_SEZIONE* materiale,
+                                        std::vector<PUNTO_STATO_LIMITE>* curvatura);
 
 // The plastic hinge: scans the active combinations that are not of a
 // serviceability type, direction 1 first, comparing |moment| with the

@@ -127,3 +127,51 @@ TEST(PileDepth, RecomputationKeepsTheReadResultsAndSaysWhy) {
     EXPECT_EQ(Ricalcola(p, 4, 1, coeff), 1);
     EXPECT_EQ(msg.asked.size(), 2u);
 }
+
+TEST(PileDepth, CapacitiesOfTheTwoStretchesAndTheExistingPileHook) {
+    PaloCA f(1, 4);
+    cWorkPalo& p = f.P();
+    p.armatura.nFerriInf = 6;
+    p.armatura.profonditaCambio = 5;
+    p.armatura.minimiNTC = 1;
+    p.armatura.passoMaxStaffe = 12;
+    CalcolaCapacita(p);
+    EXPECT_EQ(p.armatura.passoStaffeSup, 12);  // min(12, 8 x 20 mm)
+    EXPECT_GT(std::fabs(p.momentoSup), std::fabs(p.momentoInf));
+    EXPECT_GT(std::fabs(p.momentoInf), 0);
+    p.armatura.profonditaCambio = 0;
+    CalcolaCapacita(p);
+    EXPECT_EQ(p.momentoInf, p.momentoSup);
+
+    InstallaCalcoliPalo();
+    p.momentoSup = p.momentoInf = 0;
+    f.mat.moduloElasticoFcm = 123456;
+    f.mat.fcm = 250;
+    f.mat.tensioneMediaAcciaio = 4500;
+    p.SetPaloEsistente(1, 1.35);
+    EXPECT_NE(p.momentoSup, 0);
+    EXPECT_EQ(p.valore160, 123456);
+    HookCapacitaPalo() = nullptr;
+
+    // A tapered pile: the upper bars are capped by what fits at the split.
+    ScriptedMessageSink msg;
+    p.diametroBase = 30;
+    p.armatura.nFerriSup = 60;
+    COEFFRESISTENZAPALI coeff = COEFFRESISTENZAPALI::Default();
+    Ricalcola(p, 8, 2, coeff);
+    EXPECT_LT(p.armatura.nFerriSup, 60);
+    EXPECT_GT(p.armatura.nFerriSup, 0);
+    ASSERT_EQ(msg.asked.size(), 1u);
+    EXPECT_NE(msg.asked[0].text.find("I ferri in più verranno eliminati."), std::string::npos);
+
+    // Domain and moment-curvature points at a depth.
+    p.diametroBase = 60;
+    p.risultati[0].nodi.Valore(2, 0, 2) = 50000;
+    p.combinazioneCorrente = 0;
+    std::vector<PUNTO_STATO_LIMITE> mc;
+    MATERIALE_SEZIONE m;
+    auto dom = DominioSezionePalo(p, 500, 2, &m, &mc);
+    EXPECT_GT(dom.size(), 4u);
+    EXPECT_FALSE(mc.empty());
+    EXPECT_GT(m.fcd, 0);
+}
