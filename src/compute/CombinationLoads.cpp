@@ -107,6 +107,7 @@ void BaseEquivalente(const cGeometriaSup& f, double& b, double& l) {
 }
 
 void CalcolaForzeElementi(const Progetto& p, cGeometriaSup& f, int c) {
+    AssicuraElementi(f, p.opzTensioni);
     const cCarico r = CaricoCombinazione(p, f, c);
     double b = 0, l = 0;
     BaseEquivalente(f, b, l);
@@ -174,6 +175,7 @@ void LimitiDiffusione(const Progetto& p, const cGeometriaRilevato& r, double& xS
 }
 
 void CalcolaForzeElementi(const Progetto& p, cGeometriaRilevato& r, int c) {
+    AssicuraElementi(r, p.opzTensioni);
     for (ELEMENTO_FONDAZIONE& e : r.elementi) e.forza = 0;
     const double B = r.B, a = r.baseSinistra, b = r.baseDestra;
     for (int parte = 0; parte < 3; ++parte) {

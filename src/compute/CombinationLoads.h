@@ -28,7 +28,8 @@ cCarico CaricoCombinazione(const Progetto& p, const cGeometriaRilevato& r, int c
 // side of the square of equal area.
 void BaseEquivalente(const cGeometriaSup& f, double& b, double& l);
 
-// Sets the force of every element of the foundation for combination c.
+// Sets the force of every element of the foundation for combination c; a
+// missing or mismatched element grid is generated first.
 void CalcolaForzeElementi(const Progetto& p, cGeometriaSup& f, int c);
 // Sets the force of every element of the embankment for combination c.
 void CalcolaForzeElementi(const Progetto& p, cGeometriaRilevato& r, int c);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 #include "compute/CombinationLoads.h"
@@ -138,10 +139,39 @@ double cTensione::TensioniNodi(double rx, double ry, double rz, double nu) const
         const double c = TensioneSpigolo(std::fabs(u), std::fabs(v), rz, 1.0, opz_.metodo, nu);
         return (u < 0) != (v < 0) ? -c : c;
     };
-    auto colonna = [&](int i, double* out) {
+    std::function<void(int, double*)> colonna = [&](int i, double* out) {
         const double u = x0_ + i * hx_ - rx;
         for (int j = 0; j <= ny_; ++j) out[j] = F(u, y0_ + j * hy_ - ry);
     };
+    // Boussinesq in full: the terms of a row (v) and of a column (u) are
+    // computed once; the rounding of small sides as in TensioneSpigolo.
+    double inversoV[MaxNodiColonna], vNodo[MaxNodiColonna];
+    const double z2 = rz * rz;
+    if (opz_.metodo == METODO_BOUSSINESQ) {
+        for (int j = 0; j <= ny_; ++j) {
+            const double v = y0_ + j * hy_ - ry;
+            vNodo[j] = LatoNullo(std::fabs(v)) ? 0.0 : v;
+            inversoV[j] = 1.0 / (z2 + v * v);
+        }
+        colonna = [&](int i, double* out) {
+            double u = x0_ + i * hx_ - rx;
+            if (LatoNullo(std::fabs(u))) u = 0;
+            const double a = z2 + u * u, inversoU = 1.0 / a;
+            for (int j = 0; j <= ny_; ++j) {
+                const double uv = u * vNodo[j];
+                if (uv == 0) {
+                    out[j] = 0;
+                    continue;
+                }
+                const double v = vNodo[j];
+                const double inversoR = 1.0 / std::sqrt(a + v * v);
+                const double auv = std::fabs(uv);
+                const double c = (std::atan(auv * inversoR / rz) + auv * rz * inversoR * (inversoU + inversoV[j])) /
+                                 (2 * Pi);
+                out[j] = uv < 0 ? -c : c;
+            }
+        };
+    }
     colonna(0, prec);
     double s = 0;
     for (int i = 0; i < nx_; ++i) {

@@ -53,9 +53,10 @@ TEST(CombinationLoads, CentredLoadGivesEveryElementItsShare) {
     } casi[] = {{FORMA_RETTANGOLARE, 2, 3, 0}, {FORMA_CIRCOLARE, 2, 2, std::sqrt(std::numbers::pi)}};
     for (const Caso& c : casi) {
         cGeometriaSup f = Fondazione(c.forma, 1, 1, c.B, c.L, 1, N);
-        f.elementi = GeneraElementi(f, 4, 5);
+        p->opzTensioni.nB = 4;
+        p->opzTensioni.nL = 5;
+        CalcolaForzeElementi(*p, f, 0);  // the grid generated for the options
         ASSERT_EQ(f.elementi.size(), 20u);
-        CalcolaForzeElementi(*p, f, 0);
         const double bx = c.lato > 0 ? c.lato : c.B, by = c.lato > 0 ? c.lato : c.L;
         double somma = 0;
         for (const ELEMENTO_FONDAZIONE& e : f.elementi) {
@@ -71,8 +72,10 @@ TEST(CombinationLoads, CentredLoadGivesEveryElementItsShare) {
 TEST(CombinationLoads, EccentricLoadLeavesTheTensionSideUnloaded) {
     auto p = Nuovo();
     cGeometriaSup f = Fondazione(FORMA_RETTANGOLARE, 0, 0, 2, 3, 1, 6000, 0.5);
+    p->opzTensioni.nL = 2;
     f.elementi = GeneraElementi(f, 10, 2);
     CalcolaForzeElementi(*p, f, 0);
+    ASSERT_EQ(f.elementi.size(), 20u);
     double somma = 0, momento = 0;
     for (const ELEMENTO_FONDAZIONE& e : f.elementi) {
         if (e.centro.x < -0.5) {

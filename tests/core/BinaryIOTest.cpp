@@ -5,6 +5,7 @@
 #include "core/BinaryIO.h"
 #include "core/Cp1252.h"
 #include "core/FixedText.h"
+#include "support/TempDir.h"
 
 TEST(BinaryIO, WritesLittleEndianAndReadsBack) {
     BinaryWriter w;
@@ -41,8 +42,8 @@ TEST(BinaryIO, CountsLargerThanTheFileAreRefused) {
 
 TEST(BinaryIO, AtomicWriteReplacesOnlyOnSuccess) {
     namespace fs = std::filesystem;
-    fs::path dir = fs::temp_directory_path() / "zorq_binio_test";
-    fs::create_directories(dir);
+    TempDir tmp("binio");
+    const fs::path& dir = tmp.Path();
     std::string path = (dir / "f.bin").string();
     ASSERT_TRUE(WriteFileAtomic(path, std::string_view("abc")));
     std::vector<uint8_t> back;
@@ -52,7 +53,6 @@ TEST(BinaryIO, AtomicWriteReplacesOnlyOnSuccess) {
     EXPECT_FALSE(WriteFileAtomic((dir / "missing" / "f.bin").string(), std::string_view("x"), &err));
     EXPECT_NE(err.find("missing"), std::string::npos);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
-    fs::remove_all(dir);
 }
 
 TEST(Cp1252, RoundTripsAccentsAndSymbols) {

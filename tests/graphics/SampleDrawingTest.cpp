@@ -16,6 +16,7 @@
 #include "platform/QtCanvas.h"
 #include "platform/RecordingCanvas.h"
 #include "platform/WmfCanvas.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 
@@ -172,8 +173,8 @@ TEST(SampleDrawingTest, MetafileOfTheSampleReadsBackWithTheSameShapes) {
         DrawSample(a);
         DrawSample(b);
     }
-    fs::path dir = fs::temp_directory_path() / "zorq_sample_wmf";
-    fs::create_directories(dir);
+    TempDir tmp("sample_wmf");
+    const fs::path& dir = tmp.Path();
     ASSERT_TRUE(wmf.Save((dir / "s.wmf").string()));
     std::string cmd = "wmf2svg -o '" + (dir / "s.svg").string() + "' '" + (dir / "s.wmf").string() + "' >/dev/null 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
@@ -188,7 +189,6 @@ TEST(SampleDrawingTest, MetafileOfTheSampleReadsBackWithTheSameShapes) {
     EXPECT_EQ(Count(svg, "<rect "), rec.CountOf(CanvasItem::Rectangle));
     EXPECT_EQ(Count(svg, "<ellipse "), rec.CountOf(CanvasItem::Ellipse));
     EXPECT_EQ(Count(svg, "<text "), texts);
-    fs::remove_all(dir);
 }
 
 TEST(SampleDrawingTest, DxfOfTheSampleReadsBackWithTheSameEntities) {
@@ -197,8 +197,8 @@ TEST(SampleDrawingTest, DxfOfTheSampleReadsBackWithTheSameEntities) {
         GTEST_SKIP() << "python3-ezdxf non installato";
     DisplayUnitIndex = DefaultDisplayUnits;
     SetDxfLayers();
-    fs::path dir = fs::temp_directory_path() / "zorq_sample_dxf";
-    fs::create_directories(dir);
+    TempDir tmp("sample_dxf");
+    const fs::path& dir = tmp.Path();
     int kept = DrawOutputMode;
     DrawOutputMode = 2;
     RecordingCanvas rec;
@@ -231,5 +231,4 @@ TEST(SampleDrawingTest, DxfOfTheSampleReadsBackWithTheSameEntities) {
     EXPECT_EQ(polylines, rec.CountOf(CanvasItem::Polygon) + rec.CountOf(CanvasItem::Polyline));
     EXPECT_EQ(circles, rec.CountOf(CanvasItem::Ellipse));
     EXPECT_EQ(texts, rec.CountOf(CanvasItem::Text));
-    fs::remove_all(dir);
 }

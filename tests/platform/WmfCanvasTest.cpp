@@ -9,6 +9,7 @@
 
 #include "platform/WmfCanvas.h"
 #include "support/FakeSinks.h"
+#include "support/TempDir.h"
 
 namespace {
 std::string ReadText(const std::string& path) {
@@ -74,8 +75,8 @@ TEST(WmfCanvasTest, ReadsBackWithWmf2svg) {
     c.SetTextAlign(TA_LEFT | TA_BASELINE);
     c.TextOut(1600, 1700, "Pianta");
 
-    auto dir = std::filesystem::temp_directory_path() / "zorq_wmf_test";
-    std::filesystem::create_directories(dir);
+    TempDir tmp("wmf_test");
+    const auto& dir = tmp.Path();
     std::string wmf = (dir / "shapes.wmf").string(), svg = (dir / "shapes.svg").string();
     ASSERT_TRUE(c.Save(wmf));
     std::string cmd = "wmf2svg -o '" + svg + "' '" + wmf + "' >/dev/null 2>&1";
@@ -92,7 +93,6 @@ TEST(WmfCanvasTest, ReadsBackWithWmf2svg) {
     std::smatch m;
     ASSERT_TRUE(std::regex_search(s, m, std::regex(R"(<polygon points="[-0-9.]+,([-0-9.]+)\s+[-0-9.]+,[-0-9.]+\s+[-0-9.]+,([-0-9.]+))")));
     EXPECT_LT(std::stod(m[2].str()), std::stod(m[1].str()));
-    if (!HasFailure()) std::filesystem::remove_all(dir);
 }
 
 TEST(WmfCanvasTest, AFileThatCannotBeWrittenIsReportedAndNotLeft) {
