@@ -1,0 +1,140 @@
+// Saving and opening a project data file: a large shallow-foundation project
+// (200 foundations with a load for each of 50 conditions, 200 calculation
+// combinations, bearing and settlement results for every combination and
+// foundation) and a typical one (5 foundations, 10 conditions, 20
+// combinations, with results). Writing goes through the temporary file and
+// the rename; reading is the whole staged read from disk.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+#include "core/Sinks.h"
+#include "model/DataFile.h"
+#include "model/StatusFile.h"
+
+namespace {
+
+class SilentSink : public MessageSink {
+public:
+    int MessageBox(const std::string&, int, const std::string&) override { return IDOK; }
+};
+
+void Costruisci(Progetto& p, int nFondazioni, int nCondizioni, int nCombinazioni) {
+    ClearProgetto(p, 1);
+    ResetProgetto(p, MODO_SUPERFICIALI, 1);
+    for (int k = 0; k < nCondizioni; ++k) {
+        CONDIZIONE c;
+        c.SetTipo(k == 0 ? CONDIZIONE_PERMANENTE : 1);
+        c.nome.Set("Condizione " + std::to_string(k));
+        p.condizioni.Add(c);
+    }
+    p.fondazioni.assign(static_cast<size_t>(nFondazioni), cGeometriaSup{});
+    for (int i = 0; i < nFondazioni; ++i) {
+        cGeometriaSup& f = p.fondazioni[static_cast<size_t>(i)];
+        f.nome.Set("Plinto " + std::to_string(i));
+        f.posizione = cPointR(3.0 * i, 0);
+        for (int k = 0; k < nCondizioni; ++k) {
+            cCarico c;
+            c.condizione = k;
+            f.carichi.Add(c);
+        }
+    }
+    p.datiProgetto.nFondazioni = nFondazioni;
+    COMBINAZIONE cb;
+    for (int k = 0; k < std::min(nCondizioni, 6); ++k) cb.AddCondizione(k, 1.3);
+    p.combinazioniBase.assign(static_cast<size_t>(nCombinazioni), cb);
+    p.combinazioniCalcolo.assign(static_cast<size_t>(nCombinazioni), cb);
+    p.datiProgetto.nCombinazioniBase = nCombinazioni;
+    p.datiProgetto.nCombinazioniCalcolo = nCombinazioni;
+
+    p.opzPortanza.calcoloPortanza = 1;
+    p.opzCedimenti.calcoloCedimenti = 1;
+    p.opzCedimenti.metodo = 1;
+    p.risultati.AllocaSup(nCombinazioni, 1, 1, 1);
+    for (RISULTATI_SUP& r : p.risultati.sup) r.portanza.assign(static_cast<size_t>(nFondazioni), RISULTATO_PORTANZA{});
+    AllocaCedimenti(p.risultati.sup, nFondazioni, 1, MetodiCedimentoUsati(p.opzCedimenti, p.strati), p.cpt.Count());
+    p.datiProgetto.analisiEseguita = 1;
+}
+
+struct Cartella {
+    std::filesystem::path path;
+    StatusFile sf;
+    std::string zrq;
+    Cartella() {
+        path = std::filesystem::temp_directory_path() / "zorq_bench_datafile";
+        std::filesystem::remove_all(path);
+        std::filesystem::create_directories(path);
+        zrq = (path / "progetto.zrq").string();
+        sf.SetPath(zrq);
+        sf.CreateSubDir(-1);
+        sf.Write(zrq);
+    }
+    ~Cartella() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+};
+
+void Scrittura(benchmark::State& state, int nf, int nc, int ncomb) {
+    SilentSink sink;
+    MessageSink* prima = SetMessageSink(&sink);
+    Cartella d;
+    Progetto p;
+    Costruisci(p, nf, nc, ncomb);
+    size_t bytes = 0;
+    for (auto _ : state) {
+        if (WriteDati(p, d.sf) != 1) state.SkipWithError("scrittura fallita");
+        bytes = std::filesystem::file_size(d.sf.GetPath(-1) + NomeFileDati);
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes));
+    SetMessageSink(prima);
+}
+
+void Lettura(benchmark::State& state, int nf, int nc, int ncomb) {
+    SilentSink sink;
+    MessageSink* prima = SetMessageSink(&sink);
+    Cartella d;
+    {
+        Progetto p;
+        Costruisci(p, nf, nc, ncomb);
+        WriteDati(p, d.sf);
+    }
+    const size_t bytes = std::filesystem::file_size(d.sf.GetPath(-1) + NomeFileDati);
+    Progetto letto;
+    for (auto _ : state) {
+        int32_t vecchio = 0;
+        if (ReadDati(letto, d.sf, d.zrq, vecchio) != 1 || !letto.datiProgetto.analisiEseguita)
+            state.SkipWithError("lettura fallita");
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes));
+    SetMessageSink(prima);
+}
+
+// The bytes of the file alone, without the disk.
+void BM_SezioniGrande(benchmark::State& state) {
+    Progetto p;
+    Costruisci(p, 200, 50, 200);
+    size_t bytes = 0;
+    for (auto _ : state) {
+        auto b = ScriviSezioni(p, ErroriAnalisi(), DisplayUnitIndex);
+        bytes = b.size();
+        benchmark::DoNotOptimize(b.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes));
+}
+
+void BM_ScritturaGrande(benchmark::State& s) { Scrittura(s, 200, 50, 200); }
+void BM_LetturaGrande(benchmark::State& s) { Lettura(s, 200, 50, 200); }
+void BM_ScritturaTipica(benchmark::State& s) { Scrittura(s, 5, 10, 20); }
+void BM_LetturaTipica(benchmark::State& s) { Lettura(s, 5, 10, 20); }
+
+} // namespace
+
+BENCHMARK(BM_SezioniGrande)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScritturaGrande)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LetturaGrande)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScritturaTipica)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LetturaTipica)->Unit(benchmark::kMillisecond);
