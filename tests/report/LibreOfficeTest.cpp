@@ -31,6 +31,36 @@ std::string Shell(const std::string& cmd) {
     return out;
 }
 
+// Dark pixels drawn inside the box of the first word that equals `word` on a
+// page of the PDF; -1 when no page holds the word.
+int InkOfWord(const std::filesystem::path& pdf, int pages, const std::string& word) {
+    const std::regex box(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    for (int p = 1; p <= pages; ++p) {
+        std::string range = " -f " + std::to_string(p) + " -l " + std::to_string(p) + " ";
+        std::string html = Shell("pdftotext -bbox" + range + "'" + pdf.string() + "' -");
+        for (std::sregex_iterator it(html.begin(), html.end(), box), end; it != end; ++it) {
+            if ((*it)[5] != word) continue;
+            // 4 pixels a point.
+            int x = static_cast<int>(std::stod((*it)[1]) * 4), y = static_cast<int>(std::stod((*it)[2]) * 4);
+            int w = static_cast<int>(std::stod((*it)[3]) * 4) - x + 1, h = static_cast<int>(std::stod((*it)[4]) * 4) - y + 1;
+            std::string pgm = Shell("pdftoppm -r 288 -gray" + range + "-x " + std::to_string(x) + " -y " +
+                                    std::to_string(y) + " -W " + std::to_string(w) + " -H " + std::to_string(h) + " '" +
+                                    pdf.string() + "'");
+            // P5 header: magic, width, height, maximum, each ended by white space.
+            size_t pos = 0;
+            for (int field = 0; field < 4 && pos != std::string::npos; ++field) {
+                pos = pgm.find_first_of(" \n", pos);
+                if (pos != std::string::npos) ++pos;
+            }
+            if (pos == std::string::npos) return 0;
+            int ink = 0;
+            for (size_t i = pos; i < pgm.size(); ++i) ink += static_cast<unsigned char>(pgm[i]) < 128;
+            return ink;
+        }
+    }
+    return -1;
+}
+
 void WriteSample(GeneratoreRelazione& rel) {
     rel.WriteHeading("Dati", 0, true);
     rel.WriteHeading("Dati generali", 1, true);
@@ -107,6 +137,14 @@ TEST_F(LibreOfficeTest, ReaderShowsTheSampleReport) {
     std::regex a4(R"(Page\s+\d+ size:\s+595\.\d+ x 841\.\d+ pts \(A4\))");
     EXPECT_EQ(std::distance(std::sregex_iterator(sizes.begin(), sizes.end(), a4), std::sregex_iterator()), pages)
         << sizes;
+    // The legend's Symbol-font letters are drawn, not left blank: the reader takes them as the
+    // symbol code points U+F067 (g) and U+F066 (f), which only a font with a symbol character
+    // map can show (scripts/setup makes such a font stand in for Symbol).
+    for (const char* s : {"\xEF\x81\xA7", "\xEF\x81\xA6"}) {
+        int ink = InkOfWord(dir / "campione.pdf", pages, s);
+        EXPECT_GT(ink, 0) << "lettera greca del font Symbol " << (ink < 0 ? "assente" : "non disegnata")
+                          << " (fc-match Symbol: " << Shell("fc-match Symbol") << ")";
+    }
     // Every page carries the header line with its page number.
     for (int p = 1; p <= pages; ++p) {
         std::string page = Shell("pdftotext -layout -f " + std::to_string(p) + " -l " + std::to_string(p) + " '" +
