@@ -12,6 +12,28 @@ namespace {
 constexpr double Pi = std::numbers::pi;
 constexpr int MaxNodiColonna = 513;
 
+// The arc tangent of x >= 0 to the last bit or so, without branches, so
+// that a loop of them can be vectorised: reduction to |t| <= 0.66 and a
+// rational approximation of degree 4/5 in t^2.
+inline double ArcoTangente(double x) {
+    constexpr double P0 = -8.750608600031904122785e-1, P1 = -1.615753718733365076637e1,
+                     P2 = -7.500855792314704667340e1, P3 = -1.228866684490136173410e2,
+                     P4 = -6.485021904942025371773e1;
+    constexpr double Q0 = 2.485846490142306297962e1, Q1 = 1.650270098316988542046e2,
+                     Q2 = 4.328810604912902668951e2, Q3 = 4.853903996359136964868e2,
+                     Q4 = 1.945506571482613964425e2;
+    constexpr double Tan3Pi8 = 2.41421356237309504880, Altro = 6.123233995736765886130e-17;
+    const bool grande = x > Tan3Pi8;
+    const bool medio = !grande && x > 0.66;
+    const double t = grande ? -1.0 / x : (medio ? (x - 1.0) / (x + 1.0) : x);
+    const double base = grande ? Pi / 2 : (medio ? Pi / 4 : 0.0);
+    const double extra = grande ? Altro : (medio ? 0.5 * Altro : 0.0);
+    const double z = t * t;
+    const double p = (((P0 * z + P1) * z + P2) * z + P3) * z + P4;
+    const double q = ((((z + Q0) * z + Q1) * z + Q2) * z + Q3) * z + Q4;
+    return base + (t * (z * p / q) + t) + extra;
+}
+
 // A corner rectangle whose side is below 0.005 m carries nothing.
 // (the value that rounds to 0 at 0.01 m, as RoundToInt(100 lato) == 0).
 bool LatoNullo(double lato) {
@@ -156,19 +178,14 @@ double cTensione::TensioniNodi(double rx, double ry, double rz, double nu) const
         colonna = [&](int i, double* out) {
             double u = x0_ + i * hx_ - rx;
             if (LatoNullo(std::fabs(u))) u = 0;
-            const double a = z2 + u * u, inversoU = 1.0 / a;
+            const double a = z2 + u * u, inversoU = 1.0 / a, au = std::fabs(u);
             for (int j = 0; j <= ny_; ++j) {
-                const double uv = u * vNodo[j];
-                if (uv == 0) {
-                    out[j] = 0;
-                    continue;
-                }
                 const double v = vNodo[j];
+                const double auv = au * std::fabs(v);
                 const double inversoR = 1.0 / std::sqrt(a + v * v);
-                const double auv = std::fabs(uv);
-                const double c = (std::atan(auv * inversoR / rz) + auv * rz * inversoR * (inversoU + inversoV[j])) /
-                                 (2 * Pi);
-                out[j] = uv < 0 ? -c : c;
+                const double c = (ArcoTangente(auv * inversoR / rz) + auv * rz * inversoR * (inversoU + inversoV[j])) *
+                                 (0.5 / Pi);
+                out[j] = (u < 0) != (v < 0) ? -c : c;
             }
         };
     }

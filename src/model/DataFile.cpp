@@ -1,6 +1,7 @@
 #include "model/DataFile.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <new>
@@ -18,6 +19,13 @@ bool Esiste(const std::string& path) {
     std::error_code ec;
     const std::filesystem::path p(std::u8string(path.begin(), path.end()));
     return std::filesystem::is_regular_file(p, ec);
+}
+
+bool Leggibile(const std::string& path) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    std::fclose(f);
+    return true;
 }
 
 std::string CartellaCorrente() {
@@ -422,7 +430,9 @@ void LeggiRisultatiFile(BinaryReader& r, Progetto& p, ElencoErrori& errori, int3
 
 int ReadDati(Progetto& p, StatusFile& sf, const std::string& picked, int32_t& vecchioFile) {
     vecchioFile = 0;
-    if (!Esiste(picked)) {
+    // A status file that is missing or cannot be read is reported, never
+    // replaced by whatever the folder of its name holds.
+    if (!Esiste(picked) || !Leggibile(picked)) {
         ShowMessage("File inesistente");
         return 0;
     }

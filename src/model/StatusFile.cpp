@@ -6,6 +6,7 @@
 
 #include "core/BinaryIO.h"
 #include "core/Cp1252.h"
+#include "core/Sinks.h"
 
 namespace fs = std::filesystem;
 
@@ -204,4 +205,45 @@ bool StatusFile::CopyProject(const std::string& from, const std::string& to, std
 StatusFile& StatusFileProgetto() {
     static StatusFile sf;
     return sf;
+}
+
+int PreparaSalvaConNome(StatusFile& sf, std::string& nome, int copia) {
+    std::string cartella, base, estensione;
+    Dividi(nome, cartella, base, estensione);
+    if (estensione.empty()) nome += ".zrq";
+    const std::string nuova = cartella + base;
+    const std::string vecchia = sf.Cartella();
+    const bool stessa = !vecchia.empty() && StatusFile::StessoPercorso(vecchia, nuova);
+
+    StatusFile dest = sf;
+    dest.SetPath(nome);
+    std::error_code ec;
+    if (fs::is_directory(Percorso(nuova), ec)) {
+        if (MessageBoxApp("La cartella selezionata già esiste. Sovrascrivere i lavori contenuti ?", MB_YESNO) != IDYES)
+            return 0;
+        // The project's own folder keeps its files: they are this project's.
+        if (!stessa) dest.DeleteAllFiles();
+        dest.CheckSubDirs(1);
+    } else {
+        fs::create_directories(Percorso(nuova), ec);
+        if (ec || !fs::is_directory(Percorso(nuova), ec)) {
+            MessageBoxAppOk("Non riesco a creare la cartella " + nuova);
+            return 0;
+        }
+        dest.CreateSubDir(-1);
+    }
+    sf.SetCartella(dest.Cartella());
+
+    if (copia && !vecchia.empty() && !stessa) {
+        std::string errore;
+        if (!sf.CopyProject(vecchia, nuova, &errore))
+            MessageBoxApp("Non tutti i file del progetto sono stati copiati.\n" + errore, MB_OK | MB_ICONWARNING);
+    }
+
+    std::string errore;
+    if (!sf.Write(nome, &errore)) {
+        MessageBoxApp("Errore nel salvataggio del file " + nome + "\n" + errore, MB_OK | MB_ICONERROR);
+        return 0;
+    }
+    return 1;
 }

@@ -9,6 +9,8 @@
 #include "model/DesignFactors.h"
 #include "model/FieldIO.h"
 #include "model/Materials.h"
+#include "model/Soil.h"
+#include "model/Stratum.h"
 
 int TipoProgramma = -1;
 
@@ -508,4 +510,129 @@ void cWorkPalo::TensioniAmmissibiliSLE(int c, double& sigmaC, double& sigmaS) co
     case COMB_SLER: sigmaC = fc * opzSle->raraCls; sigmaS = fy * opzSle->raraAcciaio; break;
     default: break;
     }
+}
+
+// ---- slices and vertical pressure ----
+
+namespace {
+int Millimetri(double z) { return RoundToInt(z, 1000.0); }
+int Centimetri(double z) { return RoundToInt(z, 100.0); }
+} // namespace
+
+double PressioneVerticale(const std::vector<INTERVALLO_TERRENO>& strisce, int n, double z) {
+    double s = 0;
+    int m = std::min(n, static_cast<int>(strisce.size()));
+    for (int k = 0; k < m; ++k) {
+        const INTERVALLO_TERRENO& t = strisce[static_cast<size_t>(k)];
+        if (Centimetri(t.inferiore.z) > Centimetri(z)) {
+            s += t.peso * t.spessore;
+        } else {
+            if (Centimetri(t.superiore.z) > Centimetri(z)) s += t.peso * (t.superiore.z - z);
+            break;
+        }
+    }
+    return s * 0.0001;
+}
+
+int cWorkPalo::CalcolaStrati() {
+    int ns = strati ? strati->Count() : 0;
+    strisce.assign(static_cast<size_t>(ns + 1), {});
+    pressioniLimite.Clear();
+    pressioniLimite.Resize(ns + 1);
+    std::vector<INTERVALLO_TERRENO> out;
+    auto aggiungi = [&](int k, double zTop, double zBot) {
+        INTERVALLO_TERRENO t;
+        t.strato = k;
+        t.superiore = cPoint3D(testa.x, testa.y, zTop);
+        t.inferiore = cPoint3D(testa.x, testa.y, zBot);
+        out.push_back(t);
+    };
+    double corrente = testa.z;
+    if (ns == 1) {
+        aggiungi(0, testa.z, punta.z);
+    } else {
+        for (int k = 0; k < ns; ++k) {
+            double zk = (*strati)[k].piano.QuotaZ(testa.x, testa.y);
+            if (Millimetri(zk) >= Millimetri(corrente)) continue;  // not below the current depth
+            if (Millimetri(zk) <= Millimetri(punta.z)) {
+                aggiungi(k, corrente, punta.z);
+                corrente = punta.z;
+                break;
+            }
+            aggiungi(k, corrente, zk);
+            corrente = zk;
+        }
+        if (out.empty() && ns > 0) aggiungi(ns - 1, testa.z, punta.z);
+    }
+    if (!out.empty() && Centimetri(out.back().inferiore.z) != Centimetri(punta.z)) out.back().inferiore.z = punta.z;
+    for (auto& t : out) t.spessore = t.superiore.z - t.inferiore.z;
+
+    // Soil values of each slice.
+    for (auto& t : out) {
+        const STRATO* st = strati ? strati->Get(t.strato) : nullptr;
+        const TERRENOBASE* tb = (st && terreni) ? st->Terreno(*terreni) : nullptr;
+        if (!tb) continue;
+        t.peso = tb->peso;
+        switch (insiemeParametri) {
+        case 1: t.phi = tb->phiMed; t.delta = tb->deltaMed; t.coesione = tb->coesioneMed; t.adesione = tb->adesioneMed;
+                t.cu = tb->cuMed; t.au = tb->auMed; break;
+        case 2: t.phi = tb->phiMin; t.delta = tb->deltaMin; t.coesione = tb->coesioneMin; t.adesione = tb->adesioneMin;
+                t.cu = tb->cuMin; t.au = tb->auMin; break;
+        default: t.phi = tb->phi; t.coesione = tb->coesione; t.cu = tb->cu; break;
+        }
+        if (metodoVerticale == 7) t.bustamante = tb->bdCaratteristico.alpha;
+    }
+
+    // Water table: submerged unit weight below the water level.
+    if (falda) {
+        double zw = testa.z - falda->profondita;
+        auto sommerso = [&](INTERVALLO_TERRENO& t) {
+            const STRATO* st = strati ? strati->Get(t.strato) : nullptr;
+            const TERRENOBASE* tb = (st && terreni) ? st->Terreno(*terreni) : nullptr;
+            if (tb) t.peso = tb->pesoSaturo - 1000.0;
+        };
+        if (falda->profondita <= 0 || Millimetri(testa.z) <= Millimetri(zw)) {
+            for (auto& t : out) sommerso(t);
+        } else {
+            for (size_t k = 0; k < out.size(); ++k) {
+                INTERVALLO_TERRENO& t = out[k];
+                if (Millimetri(t.superiore.z) > Millimetri(zw) && Millimetri(t.inferiore.z) < Millimetri(zw)) {
+                    INTERVALLO_TERRENO sotto = t;
+                    t.inferiore.z = zw;
+                    t.spessore = t.superiore.z - zw;
+                    sotto.superiore.z = zw;
+                    sotto.spessore = zw - sotto.inferiore.z;
+                    out.insert(out.begin() + static_cast<long>(k) + 1, sotto);
+                    break;
+                }
+            }
+            for (auto& t : out)
+                if (Millimetri(t.superiore.z) <= Millimetri(zw)) sommerso(t);
+        }
+    }
+    for (size_t k = 1; k < out.size(); ++k) out[k].superiore = out[k - 1].inferiore;
+    if (!out.empty()) out[0].superiore = testa;
+    // The split at the water level may add one slice beyond the strata + 1.
+    strisce = std::move(out);
+    nStrisce = static_cast<int32_t>(strisce.size());
+    return nStrisce;
+}
+
+Lista<cPoint3D> cWorkPalo::DiagrammaPressioneVerticale() {
+    Lista<cPoint3D> punti;
+    int n = CalcolaStrati();
+    int ne = Nodi();
+    double h = ne > 0 ? lunghezza / ne : 0.0;
+    int legge = opzPalo ? opzPalo->leggePressione : 0;
+    int ancheLaterale = opzPalo ? opzPalo->leggeAncheLaterale : 0;
+    for (int i = 0; i <= ne; ++i) {
+        double z = -i * h;
+        double sigma = q0 + PressioneVerticale(strisce, n, testa.z + z);
+        double zLim = std::max(z, -profonditaCritica);
+        double sigmaLim = q0 + PressioneVerticale(strisce, n, testa.z + zLim);
+        if (legge == 0) punti.Add(cPoint3D(sigma, sigma, z));
+        else if (ancheLaterale == 1) punti.Add(cPoint3D(sigmaLim, sigmaLim, z));
+        else punti.Add(cPoint3D(sigma, sigmaLim, z));
+    }
+    return punti;
 }

@@ -136,6 +136,20 @@ struct RISULTATO_PALO_TERRENO {
     }
 };
 
+// A slice of the pile in one stratum: the soil values the pile uses there.
+struct INTERVALLO_TERRENO {
+    int32_t strato = -1;
+    double spessore = 0;        // m
+    cPoint3D inferiore, superiore;
+    double peso = 0;            // unit weight of the vertical pressure, kg/m3
+    double phi = 0, delta = 0, coesione = 0, adesione = 0;  // of the chosen parameter set
+    double cu = 0, au = 0;
+    double bustamante = 0;      // first characteristic Bustamante-Doix value (method 7)
+};
+
+// Overburden pressure at z (m, negative downward) over the slices.
+double PressioneVerticale(const std::vector<INTERVALLO_TERRENO>& strisce, int n, double z);
+
 class cWorkPalo {
 public:
     // ---- record image, offsets 0 to 491 ----
@@ -188,6 +202,7 @@ public:
     const cColonnaStrati* colonne = nullptr;
     const MATERIALE* materiale = nullptr;
     const OPZIONI_PALO* opzPalo = nullptr;
+    std::vector<INTERVALLO_TERRENO> strisce;      // empty until computed
     Lista<cPressioneLimitePalo> pressioniLimite;  // one row per slice
     std::vector<RISULTATO_PALO> risultati;
     std::vector<RISULTATO_PALO_TERRENO> risultatiTerreno;
@@ -256,6 +271,12 @@ public:
     double MaxRisultanteOrizzontale() const;
     double EstremiSforzoNormale(double& minimo) const;
     void UniformaArmatura();
+    // Cuts the pile into slices by strata and water table; returns their
+    // number (also kept in nStrisce).
+    int CalcolaStrati();
+    // One point per node: (pressure of the skin friction, pressure of the tip
+    // bearing, z), the slices recomputed.
+    Lista<cPoint3D> DiagrammaPressioneVerticale();
     // Concrete and steel service limits of combination c; outputs untouched
     // for types other than 3 to 5.
     void TensioniAmmissibiliSLE(int c, double& sigmaC, double& sigmaS) const;

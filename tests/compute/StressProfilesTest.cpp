@@ -166,3 +166,28 @@ TEST(StressProfiles, StoppedBulbSearchLeavesTheCalculationRanges) {
     EXPECT_EQ(s.LimitiCalcoloTensioni[2].x, 7);
     EXPECT_EQ(stop.captions.back(), "Limiti tensione");
 }
+
+TEST(StressProfiles, EmbankmentStressFromItsSectionWeight) {
+    auto p = Nuovo(1, MODO_RILEVATO);
+    const cGeometriaRilevato& r = p->rilevato;  // base 10, slopes 2 and 2, height 3
+    ASSERT_EQ(r.B, 10);
+    ASSERT_EQ(r.H, 3);
+    p->opzTensioni.nB = 10;
+    // The trapezoidal load of the section by a fine sum of line loads.
+    auto carico = [&](double x) {
+        const double a = r.baseSinistra, b = r.baseDestra, h = r.H, g = 1800;
+        if (x < -r.B / 2 + a) return g * h * (x + r.B / 2) / a;
+        if (x > r.B / 2 - b) return g * h * (r.B / 2 - x) / b;
+        return g * h;
+    };
+    for (const cPoint3D& q : {cPoint3D(0, 0, 5), cPoint3D(3.5, 0, 4), cPoint3D(8, 0, 6)}) {
+        double esatto = 0;
+        const int n = 4000;
+        const double dx = r.B / n;
+        for (int i = 0; i < n; ++i) {
+            const double x = -r.B / 2 + (i + 0.5) * dx;
+            esatto += CaricoLineareVerticale(carico(x) * dx, cPointR(x, 0), cPointR(q.x, q.z));
+        }
+        EXPECT_NEAR(TensioneInPunto(*p, q, 0, nullptr, cPointR(0, 0)), esatto, 0.01 * esatto) << q.x;
+    }
+}

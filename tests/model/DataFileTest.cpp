@@ -288,6 +288,14 @@ TEST_F(DataFileTest, MissingStatusFileIsReported) {
     EXPECT_EQ(ReadDati(aperto, sf, d / "manca.zrq", vecchio), 0);
     EXPECT_TRUE(msg.Saw("File inesistente"));
     ExpectInvariato(prima, aperto, sf);
+    // A name that is a folder, with a project folder beside it.
+    fs::create_directories(d / "cartella.zrq");
+    fs::create_directories(d / "cartella");
+    fs::copy_file(sf.GetPath(-1) + "dati.dat", d / "cartella/dati.dat");
+    msg.asked.clear();
+    EXPECT_EQ(ReadDati(aperto, sf, d / "cartella.zrq", vecchio), 0);
+    EXPECT_TRUE(msg.Saw("File inesistente"));
+    ExpectInvariato(prima, aperto, sf);
 }
 
 TEST_F(DataFileTest, TruncatedFileIsRefusedWhole) {

@@ -241,3 +241,55 @@ TEST(ProfilatoTest, MissingOrShortFileLeavesThePile) {
     EXPECT_EQ(palo.area, area);
     EXPECT_EQ(palo.inerzia, inerzia);
 }
+
+TEST(SalvaConNomeTest, NewFolderExistingFolderAndOwnFolder) {
+    TempFolder d;
+    ScriptedMessageSink msg;
+    StatusFile sf;
+    std::string nome = d / "prova";
+    ASSERT_EQ(PreparaSalvaConNome(sf, nome, 0), 1) << msg.Texts();
+    EXPECT_EQ(nome, d / "prova.zrq");
+    EXPECT_EQ(sf.Cartella(), d / "prova");
+    EXPECT_EQ(sf.CheckSubDirs(0), 1);
+    EXPECT_EQ(TempFolder::Leggi(nome).size(), 8 + sf.Cartella().size());
+    EXPECT_TRUE(msg.asked.empty());
+
+    // Saved again onto itself through an alias: the question, and nothing lost.
+    TempFolder::Scrivi(sf.GetPath(4) + "relfondazione.rtf", {1, 2});
+    fs::create_directory_symlink(sf.Cartella(), d / "alias");
+    std::string alias = d / "alias.zrq";
+    msg.Answer(IDYES);
+    ASSERT_EQ(PreparaSalvaConNome(sf, alias, 1), 1);
+    EXPECT_TRUE(msg.Saw("La cartella selezionata già esiste."));
+    EXPECT_EQ(TempFolder::Leggi(sf.GetPath(4) + "relfondazione.rtf"), (std::vector<uint8_t>{1, 2}));
+
+    // Another existing folder: No leaves everything; Yes empties its sub-folders
+    // and copies the open project into it.
+    StatusFile altro;
+    altro.SetPath(d / "altro.zrq");
+    altro.CreateSubDir(-1);
+    TempFolder::Scrivi(altro.GetPath(4) + "vecchia.rtf", {9});
+    sf.SetPath(d / "prova.zrq");
+    std::string nomeAltro = d / "altro.zrq";
+    msg.Answer(IDNO);
+    EXPECT_EQ(PreparaSalvaConNome(sf, nomeAltro, 1), 0);
+    EXPECT_EQ(sf.Cartella(), d / "prova");
+    EXPECT_TRUE(fs::exists(altro.GetPath(4) + "vecchia.rtf"));
+    msg.Answer(IDYES);
+    ASSERT_EQ(PreparaSalvaConNome(sf, nomeAltro, 1), 1);
+    EXPECT_EQ(sf.Cartella(), d / "altro");
+    EXPECT_FALSE(fs::exists(altro.GetPath(4) + "vecchia.rtf"));
+    EXPECT_TRUE(fs::exists(altro.GetPath(4) + "relfondazione.rtf"));
+}
+
+TEST(SalvaConNomeTest, FolderThatCannotBeCreated) {
+    TempFolder d;
+    ScriptedMessageSink msg;
+    TempFolder::Scrivi(d / "file", {1});
+    StatusFile sf;
+    sf.SetCartella("/lavori/aperto");
+    std::string nome = d / "file/sotto.zrq";  // under a file, not a folder
+    EXPECT_EQ(PreparaSalvaConNome(sf, nome, 0), 0);
+    EXPECT_TRUE(msg.Saw("Non riesco a creare la cartella "));
+    EXPECT_EQ(sf.Cartella(), "/lavori/aperto");
+}

@@ -7,6 +7,8 @@
 #include "model/DesignFactors.h"
 #include "model/PileEnvelope.h"
 #include "model/PileOptions.h"
+#include "model/Soil.h"
+#include "model/Stratum.h"
 #include "model/WorkPalo.h"
 
 namespace {
@@ -365,4 +367,51 @@ TEST(PileEnvelope, StartValuesAndExclusions) {
     EXPECT_EQ(inv.minPalo[4], -3);
     EXPECT_EQ(inv.minValoreNodo, -2);
     EXPECT_EQ(inv.maxValoreNodo, 8);
+}
+
+TEST(WorkPalo, SlicesByStrataAndWaterTableGiveTheVerticalPressure) {
+    Lista<TERRENOBASE> terreni;
+    TERRENOBASE a, b;
+    a.peso = 1800;
+    a.pesoSaturo = 2000;
+    b.peso = 1900;
+    b.pesoSaturo = 2100;
+    terreni.Add(a);
+    terreni.Add(b);
+    auto piano = [](double z) { return cPiano(cPoint3D(0, 0, z), cPoint3D(1, 0, z), cPoint3D(0, 1, z)); };
+    Lista<STRATO> strati;
+    STRATO s0, s1;
+    s0.terreno = 0;
+    s0.piano = piano(-3);
+    s1.terreno = 1;
+    s1.piano = piano(-20);
+    strati.Add(s0);
+    strati.Add(s1);
+    FALDA falda;
+    falda.profondita = 5;
+
+    PaloDiProva f(1, 10);
+    cWorkPalo& p = f.P();
+    p.lunghezza = 10;
+    p.testa = cPoint3D(0, 0, 0);
+    p.punta = cPoint3D(0, 0, -10);
+    p.SetDatiProgetto(&terreni, &strati, nullptr, nullptr);
+    ASSERT_EQ(p.CalcolaStrati(), 2);
+    EXPECT_NEAR(p.strisce[1].spessore, 7, 1e-12);  // cut at the tip
+    EXPECT_EQ(p.pressioniLimite.Count(), 3);
+    EXPECT_NEAR(PressioneVerticale(p.strisce, 2, -10), (1800 * 3 + 1900 * 7) * 1e-4, 1e-12);
+    EXPECT_NEAR(PressioneVerticale(p.strisce, 2, -1), 0.18, 1e-12);
+
+    p.SetDatiProgetto(&terreni, &strati, nullptr, &falda);
+    ASSERT_EQ(p.CalcolaStrati(), 3);  // the second slice split at the water level
+    EXPECT_NEAR(PressioneVerticale(p.strisce, 3, -10), (1800 * 3 + 1900 * 2 + 1100 * 5) * 1e-4, 1e-12);
+
+    f.opz.leggePressione = 1;
+    p.profonditaCritica = 4;
+    p.q0 = 0.5;
+    auto d = p.DiagrammaPressioneVerticale();
+    ASSERT_EQ(d.Count(), 11);
+    EXPECT_NEAR(d[10].x, 0.5 + 1.47, 1e-12);
+    EXPECT_NEAR(d[10].y, 0.5 + (1800 * 3 + 1900) * 1e-4, 1e-12);  // limited at the critical depth
+    EXPECT_EQ(d[10].z, -10);
 }
