@@ -5,6 +5,7 @@
 #include "RoundTrip.h"
 #include "model/Combination.h"
 #include "model/DesignFactors.h"
+#include "model/Materials.h"
 #include "model/PileEnvelope.h"
 #include "model/PileOptions.h"
 #include "model/Soil.h"
@@ -414,4 +415,34 @@ TEST(WorkPalo, SlicesByStrataAndWaterTableGiveTheVerticalPressure) {
     EXPECT_NEAR(d[10].x, 0.5 + 1.47, 1e-12);
     EXPECT_NEAR(d[10].y, 0.5 + (1800 * 3 + 1900) * 1e-4, 1e-12);  // limited at the critical depth
     EXPECT_EQ(d[10].z, -10);
+}
+
+TEST(WorkPalo, ServiceStressLimitsByCombinationType) {
+    MATERIALE mat;
+    mat.rck = 300;
+    mat.rapportoCubCil = 0.83;
+    mat.tensioneSnervamento = 4500;
+    OPZIONI_SLE sle;
+    sle.raraCls = 0.6;
+    sle.raraAcciaio = 0.8;
+    sle.qpCls = 0.45;
+    sle.qpAcciaio = 0.7;
+    PaloDiProva f(3);
+    cWorkPalo& p = f.P();
+    p.materiale = &mat;
+    p.opzSle = &sle;
+    p.descrittori = {{COMB_SLER, 0, 0}, {COMB_SLEQ, 0, 0}, {COMB_A1, 1, 0}};
+    double c = -1, s = -1;
+    p.TensioniAmmissibiliSLE(0, c, s);
+    EXPECT_NEAR(c, 0.6 * 249, 1e-9);
+    EXPECT_NEAR(s, 0.8 * 4500, 1e-9);
+    p.esistente = 1;
+    p.fattoreConfidenza = 1.5;
+    p.TensioniAmmissibiliSLE(1, c, s);
+    EXPECT_NEAR(c, 0.45 * 249 / 1.5, 1e-9);
+    EXPECT_NEAR(s, 0.7 * 3000, 1e-9);
+    c = s = -1;
+    p.TensioniAmmissibiliSLE(2, c, s);  // not a service type: untouched
+    EXPECT_EQ(c, -1);
+    EXPECT_EQ(s, -1);
 }
