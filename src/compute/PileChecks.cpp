@@ -347,7 +347,7 @@ void cArmaturaPalo::VerificaUltimaCA(VERIFICA_NODO& v, int c, double z, double M
     if (dom.size() < 2) {
         ErroreSezione();  // no domain: the node fails
     } else {
-        int modoFs = (ntcElastico || opzioni_.sforzoNormaleCostante) ? 1 : 0;
+        int modoFs = (ntcElastico || opzioni_.sforzoNormaleCostante || pile_.opzione == 1) ? 1 : 0;
         CS = FattoreSicurezzaDominio(dom.data(), static_cast<int>(dom.size()), M, N, Mu, Nu, nullptr, nullptr, modoFs);
     }
     if (pile_.tipoSezione == SEZIONE_CA && a.gerarchia) MomentoPrimoLimite(v, N, inviluppo);

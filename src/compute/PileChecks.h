@@ -42,9 +42,10 @@ struct VERIFICA_NODO {
     int32_t verificato = 0;
 };
 
-// Options of the ultimate checks the pile does not hold.
+// Options of the ultimate checks; the pile's own option (offset 652, the
+// "Costruzione DOMINIO" choice stored after reading) applies as well.
 struct OPZIONI_VERIFICA_PALO {
-    int32_t sforzoNormaleCostante = 0;  // "Costruzione DOMINIO": "Sforzo Normale costante"
+    int32_t sforzoNormaleCostante = 0;  // "Sforzo Normale costante"
 };
 
 // 1 when some combination has the limit-state flag 0.

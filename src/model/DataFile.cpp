@@ -204,6 +204,8 @@ void ReadRisultatiPali(BinaryReader& r, Progetto& p, int32_t dataFile) {
         auto palo = std::make_shared<cWorkPalo>(dp.normativa, &p.opzSle, &p.opzPalo, &materiale, &p.terreni,
                                                 &p.strati, p.colonne.data(), falda);
         palo->Read(r, dataRisultati, p.opzPalo.dueDirezioni, p.opzPalo.nElementi, dataFile);
+        // A pile of the older form stores no combination descriptors.
+        if (palo->descrittori.empty()) palo->DerivaDescrittori(p.combinazioniCalcolo);
         palo->SetNTC2018(dp.normativa == NORMATIVA_NTC18 ? 1 : 0);
         palo->areaTaglio = p.palo.areaTaglio;
         palo->SetOpzione(p.opzSlu.dominio);

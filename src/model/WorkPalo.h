@@ -212,7 +212,7 @@ public:
     int32_t esistente = 0;
     double fattoreConfidenza = 1.0;
     int32_t dueDirezioni = 0;
-    int32_t opzione = 0;
+    int32_t opzione = 0;          // "Costruzione DOMINIO": 1 constant axial force
     int32_t valore656 = 1;
     int32_t formaCorrente = 0;    // 1 when read in the current form (descriptors present)
 

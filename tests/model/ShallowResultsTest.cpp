@@ -230,3 +230,25 @@ TEST(ShallowResults, AzzeraAnalisiFreesWhatWasReadWhateverTheOptionsBecame) {
     EXPECT_EQ(NumErrori(), 1);
     ClearErrori();
 }
+
+TEST(ShallowResults, DiscardingPileResultsLeavesAPileInUseAlive) {
+    ClearErrori();
+    TipoProgramma = 1;
+    Progetto p;
+    p.datiProgetto.modoFondazione = 1;
+    p.datiProgetto.analisiEseguita = 1;
+    OPZIONI_PALO opz;
+    auto palo = std::make_shared<cWorkPalo>(2, nullptr, &opz, nullptr, nullptr, nullptr, nullptr, nullptr);
+    palo->nCombinazioni = 2;
+    palo->AllocaRisultati(0, 4);
+    p.risultati.pali.push_back(palo);
+    p.risultati.nPaliLetti = 1;
+    std::shared_ptr<cWorkPalo> inUso = p.risultati.pali[0];  // as a running check holds it
+    palo.reset();
+    AzzeraAnalisi(p);
+    EXPECT_TRUE(p.risultati.pali.empty());
+    EXPECT_EQ(p.datiProgetto.analisiEseguita, 0);
+    ASSERT_EQ(inUso->risultati.size(), 2u);  // still whole
+    inUso->risultati[1].N = 5;
+    EXPECT_EQ(inUso.use_count(), 1);
+}

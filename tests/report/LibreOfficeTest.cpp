@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <regex>
+#include <utility>
 
 #include "ReportFixture.h"
 #include "core/DisplayNumber.h"
@@ -42,7 +43,8 @@ int InkOfWord(const std::filesystem::path& pdf, int pages, const std::string& wo
             if ((*it)[5] != word) continue;
             // 4 pixels a point.
             int x = static_cast<int>(std::stod((*it)[1]) * 4), y = static_cast<int>(std::stod((*it)[2]) * 4);
-            int w = static_cast<int>(std::stod((*it)[3]) * 4) - x + 1, h = static_cast<int>(std::stod((*it)[4]) * 4) - y + 1;
+            int w = static_cast<int>(std::stod((*it)[3]) * 4) - x + 1;
+            int h = static_cast<int>(std::stod((*it)[4]) * 4) - y + 1;
             std::string pgm = Shell("pdftoppm -r 288 -gray" + range + "-x " + std::to_string(x) + " -y " +
                                     std::to_string(y) + " -W " + std::to_string(w) + " -H " + std::to_string(h) + " '" +
                                     pdf.string() + "'");
@@ -139,9 +141,13 @@ TEST_F(LibreOfficeTest, ReaderShowsTheSampleReport) {
         << sizes;
     // The legend's Symbol-font letters are drawn, not left blank: the reader takes them as the
     // symbol code points U+F067 (g) and U+F066 (f), which only a font with a symbol character
-    // map can show (scripts/setup makes such a font stand in for Symbol).
-    for (const char* s : {"\xEF\x81\xA7", "\xEF\x81\xA6"}) {
-        int ink = InkOfWord(dir / "campione.pdf", pages, s);
+    // map can show (scripts/setup makes such a font stand in for Symbol); a reader that turns
+    // them into the Greek letters themselves is as good.
+    const std::pair<const char*, const char*> letters[] = {{"\xEF\x81\xA7", "\xCE\xB3"},
+                                                           {"\xEF\x81\xA6", "\xCF\x86"}};
+    for (const auto& [symbol, greek] : letters) {
+        int ink = InkOfWord(dir / "campione.pdf", pages, symbol);
+        if (ink < 0) ink = InkOfWord(dir / "campione.pdf", pages, greek);
         EXPECT_GT(ink, 0) << "lettera greca del font Symbol " << (ink < 0 ? "assente" : "non disegnata")
                           << " (fc-match Symbol: " << Shell("fc-match Symbol") << ")";
     }
