@@ -1,5 +1,6 @@
 #include "core/BinaryIO.h"
 
+#include <bit>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -28,7 +29,14 @@ void StoreLE(std::vector<uint8_t>& out, T v) {
               std::conditional_t<sizeof(T) == 2, uint16_t, uint8_t>>>;
     U u;
     std::memcpy(&u, &v, sizeof(T));
-    for (size_t i = 0; i < sizeof(T); ++i) out.push_back(static_cast<uint8_t>(u >> (8 * i)));
+    if constexpr (std::endian::native != std::endian::little) {
+        U swapped = 0;
+        for (size_t i = 0; i < sizeof(T); ++i) swapped |= static_cast<U>(((u >> (8 * i)) & 0xFF) << (8 * (sizeof(T) - 1 - i)));
+        u = swapped;
+    }
+    size_t at = out.size();
+    out.resize(at + sizeof(T));
+    std::memcpy(out.data() + at, &u, sizeof(T));
 }
 
 } // namespace
