@@ -200,6 +200,8 @@ void ReadRisultatiPali(BinaryReader& r, Progetto& p, int32_t dataFile) {
     const MATERIALE& materiale = p.materiali[dp.tipoMaterialePalo == 2 ? 1 : 0];
     const FALDA* falda = dp.falda ? &p.falda : nullptr;
     const int32_t dataRisultati = TestataDati().dataRisultatiPali;
+    SetDatiCPT(p.cpt.Data(), p.cpt.Count());
+    SetTabellePalo(p.coeffResistenzaPali, p.coeffRiduzionePali);
     for (int32_t i = 0; i < n; ++i) {
         auto palo = std::make_shared<cWorkPalo>(dp.normativa, &p.opzSle, &p.opzPalo, &materiale, &p.terreni,
                                                 &p.strati, p.colonne.data(), falda);

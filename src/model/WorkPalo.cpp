@@ -8,6 +8,7 @@
 #include "model/Combination.h"
 #include "model/DesignFactors.h"
 #include "model/FieldIO.h"
+#include "model/InSituTests.h"
 #include "model/Materials.h"
 #include "model/Soil.h"
 #include "model/Stratum.h"
@@ -17,6 +18,45 @@ int TipoProgramma = -1;
 std::function<void(cWorkPalo&)>& HookCapacitaPalo() {
     static std::function<void(cWorkPalo&)> hook;
     return hook;
+}
+
+namespace {
+std::vector<PROVACPT> gDatiCPT;
+COEFFRESISTENZAPALI gResistenzaPali;
+COEFFRIDUZIONEPALI gRiduzionePali;
+} // namespace
+
+void SetDatiCPT(const PROVACPT* records, int count) {
+    gDatiCPT.assign(records && count > 0 ? records : nullptr, records && count > 0 ? records + count : nullptr);
+}
+const std::vector<PROVACPT>& DatiCPT() { return gDatiCPT; }
+
+void SetTabellePalo(const COEFFRESISTENZAPALI& resistenza, const COEFFRIDUZIONEPALI& riduzione) {
+    gResistenzaPali = resistenza;
+    gRiduzionePali = riduzione;
+}
+const COEFFRESISTENZAPALI& TabellaResistenzaPali() { return gResistenzaPali; }
+const COEFFRIDUZIONEPALI& TabellaRiduzionePali() { return gRiduzionePali; }
+
+FinestraSollecitazioniPalo*& FinestraSollecitazioni() {
+    static FinestraSollecitazioniPalo* finestra = nullptr;
+    return finestra;
+}
+
+void cWorkPalo::ShowSollecitazioni(const LETTURA_SOLLECITAZIONI& lettura) const {
+    if (lettura.combinazione == -1 || !FinestraSollecitazioni()) return;
+    FinestraSollecitazioni()->Mostra(*this, lettura);
+}
+
+void cWorkPalo::UpdateSollecitazioni(const LETTURA_SOLLECITAZIONI& lettura) const {
+    FinestraSollecitazioniPalo* f = FinestraSollecitazioni();
+    if (lettura.combinazione == -1 || !f || !f->Aperta()) return;
+    f->SetData(*this, lettura);
+}
+
+void cWorkPalo::CloseSollecitazioni() {
+    FinestraSollecitazioniPalo* f = FinestraSollecitazioni();
+    if (f && f->Aperta()) f->Chiudi();
 }
 
 namespace {

@@ -24,6 +24,8 @@ struct TERRENOBASE;
 struct STRATO;
 struct FALDA;
 struct COEFFRESISTENZAPALI;
+struct COEFFRIDUZIONEPALI;
+struct PROVACPT;
 struct COMBINAZIONE;
 struct cColonnaStrati;
 
@@ -149,6 +151,40 @@ struct INTERVALLO_TERRENO {
 
 // Overburden pressure at z (m, negative downward) over the slices.
 double PressioneVerticale(const std::vector<INTERVALLO_TERRENO>& strisce, int n, double z);
+
+// What the pile diagrams read at the mouse and hand to the window of pile
+// actions at a depth.
+struct LETTURA_SOLLECITAZIONI {
+    int modo = 0;                  // 0 limit, 1 service, 5 vertical pressure
+    cPointR punto;                 // logical point of the diagram
+    int combinazione = 0;          // -1: the envelope
+    int direzione = 0;
+    int limiti = 0;                // show the limit values beside the actions
+    const Lista<cPoint3D>* pressioni = nullptr;  // vertical-pressure points, or none
+};
+
+class cWorkPalo;
+
+// The window of pile actions at a depth belongs to the result viewers, which
+// install their own; with none installed the hooks do nothing.
+class FinestraSollecitazioniPalo {
+public:
+    virtual ~FinestraSollecitazioniPalo() = default;
+    virtual bool Aperta() const = 0;
+    // Creates the window when it does not exist, then shows the values.
+    virtual void Mostra(const cWorkPalo& palo, const LETTURA_SOLLECITAZIONI& lettura) = 0;
+    virtual void SetData(const cWorkPalo& palo, const LETTURA_SOLLECITAZIONI& lettura) = 0;
+    virtual void Chiudi() = 0;
+};
+FinestraSollecitazioniPalo*& FinestraSollecitazioni();
+
+// Module values for the pile drawings and checks: the CPT rows of the project
+// and the two pile factor records of the design code.
+void SetDatiCPT(const PROVACPT* records, int count);
+const std::vector<PROVACPT>& DatiCPT();
+void SetTabellePalo(const COEFFRESISTENZAPALI& resistenza, const COEFFRIDUZIONEPALI& riduzione);
+const COEFFRESISTENZAPALI& TabellaResistenzaPali();
+const COEFFRIDUZIONEPALI& TabellaRiduzionePali();
 
 class cWorkPalo {
 public:
@@ -282,6 +318,15 @@ public:
     void TensioniAmmissibiliSLE(int c, double& sigmaC, double& sigmaS) const;
     // Value of quantity q (0-9) at direction, combination and node.
     const NODI_PALO* NodiGrandezza(int q, int c, int& slot) const;
+
+    // ---- the window of pile actions at a depth ----
+    // Nothing for combination -1 (the envelope); otherwise the window is
+    // created once and shown at the depth read.
+    void ShowSollecitazioni(const LETTURA_SOLLECITAZIONI& lettura) const;
+    // New values to the window when it is open (and the combination is not -1).
+    void UpdateSollecitazioni(const LETTURA_SOLLECITAZIONI& lettura) const;
+    // Closes the window when it is open.
+    static void CloseSollecitazioni();
 
 private:
     void LeggiImmagine(BinaryReader& r);
