@@ -60,6 +60,21 @@ struct ProgettoProva : Progetto {
 
 using V = std::vector<std::string>;
 
+// The calculation combinations of GQQ under the NTC codes with serviceability
+// from the conditions: the three ultimate ones, then SLEQ, two SLEF, two SLER.
+V GqqEsercizioDaCondizioni() {
+    return {
+        "t7 s0 L0 b0: 0*1",
+        "t7 s0 L1 b1: 0*1 1*1 2*0.6",
+        "t7 s0 L2 b2: 0*1 1*0.7 2*1",
+        "t3 s0 L0 b0: 0*1 1*0.3 2*0.2",
+        "t4 s0 L0 b0: 0*1 1*0.5 2*0.2",
+        "t4 s0 L0 b0: 0*1 2*0.4 1*0.3",
+        "t5 s0 L0 b0: 0*1 1*1 2*0.6",
+        "t5 s0 L0 b0: 0*1 2*1 1*0.7",
+    };
+}
+
 }  // namespace
 
 TEST(CombinationGenerator, AllowableStressesCombinatorialMethodMakesEverySubset) {
@@ -188,21 +203,15 @@ TEST(CombinationGenerator, Ntc2008Approach2ServiceabilityFromConditionsWithSeism
     o.SismaEsercizio = 1;
     GeneraCombinazioniBase(p, o);
     EXPECT_EQ(GeneraCombinazioniCalcolo(p, o), 13);
-    EXPECT_EQ(Descr(p.combinazioniCalcolo), (V{
-                                                "t7 s0 L0 b0: 0*1",
-                                                "t7 s0 L1 b1: 0*1 1*1 2*0.6",
-                                                "t7 s0 L2 b2: 0*1 1*0.7 2*1",
-                                                "t3 s0 L0 b0: 0*1 1*0.3 2*0.2",
-                                                "t4 s0 L0 b0: 0*1 1*0.5 2*0.2",
-                                                "t4 s0 L0 b0: 0*1 2*0.4 1*0.3",
-                                                "t5 s0 L0 b0: 0*1 1*1 2*0.6",
-                                                "t5 s0 L0 b0: 0*1 2*1 1*0.7",
-                                                "t3 s1 L0 b0: 0*1 1*0.3 2*0.2",
-                                                "t4 s1 L0 b0: 0*1 1*0.3 2*0.2",
-                                                "t4 s1 L0 b0: 0*1 2*0.2 1*0.3",
-                                                "t5 s1 L0 b0: 0*1 1*0.3 2*0.2",
-                                                "t5 s1 L0 b0: 0*1 2*0.2 1*0.3",
-                                            }));
+    V atteso = GqqEsercizioDaCondizioni();
+    atteso.insert(atteso.end(), {
+                                    "t3 s1 L0 b0: 0*1 1*0.3 2*0.2",
+                                    "t4 s1 L0 b0: 0*1 1*0.3 2*0.2",
+                                    "t4 s1 L0 b0: 0*1 2*0.2 1*0.3",
+                                    "t5 s1 L0 b0: 0*1 1*0.3 2*0.2",
+                                    "t5 s1 L0 b0: 0*1 2*0.2 1*0.3",
+                                });
+    EXPECT_EQ(Descr(p.combinazioniCalcolo), atteso);
     EXPECT_EQ(p.combinazioniCalcolo[0].GetNomeTipo(p.datiProgetto, false), "STR - A1-M1-R3");
 }
 
@@ -214,16 +223,7 @@ TEST(CombinationGenerator, Ntc2018ServiceabilityFromConditions) {
     EXPECT_EQ(GeneraCombinazioniBase(p, o), 3);
     EXPECT_EQ(o.Metodo, 1);
     EXPECT_EQ(GeneraCombinazioniCalcolo(p, o), 8);
-    EXPECT_EQ(Descr(p.combinazioniCalcolo), (V{
-                                                "t7 s0 L0 b0: 0*1",
-                                                "t7 s0 L1 b1: 0*1 1*1 2*0.6",
-                                                "t7 s0 L2 b2: 0*1 1*0.7 2*1",
-                                                "t3 s0 L0 b0: 0*1 1*0.3 2*0.2",
-                                                "t4 s0 L0 b0: 0*1 1*0.5 2*0.2",
-                                                "t4 s0 L0 b0: 0*1 2*0.4 1*0.3",
-                                                "t5 s0 L0 b0: 0*1 1*1 2*0.6",
-                                                "t5 s0 L0 b0: 0*1 2*1 1*0.7",
-                                            }));
+    EXPECT_EQ(Descr(p.combinazioniCalcolo), GqqEsercizioDaCondizioni());
     EXPECT_EQ(p.combinazioniCalcolo[0].GetNomeTipo(p.datiProgetto, false), " A1-M1-R3");
 
     // no variable condition: one SLEF and one SLER of the permanents
