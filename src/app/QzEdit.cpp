@@ -71,12 +71,7 @@ void TQzEdit::Bind(void* var, TipoEdit type, const double* min, const double* ma
     case TFLOAT: display_ = *static_cast<float*>(var_); break;
     default: break;
     }
-    if (vUnita_ == ANGOLI) {
-        if (IsNumeric(Vtype)) ConvertAngle(display_, 1);
-    } else {
-        factor_ = UnitFactor(vUnita_, &decAtBinding_, &numDec_);
-        if (IsNumeric(Vtype)) display_ = display_ / factor_;
-    }
+    ToDisplayUnits();
     entryInt_ = static_cast<int32_t>(std::trunc(display_));
     entryDouble_ = display_;
     entryFloat_ = display_;
@@ -106,6 +101,17 @@ void TQzEdit::SetVar(char* buffer, size_t size, int target) {
     Bind(buffer, TCHARP, nullptr, nullptr, target);
 }
 
+// The bound value (in display_) from the stored unit to the one shown; the
+// unit factor and the decimals are taken afresh.
+void TQzEdit::ToDisplayUnits() {
+    if (vUnita_ == ANGOLI) {
+        if (IsNumeric(Vtype)) ConvertAngle(display_, 1);
+    } else {
+        factor_ = UnitFactor(vUnita_, &decAtBinding_, &numDec_);
+        if (IsNumeric(Vtype)) display_ = display_ / factor_;
+    }
+}
+
 void TQzEdit::Rebind(void* var, TipoEdit type) {
     Vtype = type;
     var_ = var;
@@ -116,12 +122,7 @@ void TQzEdit::Rebind(void* var, TipoEdit type) {
     case TFLOAT: display_ = *static_cast<float*>(var_); break;
     default: break;
     }
-    if (vUnita_ == ANGOLI) {
-        if (IsNumeric(Vtype)) ConvertAngle(display_, 1);
-    } else {
-        factor_ = UnitFactor(vUnita_, &decAtBinding_, &numDec_);
-        if (IsNumeric(Vtype)) display_ = display_ / factor_;
-    }
+    ToDisplayUnits();
     Update();
 }
 

@@ -103,6 +103,7 @@ protected:
 private:
     void Bind(void* var, TipoEdit type, const double* min, const double* max, int target);
     void Rebind(void* var, TipoEdit type);
+    void ToDisplayUnits();
     void TextChanged(const QString& text);
     void DoEnter();
     void DoExit();

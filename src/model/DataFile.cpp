@@ -100,32 +100,29 @@ void WriteBloccoSup(BinaryWriter& w, const Progetto& p) {
     p.opzAbachi.Write(w);
 }
 
+// The blocks that follow the pile in the pile block, in file order.
+template <class P, class F>
+void PerOpzioniPalo(P& p, F&& f) {
+    f(p.opzDiagrammiPalo);
+    f(p.opzPalo);
+    f(p.opzArmaturaPalo);
+    f(p.opzTipoPalo);
+    f(p.pressioniLimite);
+    f(p.materiali[0]);
+    f(p.materiali[1]);
+    f(p.opzSle);
+    f(p.acciai);
+    f(p.opzSlu);
+}
+
 void ReadBloccoPali(BinaryReader& r, Progetto& p, int32_t dataFile) {
     p.palo.Read(r, dataFile);
-    p.opzDiagrammiPalo.Read(r);
-    p.opzPalo.Read(r);
-    p.opzArmaturaPalo.Read(r);
-    p.opzTipoPalo.Read(r);
-    p.pressioniLimite.Read(r);
-    p.materiali[0].Read(r);
-    p.materiali[1].Read(r);
-    p.opzSle.Read(r);
-    p.acciai.Read(r);
-    p.opzSlu.Read(r);
+    PerOpzioniPalo(p, [&r](auto& blocco) { blocco.Read(r); });
 }
 
 void WriteBloccoPali(BinaryWriter& w, const Progetto& p) {
     p.palo.Write(w);
-    p.opzDiagrammiPalo.Write(w);
-    p.opzPalo.Write(w);
-    p.opzArmaturaPalo.Write(w);
-    p.opzTipoPalo.Write(w);
-    p.pressioniLimite.Write(w);
-    p.materiali[0].Write(w);
-    p.materiali[1].Write(w);
-    p.opzSle.Write(w);
-    p.acciai.Write(w);
-    p.opzSlu.Write(w);
+    PerOpzioniPalo(p, [&w](const auto& blocco) { blocco.Write(w); });
 }
 
 // ---- combinations ----

@@ -220,22 +220,23 @@ void WmfCanvas::DoPolygon(const TPoint* pts, int count) {
     RecordPoints(META_POLYGON, pts, count);
 }
 
-void WmfCanvas::DoRectangle(int x1, int y1, int x2, int y2) {
+// A filled, outlined figure in a box given by two corners: bottom, right,
+// top, left.
+void WmfCanvas::RecordBox(uint16_t function, int x1, int y1, int x2, int y2) {
     EnsurePen();
     EnsureBrush();
     TPoint a{x1, y1}, b{x2, y2};
     int16_t l = std::min(Dx(a), Dx(b)), r = std::max(Dx(a), Dx(b));
     int16_t t = std::min(Dy(a), Dy(b)), bt = std::max(Dy(a), Dy(b));
-    Record(META_RECTANGLE, {bt, r, t, l});
+    Record(function, {bt, r, t, l});
+}
+
+void WmfCanvas::DoRectangle(int x1, int y1, int x2, int y2) {
+    RecordBox(META_RECTANGLE, x1, y1, x2, y2);
 }
 
 void WmfCanvas::DoEllipse(int x1, int y1, int x2, int y2) {
-    EnsurePen();
-    EnsureBrush();
-    TPoint a{x1, y1}, b{x2, y2};
-    int16_t l = std::min(Dx(a), Dx(b)), r = std::max(Dx(a), Dx(b));
-    int16_t t = std::min(Dy(a), Dy(b)), bt = std::max(Dy(a), Dy(b));
-    Record(META_ELLIPSE, {bt, r, t, l});
+    RecordBox(META_ELLIPSE, x1, y1, x2, y2);
 }
 
 void WmfCanvas::DoText(int x, int y, const std::string& text) {

@@ -34,6 +34,7 @@ private:
     void Record(uint16_t function, const std::vector<int16_t>& params);
     void RecordBytes(uint16_t function, const BinaryWriter& params);
     void RecordPoints(uint16_t function, const TPoint* pts, int count);
+    void RecordBox(uint16_t function, int x1, int y1, int x2, int y2);
     int NewObject();
     void Replace(int& current, int created);
     void EnsurePen();
