@@ -33,6 +33,15 @@ void StoreBuffer(char* buf, size_t size, const QString& text) {
 }
 
 bool IsNumeric(TipoEdit t) { return t == TDOUBLE || t == TINT || t == TFLOAT; }
+
+// Sets a field of the control; true when the value changed (the text must then
+// be shown again).
+template <class T>
+bool Cambia(T& campo, T valore) {
+    if (campo == valore) return false;
+    campo = valore;
+    return true;
+}
 } // namespace
 
 TQzEdit::TQzEdit(QWidget* parent) : QLineEdit(parent) {
@@ -176,24 +185,16 @@ void TQzEdit::ChangeNotazione() {
 }
 
 void TQzEdit::Setndec(int decimals) {
-    if (decimals == numDec_) return;
-    numDec_ = decimals;
-    Update();
+    if (Cambia(numDec_, decimals)) Update();
 }
 void TQzEdit::SetVmin(double v) {
-    if (v == vMin_) return;
-    vMin_ = v;
-    Update();
+    if (Cambia(vMin_, v)) Update();
 }
 void TQzEdit::SetVmax(double v) {
-    if (v == vMax_) return;
-    vMax_ = v;
-    Update();
+    if (Cambia(vMax_, v)) Update();
 }
 void TQzEdit::SetVuni(TipoUnita kind) {
-    if (kind == vUnita_) return;
-    vUnita_ = kind;
-    Update();
+    if (Cambia(vUnita_, kind)) Update();
 }
 
 void TQzEdit::SetEnabled(bool enabled) {

@@ -125,7 +125,7 @@ void TfrmDidascalia::btnCharDidaClick() {
         f.SetSize(static_cast<int>(chosen.pointSizeF() + 0.5));
     f.style = (chosen.bold() ? fsBold : 0) | (chosen.italic() ? fsItalic : 0) |
               (chosen.underline() ? fsUnderline : 0) | (chosen.strikeOut() ? fsStrikeOut : 0);
-    QzLogFont lf;
+    LogFont lf;
     GetLogFont(&lf, f, 0);
     SetCaptionLogFont(*caption_, lf);
     caption_->colore = f.color;

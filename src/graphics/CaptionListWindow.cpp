@@ -167,7 +167,7 @@ void TfrmElencoDida::EditFont(int row) {
     f.name = chosen.family().toStdString();
     if (chosen.pixelSize() > 0) f.height = -chosen.pixelSize();
     f.style = (chosen.bold() ? fsBold : 0) | (chosen.italic() ? fsItalic : 0) | (chosen.underline() ? fsUnderline : 0);
-    QzLogFont lf;
+    LogFont lf;
     GetLogFont(&lf, f, 0);
     SetCaptionLogFont(*d, lf);
     d->colore = f.color;
@@ -185,7 +185,7 @@ void TfrmElencoDida::btnAggiungiClick() {
         QzFont f;
         f.name = "Arial";
         f.height = -37;
-        QzLogFont lf;
+        LogFont lf;
         GetLogFont(&lf, f, 0);
         SetCaptionLogFont(d, lf);
         d.colore = 0;

@@ -8,12 +8,11 @@
 #include "graphics/CaptionDialog.h"
 #include "graphics/CaptionListWindow.h"
 #include "graphics/DrawUtility.h"
-#include "graphics/FontImage.h"
 #include "platform/DataChangedEvent.h"
 
-QzLogFont CaptionLogFont(const DIDASCALIA& d) { return LogFontFromImage(d.font); }
+LogFont CaptionLogFont(const DIDASCALIA& d) { return d.font; }
 
-void SetCaptionLogFont(DIDASCALIA& d, const QzLogFont& lf) { d.font = ImageFromLogFont(lf); }
+void SetCaptionLogFont(DIDASCALIA& d, const LogFont& lf) { d.font = lf; }
 
 bool IsCaptionListEmpty(const Lista<DIDASCALIA>& list) { return list.Count() == 0; }
 

@@ -8,11 +8,11 @@
 #include "core/Lista.h"
 #include "graphics/QzDxf.h"
 #include "model/Caption.h"
-#include "platform/LogFont.h"
+#include "platform/QzFont.h"
 
 // The caption's font record and colour as a canvas font, and back.
-QzLogFont CaptionLogFont(const DIDASCALIA& d);
-void SetCaptionLogFont(DIDASCALIA& d, const QzLogFont& lf);
+LogFont CaptionLogFont(const DIDASCALIA& d);
+void SetCaptionLogFont(DIDASCALIA& d, const LogFont& lf);
 
 bool IsCaptionListEmpty(const Lista<DIDASCALIA>& list);
 // Empty text, zero box, view -1, visible, rotation 0, phase 0; font and

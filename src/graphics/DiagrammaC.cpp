@@ -5,7 +5,6 @@
 #include "core/Utility.h"
 
 #include "graphics/DrawUtility.h"
-#include "graphics/FontImage.h"
 
 cDiagrammaC::cDiagrammaC(cPointR min, cPointR max, double xScale, double yScale, STILEDIAGRAMMA style,
                          cPointR off)
@@ -38,12 +37,10 @@ void cDiagrammaC::ComputeDecimals() {
 
 void cDiagrammaC::InitFonts(STILEDIAGRAMMA* callerStyle, QzFont* base) {
     // An empty font record (height 0) is filled from the base font.
-    auto fill = [base](LogFontImage& image, int points) {
+    auto fill = [base](LogFont& lf, int points) {
         base->SetSize(points);
-        if (image.Altezza() != 0) return;
-        QzLogFont lf;
+        if (!lf.Empty()) return;
         GetLogFont(&lf, *base, 0);
-        image = ImageFromLogFont(lf);
     };
     if (base) {
         fill(stile.fontTitolo, 12);
@@ -55,9 +52,9 @@ void cDiagrammaC::InitFonts(STILEDIAGRAMMA* callerStyle, QzFont* base) {
 }
 
 void cDiagrammaC::CreateFonts() {
-    fontQuote = CreateFontLog(LogFontFromImage(stile.fontQuote), stile.coloreQuote);
-    fontTitolo = CreateFontLog(LogFontFromImage(stile.fontTitolo), stile.coloreTitolo);
-    fontEtichette = CreateFontLog(LogFontFromImage(stile.fontEtichette), stile.coloreEtichette);
+    fontQuote = CreateFontLog(stile.fontQuote, stile.coloreQuote);
+    fontTitolo = CreateFontLog(stile.fontTitolo, stile.coloreTitolo);
+    fontEtichette = CreateFontLog(stile.fontEtichette, stile.coloreEtichette);
 }
 
 void cDiagrammaC::SetScale(double xScale, double yScale) {

@@ -10,7 +10,7 @@
 #include "core/Units.h"
 #include "graphics/QzDxf.h"
 #include "model/ChartViewOptions.h"
-#include "platform/LogFont.h"
+#include "platform/QzFont.h"
 
 // The style of a chart: the chart-view options of the project.
 using STILEDIAGRAMMA = OPZDIAGRAMMA;

@@ -23,9 +23,9 @@ void RestoreBrushPen(QZ_Dxf* dev, int brush, int pen) {
     if (dev) RestoreBrushPen(*dev, brush != 0, pen != 0);
 }
 
-QzLogFont* GetLogFont(QzLogFont* out, const QzFont& font, int angle) {
+LogFont* GetLogFont(LogFont* out, const QzFont& font, int angle) {
     if (!out) return out;
-    *out = QzLogFont{};
+    *out = LogFont{};
     out->lfHeight = font.height;
     out->lfWidth = 0;
     out->lfEscapement = angle;
@@ -43,7 +43,7 @@ QzLogFont* GetLogFont(QzLogFont* out, const QzFont& font, int angle) {
     return out;
 }
 
-QzFont CreateFontLog(const QzLogFont& lf, TColor colour) {
+QzFont CreateFontLog(const LogFont& lf, TColor colour) {
     QzFont f;
     f.name = lf.FaceName();
     f.height = lf.lfHeight;
@@ -57,7 +57,7 @@ QzFont CreateFontLog(const QzLogFont& lf, TColor colour) {
 
 void SetCanvasFont(Canvas* canvas, int angle, const QzFont* font) {
     if (!canvas || !font) return;
-    QzLogFont lf;
+    LogFont lf;
     GetLogFont(&lf, *font, angle);
     canvas->SetFont(CreateFontLog(lf, font->color));
 }

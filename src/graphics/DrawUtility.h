@@ -9,7 +9,7 @@
 #include "core/Point.h"
 #include "core/Units.h"
 #include "graphics/QzDxf.h"
-#include "platform/LogFont.h"
+#include "platform/QzFont.h"
 
 class QWidget;
 class QProgressBar;
@@ -23,12 +23,12 @@ void RestoreBrushPen(QZ_Dxf* dev, int brush, int pen);
 
 // The LOGFONT of a font turned by angle (tenths of a degree); returns out.
 // A face name longer than 31 characters is cut.
-QzLogFont* GetLogFont(QzLogFont* out, const QzFont& font, int angle);
+LogFont* GetLogFont(LogFont* out, const QzFont& font, int angle);
 // The canvas font becomes the font turned by angle, in the font's colour;
 // nothing when the font is null.
 void SetCanvasFont(Canvas* canvas, int angle, const QzFont* font);
 // A font made from a LOGFONT, with the colour.
-QzFont CreateFontLog(const QzLogFont& lf, TColor colour);
+QzFont CreateFontLog(const LogFont& lf, TColor colour);
 
 // The markup of RichTextOut: a run between two equal markers.
 // "__S" Symbol face, "__B" bold, "__I" italic, "__U" underline, "__R" new

@@ -2,7 +2,7 @@
 
 void DIDASCALIA::Write(BinaryWriter& w) const {
     testo.Write(w);
-    font.Write(w);
+    font.WriteFile(w);
     w.WriteInt32(colore);
     box.WriteFile(w);
     w.WriteInt32(vista);
@@ -14,7 +14,7 @@ void DIDASCALIA::Write(BinaryWriter& w) const {
 void DIDASCALIA::Read(BinaryReader& r) {
     r.Require(FileSize);
     testo.Read(r);
-    font.Read(r);
+    font.ReadFile(r);
     colore = r.ReadInt32();
     box.ReadFile(r);
     vista = r.ReadInt32();

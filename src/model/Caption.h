@@ -7,8 +7,8 @@
 
 #include "core/BinaryIO.h"
 #include "core/FixedText.h"
+#include "core/LogFont.h"
 #include "core/QzRect.h"
-#include "model/LogFontImage.h"
 
 struct DIDASCALIA {
     static constexpr size_t FileSize = 280;
@@ -18,7 +18,7 @@ struct DIDASCALIA {
     // May hold the tokens "_COMB", "_FASE", "_PALO", "_PLINTO", "_SCALA",
     // expanded when the caption is drawn.
     FixedText<128> testo;
-    LogFontImage font;
+    LogFont font;
     int32_t colore = 0;          // text colour 0x00BBGGRR
     TQzRect box;                 // in drawing coordinates
     int32_t vista = -1;          // view number on which it is shown, -1 none

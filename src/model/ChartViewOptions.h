@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "model/LogFontImage.h"
+#include "core/LogFont.h"
 
 struct OPZDIAGRAMMA {
     int32_t npx = 11;                 // "Npx": grid divisions along x (1 to 10000)
@@ -17,9 +17,9 @@ struct OPZDIAGRAMMA {
     int32_t disegnaTuttiPunti = 1;    // "Disegna tutti i punti"
     int32_t disegnaAssi = 1;          // "Disegna Assi"
     int32_t coloreGriglia = 0xA6FFFF; // 0x00BBGGRR
-    LogFontImage fontTitolo;          // "Titolo diagramma"; height 0: the view's default
-    LogFontImage fontQuote;           // "Quotatura assi"
-    LogFontImage fontEtichette;       // "Etichette assi"
+    LogFont fontTitolo;               // "Titolo diagramma"; height 0: the view's default
+    LogFont fontQuote;                // "Quotatura assi"
+    LogFont fontEtichette;            // "Etichette assi"
     int32_t coloreTitolo = 0;
     int32_t coloreQuote = 0;
     int32_t coloreEtichette = 0;

@@ -42,6 +42,21 @@ int32_t ContaValida(int32_t n, const BinaryReader& r, size_t minimo) {
     return n;
 }
 
+// The factor and option blocks that follow the combinations, in file order;
+// f(block) is called for each (P: Progetto or const Progetto).
+template <class P, class F>
+void PerBloccoOpzioni(P& p, F&& f) {
+    f(p.coeffRiduzionePali);
+    f(p.coeffResistenzaPali);
+    f(p.coeffStatici);
+    f(p.coeffSismici);
+    f(p.coeffResistenza);
+    f(p.opzGrafica);
+    f(p.didascalie);
+    f(p.fontViste);
+    f(p.condizioneAnalisi);
+}
+
 // ---- foundation blocks ----
 
 void ReadBloccoSup(BinaryReader& r, Progetto& p, int32_t dataFile) {
@@ -388,15 +403,7 @@ bool LeggiSezioni(BinaryReader& r, Progetto& p, DisplayUnitArray& unita, int for
     }
     ReadCombinazioni(r, p);
 
-    p.coeffRiduzionePali.Read(r);
-    p.coeffResistenzaPali.Read(r);
-    p.coeffStatici.Read(r);
-    p.coeffSismici.Read(r);
-    p.coeffResistenza.Read(r);
-    p.opzGrafica.Read(r);
-    p.didascalie.Read(r);
-    p.fontViste.Read(r);
-    p.condizioneAnalisi.Read(r);
+    PerBloccoOpzioni(p, [&r](auto& blocco) { blocco.Read(r); });
     p.relFond.Read(r, dp);
     p.relPalo.Read(r, dp);
 
@@ -546,15 +553,7 @@ std::vector<uint8_t> ScriviSezioni(Progetto& p, const ElencoErrori& errori, cons
     p.condizioni.Write(w);
     WriteCombinazioni(w, p);
 
-    p.coeffRiduzionePali.Write(w);
-    p.coeffResistenzaPali.Write(w);
-    p.coeffStatici.Write(w);
-    p.coeffSismici.Write(w);
-    p.coeffResistenza.Write(w);
-    p.opzGrafica.Write(w);
-    p.didascalie.Write(w);
-    p.fontViste.Write(w);
-    p.condizioneAnalisi.Write(w);
+    PerBloccoOpzioni(p, [&w](const auto& blocco) { blocco.Write(w); });
     p.relFond.Write(w, dp);
     p.relPalo.Write(w, dp);
 

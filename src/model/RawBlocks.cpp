@@ -70,16 +70,16 @@ const FONTVISTE::Voce* FONTVISTE::Get(int v, int k) const {
 void FONTVISTE::AzzeraFontViste() {
     for (auto& vista : voci)
         for (Voce& e : vista) {
-            e.font1.SetAltezza(0);
-            e.font2.SetAltezza(0);
+            e.font1.lfHeight = 0;
+            e.font2.lfHeight = 0;
         }
 }
 
 void FONTVISTE::Write(BinaryWriter& w) const {
     for (const auto& vista : voci)
         for (const Voce& e : vista) {
-            e.font1.Write(w);
-            e.font2.Write(w);
+            e.font1.WriteFile(w);
+            e.font2.WriteFile(w);
             w.WriteInt32(e.colore1);
             w.WriteInt32(e.colore2);
         }
@@ -89,8 +89,8 @@ void FONTVISTE::Read(BinaryReader& r) {
     r.Require(FileSize);
     for (auto& vista : voci)
         for (Voce& e : vista) {
-            e.font1.Read(r);
-            e.font2.Read(r);
+            e.font1.ReadFile(r);
+            e.font2.ReadFile(r);
             e.colore1 = r.ReadInt32();
             e.colore2 = r.ReadInt32();
         }

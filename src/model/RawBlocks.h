@@ -8,7 +8,7 @@
 
 #include "core/BinaryIO.h"
 #include "core/FixedText.h"
-#include "model/LogFontImage.h"
+#include "core/LogFont.h"
 
 // The six texts of the general-data window: "Progetto", "Ditta", "Comune",
 // "Progettista", "Direttore dei Lavori", "Impresa esecutrice". 192 bytes.
@@ -75,8 +75,8 @@ struct FONTVISTE {
     static constexpr int NumViste = 30;
     static constexpr int NumVoci = 10;
     struct Voce {
-        LogFontImage font1;
-        LogFontImage font2;
+        LogFont font1;
+        LogFont font2;
         int32_t colore1 = 0;
         int32_t colore2 = 0;
         bool operator==(const Voce&) const = default;

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/DrawDevice.h"
-#include "platform/LogFont.h"
+#include "platform/QzFont.h"
 
 // Text alignment (Windows values).
 enum TextAlignFlags : int {

@@ -197,8 +197,8 @@ void WmfCanvas::DoLine(TPoint a, TPoint b) {
     Record(META_LINETO, {Dy(b), Dx(b)});
 }
 
-void WmfCanvas::DoPolyline(const TPoint* pts, int count) {
-    EnsurePen();
+// A record of a point list: the count (at most 10000), then x, y of each.
+void WmfCanvas::RecordPoints(uint16_t function, const TPoint* pts, int count) {
     count = std::min(count, 10000);
     BinaryWriter w;
     w.WriteInt16(static_cast<int16_t>(count));
@@ -206,20 +206,18 @@ void WmfCanvas::DoPolyline(const TPoint* pts, int count) {
         w.WriteInt16(Dx(pts[i]));
         w.WriteInt16(Dy(pts[i]));
     }
-    RecordBytes(META_POLYLINE, w);
+    RecordBytes(function, w);
+}
+
+void WmfCanvas::DoPolyline(const TPoint* pts, int count) {
+    EnsurePen();
+    RecordPoints(META_POLYLINE, pts, count);
 }
 
 void WmfCanvas::DoPolygon(const TPoint* pts, int count) {
     EnsurePen();
     EnsureBrush();
-    count = std::min(count, 10000);
-    BinaryWriter w;
-    w.WriteInt16(static_cast<int16_t>(count));
-    for (int i = 0; i < count; ++i) {
-        w.WriteInt16(Dx(pts[i]));
-        w.WriteInt16(Dy(pts[i]));
-    }
-    RecordBytes(META_POLYGON, w);
+    RecordPoints(META_POLYGON, pts, count);
 }
 
 void WmfCanvas::DoRectangle(int x1, int y1, int x2, int y2) {

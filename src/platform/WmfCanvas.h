@@ -33,6 +33,7 @@ protected:
 private:
     void Record(uint16_t function, const std::vector<int16_t>& params);
     void RecordBytes(uint16_t function, const BinaryWriter& params);
+    void RecordPoints(uint16_t function, const TPoint* pts, int count);
     int NewObject();
     void Replace(int& current, int created);
     void EnsurePen();

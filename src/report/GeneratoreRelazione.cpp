@@ -137,9 +137,9 @@ void GeneratoreRelazione::WriteHeader(const std::string& programName) {
 
     h += "{\\fonttbl{\\f1\\froman\\fcharset2\\fprq2 Symbol;}";
     for (int i = 0; i < cOpzFormato::NumStili; ++i) {
-        const LOGFONTA& lf = stili_.stili[i].logFont;
+        const LogFont& lf = stili_.stili[i].logFont;
         AppendFormatC(h, "{\\f%d\\fdontcare\\fcharset%d\\fprq%d %s;}", i + 2, static_cast<int>(lf.lfCharSet),
-                      static_cast<int>(lf.lfPitchAndFamily), EscapeRtf(lf.lfFaceName).c_str());
+                      static_cast<int>(lf.lfPitchAndFamily), EscapeRtf(lf.FaceName()).c_str());
     }
     h += "}";
 

@@ -4,26 +4,11 @@
 
 cOpzFormato OpzFormato;
 
-namespace {
-// MulDiv of positive values: a * b / c rounded to the nearest.
-int32_t MulDivRound(int32_t a, int32_t b, int32_t c) {
-    int64_t p = static_cast<int64_t>(a) * b;
-    int64_t q = (p >= 0) ? (p + c / 2) / c : -((-p + c / 2) / c);
-    return static_cast<int32_t>(q);
-}
-}  // namespace
-
-int32_t HeightFromPoints(int points) { return -MulDivRound(points, 96, 72); }
-
-int PointsFromHeight(int32_t height) {
-    return MulDivRound(height < 0 ? -height : height, 72, 96);
-}
-
 cOpzFormato::cOpzFormato() = default;
 
 void SetStyleFont(STILE_RELAZIONE& stile, const std::string& faceName, uint8_t charSet, int size, int fontStyle,
                   COLORREF testo, COLORREF sfondo) {
-    LOGFONTA lf;
+    LogFont lf;
     lf.lfHeight = HeightFromPoints(size);
     lf.lfWeight = (fontStyle & fsGrassetto) ? 700 : 400;
     lf.lfItalic = (fontStyle & fsCorsivo) ? 1 : 0;
@@ -32,7 +17,7 @@ void SetStyleFont(STILE_RELAZIONE& stile, const std::string& faceName, uint8_t c
     lf.lfCharSet = charSet;
     lf.lfOutPrecision = 7;   // TrueType only
     lf.lfPitchAndFamily = 2; // variable pitch
-    lf.lfFaceName = faceName;
+    lf.SetFaceName(faceName);
     stile.logFont = lf;
     stile.coloreTesto = testo;
     stile.coloreSfondo = sfondo;

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/LogFont.h"
+
 using COLORREF = uint32_t;  // 0x00BBGGRR
 
 // Font style bits for SetStyleFont.
@@ -16,34 +18,11 @@ enum StileCarattere : int {
     fsBarrato = 8,
 };
 
-// The font of a style, kept as a Windows logical font is: height is the
-// negative character height in pixels at 96 dots per inch (0: no font set).
-struct LOGFONTA {
-    int32_t lfHeight = 0;
-    int32_t lfWidth = 0;
-    int32_t lfEscapement = 0;
-    int32_t lfOrientation = 0;
-    int32_t lfWeight = 0;
-    uint8_t lfItalic = 0;
-    uint8_t lfUnderline = 0;
-    uint8_t lfStrikeOut = 0;
-    uint8_t lfCharSet = 0;
-    uint8_t lfOutPrecision = 0;
-    uint8_t lfClipPrecision = 0;
-    uint8_t lfQuality = 0;
-    uint8_t lfPitchAndFamily = 0;
-    std::string lfFaceName;
-};
-
-// Point size <-> logical height at 96 dots per inch, rounded as Windows does.
-int32_t HeightFromPoints(int points);
-int PointsFromHeight(int32_t height);
-
 struct STILE_RELAZIONE {
     int allineamento = 0;  // 0 justified, 1 left, 2 centred, 3 right
     COLORREF coloreTesto = 0;
     COLORREF coloreSfondo = 0;
-    LOGFONTA logFont;
+    LogFont logFont;  // height 0: no font set
     std::string codice;  // RTF code string, rebuilt at every report start
 };
 

@@ -6,15 +6,15 @@
 #include "model/DataFile.h"
 #include "model/StatusFile.h"
 #include "support/FakeSinks.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 
 // Opening a project recreates the stress object of the soil computations for
 // shallow foundations and embankments, not for a pile foundation.
 TEST(DataFileStress, ReadingCreatesTheStressObjectOfShallowModes) {
-    const fs::path dir = fs::temp_directory_path() / ("zorq_tensione_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    TempDir tmp("tensione");
+    const fs::path& dir = tmp.Path();
     const TESTATA_DATI testata = TestataDati();
     const int formato = FormatoFileDati();
     SetCreaTensione(&CreaTensione);
@@ -37,5 +37,4 @@ TEST(DataFileStress, ReadingCreatesTheStressObjectOfShallowModes) {
     SetCreaTensione(nullptr);
     TestataDati() = testata;
     FormatoFileDati() = formato;
-    fs::remove_all(dir);
 }

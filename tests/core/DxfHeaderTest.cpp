@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "core/DxfHeader.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -158,8 +159,8 @@ TEST_F(DxfHeaderTest, RealReaderAcceptsHeaderAndEnd) {
     SetDxfLayers();
     WorldLimits = {-10, 500, 0, 300};
     namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / ("zorq_dxfheader_" + std::to_string(::getpid()));
-    fs::create_directories(dir);
+    TempDir tmp("dxfheader");
+    const fs::path& dir = tmp.Path();
     const fs::path dxf = dir / "header.dxf";
     {
         std::ofstream f(dxf, std::ios::binary);
@@ -187,7 +188,6 @@ TEST_F(DxfHeaderTest, RealReaderAcceptsHeaderAndEnd) {
     char buf[512];
     while (std::fgets(buf, sizeof buf, p)) out += buf;
     const int rc = ::pclose(p);
-    fs::remove_all(dir);
     ASSERT_EQ(rc, 0) << out;
 
     EXPECT_EQ(out.find("ERRORS"), std::string::npos) << out;

@@ -25,7 +25,7 @@ DIDASCALIA Make(const std::string& text, int view = 0, int phase = -1) {
     d.combinazione = phase;
     QzFont f;
     f.height = -10;
-    QzLogFont lf;
+    LogFont lf;
     GetLogFont(&lf, f, 0);
     SetCaptionLogFont(d, lf);
     return d;
@@ -212,7 +212,7 @@ TEST(CaptionListWindowTest, ListsAddsDeletesAndEditsInPlace) {
     QzFont f;
     f.name = "Courier New";
     f.height = -20;
-    QzLogFont lf;
+    LogFont lf;
     GetLogFont(&lf, f, 0);
     SetCaptionLogFont(hidden, lf);
     hidden.colore = clBlue;

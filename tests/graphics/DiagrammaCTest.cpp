@@ -93,9 +93,9 @@ TEST(DiagrammaCTest, LabelsTitlesAndAxes) {
     STILEDIAGRAMMA back;
     ch.InitFonts(&back, &base);
     EXPECT_EQ(base.Size(), 8);
-    EXPECT_EQ(back.fontTitolo.Altezza(), -16);
-    EXPECT_EQ(back.fontQuote.Altezza(), -7);
-    EXPECT_EQ(back.fontEtichette.Altezza(), -11);
+    EXPECT_EQ(back.fontTitolo.lfHeight, -16);
+    EXPECT_EQ(back.fontQuote.lfHeight, -7);
+    EXPECT_EQ(back.fontEtichette.lfHeight, -11);
     EXPECT_EQ(ch.fontTitolo.height, -16);
     ch.AddLabel(MakePointR(5, 5), "Solo testo", -1.0, UDIM);
     ch.AddLabel(MakePointR(5, 5), "N = ", 1.5, UDIM);

@@ -94,7 +94,7 @@ TEST(DrawUtilityTest, LogFontRoundTripAndLongFaceNames) {
     f.height = -37;
     f.style = fsBold | fsUnderline;
     f.color = clBlue;
-    QzLogFont lf;
+    LogFont lf;
     GetLogFont(&lf, f, -900);
     EXPECT_EQ(lf.FaceName(), std::string(31, 'A'));
     EXPECT_EQ(lf.lfWeight, 700);

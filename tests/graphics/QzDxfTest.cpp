@@ -13,16 +13,12 @@
 #include "platform/RecordingCanvas.h"
 #include "platform/WmfCanvas.h"
 #include "support/FakeSinks.h"
+#include "support/FileContents.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-std::string ReadBytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 std::string NoCr(std::string s) {
     std::string out;
     for (char c : s)
@@ -38,14 +34,11 @@ struct OutputMode {
     ~OutputMode() { DrawOutputMode = kept; }
 };
 
-struct TempDir {
-    fs::path dir;
-    TempDir() {
-        SetDxfLayers();
-        dir = fs::temp_directory_path() / ("zorq_dxf_" + std::to_string(::getpid()));
-        fs::create_directories(dir);
-    }
-    ~TempDir() { fs::remove_all(dir); }
+// A folder of its own for a test writing files, with the drawing layers set.
+struct DxfFolder {
+    TempDir tmp{"dxf"};
+    const fs::path& dir = tmp.Path();
+    DxfFolder() { SetDxfLayers(); }
 };
 
 // Everything after the header, up to the end of the file.
@@ -89,7 +82,7 @@ void ScriptedPass(QZ_Dxf& d, Canvas& c) {
 
 TEST(QzDxfTest, ScriptedPassWritesExactlyTheEntities) {
     OutputMode mode(2);
-    TempDir tmp;
+    DxfFolder tmp;
     RecordingCanvas c;
     QZ_Dxf d(&c);
     fs::path file = tmp.dir / "pass.dxf";
@@ -97,7 +90,7 @@ TEST(QzDxfTest, ScriptedPassWritesExactlyTheEntities) {
     ScriptedPass(d, c);
     ASSERT_TRUE(CloseDxf(&d));
 
-    std::string raw = ReadBytes(file);
+    std::string raw = ReadFileText(file);
     ASSERT_FALSE(raw.empty());
     // CR LF line ends throughout.
     EXPECT_EQ(std::count(raw.begin(), raw.end(), '\n'), std::count(raw.begin(), raw.end(), '\r'));
@@ -145,7 +138,7 @@ TEST(QzDxfTest, ScriptedPassWritesExactlyTheEntities) {
                              "        f.write('%s %s%s\\n' % (t, e.dxf.layer, extra))\n";
     std::string cmd = Python() + " '" + script.string() + "' '" + file.string() + "' '" + out.string() + "' 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
-    EXPECT_EQ(ReadBytes(out), "errors 0\n"
+    EXPECT_EQ(ReadFileText(out), "errors 0\n"
                               "LINE PRINCIPALE\n"
                               "POLYLINE PRINCIPALE 4 1\n"
                               "CIRCLE PRINCIPALE 2.50\n"
@@ -159,7 +152,7 @@ TEST(QzDxfTest, ScriptedPassWritesExactlyTheEntities) {
 
 TEST(QzDxfTest, TextLayersRectanglesAndBoxes) {
     OutputMode mode(2);
-    TempDir tmp;
+    DxfFolder tmp;
     RecordingCanvas c;
     QZ_Dxf d(&c);
     fs::path file = tmp.dir / "r.dxf";
@@ -172,7 +165,7 @@ TEST(QzDxfTest, TextLayersRectanglesAndBoxes) {
     d.SetLayer(0);
     d.TextOut(100, 10, "ab", 1); // a box twice as wide, from y up
     ASSERT_TRUE(CloseDxf(&d));
-    std::string e = Entities(NoCr(ReadBytes(file)));
+    std::string e = Entities(NoCr(ReadFileText(file)));
     EXPECT_EQ(e.find("0\nTEXT\n8\nLINEE_QUOTA\n"), 0u);
     std::string rect = "0\nPOLYLINE\n8\nPRINCIPALE\n66\n1\n10\n0.0\n20\n0.0\n70\n1\n"
                        "0\nVERTEX\n8\nPRINCIPALE\n10\n0\n20\n0\n"
@@ -189,7 +182,7 @@ TEST(QzDxfTest, TextLayersRectanglesAndBoxes) {
 }
 
 TEST(QzDxfTest, NoDxfOutsideDxfModeAndFailuresLeaveNoFile) {
-    TempDir tmp;
+    DxfFolder tmp;
     RecordingCanvas c;
     {
         OutputMode mode(0);
@@ -265,7 +258,7 @@ TEST(QzDxfTest, ConstructionResetsTheLayer) {
 
 TEST(QzDxfTest, ScriptedPassOnTheMetafileReadsBackWithTheSameShapes) {
     if (std::system("command -v wmf2svg >/dev/null 2>&1") != 0) GTEST_SKIP() << "wmf2svg (libwmf-bin) non installato";
-    TempDir tmp;
+    DxfFolder tmp;
     WmfCanvas wmf(400, 300);
     RecordingCanvas rec;
     for (Canvas* c : {static_cast<Canvas*>(&wmf), static_cast<Canvas*>(&rec)}) {
@@ -284,7 +277,7 @@ TEST(QzDxfTest, ScriptedPassOnTheMetafileReadsBackWithTheSameShapes) {
     ASSERT_TRUE(wmf.Save(w.string()));
     std::string cmd = "wmf2svg -o '" + svgPath.string() + "' '" + w.string() + "' >/dev/null 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
-    std::string svg = ReadBytes(svgPath);
+    std::string svg = ReadFileText(svgPath);
     auto count = [&svg](const std::string& what) {
         int n = 0;
         for (size_t p = svg.find(what); p != std::string::npos; p = svg.find(what, p + 1)) ++n;

@@ -16,6 +16,7 @@
 #include "platform/QtCanvas.h"
 #include "platform/RecordingCanvas.h"
 #include "platform/WmfCanvas.h"
+#include "support/FileContents.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
@@ -178,10 +179,7 @@ TEST(SampleDrawingTest, MetafileOfTheSampleReadsBackWithTheSameShapes) {
     ASSERT_TRUE(wmf.Save((dir / "s.wmf").string()));
     std::string cmd = "wmf2svg -o '" + (dir / "s.svg").string() + "' '" + (dir / "s.wmf").string() + "' >/dev/null 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
-    std::ifstream in(dir / "s.svg");
-    std::stringstream ss;
-    ss << in.rdbuf();
-    std::string svg = ss.str();
+    std::string svg = ReadFileText(dir / "s.svg");
     int texts = 0;
     for (const auto* t : rec.Texts()) texts += !t->text.empty();
     EXPECT_EQ(Count(svg, "<line "), rec.CountOf(CanvasItem::Line));

@@ -25,7 +25,7 @@ TEST(Caption, NewCaptionWrittenAndReadBack) {
 TEST(Caption, LayoutAndEveryByteKept) {
     DIDASCALIA d;
     d.testo.Set("Palo _PALO - comb. _COMB");
-    d.font.SetAltezza(-16);
+    d.font.lfHeight = -16;
     d.colore = 0x0000FF;
     d.box = TQzRect(1.0, 4.0, 5.0, 1.0);
     d.box.angle = 30;

@@ -3,7 +3,8 @@
 #include <filesystem>
 
 #include "RoundTrip.h"
-#include "TempFolder.h"
+#include "support/FileContents.h"
+#include "support/TempDir.h"
 #include "core/Units.h"
 #include "model/DataFile.h"
 #include "model/StatusFile.h"
@@ -126,7 +127,7 @@ void ExpectEqualRecords(Progetto& a, Progetto& b) {
 
 // A saved project of mode `modo` in folder d/prova.
 struct Salvato {
-    TempFolder d;
+    TempDir d{"model"};
     StatusFile sf;
     Progetto p;
     std::string zrq;
@@ -150,7 +151,7 @@ TEST_F(DataFileTest, EachModeSavedAndReadBackAndSavedAgain) {
         ScriptedMessageSink msg;
         Salvato s(modo);
         EXPECT_EQ(s.p.datiModificati, 0);
-        const auto primo = TempFolder::Leggi(s.Dati());
+        const auto primo = ReadFileBytes(s.Dati());
         EXPECT_EQ(Int32At(primo, 20), DataVersioneProgramma);
         EXPECT_EQ(std::string(reinterpret_cast<const char*>(primo.data())), "MM QUARN ZORQ 16.0");
 
@@ -165,7 +166,7 @@ TEST_F(DataFileTest, EachModeSavedAndReadBackAndSavedAgain) {
         EXPECT_EQ(letto.datiProgetto.modoFondazione, modo);
 
         ASSERT_EQ(WriteDati(letto, sf), 1);
-        EXPECT_EQ(TempFolder::Leggi(s.Dati()), primo);
+        EXPECT_EQ(ReadFileBytes(s.Dati()), primo);
     }
 }
 
@@ -186,7 +187,7 @@ TEST_F(DataFileTest, PileModeSavesNoShallowRecords) {
 TEST_F(DataFileTest, StatusFileAndFolderOfANewProject) {
     ScriptedMessageSink msg;
     Salvato s(MODO_SUPERFICIALI);
-    const auto zrq = TempFolder::Leggi(s.zrq);
+    const auto zrq = ReadFileBytes(s.zrq);
     const std::string cartella = s.d / "prova";
     ASSERT_EQ(zrq.size(), 8 + cartella.size());
     EXPECT_EQ(Int32At(zrq, 0), static_cast<int32_t>(cartella.size()));
@@ -229,7 +230,7 @@ void ExpectInvariato(const StatoAperto& a, Progetto& p, const StatusFile& sf) {
 
 TEST_F(DataFileTest, RefusedHeadersLeaveTheOpenProject) {
     Salvato s(MODO_SUPERFICIALI);
-    const auto valido = TempFolder::Leggi(s.Dati());
+    const auto valido = ReadFileBytes(s.Dati());
 
     auto conFirma = [&](const std::string& firma, int32_t data) {
         auto b = valido;
@@ -262,7 +263,7 @@ TEST_F(DataFileTest, RefusedHeadersLeaveTheOpenProject) {
     const StatoAperto prima = Fotografa(aperto, sf);
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
-        TempFolder::Scrivi(s.Dati(), c.dati);
+        WriteFileBytes(s.Dati(), c.dati);
         ScriptedMessageSink msg;
         int32_t vecchio = 5;
         EXPECT_EQ(ReadDati(aperto, sf, s.zrq, vecchio), 0);
@@ -273,7 +274,7 @@ TEST_F(DataFileTest, RefusedHeadersLeaveTheOpenProject) {
 }
 
 TEST_F(DataFileTest, MissingStatusFileIsReported) {
-    TempFolder d;
+    TempDir d("model");
     ScriptedMessageSink msg;
     Progetto aperto;
     CostruisciProgetto(aperto, MODO_SUPERFICIALI);
@@ -302,7 +303,7 @@ TEST_F(DataFileTest, TruncatedFileIsRefusedWhole) {
     Salvato s(MODO_PALO);
     Salvato s0(MODO_SUPERFICIALI);
     for (Salvato* sv : {&s, &s0}) {
-        const auto valido = TempFolder::Leggi(sv->Dati());
+        const auto valido = ReadFileBytes(sv->Dati());
         Progetto aperto;
         CostruisciProgetto(aperto, MODO_RILEVATO);
         StatusFile sf;
@@ -312,7 +313,7 @@ TEST_F(DataFileTest, TruncatedFileIsRefusedWhole) {
         for (size_t n = 0; n < valido.size(); n += (n < 1200 || n + 1200 > valido.size()) ? 7 : 331) tagli.push_back(n);
         tagli.push_back(valido.size() - 1);
         for (size_t n : tagli) {
-            TempFolder::Scrivi(sv->Dati(), std::vector<uint8_t>(valido.begin(), valido.begin() + static_cast<long>(n)));
+            WriteFileBytes(sv->Dati(), std::vector<uint8_t>(valido.begin(), valido.begin() + static_cast<long>(n)));
             ScriptedMessageSink msg;
             int32_t vecchio = 0;
             ASSERT_EQ(ReadDati(aperto, sf, sv->zrq, vecchio), 0) << n;
@@ -327,7 +328,7 @@ TEST_F(DataFileTest, DamagedCountsAreRefused) {
     // Counts of the general record that the file cannot hold: foundations
     // (offset 8), calculation combinations (16), base combinations (65).
     Salvato s(MODO_SUPERFICIALI);
-    const auto valido = TempFolder::Leggi(s.Dati());
+    const auto valido = ReadFileBytes(s.Dati());
     const size_t dp = 32 + 192 + 32;
     struct Caso {
         size_t offset;
@@ -337,7 +338,7 @@ TEST_F(DataFileTest, DamagedCountsAreRefused) {
     for (const Caso& c : casi) {
         auto b = valido;
         std::memcpy(b.data() + c.offset, &c.valore, 4);
-        TempFolder::Scrivi(s.Dati(), b);
+        WriteFileBytes(s.Dati(), b);
         ScriptedMessageSink msg;
         Progetto aperto;
         int32_t vecchio = 0;
@@ -348,10 +349,10 @@ TEST_F(DataFileTest, DamagedCountsAreRefused) {
 
 TEST_F(DataFileTest, DisplayUnitsOutOfRangeGetTheirStartValues) {
     Salvato s(MODO_SUPERFICIALI);
-    auto b = TempFolder::Leggi(s.Dati());
+    auto b = ReadFileBytes(s.Dati());
     const int32_t unita[8] = {5, 99, -1, 6, 7, 9, 10, 2};  // 99, -1, 7 (forces) and 10 (pressures) are out
     std::memcpy(b.data() + 32 + 192, unita, sizeof unita);
-    TempFolder::Scrivi(s.Dati(), b);
+    WriteFileBytes(s.Dati(), b);
     ScriptedMessageSink msg;
     Progetto letto;
     int32_t vecchio = 0;
@@ -377,7 +378,7 @@ TEST_F(DataFileTest, OldSingleFileProject) {
 }
 
 TEST_F(DataFileTest, WriteFailureKeepsTheModifiedFlag) {
-    TempFolder d;
+    TempDir d("model");
     ScriptedMessageSink msg;
     Progetto p;
     CostruisciProgetto(p, MODO_SUPERFICIALI);
@@ -504,7 +505,7 @@ TEST_F(DataFileTest, ResultsOfEachModeSavedAndReadBack) {
         AggiungiRisultati(s.p);
         const ElencoErrori errori = ErroriAnalisi();
         ASSERT_EQ(WriteDati(s.p, s.sf), 1);
-        const auto primo = TempFolder::Leggi(s.Dati());
+        const auto primo = ReadFileBytes(s.Dati());
         EXPECT_EQ(s.p.datiProgetto.nErrori, 2);
 
         ErroriAnalisi().ClearErrori();
@@ -526,7 +527,7 @@ TEST_F(DataFileTest, ResultsOfEachModeSavedAndReadBack) {
             EXPECT_EQ(letto.metodoCedimentiLetto, 1);
         }
         ASSERT_EQ(WriteDati(letto, s.sf), 1);
-        EXPECT_EQ(TempFolder::Leggi(s.Dati()), primo);
+        EXPECT_EQ(ReadFileBytes(s.Dati()), primo);
     }
 }
 
@@ -540,15 +541,15 @@ TEST_F(DataFileTest, TruncatedResultsAreDroppedAndTheDataKept) {
         s.p.datiProgetto.analisiEseguita = 0;
         ErroriAnalisi().ClearErrori();
         ASSERT_EQ(WriteDati(s.p, s.sf), 1);
-        const auto senza = TempFolder::Leggi(s.Dati());
+        const auto senza = ReadFileBytes(s.Dati());
         s.p.datiProgetto.analisiEseguita = 1;
         ErroriAnalisi() = errori;
         ASSERT_EQ(WriteDati(s.p, s.sf), 1);
-        const auto con = TempFolder::Leggi(s.Dati());
+        const auto con = ReadFileBytes(s.Dati());
         ASSERT_GT(con.size(), senza.size());
         const size_t inizio = senza.size();  // the results start where the file without them ends
         for (size_t n = inizio; n < con.size(); n += (con.size() - n < 64) ? 1 : 37) {
-            TempFolder::Scrivi(s.Dati(), std::vector<uint8_t>(con.begin(), con.begin() + static_cast<long>(n)));
+            WriteFileBytes(s.Dati(), std::vector<uint8_t>(con.begin(), con.begin() + static_cast<long>(n)));
             ScriptedMessageSink msg;
             Progetto letto;
             int32_t vecchio = 0;
@@ -586,12 +587,12 @@ TEST_F(DataFileTest, ReadingOptionOffOpensWithoutResults) {
 
 TEST_F(DataFileTest, PileCountZeroHasOnlyTheErrorEntries) {
     Salvato s(MODO_PALO);
-    const auto senza = TempFolder::Leggi(s.Dati());
+    const auto senza = ReadFileBytes(s.Dati());
     s.p.datiProgetto.analisiEseguita = 1;
     s.p.datiProgetto.nPali = 0;
     ErroriAnalisi().AddErrore(1184, TIPO_ERRORE_VERIFICA, 0);
     ASSERT_EQ(WriteDati(s.p, s.sf), 1);
-    const auto con = TempFolder::Leggi(s.Dati());
+    const auto con = ReadFileBytes(s.Dati());
     EXPECT_EQ(con.size(), senza.size() + ERRORE_ANALISI::FileSize);
     ErroriAnalisi().ClearErrori();
     ScriptedMessageSink msg;
@@ -605,11 +606,11 @@ TEST_F(DataFileTest, PileCountZeroHasOnlyTheErrorEntries) {
 
 TEST_F(DataFileTest, ResultsThatDoNotFitTheCountsAreNotWritten) {
     Salvato s(MODO_SUPERFICIALI);
-    const auto senza = TempFolder::Leggi(s.Dati());
+    const auto senza = ReadFileBytes(s.Dati());
     AggiungiRisultati(s.p);
     s.p.risultati.sup.pop_back();  // one combination short
     ASSERT_EQ(WriteDati(s.p, s.sf), 1);
-    EXPECT_EQ(TempFolder::Leggi(s.Dati()).size(), senza.size());
+    EXPECT_EQ(ReadFileBytes(s.Dati()).size(), senza.size());
     ScriptedMessageSink msg;
     Progetto letto;
     int32_t vecchio = 0;

@@ -3,7 +3,8 @@
 #include <filesystem>
 
 #include "RoundTrip.h"
-#include "TempFolder.h"
+#include "support/FileContents.h"
+#include "support/TempDir.h"
 #include "model/Pile.h"
 #include "model/SeismicData.h"
 #include "model/SeismicSite.h"
@@ -14,14 +15,14 @@
 namespace fs = std::filesystem;
 
 TEST(StatusFileTest, WritesLengthFolderBytesAndStatus) {
-    TempFolder d;
+    TempDir d("model");
     StatusFile sf;
     const std::string nome = d / "Ponte.zrq";
     sf.SetPath(nome);
     EXPECT_EQ(sf.Cartella(), d / "Ponte");
     sf.status = 7;
     ASSERT_TRUE(sf.Write(nome));
-    const auto b = TempFolder::Leggi(nome);
+    const auto b = ReadFileBytes(nome);
     const std::string cartella = d / "Ponte";
     ASSERT_EQ(b.size(), 4 + cartella.size() + 4);
     EXPECT_EQ(Int32At(b, 0), static_cast<int32_t>(cartella.size()));
@@ -40,7 +41,7 @@ TEST(StatusFileTest, WritesLengthFolderBytesAndStatus) {
 }
 
 TEST(StatusFileTest, ReadOfMissingOrForeignFiles) {
-    TempFolder d;
+    TempDir d("model");
     StatusFile sf;
     sf.SetCartella("/prima");
     sf.status = 3;
@@ -51,12 +52,12 @@ TEST(StatusFileTest, ReadOfMissingOrForeignFiles) {
     // An old single-file project: its signature read as a length is far
     // beyond the file; the file is accepted with status 0.
     std::vector<uint8_t> vecchio = {'M', 'M', ' ', 'Q', 'U', 'A', 'R', 'N', 0, 0, 0, 0};
-    TempFolder::Scrivi(d / "vecchio.zrq", vecchio);
+    WriteFileBytes(d / "vecchio.zrq", vecchio);
     EXPECT_EQ(sf.Read(d / "vecchio.zrq"), 1);
     EXPECT_EQ(sf.status, 0);
     EXPECT_EQ(sf.Cartella(), d / "vecchio");
     // Too short even for the length.
-    TempFolder::Scrivi(d / "corto.zrq", {1, 2});
+    WriteFileBytes(d / "corto.zrq", {1, 2});
     EXPECT_EQ(sf.Read(d / "corto.zrq"), 1);
     EXPECT_EQ(sf.status, 0);
 }
@@ -69,7 +70,7 @@ TEST(StatusFileTest, AddToFileName) {
 }
 
 TEST(StatusFileTest, SubFoldersCheckedCreatedAndEmptied) {
-    TempFolder d;
+    TempDir d("model");
     StatusFile sf;
     sf.SetPath(d / "prova.zrq");
     for (int i = 0; i < 5; ++i) fs::create_directories(sf.GetPath(i));
@@ -77,8 +78,8 @@ TEST(StatusFileTest, SubFoldersCheckedCreatedAndEmptied) {
     for (int i = 0; i < StatusFile::NumSubDir; ++i) EXPECT_EQ(sf.SubDirExists(i), 1) << i;
     EXPECT_EQ(sf.CheckSubDirs(1), 1);
 
-    TempFolder::Scrivi(sf.GetPath(-1) + "dati.dat", {1, 2, 3});
-    TempFolder::Scrivi(sf.GetPath(4) + "rel.rtf", {1});
+    WriteFileBytes(sf.GetPath(-1) + "dati.dat", {1, 2, 3});
+    WriteFileBytes(sf.GetPath(4) + "rel.rtf", {1});
     fs::create_directories(sf.GetPath(5) + "interna");
     EXPECT_EQ(sf.DeleteAllFiles(), 1);
     EXPECT_TRUE(fs::exists(sf.GetPath(-1) + "dati.dat"));
@@ -87,26 +88,26 @@ TEST(StatusFileTest, SubFoldersCheckedCreatedAndEmptied) {
 }
 
 TEST(StatusFileTest, CopyProjectAndCopyOntoItself) {
-    TempFolder d;
+    TempDir d("model");
     StatusFile sf;
     sf.SetPath(d / "a.zrq");
     sf.CreateSubDir(-1);
-    TempFolder::Scrivi(sf.GetPath(-1) + "dati.dat", {1, 2, 3});
-    TempFolder::Scrivi(sf.GetPath(4) + "rel.rtf", {4, 5});
+    WriteFileBytes(sf.GetPath(-1) + "dati.dat", {1, 2, 3});
+    WriteFileBytes(sf.GetPath(4) + "rel.rtf", {4, 5});
 
     StatusFile dest;
     dest.SetPath(d / "b.zrq");
     dest.CreateSubDir(-1);
     std::string errore;
     ASSERT_TRUE(sf.CopyProject(sf.Cartella(), dest.Cartella(), &errore)) << errore;
-    EXPECT_EQ(TempFolder::Leggi(dest.GetPath(-1) + "dati.dat"), (std::vector<uint8_t>{1, 2, 3}));
-    EXPECT_EQ(TempFolder::Leggi(dest.GetPath(4) + "rel.rtf"), (std::vector<uint8_t>{4, 5}));
+    EXPECT_EQ(ReadFileBytes(dest.GetPath(-1) + "dati.dat"), (std::vector<uint8_t>{1, 2, 3}));
+    EXPECT_EQ(ReadFileBytes(dest.GetPath(4) + "rel.rtf"), (std::vector<uint8_t>{4, 5}));
 
     // The same folder through a symbolic link: nothing is copied or lost.
     fs::create_directory_symlink(sf.Cartella(), d / "alias");
     EXPECT_TRUE(StatusFile::StessoPercorso(sf.Cartella(), d / "alias"));
     EXPECT_TRUE(sf.CopyProject(sf.Cartella(), d / "alias", &errore));
-    EXPECT_EQ(TempFolder::Leggi(sf.GetPath(4) + "rel.rtf"), (std::vector<uint8_t>{4, 5}));
+    EXPECT_EQ(ReadFileBytes(sf.GetPath(4) + "rel.rtf"), (std::vector<uint8_t>{4, 5}));
 
     // A copy into a sub-folder that does not exist is reported.
     StatusFile senza;
@@ -140,33 +141,33 @@ TEST(KorbataTest, DefaultRecordRoundTrip) {
 }
 
 TEST(KorbataTest, ImportFromFolder) {
-    TempFolder d;
+    TempDir d("model");
     ScriptedMessageSink msg;
     cKorbata k;
     DATISISMA sisma;
     const DATISISMA prima = sisma;
-    EXPECT_EQ(ImportaKorbat(d.Str(), k, sisma), 0);
+    EXPECT_EQ(ImportaKorbat(d.Path().string(), k, sisma), 0);
     EXPECT_TRUE(msg.Saw("Non è presente il file con i dati sismici"));
 
-    TempFolder::Scrivi(d / "Korbat.bin", std::vector<uint8_t>(415, 0));
-    EXPECT_EQ(ImportaKorbat(d.Str(), k, sisma), 0);
+    WriteFileBytes(d / "Korbat.bin", std::vector<uint8_t>(415, 0));
+    EXPECT_EQ(ImportaKorbat(d.Path().string(), k, sisma), 0);
     EXPECT_EQ(k, cKorbata{});
 
     cKorbata vuoto;  // latitude below 0.001: no site
     vuoto.latitudine = 0.0005;
     vuoto.longitudine = 12;
     vuoto.statiLimite[2].valori = {0, 0, 9, 9, 9};
-    ASSERT_TRUE(ScriviKorbat(d.Str(), vuoto));
+    ASSERT_TRUE(ScriviKorbat(d.Path().string(), vuoto));
     msg.asked.clear();
-    EXPECT_EQ(ImportaKorbat(d.Str(), k, sisma), 0);
+    EXPECT_EQ(ImportaKorbat(d.Path().string(), k, sisma), 0);
     EXPECT_FALSE(msg.Saw("File importato"));
     EXPECT_EQ(sisma, prima);
 
     cKorbata sito = vuoto;
     sito.latitudine = 44.1;
     sito.statiLimite[2].valori = {0, 0, 1.962, 2.5, 0.28};
-    ASSERT_TRUE(ScriviKorbat(d.Str(), sito));
-    EXPECT_EQ(ImportaKorbat(d.Str(), k, sisma), 1);
+    ASSERT_TRUE(ScriviKorbat(d.Path().string(), sito));
+    EXPECT_EQ(ImportaKorbat(d.Path().string(), k, sisma), 1);
     EXPECT_TRUE(msg.Saw("File importato"));
     EXPECT_EQ(k, sito);
     EXPECT_DOUBLE_EQ(sisma.ag, 1.962);
@@ -213,12 +214,12 @@ TEST(ProfilatoTest, FileLayoutAndAxisChoice) {
         {500, 200, 1, 200, 1010}, {500, 200, 0, 500, 1009}, {200, 500, 1, 200, 1009},
         {200, 500, 0, 500, 1010}, {300, 300, 1, 300, 1010}, {300, 300, 0, 300, 1010},
     };
-    TempFolder d;
+    TempDir d("model");
     ScriptedMessageSink msg;
     for (const Caso& c : casi) {
-        TempFolder::Scrivi(d / "Pprofilato.bin", FileProfilato(c.v7, c.v8, c.asse));
+        WriteFileBytes(d / "Pprofilato.bin", FileProfilato(c.v7, c.v8, c.asse));
         cGeometriaPalo palo;
-        ASSERT_EQ(ImportaProfilato(d.Str(), palo), 1);
+        ASSERT_EQ(ImportaProfilato(d.Path().string(), palo), 1);
         EXPECT_DOUBLE_EQ(palo.inerzia, c.inerzia) << c.v7 << " " << c.v8 << " " << c.asse;
         EXPECT_DOUBLE_EQ(palo.moduloResistenza, c.modulo) << c.v7 << " " << c.v8 << " " << c.asse;
         EXPECT_DOUBLE_EQ(palo.area, 1005.0);
@@ -227,23 +228,23 @@ TEST(ProfilatoTest, FileLayoutAndAxisChoice) {
 }
 
 TEST(ProfilatoTest, MissingOrShortFileLeavesThePile) {
-    TempFolder d;
+    TempDir d("model");
     ScriptedMessageSink msg;
     cGeometriaPalo palo;
     const double area = palo.area, inerzia = palo.inerzia;
-    EXPECT_EQ(ImportaProfilato(d.Str(), palo), 0);
+    EXPECT_EQ(ImportaProfilato(d.Path().string(), palo), 0);
     EXPECT_TRUE(msg.Saw("Non è stato importato il profilato."));
     auto b = FileProfilato(500, 200, 1);
     b.resize(175);
-    TempFolder::Scrivi(d / "Pprofilato.bin", b);
-    EXPECT_EQ(ImportaProfilato(d.Str(), palo), 0);
+    WriteFileBytes(d / "Pprofilato.bin", b);
+    EXPECT_EQ(ImportaProfilato(d.Path().string(), palo), 0);
     EXPECT_FALSE(msg.Saw("Importato profilato"));
     EXPECT_EQ(palo.area, area);
     EXPECT_EQ(palo.inerzia, inerzia);
 }
 
 TEST(SalvaConNomeTest, NewFolderExistingFolderAndOwnFolder) {
-    TempFolder d;
+    TempDir d("model");
     ScriptedMessageSink msg;
     StatusFile sf;
     std::string nome = d / "prova";
@@ -251,24 +252,24 @@ TEST(SalvaConNomeTest, NewFolderExistingFolderAndOwnFolder) {
     EXPECT_EQ(nome, d / "prova.zrq");
     EXPECT_EQ(sf.Cartella(), d / "prova");
     EXPECT_EQ(sf.CheckSubDirs(0), 1);
-    EXPECT_EQ(TempFolder::Leggi(nome).size(), 8 + sf.Cartella().size());
+    EXPECT_EQ(ReadFileBytes(nome).size(), 8 + sf.Cartella().size());
     EXPECT_TRUE(msg.asked.empty());
 
     // Saved again onto itself through an alias: the question, and nothing lost.
-    TempFolder::Scrivi(sf.GetPath(4) + "relfondazione.rtf", {1, 2});
+    WriteFileBytes(sf.GetPath(4) + "relfondazione.rtf", {1, 2});
     fs::create_directory_symlink(sf.Cartella(), d / "alias");
     std::string alias = d / "alias.zrq";
     msg.Answer(IDYES);
     ASSERT_EQ(PreparaSalvaConNome(sf, alias, 1), 1);
     EXPECT_TRUE(msg.Saw("La cartella selezionata già esiste."));
-    EXPECT_EQ(TempFolder::Leggi(sf.GetPath(4) + "relfondazione.rtf"), (std::vector<uint8_t>{1, 2}));
+    EXPECT_EQ(ReadFileBytes(sf.GetPath(4) + "relfondazione.rtf"), (std::vector<uint8_t>{1, 2}));
 
     // Another existing folder: No leaves everything; Yes empties its sub-folders
     // and copies the open project into it.
     StatusFile altro;
     altro.SetPath(d / "altro.zrq");
     altro.CreateSubDir(-1);
-    TempFolder::Scrivi(altro.GetPath(4) + "vecchia.rtf", {9});
+    WriteFileBytes(altro.GetPath(4) + "vecchia.rtf", {9});
     sf.SetPath(d / "prova.zrq");
     std::string nomeAltro = d / "altro.zrq";
     msg.Answer(IDNO);
@@ -283,9 +284,9 @@ TEST(SalvaConNomeTest, NewFolderExistingFolderAndOwnFolder) {
 }
 
 TEST(SalvaConNomeTest, FolderThatCannotBeCreated) {
-    TempFolder d;
+    TempDir d("model");
     ScriptedMessageSink msg;
-    TempFolder::Scrivi(d / "file", {1});
+    WriteFileBytes(d / "file", {1});
     StatusFile sf;
     sf.SetCartella("/lavori/aperto");
     std::string nome = d / "file/sotto.zrq";  // under a file, not a folder

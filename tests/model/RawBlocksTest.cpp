@@ -83,9 +83,9 @@ TEST(RawBlocks, ViewFontsEntryLayoutAndReset) {
     ASSERT_EQ(f->Get(-1, 0), nullptr);
     FONTVISTE::Voce* e = f->Get(2, 3);
     ASSERT_NE(e, nullptr);
-    e->font1.SetAltezza(-13);
-    e->font1.bytes[28] = 'A';  // face name
-    e->font2.SetAltezza(20);
+    e->font1.lfHeight = -13;
+    e->font1.lfFaceName[0] = 'A';  // byte 28: the face name
+    e->font2.lfHeight = 20;
     e->colore2 = 0xFF;
     auto b = BytesOf(*f);
     const size_t off = 1280 * 2 + 128 * 3;
@@ -93,9 +93,9 @@ TEST(RawBlocks, ViewFontsEntryLayoutAndReset) {
     EXPECT_EQ(Int32At(b, off + 60), 20);
     EXPECT_EQ(Int32At(b, off + 124), 0xFF);
     f->AzzeraFontViste();
-    EXPECT_EQ(e->font1.Altezza(), 0);
-    EXPECT_EQ(e->font2.Altezza(), 0);
-    EXPECT_EQ(e->font1.bytes[28], 'A');
+    EXPECT_EQ(e->font1.lfHeight, 0);
+    EXPECT_EQ(e->font2.lfHeight, 0);
+    EXPECT_EQ(e->font1.lfFaceName[0], 'A');
     EXPECT_EQ(e->colore2, 0xFF);
 }
 

@@ -11,6 +11,7 @@
 #include "model/Project.h"
 #include "model/TextImport.h"
 #include "support/FakeSinks.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 
@@ -336,8 +337,8 @@ TEST(TextImport, MalformedFilesAreRefusedAndLeaveTheProjectAsItWas) {
 }
 
 TEST(TextImport, ReadsAFileAndRefusesAMissingOne) {
-    const fs::path dir = fs::temp_directory_path() / ("zorq_import_" + std::to_string(::getpid()));
-    fs::create_directories(dir);
+    TempDir tmp("import");
+    const fs::path& dir = tmp.Path();
     const fs::path file = dir / "geometria.txt";
     std::ofstream(file) << GeometriaCondizioni;
 
@@ -351,7 +352,6 @@ TEST(TextImport, ReadsAFileAndRefusesAMissingOne) {
     EXPECT_EQ(ImportaCarichiPali(p, (dir / "manca.txt").string(), 1), 0);
     EXPECT_EQ(sink.asked.back().text, "File inesistente");
     EXPECT_EQ(Istantanea(p), prima);
-    fs::remove_all(dir);
 }
 
 TEST(TextImport, MutatedFilesNeverCrashAndARefusalChangesNothing) {

@@ -9,15 +9,10 @@
 
 #include "platform/WmfCanvas.h"
 #include "support/FakeSinks.h"
+#include "support/FileContents.h"
 #include "support/TempDir.h"
 
 namespace {
-std::string ReadText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 int Count(const std::string& s, const std::string& what) {
     int n = 0;
     for (size_t p = s.find(what); p != std::string::npos; p = s.find(what, p + 1)) ++n;
@@ -81,7 +76,7 @@ TEST(WmfCanvasTest, ReadsBackWithWmf2svg) {
     ASSERT_TRUE(c.Save(wmf));
     std::string cmd = "wmf2svg -o '" + svg + "' '" + wmf + "' >/dev/null 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
-    std::string s = ReadText(svg);
+    std::string s = ReadFileText(svg);
     ASSERT_FALSE(s.empty());
     EXPECT_GE(Count(s, "<line") + Count(s, "<polyline"), 2) << s;
     EXPECT_GE(Count(s, "<polygon"), 1) << s;

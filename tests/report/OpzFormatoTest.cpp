@@ -18,7 +18,7 @@ TEST(OpzFormato, DefaultCodes) {
     };
     for (int i = 0; i < 20; ++i) {
         EXPECT_EQ(set.stili[i].codice, expected[i]) << i;
-        EXPECT_EQ(set.stili[i].logFont.lfFaceName, "Tahoma");
+        EXPECT_EQ(set.stili[i].logFont.FaceName(), "Tahoma");
         EXPECT_EQ(set.stili[i].logFont.lfCharSet, 0);
         EXPECT_EQ(set.stili[i].logFont.lfPitchAndFamily, 2);
     }

@@ -2,40 +2,31 @@
 // A private folder for the report tests and a reader of the bytes written.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "report/OpzFormato.h"
+#include "support/FileContents.h"
+#include "support/TempDir.h"
 
 class ReportTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = std::filesystem::temp_directory_path() /
-              ("zorq_report_" + std::to_string(::getpid()) + "_" + info->test_suite_name() + "_" + info->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
+        tmp.emplace(std::string("report_") + info->test_suite_name() + "_" + info->name());
+        dir = tmp->Path();
         saved = OpzFormato;
         OpzFormato = cOpzFormato();
         OpzFormato.SetDefaults();
     }
     void TearDown() override {
         OpzFormato = saved;
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
+        tmp.reset();
     }
-    static std::string ReadBytes(const std::filesystem::path& p) {
-        std::ifstream in(p, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    static std::string ReadBytes(const std::filesystem::path& p) { return ReadFileText(p); }
     // Names of the entries of the folder (to see that no temporary is left).
     std::vector<std::string> Entries() const {
         std::vector<std::string> names;
@@ -44,6 +35,7 @@ protected:
         return names;
     }
 
+    std::optional<TempDir> tmp;
     std::filesystem::path dir;
     cOpzFormato saved;
 };

@@ -1,23 +1,22 @@
-#include "platform/LogFont.h"
+#include "core/LogFont.h"
 
 #include <cstring>
 
 #include "core/Cp1252.h"
-
-std::string QzLogFont::FaceName() const {
+std::string LogFont::FaceName() const {
     size_t n = 0;
     while (n < lfFaceName.size() && lfFaceName[n] != '\0') ++n;
     return Cp1252ToUtf8(std::string_view(lfFaceName.data(), n));
 }
 
-void QzLogFont::SetFaceName(std::string_view utf8) {
+void LogFont::SetFaceName(std::string_view utf8) {
     std::string cp = Utf8ToCp1252(utf8);
     if (cp.size() > lfFaceName.size() - 1) cp.resize(lfFaceName.size() - 1);
     lfFaceName.fill('\0');
     std::memcpy(lfFaceName.data(), cp.data(), cp.size());
 }
 
-void QzLogFont::ReadFile(BinaryReader& r) {
+void LogFont::ReadFile(BinaryReader& r) {
     lfHeight = r.ReadInt32();
     lfWidth = r.ReadInt32();
     lfEscapement = r.ReadInt32();
@@ -34,7 +33,7 @@ void QzLogFont::ReadFile(BinaryReader& r) {
     r.ReadBytes(lfFaceName.data(), lfFaceName.size());
 }
 
-void QzLogFont::WriteFile(BinaryWriter& w) const {
+void LogFont::WriteFile(BinaryWriter& w) const {
     w.WriteInt32(lfHeight);
     w.WriteInt32(lfWidth);
     w.WriteInt32(lfEscapement);
@@ -51,14 +50,12 @@ void QzLogFont::WriteFile(BinaryWriter& w) const {
     w.WriteBytes(lfFaceName.data(), lfFaceName.size());
 }
 
-namespace {
-// Windows MulDiv: a * b / c rounded half away from zero.
-int MulDiv(int a, int b, int c) {
-    long long p = static_cast<long long>(a) * b;
-    long long q = (p >= 0 ? p + c / 2 : p - c / 2) / c;
-    return static_cast<int>(q);
+int32_t MulDiv(int32_t a, int32_t b, int32_t c) {
+    int64_t p = static_cast<int64_t>(a) * b;
+    int64_t q = (p >= 0 ? p + c / 2 : p - c / 2) / c;
+    return static_cast<int32_t>(q);
 }
-} // namespace
 
-int QzFont::Size() const { return -MulDiv(height, 72, 96); }
-void QzFont::SetSize(int points) { height = -MulDiv(points, 96, 72); }
+int32_t HeightFromPoints(int points) { return -MulDiv(points, 96, 72); }
+
+int PointsFromHeight(int32_t height) { return MulDiv(height < 0 ? -height : height, 72, 96); }

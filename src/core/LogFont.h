@@ -1,18 +1,18 @@
 #pragma once
-// The font description of the stored records (60 bytes, the Windows LOGFONTA
-// layout) and the font object of a canvas built from it.
+// The font description kept in the project files and used by the drawing and
+// report code: the Windows LOGFONTA record, 60 bytes in its file form (height,
+// width, escapement, orientation, weight, eight style bytes, a 32-byte face
+// name). Every byte is a field, so reading and writing a record gives the same
+// bytes back. A height of 0 stands for "no font set" (the view's default).
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "core/BinaryIO.h"
-#include "core/DrawDevice.h"
 
-// Font style bits of a canvas font.
-enum TFontStyle : int { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
-
-struct QzLogFont {
+struct LogFont {
     static constexpr size_t FileSize = 60;
     int32_t lfHeight = 0;
     int32_t lfWidth = 0;
@@ -37,22 +37,13 @@ struct QzLogFont {
 
     void ReadFile(BinaryReader& r);
     void WriteFile(BinaryWriter& w) const;
-    bool operator==(const QzLogFont&) const = default;
+    bool operator==(const LogFont&) const = default;
 };
 
-// A canvas font (the TFont of the drawing code): face, height in logical
-// units (negative: character height, positive: cell height), style bits,
-// colour, character set and the escapement in tenths of a degree.
-struct QzFont {
-    std::string name = "Arial";
-    int height = -11;
-    int style = 0;
-    TColor color = clBlack;
-    int charset = 1;
-    int escapement = 0;
+// Windows MulDiv: a * b / c, rounded half away from zero (c > 0).
+int32_t MulDiv(int32_t a, int32_t b, int32_t c);
 
-    // Size in points at 96 dots per inch, as the font dialog shows it.
-    int Size() const;
-    void SetSize(int points);
-    bool operator==(const QzFont&) const = default;
-};
+// Point size <-> logical height at 96 dots per inch, rounded as Windows does
+// (the height is the negative character height).
+int32_t HeightFromPoints(int points);
+int PointsFromHeight(int32_t height);
