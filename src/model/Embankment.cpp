@@ -60,8 +60,7 @@ bool cGeometriaRilevato::GetParte(int k, double& larghezza, double& xSinistra) c
 
 void cGeometriaRilevato::Write(BinaryWriter& w) const {
     nome.Write(w);
-    w.WriteDouble(posizione.x);
-    w.WriteDouble(posizione.y);
+    posizione.WriteFile(w);
     w.WriteInt32(forma);
     for (double v : {B, L, H, pianoPosa, angoloTensioni, riservato, baseSinistra, baseDestra}) w.WriteDouble(v);
     w.WriteInt32(terreno);
@@ -74,8 +73,7 @@ void cGeometriaRilevato::Write(BinaryWriter& w) const {
 void cGeometriaRilevato::Read(BinaryReader& r, const Lista<TERRENOBASE>& terreni, int32_t dataFile,
                               int32_t dataVersione) {
     nome.Read(r);
-    posizione.x = r.ReadDouble();
-    posizione.y = r.ReadDouble();
+    posizione.ReadFile(r);
     forma = r.ReadInt32();
     B = r.ReadDouble();
     L = r.ReadDouble();

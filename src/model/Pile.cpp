@@ -31,8 +31,7 @@ const cCarico* cGeometriaPalo::GetCarico(int32_t k) const {
 
 void cGeometriaPalo::Write(BinaryWriter& w) const {
     nome.Write(w);
-    w.WriteDouble(posizione.x);
-    w.WriteDouble(posizione.y);
+    posizione.WriteFile(w);
     for (double v : {lunghezza, diametro, quotaTesta, diametroTesta, diametroBase}) w.WriteDouble(v);
     w.WriteInt32(rastremato);
     for (double v : {riservato1, riservato2, area, inerzia, moduloResistenza, momentoUltimo, areaTaglio})
@@ -44,8 +43,7 @@ void cGeometriaPalo::Write(BinaryWriter& w) const {
 
 void cGeometriaPalo::Read(BinaryReader& r, int32_t dataVersione) {
     nome.Read(r);
-    posizione.x = r.ReadDouble();
-    posizione.y = r.ReadDouble();
+    posizione.ReadFile(r);
     for (double* v : {&lunghezza, &diametro, &quotaTesta, &diametroTesta, &diametroBase}) *v = r.ReadDouble();
     rastremato = r.ReadInt32();
     for (double* v : {&riservato1, &riservato2, &area, &inerzia, &moduloResistenza, &momentoUltimo})

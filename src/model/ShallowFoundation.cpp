@@ -21,8 +21,7 @@ const cCarico* cGeometriaSup::GetCarico(int32_t k) const {
 
 void cGeometriaSup::Write(BinaryWriter& w) const {
     nome.Write(w);
-    w.WriteDouble(posizione.x);
-    w.WriteDouble(posizione.y);
+    posizione.WriteFile(w);
     w.WriteInt32(forma);
     for (double v : {B, L, D, alpha, omega, altezza, spessoreAnima, spessoreAla}) w.WriteDouble(v);
     carichi.Write(w);
@@ -31,8 +30,7 @@ void cGeometriaSup::Write(BinaryWriter& w) const {
 
 void cGeometriaSup::Read(BinaryReader& r, int32_t dataVersione) {
     nome.Read(r);
-    posizione.x = r.ReadDouble();
-    posizione.y = r.ReadDouble();
+    posizione.ReadFile(r);
     forma = r.ReadInt32();
     for (double* v : {&B, &L, &D, &alpha, &omega, &altezza, &spessoreAnima, &spessoreAla}) *v = r.ReadDouble();
     if (dataVersione > DataCarichiFondazione) carichi.Read(r);

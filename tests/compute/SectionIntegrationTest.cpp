@@ -250,12 +250,7 @@ TEST(LimitiSezione, SymmetricPileUnderZeroAxialForce) {
 TEST(LimitiSezione, PolygonFilterLeavesTheExtremes) {
     // Concrete square 30 x 30 with a steel plate 1 cm thick under it.
     AnalisiSezione s(Rettangolo(30, 30), SezioneCls(), nullptr);
-    MATERIALE_SEZIONE acciaio;
-    ImpostaMaterialeSezione(acciaio, MaterialeCalcestruzzo(), SEZIONE_ACCIAIO, nullptr, false);
-    cPoligonoSezione piatto;
-    piatto.vertici = {cPointR(0, -1), cPointR(30, -1), cPointR(30, 0), cPointR(0, 0)};
-    piatto.materiale = acciaio;
-    s.AggiungiPoligono(piatto);
+    AggiungiPiattoAcciaio(s);
     s.yLim.emplace();
     s.asse1 = cPointR(-100, 0);
     s.asse2 = cPointR(100, 0);

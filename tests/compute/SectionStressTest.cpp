@@ -204,12 +204,7 @@ TEST(TensioniTubo, ClosedFormStresses) {
 TEST(StatoElastico, MixedMaterialsGiveOneRecordPerPolygon) {
     // A concrete square with a steel plate under it, wholly compressed.
     AnalisiSezione s(Rettangolo(30, 30), SezioneCls(), nullptr);
-    MATERIALE_SEZIONE acciaio;
-    ImpostaMaterialeSezione(acciaio, MaterialeCalcestruzzo(), SEZIONE_ACCIAIO, nullptr, false);
-    cPoligonoSezione piatto;
-    piatto.vertici = {cPointR(0, -1), cPointR(30, -1), cPointR(30, 0), cPointR(0, 0)};
-    piatto.materiale = acciaio;
-    s.AggiungiPoligono(piatto);
+    AggiungiPiattoAcciaio(s);
     ASSERT_EQ(s.NumeroPoligoni(), 2);
     EXPECT_EQ(s.MaterialiDiversi(), 1);
     const double N = 100000;

@@ -52,3 +52,13 @@ inline cFerriSezione Barre(const std::vector<cPointR>& posizioni, double phi) {
     }
     return s;
 }
+
+// A steel plate 1 cm thick under a 30 cm wide section: (0, -1) to (30, 0).
+inline void AggiungiPiattoAcciaio(AnalisiSezione& s) {
+    MATERIALE_SEZIONE acciaio;
+    ImpostaMaterialeSezione(acciaio, MaterialeCalcestruzzo(), SEZIONE_ACCIAIO, nullptr, false);
+    cPoligonoSezione piatto;
+    piatto.vertici = {cPointR(0, -1), cPointR(30, -1), cPointR(30, 0), cPointR(0, 0)};
+    piatto.materiale = acciaio;
+    s.AggiungiPoligono(piatto);
+}

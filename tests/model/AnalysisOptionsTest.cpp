@@ -6,17 +6,10 @@
 #include "model/SectionCheckOptions.h"
 #include "model/ShallowOptions.h"
 
-template <typename R>
-void ExpectRawRoundTrip(size_t size) {
-    auto b = Pattern(size, 3);
-    EXPECT_EQ(BytesOf(ReadBack<R>(b)), b);
-    EXPECT_EQ(BytesOf(R{}).size(), size);
-}
-
 TEST(AnalysisOptions, RawImagesKeepEveryByte) {
-    ExpectRawRoundTrip<OPZABACHI>(160);
-    ExpectRawRoundTrip<OPZGRAFICA>(120);
-    ExpectRawRoundTrip<OPZSLU>(96);
+    ExpectRawRoundTrip<OPZABACHI>(160, 3);
+    ExpectRawRoundTrip<OPZGRAFICA>(120, 3);
+    ExpectRawRoundTrip<OPZSLU>(96, 3);
 }
 
 TEST(AnalysisOptions, PackedFormsLeaveOutTheGaps) {

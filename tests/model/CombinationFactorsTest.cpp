@@ -173,15 +173,14 @@ TEST(CombinationFactors, ResistanceFactorsByCodeAndType) {
     p.coeffResistenza.scorrimentoR3 = 1.15;
     p.coeffResistenza.portanzaSismicaR3 = 1.8;
     p.Calcolo({Comb(COMB_A1, {}), Comb(COMB_A2, {}), Comb(COMB_SLEQ, {}), Comb(COMB_A1M1R3, {}, 1)});
-    CoefficientiCombinazione(p, 0, qp, qs);
-    EXPECT_EQ(qp, 1.1);
-    EXPECT_EQ(qs, 1.2);
-    CoefficientiCombinazione(p, 1, qp, qs);
-    EXPECT_EQ(qp, 1.8);
-    EXPECT_EQ(qs, 1.1);
-    CoefficientiCombinazione(p, 2, qp, qs);
-    EXPECT_EQ(qp, 1.0);
-    EXPECT_EQ(qs, 1.0);
+    // combination, factor on bearing, factor on sliding
+    struct Row { int comb; double qp, qs; };
+    for (Row r : {Row{0, 1.1, 1.2}, Row{1, 1.8, 1.1}, Row{2, 1.0, 1.0}}) {
+        SCOPED_TRACE(r.comb);
+        CoefficientiCombinazione(p, r.comb, qp, qs);
+        EXPECT_EQ(qp, r.qp);
+        EXPECT_EQ(qs, r.qs);
+    }
 
     // seismic A1-M1-R3 under NTC 2018 with a seismic bearing method
     p.datiProgetto.normativa = NORMATIVA_NTC18;

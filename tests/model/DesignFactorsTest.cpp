@@ -3,15 +3,6 @@
 #include "RoundTrip.h"
 #include "model/DesignFactors.h"
 
-// Every table is stored as its memory image: any byte read is written back.
-template <typename R>
-void ExpectRawRoundTrip(size_t size) {
-    auto b = Pattern(size);
-    R rec = ReadBack<R>(b);
-    EXPECT_EQ(BytesOf(rec), b);
-    EXPECT_EQ(BytesOf(R{}).size(), size);
-}
-
 TEST(DesignFactors, FileFormsKeepEveryByte) {
     ExpectRawRoundTrip<COEFFPARZIALI>(184);
     ExpectRawRoundTrip<COEFFRESISTENZA>(96);

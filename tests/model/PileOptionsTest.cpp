@@ -4,19 +4,12 @@
 #include "core/Lista.h"
 #include "model/PileOptions.h"
 
-template <typename R>
-void ExpectRawRoundTrip(size_t size) {
-    auto b = Pattern(size, 5);
-    EXPECT_EQ(BytesOf(ReadBack<R>(b)), b);
-    EXPECT_EQ(BytesOf(R{}).size(), size);
-}
-
 TEST(PileOptions, RawImagesKeepEveryByte) {
-    ExpectRawRoundTrip<OPZIONI_PALO>(232);
-    ExpectRawRoundTrip<OPZIONI_TIPO_PALO>(24);
-    ExpectRawRoundTrip<OPZIONI_ARMATURA_PALO>(96);
-    ExpectRawRoundTrip<OPZIONI_SLE>(112);
-    ExpectRawRoundTrip<cPressioneLimitePalo>(56);
+    ExpectRawRoundTrip<OPZIONI_PALO>(232, 5);
+    ExpectRawRoundTrip<OPZIONI_TIPO_PALO>(24, 5);
+    ExpectRawRoundTrip<OPZIONI_ARMATURA_PALO>(96, 5);
+    ExpectRawRoundTrip<OPZIONI_SLE>(112, 5);
+    ExpectRawRoundTrip<cPressioneLimitePalo>(56, 5);
 }
 
 TEST(PileOptions, LayoutOfThePileAnalysisOptions) {

@@ -6,22 +6,12 @@
 #include "model/RawBlocks.h"
 #include "model/StressView.h"
 
-template <typename R>
-void ExpectRawRoundTrip(size_t size) {
-    auto b = Pattern(size, 9);
-    auto rec = std::make_unique<R>();
-    BinaryReader r(b);
-    rec->Read(r);
-    EXPECT_EQ(BytesOf(*rec), b);
-    EXPECT_EQ(BytesOf(R{}).size(), size);
-}
-
 TEST(RawBlocks, ImagesKeepEveryByte) {
-    ExpectRawRoundTrip<DATIGENERALI>(192);
-    ExpectRawRoundTrip<OPZBULBO>(12);
-    ExpectRawRoundTrip<OPZDIAGRAMMIPALO>(112);
-    ExpectRawRoundTrip<FONTVISTE>(38400);
-    ExpectRawRoundTrip<CONDIZIONEANALISI>(12);
+    ExpectRawRoundTrip<DATIGENERALI>(192, 9);
+    ExpectRawRoundTrip<OPZBULBO>(12, 9);
+    ExpectRawRoundTrip<OPZDIAGRAMMIPALO>(112, 9);
+    ExpectRawRoundTrip<FONTVISTE>(38400, 9);
+    ExpectRawRoundTrip<CONDIZIONEANALISI>(12, 9);
 }
 
 TEST(RawBlocks, GeneralTextsAtTheirOffsets) {
