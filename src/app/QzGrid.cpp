@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -182,9 +183,15 @@ QzGrid::QzGrid(QWidget* parent) : QTableView(parent) {
     combo_->setEditable(false);
     combo_->installEventFilter(this);
     connect(combo_, &QComboBox::activated, this, [this](int i) { ComboSelect(i); });
+    menu_ = new QMenu(this);
+    connect(menu_, &QMenu::aboutToHide, this, [this] {
+        if (editState_ == 2) editState_ = 1;
+    });
+    connect(menu_, &QMenu::triggered, this, [this](QAction* a) { ComboSelect(a->data().toInt()); });
+    focusLink_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) { FocusChanged(old, now); });
 }
 
-QzGrid::~QzGrid() = default;
+QzGrid::~QzGrid() { disconnect(focusLink_); }
 
 const QPixmap& QzGrid::Bitmap(int which) {
     static QPixmap maps[4] = {MakeBitmap(1), MakeBitmap(2), MakeBitmap(3), MakeBitmap(4)};
@@ -507,6 +514,41 @@ void QzGrid::RefreshData() {
     horizontalHeader()->viewport()->update();
 }
 
+void QzGrid::RefreshData(void* data) {
+    refreshPointer_ = data;
+    QEvent message(static_cast<QEvent::Type>(kRefreshMessage));
+    QApplication::sendEvent(this, &message);
+}
+
+void QzGrid::LoadCell(QEvent*) {}
+
+void QzGrid::CellLoaded(QPainter& p, int col, int row, QVariant& value) {
+    const QRect r = CellRect(col, row);
+    if (r.isValid())
+        p.drawText(QRect(r.left() + 5, r.top() + 5, std::max(0, r.width() - 5), std::max(0, r.height() - 5)),
+                   Qt::AlignLeft | Qt::AlignTop, value.toString());
+    if (OnCellLoaded) OnCellLoaded(this, col, row, value);
+}
+
+bool QzGrid::SelectCell(int col, int row) {
+    if (SelectCellHandler) return SelectCellHandler(this, col, row);
+    if (OnSelectCell) return OnSelectCell(this, col, row);
+    return true;
+}
+
+bool QzGrid::RowSelected(int row) {
+    for (int n = 1; n <= ColumnCount(); ++n)
+        if (!SelectCell(n, row)) return false;
+    return true;
+}
+
+int QzGrid::NRowSelected() {
+    int count = 0;
+    for (int row = 1; row <= dataRows_; ++row)
+        if (RowSelected(row)) ++count;
+    return count;
+}
+
 void QzGrid::SetCurrentDataRow(int row) {
     curRow_ = row;
     SyncPlatformCell();
@@ -545,7 +587,7 @@ void QzGrid::DrawCell(QPainter& p, int col, int row, const QRect& rect) {
         return;
     }
     QVariant v = LoadValue(col, row);
-    if (Column(col).kind == ctCombo) {
+    if (Column(col).kind == ctCombo || Column(col).kind == ctPopup) {
         if (OnComboInit) OnComboInit(this, combo_, col, row);
         QVariant count(0);
         if (OnComboDropDown) OnComboDropDown(this, col, row, count);
@@ -849,6 +891,60 @@ void QzGrid::ClickList(int col, int row) {
     if (QGuiApplication::platformName() != "offscreen") combo_->showPopup();
 }
 
+// A popup-list cell: the same items as a list cell, offered in a menu under
+// the cell; the chosen item comes back as a list choice does.
+void QzGrid::OpenPopupMenu(int col, int row) {
+    const int index = LoadValue(col, row).toInt();
+    oldValue_ = index;
+    newValue_ = index;
+    if (OnComboInit) OnComboInit(this, combo_, col, row);
+    QVariant count(0);
+    if (OnComboDropDown) OnComboDropDown(this, col, row, count);
+    menu_->clear();
+    for (int i = 1; i <= count.toInt() && OnComboCellLoaded; ++i) {
+        QVariant t;
+        OnComboCellLoaded(this, combo_, col, i, t);
+        QAction* a = menu_->addAction(t.toString());
+        a->setData(i - 1);
+        a->setCheckable(true);
+        a->setChecked(i - 1 == index);
+    }
+    if (menu_->isEmpty()) {
+        editState_ = 1;
+        return;
+    }
+    editState_ = 2;
+    const QRect r = CellRect(col, row);
+    menu_->popup(viewport()->mapToGlobal(r.bottomLeft()));
+}
+
+bool QzGrid::Contains(const QWidget* w) const {
+    for (; w; w = w->parentWidget())
+        if (w == this) return true;
+    return false;
+}
+
+void QzGrid::FocusChanged(QWidget* old, QWidget* now) {
+    if (!old || !now || !Contains(old) || Contains(now)) return;
+    if (now->window()->windowType() == Qt::Popup) return;
+    DoExit(old);
+}
+
+void QzGrid::DoExit(QWidget* focused) {
+    if (!focused) return;
+    if (focused == edit_ && editOpen_) {
+        committing_ = true;
+        edit_->hide();
+        editOpen_ = false;
+        committing_ = false;
+    }
+    if ((focused == combo_ || combo_->isAncestorOf(focused)) && comboOpen_) {
+        panel_->hide();
+        comboOpen_ = false;
+        if (editState_ == 2) editState_ = 0;
+    }
+}
+
 void QzGrid::ComboSelect(int index) {
     if (OnEndCellEdit) OnEndCellEdit(this, curCol_, curRow_, QString::number(index));
     newValue_ = index;
@@ -888,6 +984,7 @@ bool QzGrid::FilterGridKey(QChar& key, const QString& editText, int caret) const
 }
 
 bool QzGrid::event(QEvent* e) {
+    if (e->type() == static_cast<QEvent::Type>(kRefreshMessage)) return true;  // taken, nothing to do
     if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) {
@@ -932,6 +1029,10 @@ void QzGrid::keyPressEvent(QKeyEvent* e) {
             LoadCombo(curCol_, curRow_);
             oldValue_ = combo_->currentIndex();
             combo_->setFocus();
+        } else if (c.kind == ctPopup) {
+            OpenPopupMenu(curCol_, curRow_);
+        } else {
+            editState_ = 1;  // no editor for this kind
         }
         break;
     case Qt::Key_Space:
@@ -1049,6 +1150,7 @@ void QzGrid::mousePressEvent(QMouseEvent* e) {
             if (HitCheck(col, row, e->pos())) ToggleCheck(col, row);
             break;
         case ctCombo: ClickList(col, row); break;
+        case ctPopup: OpenPopupMenu(col, row); break;
         case ctButton:
             if (HitButton(col, row, e->pos())) PressButton(col, row);
             break;
@@ -1067,6 +1169,7 @@ void QzGrid::mousePressEvent(QMouseEvent* e) {
             if (HitCheck(col, row, e->pos())) ToggleCheck(col, row);
             break;
         case ctCombo: ClickList(col, row); break;
+        case ctPopup: OpenPopupMenu(col, row); break;
         case ctButton:
             SetFValue(col, row);
             if (HitButton(col, row, e->pos())) PressButton(col, row);

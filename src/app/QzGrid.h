@@ -25,6 +25,7 @@
 class QComboBox;
 class QFrame;
 class QLineEdit;
+class QMenu;
 class QzGrid;
 
 // The platform's "no colour" value: a column font colour that overrides nothing.
@@ -144,6 +145,25 @@ public:
     void InvalidateCell(int col, int row);
     void UpdateGrid() { Change(); }
     virtual void Change();
+    // Refresh by pointer: keeps the pointer and posts the grid's own window
+    // the message kRefreshMessage, which the grid takes and ignores.
+    static constexpr int kRefreshMessage = 33768;
+    void RefreshData(void* data);
+    void* RefreshPointer() const { return refreshPointer_; }
+    // Message handler kept for the grid's message map; it does nothing.
+    void LoadCell(QEvent* message);
+    // Paints the value's text 5 pixels in from the cell's top-left corner,
+    // then raises OnCellLoaded for the cell.
+    virtual void CellLoaded(QPainter& p, int col, int row, QVariant& value);
+    // Any two values of a column compare as equal.
+    bool ValueCompare(int) const { return true; }
+    // The select-cell test: the grid's own handler when set, else the
+    // platform's (OnSelectCell when assigned, else every cell may be chosen).
+    virtual bool SelectCell(int col, int row);
+    // True when the select-cell test accepts every data column of the row.
+    bool RowSelected(int row);
+    // The number of data rows that RowSelected accepts.
+    int NRowSelected();
 
     // ---- state ----
     bool ReadOnly = false;
@@ -154,6 +174,9 @@ public:
     const QVariant& NewValue() const { return newValue_; }
     QLineEdit* InplaceEdit() const { return edit_; }
     QComboBox* ListBox() const { return combo_; }
+    // The menu that a popup-list cell (kind 4) shows under the cell; each
+    // action's data is its 0-based item index.
+    QMenu* PopupMenu() const { return menu_; }
     bool EditOpen() const;
     int RowHeight() const;
     // The rectangle of a grid cell (grid coordinates: row 0 the header) in the
@@ -174,6 +197,9 @@ public:
     std::function<void(QzGrid*, int col, int row, QVariant& value)> OnButtonClick;
     std::function<void(QzGrid*, int col, int row, const QRect& rect, int state)> OnDrawCell;
     std::function<void(QzGrid*)> OnChange;
+    // The platform grid's select-cell event and the grid's own handler.
+    std::function<bool(QzGrid*, int col, int row)> OnSelectCell;
+    std::function<bool(QzGrid*, int col, int row)> SelectCellHandler;
 
     // Painting of one grid cell (column 0 and the data cells) and of a header.
     void DrawCell(QPainter& p, int col, int row, const QRect& rect);
@@ -186,6 +212,8 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The grid as a whole loses the focus: the editor that had it is hidden.
+    virtual void DoExit(QWidget* focused);
 
 private:
     TQzGridColumn& Col(int n) { return *columns_[static_cast<size_t>(n - 1)]; }
@@ -211,6 +239,9 @@ private:
     void PressButton(int col, int row);
     void ClickList(int col, int row);
     void ComboSelect(int index);
+    void OpenPopupMenu(int col, int row);
+    bool Contains(const QWidget* w) const;
+    void FocusChanged(QWidget* old, QWidget* now);
     void EditKeyDown(QKeyEvent* event);
     void SyncPlatformCell();
     bool HitCheck(int col, int row, const QPoint& pos) const;
@@ -238,4 +269,7 @@ private:
     QString pendingInternal_;
     bool exited_ = false;
     std::vector<int> gridWidths_;
+    QMenu* menu_ = nullptr;
+    void* refreshPointer_ = nullptr;
+    QMetaObject::Connection focusLink_;
 };
