@@ -1,21 +1,5 @@
 #include "core/LogFont.h"
 
-#include <cstring>
-
-#include "core/Cp1252.h"
-std::string LogFont::FaceName() const {
-    size_t n = 0;
-    while (n < lfFaceName.size() && lfFaceName[n] != '\0') ++n;
-    return Cp1252ToUtf8(std::string_view(lfFaceName.data(), n));
-}
-
-void LogFont::SetFaceName(std::string_view utf8) {
-    std::string cp = Utf8ToCp1252(utf8);
-    if (cp.size() > lfFaceName.size() - 1) cp.resize(lfFaceName.size() - 1);
-    lfFaceName.fill('\0');
-    std::memcpy(lfFaceName.data(), cp.data(), cp.size());
-}
-
 void LogFont::ReadFile(BinaryReader& r) {
     lfHeight = r.ReadInt32();
     lfWidth = r.ReadInt32();
@@ -30,7 +14,7 @@ void LogFont::ReadFile(BinaryReader& r) {
     lfClipPrecision = r.ReadByte();
     lfQuality = r.ReadByte();
     lfPitchAndFamily = r.ReadByte();
-    r.ReadBytes(lfFaceName.data(), lfFaceName.size());
+    lfFaceName.Read(r);
 }
 
 void LogFont::WriteFile(BinaryWriter& w) const {
@@ -47,7 +31,7 @@ void LogFont::WriteFile(BinaryWriter& w) const {
     w.WriteByte(lfClipPrecision);
     w.WriteByte(lfQuality);
     w.WriteByte(lfPitchAndFamily);
-    w.WriteBytes(lfFaceName.data(), lfFaceName.size());
+    lfFaceName.Write(w);
 }
 
 int32_t MulDiv(int32_t a, int32_t b, int32_t c) {

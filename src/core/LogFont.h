@@ -4,13 +4,13 @@
 // width, escapement, orientation, weight, eight style bytes, a 32-byte face
 // name). Every byte is a field, so reading and writing a record gives the same
 // bytes back. A height of 0 stands for "no font set" (the view's default).
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "core/BinaryIO.h"
+#include "core/FixedText.h"
 
 struct LogFont {
     static constexpr size_t FileSize = 60;
@@ -27,12 +27,12 @@ struct LogFont {
     uint8_t lfClipPrecision = 0;
     uint8_t lfQuality = 0;
     uint8_t lfPitchAndFamily = 0;
-    std::array<char, 32> lfFaceName{}; // raw Windows-1252 bytes, NUL-terminated
+    FixedText<32> lfFaceName; // raw Windows-1252 bytes, NUL-terminated
 
     // The face name as UTF-8 (up to the NUL).
-    std::string FaceName() const;
+    std::string FaceName() const { return lfFaceName.Str(); }
     // Stores a UTF-8 face name, cut to 31 bytes.
-    void SetFaceName(std::string_view utf8);
+    void SetFaceName(std::string_view utf8) { lfFaceName.Set(utf8); }
     bool Empty() const { return lfHeight == 0; }
 
     void ReadFile(BinaryReader& r);

@@ -26,11 +26,11 @@ TEST(LogFont, FileFormIsSixtyBytesAndEveryByteComesBack) {
 TEST(LogFont, FaceNameIsStoredInWindows1252AndCutTo31Bytes) {
     LogFont lf;
     lf.SetFaceName("Città");
-    EXPECT_EQ(lf.lfFaceName[4], static_cast<char>(0xE0));
+    EXPECT_EQ(lf.lfFaceName.bytes[4], static_cast<char>(0xE0));
     EXPECT_EQ(lf.FaceName(), "Città");
     lf.SetFaceName(std::string(40, 'B'));
     EXPECT_EQ(lf.FaceName(), std::string(31, 'B'));
-    EXPECT_EQ(lf.lfFaceName[31], '\0');
+    EXPECT_EQ(lf.lfFaceName.bytes[31], '\0');
 }
 
 TEST(LogFont, PointsAndHeightsAt96Dpi) {

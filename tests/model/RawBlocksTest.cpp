@@ -74,7 +74,7 @@ TEST(RawBlocks, ViewFontsEntryLayoutAndReset) {
     FONTVISTE::Voce* e = f->Get(2, 3);
     ASSERT_NE(e, nullptr);
     e->font1.lfHeight = -13;
-    e->font1.lfFaceName[0] = 'A';  // byte 28: the face name
+    e->font1.lfFaceName.bytes[0] = 'A';  // byte 28: the face name
     e->font2.lfHeight = 20;
     e->colore2 = 0xFF;
     auto b = BytesOf(*f);
@@ -85,7 +85,7 @@ TEST(RawBlocks, ViewFontsEntryLayoutAndReset) {
     f->AzzeraFontViste();
     EXPECT_EQ(e->font1.lfHeight, 0);
     EXPECT_EQ(e->font2.lfHeight, 0);
-    EXPECT_EQ(e->font1.lfFaceName[0], 'A');
+    EXPECT_EQ(e->font1.lfFaceName.bytes[0], 'A');
     EXPECT_EQ(e->colore2, 0xFF);
 }
 
