@@ -29,6 +29,20 @@ void Ingombro(const std::vector<cPointR>& v, cPointR& mn, cPointR& mx) {
 // a / b, or 0 when b is 0 (a law whose points were never given).
 double Rapporto(double a, double b) { return b != 0.0 ? a / b : 0.0; }
 
+// n bars evenly spaced on a circle of radius r about the origin, the first on
+// the x axis; diameter in mm, area in cm2.
+cFerriSezione BarreSuCerchio(int n, double r, double diametro, double area) {
+    cFerriSezione set;
+    for (int i = 0; i < n; ++i) {
+        const double t = i * 2 * kPi / n;
+        FERRO f;
+        f.posizione = cPointR(r * std::cos(t), r * std::sin(t));
+        f.diametro = diametro;
+        f.area = area;
+        set.ferri.push_back(f);
+    }
+    return set;
+}
 }  // namespace
 
 double cPoligonoSezione::Area() const { return AreaContorno(vertici); }
@@ -250,16 +264,7 @@ void AnalisiSezione::SetFerriCirconferenza(int n, double diametro, double diamet
     const cPointR& v0 = poligoni.front().vertici.front();
     const double R = v0.Length();
     const double r = R - copriferro - 0.05 * diametro - 0.1 * diametroStaffe;
-    cFerriSezione set;
-    for (int i = 0; i < n; ++i) {
-        double t = i * 2 * kPi / n;
-        FERRO f;
-        f.posizione = cPointR(r * std::cos(t), r * std::sin(t));
-        f.diametro = diametro;
-        f.area = kPi / 4 * (0.1 * diametro) * (0.1 * diametro);
-        set.ferri.push_back(f);
-    }
-    AggiungiArmatura(set, false, false);
+    AggiungiArmatura(BarreSuCerchio(n, r, diametro, kPi / 4 * (0.1 * diametro) * (0.1 * diametro)), false, false);
 }
 
 void AnalisiSezione::SetTubolare(double De, double t) {
@@ -267,16 +272,7 @@ void AnalisiSezione::SetTubolare(double De, double t) {
     const int n = 60;
     const double r = (De - t) / 20;
     const double a = t * kPi * (De - t) * 0.01 / n;
-    cFerriSezione set;
-    for (int i = 0; i < n; ++i) {
-        double ang = i * 2 * kPi / n;
-        FERRO f;
-        f.posizione = cPointR(r * std::cos(ang), r * std::sin(ang));
-        f.area = a;
-        f.diametro = std::sqrt(4 * a / kPi) * 10;
-        set.ferri.push_back(f);
-    }
-    AggiungiArmatura(set, false, false);
+    AggiungiArmatura(BarreSuCerchio(n, r, std::sqrt(4 * a / kPi) * 10, a), false, false);
 }
 
 void AnalisiSezione::EliminaFerri() { ferri.clear(); }

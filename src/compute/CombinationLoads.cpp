@@ -54,6 +54,18 @@ cSolidoPressione Risolto(double w, double l, const cPoint3D& carichi) {
     return s;
 }
 
+// A strip of width B cut across into nB elements of unit length, at depth z.
+std::vector<ELEMENTO_FONDAZIONE> ElementiStriscia(double B, int nB, double z) {
+    std::vector<ELEMENTO_FONDAZIONE> v(static_cast<size_t>(nB));
+    const double dx = B / nB;
+    for (int i = 0; i < nB; ++i) {
+        ELEMENTO_FONDAZIONE& e = v[static_cast<size_t>(i)];
+        e.centro = cPoint3D(-B / 2 + (i + 0.5) * dx, 0, z);
+        e.dx = dx;
+        e.dy = 1.0;
+    }
+    return v;
+}
 }  // namespace
 
 cCarico CaricoCombinazione(const Progetto& p, const cGeometriaSup& f, int c) {
@@ -206,22 +218,11 @@ void CalcolaForzeElementi(const Progetto& p, cGeometriaRilevato& r, int c) {
 std::vector<ELEMENTO_FONDAZIONE> GeneraElementi(const cGeometriaSup& f, int nB, int nL) {
     nB = std::max(nB, 1);
     nL = std::max(nL, 1);
-    std::vector<ELEMENTO_FONDAZIONE> v;
-    if (f.forma == FORMA_NASTRIFORME) {
-        const double dx = f.B / nB;
-        v.resize(static_cast<size_t>(nB));
-        for (int i = 0; i < nB; ++i) {
-            ELEMENTO_FONDAZIONE& e = v[static_cast<size_t>(i)];
-            e.centro = cPoint3D(-f.B / 2 + (i + 0.5) * dx, 0, f.D);
-            e.dx = dx;
-            e.dy = 1.0;
-        }
-        return v;
-    }
+    if (f.forma == FORMA_NASTRIFORME) return ElementiStriscia(f.B, nB, f.D);
     double b = 0, l = 0;
     BaseEquivalente(f, b, l);
     const double dx = b / nB, dy = l / nL;
-    v.resize(static_cast<size_t>(nB) * static_cast<size_t>(nL));
+    std::vector<ELEMENTO_FONDAZIONE> v(static_cast<size_t>(nB) * static_cast<size_t>(nL));
     for (int i = 0; i < nB; ++i)
         for (int j = 0; j < nL; ++j) {
             ELEMENTO_FONDAZIONE& e = v[static_cast<size_t>(i) * static_cast<size_t>(nL) + static_cast<size_t>(j)];
@@ -233,16 +234,7 @@ std::vector<ELEMENTO_FONDAZIONE> GeneraElementi(const cGeometriaSup& f, int nB, 
 }
 
 std::vector<ELEMENTO_FONDAZIONE> GeneraElementi(const cGeometriaRilevato& r, int nB) {
-    nB = std::max(nB, 1);
-    std::vector<ELEMENTO_FONDAZIONE> v(static_cast<size_t>(nB));
-    const double dx = r.B / nB;
-    for (int i = 0; i < nB; ++i) {
-        ELEMENTO_FONDAZIONE& e = v[static_cast<size_t>(i)];
-        e.centro = cPoint3D(-r.B / 2 + (i + 0.5) * dx, 0, r.pianoPosa);
-        e.dx = dx;
-        e.dy = 1.0;
-    }
-    return v;
+    return ElementiStriscia(r.B, std::max(nB, 1), r.pianoPosa);
 }
 
 bool ElementiCorrispondono(const cGeometriaSup& f, const OPZTENSIONI& opz) {
