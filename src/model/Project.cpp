@@ -104,16 +104,7 @@ void CreaFondazioniDefault(Progetto& p, int modo) {
 
 void ResetPressioniLimite(Progetto& p) {
     p.pressioniLimite.Clear();
-    const OPZIONI_PALO& o = p.opzPalo;
-    cPressioneLimitePalo r;
-    r.metodo = o.metodoPl;
-    r.pad = {};
-    r.pl = o.pl;
-    r.a = o.plA;
-    r.b = o.plB;
-    r.n = o.plN;
-    r.mp = o.moltiplicatorePassiva;
-    r.mcu = o.moltiplicatoreCu;
+    const cPressioneLimitePalo r = p.opzPalo.RigaPressioneLimite();
     for (int i = 0; i < p.strati.Count(); ++i) p.pressioniLimite.Add(r);
 }
 
