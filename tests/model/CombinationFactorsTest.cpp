@@ -3,22 +3,13 @@
 #include <cmath>
 #include <vector>
 
+#include "LoadFixtures.h"
 #include "model/CombinationFactors.h"
 #include "model/CombinationGenerator.h"
 #include "model/Project.h"
 #include "support/FakeSinks.h"
 
 namespace {
-
-cCarico Carico(int32_t condizione, double N, double Mx = 0, double Tx = 0) {
-    cCarico c;
-    c.condizione = condizione;
-    c.N = N;
-    c.Mx = Mx;
-    c.Tx = Tx;
-    c.CalcolaRisultanti();
-    return c;
-}
 
 CONDIZIONE Cond(int32_t tipo) {
     CONDIZIONE c;

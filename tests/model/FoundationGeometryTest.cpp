@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "LoadFixtures.h"
 #include "RoundTrip.h"
 #include "model/Embankment.h"
 #include "model/Pile.h"
@@ -7,13 +8,6 @@
 #include "model/Soil.h"
 
 namespace {
-cCarico Carico(int32_t cond, double n) {
-    cCarico c;
-    c.condizione = cond;
-    c.N = n;
-    c.CalcolaRisultanti();
-    return c;
-}
 ELEMENTO_FONDAZIONE Elemento(double x) {
     ELEMENTO_FONDAZIONE e;
     e.centro = cPoint3D(x, 2, 3);
