@@ -100,15 +100,7 @@ void cArmaturaPalo::CostruisciDomini(int legge, const double* diametro) {
     if (!materialeOk_) return;
     MATERIALE_SEZIONE m = materiale_;
     if (legge != -1) m.codiceLegge = legge;
-    double D = diametro ? *diametro : pile_.diametroTesta;
-    WORK_STAFFE ws = DatiConfinamento(false, &D);
-    auto sup = std::make_unique<AnalisiSezione>(D, m, &ws);
-    std::unique_ptr<AnalisiSezione> inf;
-    if (pile_.armatura.profonditaCambio > 0) {
-        WORK_STAFFE wi = DatiConfinamento(true, &D);
-        inf = std::make_unique<AnalisiSezione>(D, m, &wi);
-    }
-    DominiTratti(sup.get(), inf.get(), domini, m);
+    DominiMateriale(m, diametro, domini);
     if (pile_.tipoSezione == SEZIONE_CA && !diametro) DominiCapacita(legge, diametro);
 }
 
@@ -121,6 +113,11 @@ void cArmaturaPalo::DominiCapacita(int legge, const double* diametro) {
     double fc = pile_.fattoreConfidenza;
     ImpostaMaterialeSezione(m, unitario, SEZIONE_CALCESTRUZZO, pile_.esistente ? &fc : nullptr, true);
     if (legge != -1) m.codiceLegge = legge;
+    DominiMateriale(m, diametro, dominiCapacita);
+}
+
+void cArmaturaPalo::DominiMateriale(const MATERIALE_SEZIONE& m, const double* diametro,
+                                    std::array<std::vector<cPointR>, 2>& out) {
     double D = diametro ? *diametro : pile_.diametroTesta;
     WORK_STAFFE ws = DatiConfinamento(false, &D);
     auto sup = std::make_unique<AnalisiSezione>(D, m, &ws);
@@ -129,7 +126,7 @@ void cArmaturaPalo::DominiCapacita(int legge, const double* diametro) {
         WORK_STAFFE wi = DatiConfinamento(true, &D);
         inf = std::make_unique<AnalisiSezione>(D, m, &wi);
     }
-    DominiTratti(sup.get(), inf.get(), dominiCapacita, m);
+    DominiTratti(sup.get(), inf.get(), out, m);
 }
 
 void cArmaturaPalo::CostruisciDominiDiametro(double d) {

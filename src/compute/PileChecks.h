@@ -99,6 +99,9 @@ private:
     void DominiTratti(AnalisiSezione* sup, AnalisiSezione* inf, std::array<std::vector<cPointR>, 2>& out,
                       const MATERIALE_SEZIONE& m);
     void DominiCapacita(int legge, const double* diametro);
+    // The domains of both stretches for material m, at the given diameter or
+    // the head's.
+    void DominiMateriale(const MATERIALE_SEZIONE& m, const double* diametro, std::array<std::vector<cPointR>, 2>& out);
     void ArmaturaServizio(AnalisiSezione& s, double z) const;
     void VerificheEsercizio(VERIFICA_NODO& v, int c, int i, double z, double M, double N, double T);
     void RapportiTensione(VERIFICA_NODO& v, double sc, double tau, double ss, double sst, double limC,

@@ -15,13 +15,7 @@ void RisultatiAnalisi::AllocaSup(int n, int portanza, int cedimenti, int metodo)
 void RisultatiAnalisi::Clear() {
     // The method records refer to the base records: they go first.
     for (RISULTATI_SUP& r : sup) {
-        r.edometrico.clear();
-        r.edocurva.clear();
-        r.elastico.clear();
-        r.skempton.clear();
-        r.schmertmann.clear();
-        r.burland.clear();
-        r.base.clear();
+        r.SvuotaCedimenti();
         r.portanza.clear();
     }
     std::vector<RISULTATI_SUP>().swap(sup);

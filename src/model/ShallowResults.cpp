@@ -434,17 +434,21 @@ void Collega(std::vector<T>& v, const std::vector<RISCED_BASE>& base) {
 }
 } // namespace
 
+void RISULTATI_SUP::SvuotaCedimenti() {
+    edometrico.clear();
+    edocurva.clear();
+    elastico.clear();
+    skempton.clear();
+    schmertmann.clear();
+    burland.clear();
+    base.clear();
+}
+
 void AllocaCedimenti(std::vector<RISULTATI_SUP>& ris, int nFondazioni, int metodo, const Lista<int>& usati,
                      int nCpt) {
     size_t nf = static_cast<size_t>(std::max(nFondazioni, 0));
     for (RISULTATI_SUP& r : ris) {
-        r.base.clear();
-        r.edometrico.clear();
-        r.edocurva.clear();
-        r.elastico.clear();
-        r.skempton.clear();
-        r.schmertmann.clear();
-        r.burland.clear();
+        r.SvuotaCedimenti();
         if (!SenzaBase(metodo)) r.base.assign(nf, {});
         // Methods set per stratum go from 0 to 3; 4 and 5 only as the
         // project's single method.

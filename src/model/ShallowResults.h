@@ -199,6 +199,10 @@ struct RISULTATI_SUP {
     std::vector<RISCED_SCHMERTMANN> schmertmann;    // slot 6
     std::vector<RISCED_BURLAND> burland;            // slot 7
 
+    // Drops every settlement record, the method records (which point at the
+    // base records) first.
+    void SvuotaCedimenti();
+
     // Settlement at vertical `riga` of foundation f by method m (0 to 3; 4 and
     // 5 have one value per foundation, the final settlement); 0 when absent.
     double CedimentoFondazione(int f, int metodo, int riga) const;
