@@ -133,14 +133,7 @@ void cArmaturaPalo::CostruisciDominiDiametro(double d) {
     domini[0].clear();
     domini[1].clear();
     if (!materialeOk_) return;
-    WORK_STAFFE ws = DatiConfinamento(false, &d);
-    auto sup = std::make_unique<AnalisiSezione>(d, materiale_, &ws);
-    std::unique_ptr<AnalisiSezione> inf;
-    if (pile_.armatura.profonditaCambio > 0) {
-        WORK_STAFFE wi = DatiConfinamento(true, &d);
-        inf = std::make_unique<AnalisiSezione>(d, materiale_, &wi);
-    }
-    DominiTratti(sup.get(), inf.get(), domini, materiale_);
+    DominiMateriale(materiale_, &d, domini);
 }
 
 std::vector<cPointR> cArmaturaPalo::DominioMN(cPointR quota, std::vector<cPointR>* nonConfinato) {
