@@ -1,4 +1,4 @@
-#include "app/StopWindow.h"
+#include "controls/StopWindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>

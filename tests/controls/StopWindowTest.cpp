@@ -5,8 +5,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "app/MessageWindows.h"
-#include "app/StopWindow.h"
+#include "controls/MessageWindows.h"
+#include "controls/StopWindow.h"
 
 TEST(StopWindow, StopButtonStopsTheNextPoll) {
     ShowInterrompi(1, "Ricalcolo palo");

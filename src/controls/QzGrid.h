@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "app/QzEdit.h"
+#include "controls/QzEdit.h"
 #include "core/DrawDevice.h"
 #include "core/Units.h"
 #include "platform/DataChangedEvent.h"

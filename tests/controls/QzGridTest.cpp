@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "WidgetInput.h"
-#include "app/QzGrid.h"
+#include "controls/QzGrid.h"
 #include "core/DisplayNumber.h"
 #include "support/FakeSinks.h"
 #include "support/qt/DataChangedRecorder.h"

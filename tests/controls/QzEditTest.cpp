@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "WidgetInput.h"
-#include "app/QzEdit.h"
+#include "controls/QzEdit.h"
 #include "core/DisplayNumber.h"
 #include "core/Units.h"
 #include "support/FakeSinks.h"

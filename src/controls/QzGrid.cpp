@@ -1,4 +1,4 @@
-#include "app/QzGrid.h"
+#include "controls/QzGrid.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -14,7 +14,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "app/DisplayText.h"
+#include "controls/DisplayText.h"
 #include "core/Cp1252.h"
 #include "core/DisplayNumber.h"
 #include "core/Sinks.h"

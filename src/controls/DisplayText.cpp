@@ -1,4 +1,4 @@
-#include "app/DisplayText.h"
+#include "controls/DisplayText.h"
 
 #include <charconv>
 #include <cmath>

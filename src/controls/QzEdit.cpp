@@ -1,11 +1,11 @@
-#include "app/QzEdit.h"
+#include "controls/QzEdit.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <cmath>
 #include <cstring>
 
-#include "app/DisplayText.h"
+#include "controls/DisplayText.h"
 #include "core/Cp1252.h"
 #include "core/DisplayNumber.h"
 #include "core/Sinks.h"

@@ -1,4 +1,4 @@
-#include "app/QzCombo.h"
+#include "controls/QzCombo.h"
 
 TQzCombo::TQzCombo(QWidget* parent) : QComboBox(parent) {
     setEditable(false);

@@ -13,7 +13,7 @@
 #include <memory>
 
 #include "WidgetInput.h"
-#include "app/QzGrid.h"
+#include "controls/QzGrid.h"
 #include "core/DisplayNumber.h"
 #include "support/qt/DataChangedRecorder.h"
 

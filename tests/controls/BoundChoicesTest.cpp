@@ -4,10 +4,10 @@
 #include <cstring>
 
 #include "WidgetInput.h"
-#include "app/PanelColor.h"
-#include "app/QzCheck.h"
-#include "app/QzCombo.h"
-#include "app/RadioG.h"
+#include "controls/PanelColor.h"
+#include "controls/QzCheck.h"
+#include "controls/QzCombo.h"
+#include "controls/RadioG.h"
 #include "support/qt/DataChangedRecorder.h"
 
 TEST(QzCheck, BitOfAnInt) {

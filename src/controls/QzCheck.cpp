@@ -1,4 +1,4 @@
-#include "app/QzCheck.h"
+#include "controls/QzCheck.h"
 
 TQzCheck::TQzCheck(QWidget* parent) : TQzCheck(QString(), parent) {}
 

@@ -12,12 +12,12 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/PanelColor.h"
-#include "app/QzCheck.h"
-#include "app/QzCombo.h"
-#include "app/QzEdit.h"
-#include "app/QzGrid.h"
-#include "app/RadioG.h"
+#include "controls/PanelColor.h"
+#include "controls/QzCheck.h"
+#include "controls/QzCombo.h"
+#include "controls/QzEdit.h"
+#include "controls/QzGrid.h"
+#include "controls/RadioG.h"
 #include "core/DisplayNumber.h"
 
 TEST(RenderedDialog, BoundControlsPaint) {

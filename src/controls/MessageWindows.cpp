@@ -1,4 +1,4 @@
-#include "app/MessageWindows.h"
+#include "controls/MessageWindows.h"
 
 #include <QFontDatabase>
 #include <QLabel>

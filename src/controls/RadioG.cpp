@@ -1,4 +1,4 @@
-#include "app/RadioG.h"
+#include "controls/RadioG.h"
 
 #include <QRadioButton>
 #include <QVBoxLayout>

@@ -1,0 +1,43 @@
+#pragma once
+// The modeless windows of the program, one of each kind at most. Each window
+// registers itself when it is created and is forgotten when it is destroyed;
+// the main window closes them in its fixed order (ChiudiFinestre,
+// ChiudiRisultati) and brings an open one forward instead of creating a second.
+#include <QWidget>
+#include <functional>
+
+enum class Finestra {
+    DatiGen,               // TfrmDatiGen
+    Grafica,               // TfrmGrafica
+    ElencoGeometriaSup,    // TfrmElencoGeometriaSup
+    Stratigrafia,          // TfrmStratigrafia
+    ElencoCondizioniSup,   // TfrmElencoCondizioniSup
+    ElencoCondizioniPalo,  // TfrmElencoCondizioniPalo
+    Terreni,               // TfrmTerreni
+    DatiSPT,               // TfrmDatiSPT
+    DatiCPT,               // TfrmDatiCPT
+    Errori,                // TfrmErrori
+    DettagliPalo,          // TfrmDettagliPalo
+    RisPortSup,            // TfrmRisPortSup
+    RisCedSup,             // TfrmRisCedSup
+    Conversione,           // TfrmConversione
+    Numero
+};
+
+// Registers the open window of a kind (null forgets it). The registry holds a
+// guarded pointer: a destroyed window reads as not open.
+void RegistraFinestra(Finestra kind, QWidget* window);
+// The open window of a kind, or null.
+QWidget* FinestraAperta(Finestra kind);
+// Closes the window of a kind when open (close(), then it is forgotten).
+void ChiudiFinestra(Finestra kind);
+
+// Shows and raises the open window of a kind, or creates it with make and
+// registers it. Returns the window.
+QWidget* MostraFinestra(Finestra kind, const std::function<QWidget*()>& make);
+
+// The graphics window installs what the main window calls after a data change
+// (its ResetAfterDataChange); empty when no graphics window exists.
+void SetResetGrafica(std::function<void()> reset);
+// Runs the installed reset when the graphics window is open.
+void ResetGraficaSeAperta();
