@@ -208,6 +208,9 @@ void LeggiCarichiVecchi(Lettura& l) {
                 p.rilevato.carichi[0] = c;
         }
     }
+    // The embankment's first load is its self-weight, computed from its soil
+    // as after every read of the embankment.
+    if (dp.modoFondazione == MODO_RILEVATO) p.rilevato.AggiornaPesoProprio(p.terreni);
 }
 
 void LeggiBloccoSupVecchio(Lettura& l) {
