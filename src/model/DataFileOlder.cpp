@@ -387,6 +387,13 @@ void LeggiCombinazioni(Lettura& l) {
     };
     leggi(dp.nCombinazioniBase, p.combinazioniBase);
     leggi(dp.nCombinazioniCalcolo, p.combinazioniCalcolo);
+    if (l.formato < 12) {
+        // The terms of an old combination name conditions of this file.
+        for (const auto* v : {&p.combinazioniBase, &p.combinazioniCalcolo})
+            for (const COMBINAZIONE& c : *v)
+                for (const TPoint& t : c.termini)
+                    if (!p.condizioni.Get(t.x)) throw ReadError("combinazione di una condizione inesistente");
+    }
 }
 
 void LeggiCoefficienti(Lettura& l) {

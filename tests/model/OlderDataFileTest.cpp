@@ -946,6 +946,53 @@ TEST_F(OlderDataFileTest, OldLoadsGoToTheirFoundationPileOrEmbankment) {
     }
 }
 
+TEST_F(OlderDataFileTest, DamagedOlderFilesAreRefusedWhole) {
+    struct Caso {
+        const char* nome;
+        FileVecchio f;
+        size_t offset;  // of an int32 of the general record to damage, 0 none
+        int32_t valore;
+    };
+    FileVecchio termine(10, 20090901, MODO_SUPERFICIALI);
+    termine.combBase = {CombinazioneVecchia(0, 1, 1, 0, {0, 2}, {1.3, 1.5})};  // two conditions only
+    FileVecchio carico(10, 20090901, MODO_SUPERFICIALI);
+    carico.carichi = {CaricoVecchio(-1, 0, 5.0)};
+    FileVecchio base(10, 20090901, MODO_SUPERFICIALI);
+    const size_t g = 28 + 192 + 32;  // the general record of a format-10 file of 2009
+    const Caso casi[] = {
+        {"termine senza condizione", termine, 0, 0},
+        {"carico senza fondazione", carico, 0, 0},
+        {"terreni", base, g + 24, 0x7FFFFFFF},
+        {"strati negativi", base, g + 28, -2},
+        {"strati enormi", base, g + 28, 0x10000000},
+        {"prove SPT", base, g + 32, 1 << 29},
+        {"prove CPT", base, g + 36, -1},
+        {"carichi", base, g + 48, 0x7FFFFFF0},
+        {"condizioni", base, g + 52, 100000},
+        {"fondazioni", base, g + 8, -1},
+        {"combinazioni", base, g + 16, 1 << 30},
+        {"modo", base, g + 60, 9},
+    };
+    Cartella cart;
+    Progetto aperto;
+    const Bytes prima = ScriviSezioni(aperto, ErroriAnalisi(), DisplayUnitIndex);
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Bytes b = c.f.Scrivi();
+        if (c.offset) {
+            if (std::string(c.nome) == "modo")
+                b[c.offset] = static_cast<uint8_t>(c.valore);
+            else
+                PutI32(b, c.offset, c.valore);
+        }
+        ScriptedMessageSink msg;
+        EXPECT_EQ(cart.Apri(aperto, b), 0);
+        ASSERT_EQ(msg.asked.size(), 1u) << msg.Texts();
+        EXPECT_EQ(msg.asked[0].text, "File dati non valido!!");
+        EXPECT_EQ(ScriviSezioni(aperto, ErroriAnalisi(), DisplayUnitIndex), prima);
+    }
+}
+
 TEST_F(OlderDataFileTest, Format9BustamanteDoixValuesMoveToTheSoils) {
     struct Caso {
         int32_t metodo;
