@@ -77,7 +77,7 @@ void ReadBloccoSup(BinaryReader& r, Progetto& p, int32_t dataFile) {
     p.opzCedimenti.Read(r);
     p.opzTensioni.Read(r);
     p.tensione.reset();
-    p.tensione = CreaTensione();
+    p.tensione = NuovaTensione();
     p.opzBulbo.Read(r);
     p.opzAbachi.Read(r);
 }
@@ -288,7 +288,7 @@ int32_t& LeggiRisultati() {
 
 void SetCreaTensione(CreaTensioneFn f) { creaTensione = f; }
 
-TensionePtr CreaTensione() { return creaTensione ? creaTensione() : TensionePtr(); }
+TensionePtr NuovaTensione() { return creaTensione ? creaTensione() : TensionePtr(); }
 
 DisplayUnitArray ValidaUnita(const DisplayUnitArray& u) {
     DisplayUnitArray v = u;

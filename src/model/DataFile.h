@@ -38,7 +38,7 @@ int32_t& LeggiRisultati();
 using CreaTensioneFn = TensionePtr (*)();
 void SetCreaTensione(CreaTensioneFn f);
 // A new stress object from the function given, or none.
-TensionePtr CreaTensione();
+TensionePtr NuovaTensione();
 
 // What the header check found.
 struct EsitoTestata {

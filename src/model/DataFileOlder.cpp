@@ -252,7 +252,7 @@ void LeggiBloccoSupVecchio(Lettura& l) {
         p.opzTensioni.Read(l.r);
     }
     p.tensione.reset();
-    p.tensione = CreaTensione();
+    p.tensione = NuovaTensione();
     p.opzBulbo.Read(l.r);
     p.opzAbachi.Read(l.r);
     if (l.Prima(DataAbachi) && p.opzAbachi.forma == 0 && p.opzAbachi.l > 1.0) {
