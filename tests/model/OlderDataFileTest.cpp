@@ -176,14 +176,16 @@ Bytes FondazioneVecchia(const std::string& nome, int32_t forma, double base) {
 }
 
 // A foundation in the form of formats 10 and 12 (no load list up to 20140525).
-Bytes Fondazione(int32_t data, const std::string& nome, int32_t forma) {
+Bytes Fondazione(int32_t data, const std::string& nome, int32_t forma, int32_t elementi = 0) {
     Bytes b(64, 0);
     PutText(b, 0, nome, 64);
     for (double v : {1.5, 2.5}) AppendD(b, v);
     AppendI32(b, forma);
     for (double v : {1.2, 6.0, 1.0, 0.0, 0.0, 1.0, 0.5, 0.4}) AppendD(b, v);
     if (data > 20140525) AppendI32(b, 0);
-    AppendI32(b, 0);  // elements
+    AppendI32(b, elementi);
+    for (int32_t i = 0; i < elementi; ++i)
+        for (double v : {0.5, 0.5, 0.0, 0.2, 0.2, 40.0}) AppendD(b, v);
     return b;
 }
 
@@ -256,7 +258,7 @@ struct FileVecchio {
     bool condizioni72 = false;
     std::array<std::vector<double>, 3> quote;
     Bytes falda, rilevato, portanza, cedimenti, tensioni, diagrammiPalo, opzPalo, armatura, tipoPalo, materiale1,
-        materiale2, sle, acciai, fattori, grafica, font, condAnalisi, risultati;
+        materiale2, sle, acciai, fattori, grafica, font, condAnalisi, risultati, abachi;
     std::vector<Bytes> didascalie;
     int32_t combinazioni9 = 0;
     mutable size_t inizioFont = 0, fineFont = 0;  // where Scrivi put the font table
@@ -353,6 +355,9 @@ struct FileVecchio {
         cap.combinazione = 7;
         didascalie.push_back(BytesOf(cap));
         font = Pattern(FONTVISTE::FileSize, 3);
+        OPZABACHI ab;
+        ab.Init();
+        abachi = BytesOf(ab);
         CONDIZIONEANALISI ca;
         ca.condizione = 1;
         condAnalisi = BytesOf(ca);
@@ -468,9 +473,7 @@ struct FileVecchio {
             OPZBULBO bulbo;
             bulbo.Init();
             Append(b, BytesOf(bulbo));
-            OPZABACHI abachi;
-            abachi.Init();
-            Append(b, BytesOf(abachi));
+            Append(b, abachi);
         }
         if (condizioni72)
             righe(condizioni);  // their count is in the general record
@@ -1176,6 +1179,53 @@ TEST_F(OlderDataFileTest, ResultsGateOnOlderFiles) {
         EXPECT_TRUE(msg.asked.empty()) << msg.Texts();
         EXPECT_EQ(p.datiProgetto.analisiEseguita, data == 20180411 ? 1 : 0);
         EXPECT_EQ(ErroriAnalisi().Count(), data == 20180411 ? 1 : 0);
+    }
+}
+
+TEST_F(OlderDataFileTest, ShallowBlockRulesOfOlderBuilds) {
+    struct Caso {
+        const char* nome;
+        int32_t data;
+        int forma;
+        int32_t formaAbachi;
+        double lAbachi;
+        size_t elementi;  // kept by the first foundation
+        double lLetto;
+    };
+    const Caso casi[] = {
+        {"cerchio prima del 20110910", 20110909, FORMA_CIRCOLARE, 1, 3.0, 0, 3.0},
+        {"cerchio dal 20110910", 20110910, FORMA_CIRCOLARE, 1, 3.0, 2, 3.0},
+        {"rettangolo prima del 20110910", 20110909, FORMA_RETTANGOLARE, 1, 3.0, 2, 3.0},
+        {"abachi nastriformi prima del 20160426", 20160425, FORMA_RETTANGOLARE, 0, 2.5, 2, 1.0},
+        {"abachi rettangolari prima del 20160426", 20160425, FORMA_RETTANGOLARE, 1, 2.5, 2, 2.5},
+        {"abachi nastriformi dal 20160426", 20160426, FORMA_RETTANGOLARE, 0, 2.5, 2, 2.5},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        FileVecchio f(12, c.data, MODO_SUPERFICIALI);
+        f.fondazioni = {Fondazione(c.data, "Plinto", FORMA_RETTANGOLARE, 2), Fondazione(c.data, "Pozzo", c.forma)};
+        f.g.analisi = 1;
+        PutI32(f.abachi, 4, c.formaAbachi);
+        PutD(f.abachi, 16, c.lAbachi);
+        const Bytes b = f.Scrivi();
+        ScriptedMessageSink msg;
+        BinaryReader r(b);
+        TESTATA_DATI t = TestataDati();
+        t.ReadVersione(r, 12);
+        r.Seek(0);
+        TestataDati() = t;
+        Progetto p;
+        ResetProgetto(p, MODO_SUPERFICIALI, 1);
+        DisplayUnitArray u{};
+        // Shallow results of these builds are dropped by the gate anyway; the
+        // block's own rule shows in what it frees and in the chart options.
+        EXPECT_FALSE(LeggiSezioniVecchie(r, p, u, 12, 0));
+        EXPECT_EQ(p.opzAbachi.l, c.lLetto);
+        ASSERT_EQ(p.fondazioni.size(), 2u);
+        EXPECT_EQ(p.fondazioni[1].forma, c.forma);
+        EXPECT_EQ(p.fondazioni[0].elementi.size(), c.elementi);
+        EXPECT_EQ(p.datiProgetto.analisiEseguita, 0);
+        EXPECT_TRUE(msg.asked.empty()) << msg.Texts();
     }
 }
 
