@@ -94,7 +94,7 @@ TFinestraTabella::TFinestraTabella(QWidget* owner, const QString& caption, int h
 }
 
 void TFinestraTabella::Centra() {
-    adjustSize();
+    resize(size().expandedTo(minimumSizeHint()));
     if (QScreen* s = QGuiApplication::primaryScreen()) {
         QRect area = s->availableGeometry();
         move(area.center() - QPoint(width() / 2, height() / 2));
