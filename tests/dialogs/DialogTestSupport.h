@@ -1,7 +1,7 @@
 #pragma once
 // What the dialog tests share: a project of their own, the data-file bytes
 // to compare, a stand-in main window, the scripted message box and a script
-// that plays the user's part in a modal dialog.
+// that plays the user's role in a modal dialog.
 #include <gtest/gtest.h>
 
 #include <QApplication>
