@@ -440,3 +440,26 @@ TEST_F(SoilTest, RenderedSoilWindows) {
     TfrmCalcG g(nullptr, &metodo);
     Render(&g, "zorq_calcg.png");
 }
+
+TEST_F(SoilTest, EmptyListAndTheFirstSoil) {
+    p.terreni.Clear();
+    p.strati.Clear();
+    p.puntiStrati.Clear();
+    FreeQuoteColonne(p.colonne);
+    TfrmTerreni w(nullptr, p);
+    EXPECT_FALSE(w.btmodifica->isEnabled());
+    EXPECT_FALSE(w.btelimina->isEnabled());
+    {
+        ScriptModale s({Accetta});
+        w.btmodificaClick();  // no soil: nothing opens
+        w.bteliminaClick();
+        EXPECT_EQ(s.aperture, 0);
+        w.btaggiungiClick();
+        EXPECT_EQ(s.aperture, 1);
+    }
+    ASSERT_EQ(p.terreni.Count(), 1);
+    EXPECT_EQ(p.terreni[0].colore, p.terrenoDefault.colore);  // the template's colour
+    EXPECT_EQ(p.terreni[0].nome.Str(), "Terreno 1");
+    EXPECT_TRUE(w.btmodifica->isEnabled());
+    EXPECT_TRUE(messages.asked.empty());
+}

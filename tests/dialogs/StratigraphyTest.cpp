@@ -298,3 +298,16 @@ TEST_F(StratigraphyTest, WaterTableCommand) {
     TfrmDettagliStrato ds(nullptr, &st);
     Render(&ds, "zorq_dettaglistrato.png");
 }
+
+TEST_F(StratigraphyTest, ALayerNamingNoSoilShowsNothingAndOpensNothing) {
+    Strati({-2, -4}, 1);
+    p.strati[1].terreno = 9;  // from a damaged file
+    TfrmStratigrafia w(nullptr, p);
+    w.QzGrid1->SetCurrentDataRow(2);
+    w.Ricarica();
+    EXPECT_TRUE(w.PanelColor1->Testo().isEmpty());
+    ScriptModale s({Accetta});
+    w.ModificaTerrenoStrato();
+    EXPECT_EQ(s.aperture, 0);
+    Render(&w, "zorq_stratigrafia_vuota.png");
+}
