@@ -56,6 +56,7 @@ std::unique_ptr<Progetto> ProgettoPaloFixture(const OpzioniFixture& o) {
     p->palo.carichi.Add(Carico(1, 20000, 1000));
     if (!o.analisi) return p;
 
+    TipoProgramma = 1;  // as the main window sets at start
     p->opzPalo.nElementi = 4;
     p->opzPalo.dueDirezioni = 0;
     auto palo = std::make_shared<cWorkPalo>(o.normativa, &p->opzSle, &p->opzPalo, &p->materiali[0], &p->terreni,
@@ -99,6 +100,8 @@ std::unique_ptr<Progetto> ProgettoSuperficialeFixture(const OpzioniFixture& o) {
     ResetProgetto(*p, MODO_SUPERFICIALI, 1);
     DatiComuni(*p, o);
     p->opzCedimenti.metodo = o.metodoCedimenti;
+    p->opzCedimenti.metodoPerStrato = o.metodoPerStrato;
+    for (int s = 0; s < p->strati.Count(); ++s) p->strati[s].metodoCedimento = o.metodoCedimenti;
     p->fondazioni.assign(static_cast<size_t>(o.nFondazioni), cGeometriaSup{});
     for (int f = 0; f < o.nFondazioni; ++f) {
         cGeometriaSup& g = p->fondazioni[static_cast<size_t>(f)];
@@ -146,9 +149,29 @@ std::unique_ptr<Progetto> ProgettoSuperficialeFixture(const OpzioniFixture& o) {
             b.DH = {{100, 100, 100}};
             b.Dsv = {{20000, 12000, 7000}};
         }
-        for (RISCED_EDOMETRICO& e : r.edometrico) {
-            e.Dw.Alloca(*e.base);
-            e.Dw.righe = {{0.5 + 0.1 * c, 0.3, 0.1}};
+        // Every strip settles a little, each method alike.
+        auto riempi = [](RigheVerticali& v, const RISCED_BASE& b, double w) {
+            v.Alloca(b);
+            for (auto& riga : v.righe)
+                for (size_t t = 0; t < riga.size(); ++t) riga[t] = w / static_cast<double>(t + 1);
+        };
+        const double w = 0.5 + 0.1 * c;
+        for (RISCED_EDOMETRICO& e : r.edometrico) riempi(e.Dw, *e.base, w);
+        for (RISCED_EDOCURVA& e : r.edocurva) {
+            e.ramo = {{1, 1, 2}};
+            riempi(e.spv0, *e.base, 30000);
+            riempi(e.sp, *e.base, 60000);
+            riempi(e.Dw, *e.base, w);
+        }
+        for (RISCED_ELASTICO& e : r.elastico) {
+            riempi(e.Dw, *e.base, w);
+            riempi(e.imp, *e.base, 0.8 * w);
+        }
+        for (RISCED_SKEMPTON& e : r.skempton)
+            for (size_t k = 0; k < e.valori.size(); ++k) riempi(e.valori[k], *e.base, k < 3 ? 10000 : w);
+        for (RISCED_BURLAND& e : r.burland) {
+            e.Wi = 0.4;
+            e.Wf = 0.6;
         }
     }
     p->metodoCedimentiLetto = p->opzCedimenti.metodo;

@@ -16,6 +16,7 @@ struct OpzioniFixture {
     std::vector<int32_t> combinazioni{COMB_A1, COMB_SLER};
     int nFondazioni = 2;                             // shallow project only
     int32_t metodoCedimenti = CEDIMENTO_EDOMETRICO;  // shallow project only
+    bool metodoPerStrato = false;                    // shallow: every stratum takes metodoCedimenti
     bool analisi = true;                             // the project holds results
 };
 
@@ -27,5 +28,6 @@ inline constexpr const char* FixtureProgettista = "Ing. Mario Rossi";
 // Foundation mode 1: one pile of 4 elements with its results per combination.
 std::unique_ptr<Progetto> ProgettoPaloFixture(const OpzioniFixture& o = {});
 // Foundation mode 0: `nFondazioni` rectangular footings, bearing and
-// settlement results (one vertical of three strips) per combination.
+// settlement results per combination (the layered methods: one vertical of
+// three strips in the one stratum).
 std::unique_ptr<Progetto> ProgettoSuperficialeFixture(const OpzioniFixture& o = {});
