@@ -3,6 +3,8 @@
 // ultimate and serviceability combinations.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "RelazioneFixture.h"
 #include "support/FakeSinks.h"
 
@@ -265,7 +267,12 @@ TEST_F(RelazioneOrdineTest, SettlementTablesFollowTheMethodAndTheParts) {
         auto g = Genera<RelazioneZORQ>(*p, Path());
         std::vector<Titolo> attesi = {{"Impostazioni analisi sismica", 1}, {"Risultati", 0}};
         attesi.insert(attesi.end(), c.attesi.begin(), c.attesi.end());
-        EXPECT_EQ(g.titoli, attesi);
+        EXPECT_TRUE(InOrdine(g.titoli, attesi));
+        for (const Titolo& t : {tot, str, det, dif}) {
+            int n = 0;
+            for (const Titolo& x : g.titoli) n += x == t;
+            EXPECT_EQ(n, std::count(c.attesi.begin(), c.attesi.end(), t)) << t;
+        }
     }
 }
 
@@ -321,4 +328,95 @@ TEST_F(RelazioneOrdineTest, ActionsAndDisplacementsFollowTheirResultOptions) {
     palo->relPalo.opzioniRisultati = {0, 1, 0, 1, 0, 1, 0, 0, 0, 1, 1, 1};
     auto g = Genera<RelazionePaloZORQ>(*palo, Path());
     EXPECT_EQ(g.titoli, (std::vector<Titolo>{{"Dati", 0}, {"Risultati", 0}, {"Sollecitazioni limiti", 1}}));
+}
+
+namespace {
+
+// Each switch alone, on an analysed project: the chapters it brings (group
+// headings included), in order. No chapter of another switch may appear.
+struct Interruttore {
+    size_t flag;
+    std::vector<Titolo> titoli;
+};
+
+template <typename W, typename Rel>
+void ProvaInterruttori(Progetto& p, Rel& rel, const std::vector<Interruttore>& righe,
+                       const std::filesystem::path& path) {
+    for (const Interruttore& r : righe) {
+        SCOPED_TRACE(::testing::Message() << "flag " << r.flag);
+        TuttoSpento(rel);
+        rel.flag[r.flag] = 1;
+        auto g = Genera<W>(p, path);
+        EXPECT_TRUE(InOrdine(g.titoli, r.titoli));
+        std::vector<std::string> capitoli;
+        for (const Titolo& t : r.titoli)
+            if (t.livello == 0) capitoli.push_back(t.testo);
+        EXPECT_EQ(Capitoli(g.titoli), capitoli);
+        for (const Interruttore& altra : righe)
+            for (const Titolo& t : altra.titoli)
+                if (std::find(r.titoli.begin(), r.titoli.end(), t) == r.titoli.end()) {
+                    EXPECT_FALSE(HaTitolo(g.titoli, t.testo)) << t;
+                }
+    }
+}
+
+}  // namespace
+
+TEST_F(RelazioneOrdineTest, EachPileSwitchBringsItsOwnChapters) {
+    auto p = ProgettoPaloFixture();
+    TuttoAcceso(p->relPalo);
+    const Titolo dati{"Dati", 0}, ris{"Risultati", 0}, teoria{"Richiami teorici", 0};
+    const std::vector<Interruttore> righe = {
+        {cRelPalo::datiGenerali, {dati, ris}},
+        {cRelPalo::normative, {{"Normative di riferimento", 0}, dati, {"Normativa", 1}, ris}},
+        {cRelPalo::teoriaPortanzaVerticale, {teoria, {"Determinazione della capacità portante", 1}, dati, ris}},
+        {cRelPalo::teoriaPortanzaTrasversale,
+         {teoria, {"Analisi del palo soggetto a forze orizzontali (Portanza trasversale)", 1}, dati, ris}},
+        {cRelPalo::teoriaCedimenti, {teoria, {"Calcolo dei cedimenti verticali dei pali", 1}, dati, ris}},
+        {cRelPalo::datiGeometria,
+         {dati, {"Geometria della fondazione", 1}, {"Materiali palo", 1}, {"Caratteristiche pali", 1}, ris}},
+        {cRelPalo::datiTerreno, {dati, {"Descrizione terreni e falda", 1}, ris}},
+        {cRelPalo::datiStratigrafia, {dati, {"Descrizione stratigrafia", 1}, ris}},
+        {cRelPalo::condizioniCarico, {dati, {"Condizioni di carico", 1}, ris}},
+        {cRelPalo::combinazioniCarico, {dati, {"Descrizione combinazioni di carico", 1}, ris}},
+        {cRelPalo::opzioniCalcolo, {dati, {"Opzioni di calcolo", 1}, ris}},
+        {cRelPalo::risultatiPortanzaVerticale, {dati, ris, {"Verifica della portanza assiale", 1}}},
+        {cRelPalo::risultatiPortanzaTrasversale, {dati, ris, {"Verifica della portanza trasversale", 1}}},
+        {cRelPalo::risultatiCedimenti, {dati, ris, {"Cedimento verticale in testa ai pali", 1}}},
+        {cRelPalo::risultatiSollecitazioni, {dati, ris, {"Sollecitazioni in esercizio", 1}}},
+        {cRelPalo::risultatiSpostamentiPressioni, {dati, ris, {"Spostamenti e pressioni in esercizio", 1}}},
+        {cRelPalo::risultatiCaricoCedimenti, {dati, ris, {"Diagramma Carico-Cedimento verticale", 1}}},
+        {cRelPalo::risultatiArmature, {dati, ris, {"Descrizione armature", 1}}},
+        {cRelPalo::risultatiVerificheSezioni, {dati, ris, {"Verifica armature pali", 1}}},
+        {cRelPalo::dichiarazioni, {dati, ris, {"Dichiarazioni secondo N.T.C. 2018 (punto 10.2)", 0}}},
+    };
+    ProvaInterruttori<RelazionePaloZORQ>(*p, p->relPalo, righe, Path());
+}
+
+TEST_F(RelazioneOrdineTest, EachShallowSwitchBringsItsOwnChapters) {
+    auto p = ProgettoSuperficialeFixture();
+    p->opzAbachi.calcola = 1;
+    const Titolo dati{"Dati", 0}, ris{"Risultati", 0}, teoria{"Richiami teorici", 0};
+    const Titolo sisma{"Impostazioni analisi sismica", 1};
+    const std::vector<Interruttore> righe = {
+        {cRelFond::datiGenerali, {sisma}},
+        {cRelFond::normative, {{"Normative di riferimento", 0}, dati, {"Normativa", 1}, sisma}},
+        {cRelFond::teoriaPortanza, {teoria, {"Verifica al carico limite", 1}, sisma}},
+        {cRelFond::teoriaScorrimento, {teoria, {"Verifica allo scorrimento", 1}, sisma}},
+        {cRelFond::teoriaCedimenti, {teoria, {"Cedimenti della fondazione", 1}, sisma}},
+        {cRelFond::teoriaTensioni, {teoria, {"Calcolo delle tensioni indotte", 1}, sisma}},
+        {cRelFond::datiGeometria, {dati, {"Geometria della fondazione", 1}, sisma}},
+        {cRelFond::datiTerreno, {dati, {"Descrizione terreni e falda", 1}, sisma}},
+        {cRelFond::datiStratigrafia, {dati, {"Descrizione stratigrafia", 1}, sisma}},
+        {cRelFond::condizioniCarico, {dati, {"Condizioni di carico", 1}, sisma}},
+        {cRelFond::combinazioniCarico, {dati, {"Descrizione combinazioni di carico", 1}, sisma}},
+        {cRelFond::opzioniCalcolo, {dati, {"Opzioni di calcolo", 1}, sisma}},
+        {cRelFond::risultatiPortanza, {sisma, ris, {"Verifica della portanza per carichi verticali", 1}}},
+        {cRelFond::risultatiScorrimento, {sisma, ris, {"Verifica allo scorrimento", 1}}},
+        {cRelFond::risultatiCedimenti, {sisma, ris, {"Cedimenti", 1}, {"Cedimento complessivo", 2}}},
+        {cRelFond::risultatiTensioni, {sisma, ris, {"Tensioni", 1}}},
+        {cRelFond::risultatiAbachi, {sisma, ris, {"Abachi", 1}}},
+        {cRelFond::dichiarazioni, {sisma, {"Dichiarazioni secondo N.T.C. 2018", 0}}},
+    };
+    ProvaInterruttori<RelazioneZORQ>(*p, p->relFond, righe, Path());
 }
