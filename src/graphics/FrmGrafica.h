@@ -1,0 +1,75 @@
+#pragma once
+// TfrmGrafica: the graphics window of the project ("Grafica"). It shows the
+// current view through the paint dispatcher on its client area, with the
+// right-hand toolbar of the view commands (shallow foundations and
+// embankment), the pile toolbar (pile foundation) and the bottom toolbar of
+// zoom, output and combination. Its model (view, zoom, fonts) is M.
+#include <QWidget>
+#include <string>
+
+#include "graphics/ModelloGrafica.h"
+
+class QLabel;
+class QToolBar;
+class QToolButton;
+class QPushButton;
+class QMenu;
+
+class TfrmGrafica : public QWidget {
+    Q_OBJECT
+public:
+    TfrmGrafica(Progetto& p, QWidget* owner = nullptr);
+    ~TfrmGrafica() override;
+
+    ModelloGrafica M;
+
+    QToolBar* TBRight;
+    QToolBar* TBDown;
+    QToolBar* TBPalo;
+    QToolButton *sbPiantaSup, *sbSezioneSup, *sbCuneoRottura, *sbSolidoPress, *sbTensVert, *sbTensOriz, *sbBulbo,
+        *sbCedimenti, *sbAbachi, *sbTensSezX, *sbTensTabella, *sbScorriCedim, *sbScorriAbachi;
+    QToolButton *sbpuntis, *sbstrati, *sbsezy, *sbsezx;
+    QToolButton *btZoom, *btMuovi, *btPan, *btChar, *btDida, *btOpz, *btOpz2, *btDxf, *ToolButton1, *btPreview,
+        *btColor;
+    QToolButton *btprec, *btsucc, *btInviluppo;
+    QLabel* PC;
+    QToolButton *sbSezionePali, *sbStratigrafiaPali, *btpalilim, *btpalies, *btpalipv, *btpaliarm, *btpalicarced;
+    QToolButton *sbtaglia, *btDominio, *sbinfo, *sbdiaarm, *sbtab;
+    QToolButton *sbpuntispalo, *sbstratipalo, *sbsezxpalo, *sbsezypalo;
+    QMenu *PopupMenuZoom, *PopupMenuMuovi, *PopupMenu1;
+
+    // Width of the right-hand toolbar in use and height of the bottom one.
+    int LarghezzaDestra() const;
+    int AltezzaBasso() const;
+    // The toolbar buttons by the enabling rules.
+    void AggiornaPulsanti();
+    // After a data change (installed for the main window).
+    void ResetAfterDataChange();
+    // The caption for the current view.
+    void AggiornaTitoloGrafica();
+    // Renders the client area (toolbars included) to an image.
+    QImage Immagine();
+
+public slots:
+    void sbPiantaSupClick();
+    void sbSezioneSupClick();
+    void sbpuntisClick();
+    void sbstratiClick();
+    void sbsezyClick();
+    void sbsezxClick();
+    void sbSezionePaliClick();
+    void sbStratigrafiaPaliClick();
+    void btprecClick();
+    void btsuccClick();
+
+protected:
+    bool event(QEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void DopoComando();
+    void Disponi();
+    bool aggiornando_ = false;
+};
