@@ -1,7 +1,6 @@
 #include "graphics/ModelloGrafica.h"
 
 #include <algorithm>
-#include <format>
 
 #include "core/DxfHeader.h"
 #include "core/Units.h"
@@ -79,7 +78,7 @@ void ModelloGrafica::Chiudi() {
 
 std::string ModelloGrafica::TestoCombinazione() const {
     if (!HaRisultati()) return std::string();
-    return std::format("Comb. n\u00B0 {} / {}", Combinazione + 1, NumCombinazioni());
+    return "Comb. n\u00B0 " + std::to_string(Combinazione + 1) + " / " + std::to_string(NumCombinazioni());
 }
 
 AbilitazioniGrafica ModelloGrafica::Abilitazioni() const {

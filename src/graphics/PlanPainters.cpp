@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <format>
+#include "core/DisplayNumber.h"
 
 #include "compute/CombinationLoads.h"
 #include "core/Units.h"
@@ -118,7 +118,7 @@ void DrawSondaggiPianta(ModelloGrafica& m, QZ_Dxf* dev) {
     for (int k = 0; k < 3; ++k) {
         const cColonnaStrati& c = m.P.colonne[static_cast<size_t>(k)];
         dev->EllipseR(cPointR(c.x - 0.1, c.y - 0.1), cPointR(c.x + 0.1, c.y + 0.1), ScalaGrafica);
-        dev->TextOut(Tronca(100 * c.x + 0.1), Tronca(100 * c.y + 0.1), std::format("P{}({:.2f};{:.2f})", k + 1, c.x, c.y));
+        dev->TextOut(Tronca(100 * c.x + 0.1), Tronca(100 * c.y + 0.1), "P" + std::to_string(k + 1) + "(" + FormatFixed(c.x, 2) + ";" + FormatFixed(c.y, 2) + ")");
     }
     RestoreBrushPen(dev, 1, 0);
 }
@@ -141,10 +141,10 @@ void DrawCarichiPianta(ModelloGrafica& m, QZ_Dxf* dev) {
             const cPointR pt(g.posizione.x + c.ex, g.posizione.y + c.ey);
             dev->EllipseR(pt - cPointR(0.05, 0.05), pt + cPointR(0.05, 0.05), ScalaGrafica);
             const int x = Tronca((pt.x + 0.1 * g.B) * 100);
-            dev->TextOut(x, Tronca(pt.y * 100), std::format("N={} {}", FormatValue(c.NP, FORZA1, 0), UnitName(FORZA1)));
-            dev->TextOut(x, Tronca(pt.y * 100 - th), std::format("ex={} {}", FormatValue(c.ex, LUNG1, 2), UnitName(LUNG1)));
+            dev->TextOut(x, Tronca(pt.y * 100), "N=" + FormatValue(c.NP, FORZA1, 0) + " " + UnitName(FORZA1));
+            dev->TextOut(x, Tronca(pt.y * 100 - th), "ex=" + FormatValue(c.ex, LUNG1, 2) + " " + UnitName(LUNG1));
             dev->TextOut(x, Tronca(pt.y * 100 - 2 * th),
-                         std::format("ey={} {}", FormatValue(c.ey, LUNG1, 2), UnitName(LUNG1)));
+                         "ey=" + FormatValue(c.ey, LUNG1, 2) + " " + UnitName(LUNG1));
         }
     }
     RestoreBrushPen(dev, 1, 1);
@@ -166,7 +166,7 @@ void DrawColonneStrati(ModelloGrafica& m, QZ_Dxf* dev) {
     for (int k = 0; k < 3; ++k) {
         const cColonnaStrati& c = col[static_cast<size_t>(k)];
         dev->TextOut(Tronca(100 * a[k]), 0,
-                     std::format("P{}({},{})", k + 1, FormatValue(c.x, LUNG1, 0), FormatValue(c.y, LUNG1, 0)));
+                     "P" + std::to_string(k + 1) + "(" + FormatValue(c.x, LUNG1, 0) + "," + FormatValue(c.y, LUNG1, 0) + ")");
     }
     dev->LineR(cPointR(a[0], 0), cPointR(a[2], 0), ScalaGrafica);
 
@@ -251,8 +251,8 @@ void DrawDescrizioneTerreno(ModelloGrafica& m, QZ_Dxf* dev, int soil, cPointR P,
     auto misura = [&](const std::string& t) { m.LarghezzaLegenda = std::max(m.LarghezzaLegenda, double(LarghezzaTesto(dev, t))); };
 
     dev->TextOut(x, riga(0), s.nome.Str());
-    const std::string l1 = std::format("__Sg=__S{} {}  __S g__Ss={} {}", FormatValue(s.peso, PESO, 0), UnitName(PESO),
-                                       FormatValue(s.pesoSaturo, PESO, 0), UnitName(PESO));
+    const std::string l1 = "__Sg=__S" + FormatValue(s.peso, PESO, 0) + " " + UnitName(PESO) + "  __S g__Ss=" +
+                           FormatValue(s.pesoSaturo, PESO, 0) + " " + UnitName(PESO);
     RichTextOut(dev, x, riga(1), l1, 0);
     misura(l1);
 
@@ -260,21 +260,21 @@ void DrawDescrizioneTerreno(ModelloGrafica& m, QZ_Dxf* dev, int soil, cPointR P,
     const STRATO* strato = p.strati.Get(stratum);
     const int metodo = p.opzPalo.metodoVerticale;
     if (modo == MODO_PALO && metodo == 6 && strato) {
-        l2 = std::format("Nspt={}", FormatValue(strato->nspt, UDIM, 0));
+        l2 = "Nspt=" + FormatValue(strato->nspt, UDIM, 0);
     } else if (modo == MODO_PALO && metodo == 7) {
-        l2 = std::format("__Sa__S={}", FormatValue(s.bdCaratteristico.alpha, UDIM, 2));
-        l3 = std::format("Plim={} {}", FormatValue(s.plimCaratteristico, PRESS1, 4), UnitName(PRESS1));
+        l2 = "__Sa__S=" + FormatValue(s.bdCaratteristico.alpha, UDIM, 2);
+        l3 = "Plim=" + FormatValue(s.plimCaratteristico, PRESS1, 4) + " " + UnitName(PRESS1);
     } else if (modo == MODO_PALO && metodo == 8 && strato) {
-        l2 = std::format("Kc={}  __Sa__SLCPC={}", FormatValue(strato->kc, UDIM, 2), FormatValue(strato->adesione, UDIM, 2));
-        l3 = std::format("__St__Slim={} {}", FormatValue(strato->tauLimite, PRESS1, 3), UnitName(PRESS1));
+        l2 = "Kc=" + FormatValue(strato->kc, UDIM, 2) + "  __Sa__SLCPC=" + FormatValue(strato->adesione, UDIM, 2);
+        l3 = "__St__Slim=" + FormatValue(strato->tauLimite, PRESS1, 3) + " " + UnitName(PRESS1);
     } else if (p.condizioneAnalisi.condizione == CONDIZIONEANALISI::NON_DRENATE) {
-        l2 = std::format("__Sf__Su={:.1f} \u00B0  __S d__Su={:.1f} \u00B0", s.phiU, s.deltaU);
-        l3 = std::format("cu={} {}  cau={} {}", FormatValue(s.cu, PRESS1, 2), UnitName(PRESS1), FormatValue(s.au, PRESS1, 2),
-                         UnitName(PRESS1));
+        l2 = "__Sf__Su=" + FormatFixed(s.phiU, 1) + " \u00B0  __S d__Su=" + FormatFixed(s.deltaU, 1) + " \u00B0";
+        l3 = "cu=" + FormatValue(s.cu, PRESS1, 2) + " " + UnitName(PRESS1) + "  cau=" + FormatValue(s.au, PRESS1, 2) + " " +
+             UnitName(PRESS1);
     } else {
-        l2 = std::format("__Sf=__S{:.1f} \u00B0  __S d=__S{:.1f} \u00B0", s.phi, s.delta);
-        l3 = std::format("c={} {}  ca={} {}", FormatValue(s.coesione, PRESS1, 2), UnitName(PRESS1),
-                         FormatValue(s.adesione, PRESS1, 2), UnitName(PRESS1));
+        l2 = "__Sf=__S" + FormatFixed(s.phi, 1) + " \u00B0  __S d=__S" + FormatFixed(s.delta, 1) + " \u00B0";
+        l3 = "c=" + FormatValue(s.coesione, PRESS1, 2) + " " + UnitName(PRESS1) + "  ca=" +
+             FormatValue(s.adesione, PRESS1, 2) + " " + UnitName(PRESS1);
     }
     RichTextOut(dev, x, riga(2), l2, 0);
     misura(l2);
