@@ -396,7 +396,7 @@ TEST_F(PlanPaintersTest, PlanReadBackFromADxfPass) {
     DrawOutputMode = kept;
     const std::string testo = ReadFileText(file);
     EXPECT_NE(testo.find("TEXT"), std::string::npos);
-    if (std::system("python3 -c 'import ezdxf' >/dev/null 2>&1") != 0) GTEST_SKIP() << "python3-ezdxf non installato";
+    if (std::system("/usr/bin/python3 -c 'import ezdxf' >/dev/null 2>&1") != 0) GTEST_SKIP() << "python3-ezdxf non installato";
     const std::string script = d / "leggi.py", out = d / "out.txt";
     std::ofstream(script) << "import sys\n"
                              "from ezdxf import recover\n"
@@ -407,6 +407,6 @@ TEST_F(PlanPaintersTest, PlanReadBackFromADxfPass) {
                              "    f.write('texts %s\\n' % ' '.join(sorted(e.dxf.text for e in msp.query('TEXT'))))\n"
                              "    f.write('polylines %d\\n' % len(msp.query('POLYLINE')))\n"
                              "    f.write('lines %d\\n' % len(msp.query('LINE')))\n";
-    ASSERT_EQ(std::system(("python3 '" + script + "' '" + file + "' '" + out + "'").c_str()), 0);
+    ASSERT_EQ(std::system(("/usr/bin/python3 '" + script + "' '" + file + "' '" + out + "'").c_str()), 0);
     EXPECT_EQ(ReadFileText(out), "errors 0\ntexts 1 2\npolylines 1\nlines 4\n");
 }
