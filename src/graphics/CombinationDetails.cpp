@@ -14,7 +14,7 @@ TfrmDettagliCombinazione::TfrmDettagliCombinazione(QWidget* owner, Progetto& p, 
     setObjectName("TfrmDettagliCombinazione");
     setWindowTitle("Dettagli combinazione");
     frmDettagliCombinazione = this;
-    resize(360, 260);
+    resize(380, 260);
     move(x, static_cast<int>(y - 0.6 * width()));
     auto* main = new QVBoxLayout(this);
 
@@ -25,6 +25,8 @@ TfrmDettagliCombinazione::TfrmDettagliCombinazione(QWidget* owner, Progetto& p, 
     QzGrid1->SetColTipoDato(2, TSTRING, 0);
     QzGrid1->SetHeaderFont(cCarFont("Arial", 8, clBlack, fsBold), -1);
     QzGrid1->SetTxtFont(cCarFont("Arial", 8, clBlack, 0), -1);
+    QzGrid1->SetWidthCol(1, 160);
+    QzGrid1->SetWidthCol(2, 120);
     QzGrid1->SetReadOnly(true);
     QzGrid1->setMaximumHeight(70);
     QzGrid1->OnCellLoaded = [this](QzGrid*, int c, int, QVariant& v) {
@@ -48,6 +50,9 @@ TfrmDettagliCombinazione::TfrmDettagliCombinazione(QWidget* owner, Progetto& p, 
     QzGrid2->SetHeaderFont(cCarFont("Arial", 8, clBlack, fsBold), -1);
     QzGrid2->SetHeaderFont(cCarFont("Symbol", 8, clBlack, fsBold), 3);
     QzGrid2->SetTxtFont(cCarFont("Arial", 8, clBlack, 0), -1);
+    QzGrid2->SetWidthCol(1, 30);
+    QzGrid2->SetWidthCol(2, 190);
+    QzGrid2->SetWidthCol(3, 70);
     QzGrid2->SetReadOnly(true);
     QzGrid2->OnCellLoaded = [this](QzGrid*, int c, int r, QVariant& v) {
         if (indice_ < 0 || indice_ >= static_cast<int>(p_.combinazioniCalcolo.size())) return;

@@ -36,6 +36,7 @@ TfrmElencoDisegni::TfrmElencoDisegni(QWidget* owner, int english, int helpContex
     QzGrid1->SetVarCol(3, TDOUBLE, LUNG2, 1, 0.0, 100000.0);
     QzGrid1->SetVarCol(4, TDOUBLE, LUNG2, 1, 0.0, 100000.0);
     QzGrid1->SetVarCol(5, TINT, UDIM, 0, 1.0, 1.0);
+    for (int n = 1; n <= 5; ++n) QzGrid1->SetWidthCol(n, larghezze[n]);
     QzGrid1->SetFont("Arial", 9, 9, clBlack, clBlack);
     QzGrid1->OnCellLoaded = [this](QzGrid*, int c, int r, QVariant& v) {
         const PlacedDrawing* d = imp_.Get(r - 1);

@@ -94,11 +94,16 @@ TfrmGrafica::TfrmGrafica(Progetto& p, QWidget* owner) : QWidget(owner, Qt::Windo
     btMuovi->setMenu(PopupMenuMuovi);
     TBDown->addSeparator();
     btChar = Bottone(TBDown, "btChar", "Caratteri");
+    btChar->setText("Car.");
     btDida = Bottone(TBDown, "btDida", "Didascalia");
+    btDida->setText("Did.");
     btOpz = Bottone(TBDown, "btOpz", "Opzioni visualizzazione");
+    btOpz->setText("Opz.");
     btOpz2 = Bottone(TBDown, "btOpz2", "Opzioni viste");
+    btOpz2->setText("Viste");
     btDxf = Bottone(TBDown, "btDxf", "Esporta");
     ToolButton1 = Bottone(TBDown, "ToolButton1", "Opzioni impaginatore");
+    ToolButton1->setText("Impag.");
     btPreview = Bottone(TBDown, "btPreview", "Preview");
     btColor = Bottone(TBDown, "btColor", "Colore");
     TBDown->addSeparator();
@@ -138,6 +143,7 @@ TfrmGrafica::TfrmGrafica(Progetto& p, QWidget* owner) : QWidget(owner, Qt::Windo
     resize(900, 600);
     M.Costruisci();
     PC->setText(QString::fromStdString(M.TestoCombinazione()));
+    costruito_ = true;
     AggiornaTitoloGrafica();
     Disponi();
     AggiornaPulsanti();
@@ -172,7 +178,7 @@ void TfrmGrafica::AggiornaTitoloGrafica() {
 }
 
 void TfrmGrafica::AggiornaPulsanti() {
-    if (aggiornando_) return;
+    if (aggiornando_ || !costruito_) return;
     aggiornando_ = true;
     const AbilitazioniGrafica a = M.Abilitazioni();
     sbTensSezX->setEnabled(a.sbTensSezX);

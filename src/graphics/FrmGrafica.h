@@ -72,4 +72,5 @@ private:
     void DopoComando();
     void Disponi();
     bool aggiornando_ = false;
+    bool costruito_ = false;
 };

@@ -118,6 +118,7 @@ void DrawSondaggiPianta(ModelloGrafica& m, QZ_Dxf* dev) {
     for (int k = 0; k < 3; ++k) {
         const cColonnaStrati& c = m.P.colonne[static_cast<size_t>(k)];
         dev->EllipseR(cPointR(c.x - 0.1, c.y - 0.1), cPointR(c.x + 0.1, c.y + 0.1), ScalaGrafica);
+        Trasparente(dev);  // the filled mark must not box the label
         dev->TextOut(Tronca(100 * c.x + 0.1), Tronca(100 * c.y + 0.1), "P" + std::to_string(k + 1) + "(" + FormatFixed(c.x, 2) + ";" + FormatFixed(c.y, 2) + ")");
     }
     RestoreBrushPen(dev, 1, 0);
@@ -140,6 +141,7 @@ void DrawCarichiPianta(ModelloGrafica& m, QZ_Dxf* dev) {
             const cCarico c = CaricoCombinazione(p, g, m.Combinazione);
             const cPointR pt(g.posizione.x + c.ex, g.posizione.y + c.ey);
             dev->EllipseR(pt - cPointR(0.05, 0.05), pt + cPointR(0.05, 0.05), ScalaGrafica);
+            Trasparente(dev);  // the filled mark must not box the values
             const int x = Tronca((pt.x + 0.1 * g.B) * 100);
             dev->TextOut(x, Tronca(pt.y * 100), "N=" + FormatValue(c.NP, FORZA1, 0) + " " + UnitName(FORZA1));
             dev->TextOut(x, Tronca(pt.y * 100 - th), "ex=" + FormatValue(c.ex, LUNG1, 2) + " " + UnitName(LUNG1));

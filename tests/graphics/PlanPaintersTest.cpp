@@ -166,6 +166,7 @@ TEST_F(PlanPaintersTest, SurveyPointsWithTheirCoordinates) {
     ASSERT_NE(p1, nullptr);
     EXPECT_EQ(p1->points[0], (TPoint{-424, 750}));
     EXPECT_EQ(p1->font.height, -16);  // the dimension font
+    EXPECT_EQ(p1->bkMode, TRANSPARENT);  // the filled mark does not box the label
     EXPECT_NE(Testo("P2(3.00;4.00)"), nullptr);
     EXPECT_NE(Testo("P3(12.50;-3.00)"), nullptr);
     const auto ellissi = Di(CanvasItem::Ellipse);
@@ -196,6 +197,7 @@ TEST_F(PlanPaintersTest, LoadPointAndValuesOfTheCurrentCombination) {
     EXPECT_EQ(ex->points[0], (TPoint{550, 380}));
     EXPECT_EQ(ey->points[0], (TPoint{550, 360}));
     EXPECT_EQ(n->align, TA_LEFT | TA_TOP);
+    EXPECT_EQ(ey->bkMode, TRANSPARENT);
 
     // The envelope, or no calculation combination: no load point.
     for (int caso : {0, 1}) {
