@@ -28,6 +28,16 @@ QToolButton* Bottone(QToolBar* bar, const char* nome, const QString& hint, bool 
 }
 }  // namespace
 
+void RegistraFinestraCollegata(std::function<void()> chiudi) {
+    if (chiudi) Pittori().finestreCollegate.push_back(std::move(chiudi));
+}
+
+void ChiudiFinestreCollegate() {
+    const auto chiusure = Pittori().finestreCollegate;
+    for (const auto& chiudi : chiusure) chiudi();
+    if (frmDettagliCombinazione) frmDettagliCombinazione->close();
+}
+
 TfrmGrafica::TfrmGrafica(Progetto& p, QWidget* owner) : QWidget(owner, Qt::Window), M(p) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName("TfrmGrafica");
@@ -213,6 +223,11 @@ void TfrmGrafica::AggiornaPulsanti() {
     sbsezy->setChecked(v == 1 && sotto == 3);
     sbsezx->setChecked(v == 1 && sotto == 4);
     sbSezionePali->setChecked(v == 1 && StatoVista().SezionePaloAttiva == 1);
+    sbStratigrafiaPali->setChecked(v == 1 && StatoVista().SezionePaloAttiva == 0);
+    sbpuntispalo->setChecked(v == 1 && sotto == 1);
+    sbstratipalo->setChecked(v == 1 && sotto == 2);
+    sbsezxpalo->setChecked(v == 1 && sotto == 3);
+    sbsezypalo->setChecked(v == 1 && sotto == 4);
     aggiornando_ = false;
 }
 
@@ -303,12 +318,12 @@ void TfrmGrafica::btsuccClick() {
 void TfrmGrafica::ResetAfterDataChange() {
     M.ResetAfterDataChange();
     PC->setText(M.HaRisultati() ? QString::fromStdString(M.TestoCombinazione()) : QString("---"));
-    if (!M.HaRisultati() && frmDettagliCombinazione) frmDettagliCombinazione->close();
+    if (!M.HaRisultati()) ChiudiFinestreCollegate();
     DopoComando();
 }
 
 void TfrmGrafica::closeEvent(QCloseEvent* e) {
-    if (frmDettagliCombinazione) frmDettagliCombinazione->close();
+    ChiudiFinestreCollegate();
     M.Chiudi();
     SetResetGrafica({});
     QWidget::closeEvent(e);

@@ -5,6 +5,7 @@
 // embankment), the pile toolbar (pile foundation) and the bottom toolbar of
 // zoom, output and combination. Its model (view, zoom, fonts) is M.
 #include <QWidget>
+#include <functional>
 #include <string>
 
 #include "graphics/ModelloGrafica.h"
@@ -14,6 +15,13 @@ class QToolBar;
 class QToolButton;
 class QPushButton;
 class QMenu;
+
+// The side windows of the graphics window (stress points, read-outs, check
+// tables, ...) that live in the libraries above register how to close
+// themselves; the window closes them in the order they registered when it
+// closes and when a data change drops the results.
+void RegistraFinestraCollegata(std::function<void()> chiudi);
+void ChiudiFinestreCollegate();
 
 class TfrmGrafica : public QWidget {
     Q_OBJECT

@@ -6,6 +6,7 @@
 // start-up, by view number or in the named slots the built-in views call;
 // the window never includes them.
 #include <functional>
+#include <vector>
 
 #include "core/Point.h"
 #include "core/Polygon.h"
@@ -40,6 +41,9 @@ struct PittoriEsterni {
     // Extents of a pile project (replaces the frames of ComputeViewExtents;
     // must end with ZoomAll).
     std::function<void(ModelloGrafica&)> estensioniPalo;
+    // How each side window of the graphics window closes (see
+    // RegistraFinestraCollegata of FrmGrafica.h), in registration order.
+    std::vector<std::function<void()>> finestreCollegate;
 };
 PittoriEsterni& Pittori();
 

@@ -279,3 +279,16 @@ TEST(DrawUtilityTest, CommitEditsSearchesPagesPanelsAndGroups) {
     EXPECT_EQ(stored(deeper), 0.0);
     EXPECT_EQ(stored(hidden), 0.0);
 }
+
+TEST(DrawUtilityTest, WithoutControlsTheProgressGoesToTheProgramsSink) {
+    ClearProgressControls();
+    RecordingProgressSink sink;
+    ShowProgress(10, 2);
+    StepProgress(3, 0, 0);
+    StepProgress(4, 20, 0);
+    HideProgress();
+    EXPECT_TRUE(sink.shown);
+    EXPECT_EQ(sink.max, 20);
+    EXPECT_EQ(sink.steps, (std::vector<int>{2, 3, 4}));
+    EXPECT_TRUE(sink.hidden);
+}

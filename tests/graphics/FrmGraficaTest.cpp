@@ -146,9 +146,16 @@ TEST_F(FrmGraficaTest, CombinationPanelAndResetAfterADataChange) {
     EXPECT_EQ(w->PC->text(), "---");
     EXPECT_EQ(w->M.Vista(), 0);  // back to the start view
 
+    // The side windows close with the window, in the order they registered.
+    std::vector<int> chiuse;
+    static std::vector<int>* registro = nullptr;
+    registro = &chiuse;
+    RegistraFinestraCollegata([] { registro->push_back(1); });
+    RegistraFinestraCollegata([] { registro->push_back(2); });
     w->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(FinestraAperta(Finestra::Grafica), nullptr);
+    EXPECT_EQ(chiuse, (std::vector<int>{1, 2}));
     ResetGraficaSeAperta();  // nothing left to reset
 }
 
