@@ -244,14 +244,13 @@ void TfrmGrafica::paintEvent(QPaintEvent*) {
     painter.setClipRect(0, 0, w, h);
     painter.setRenderHint(QPainter::Antialiasing, true);
     QtCanvas canvas(&painter);
-    M.SetMapping(canvas, width(), height(), LarghezzaDestra(), AltezzaBasso());
+    SetMapping(canvas);
     QZ_Dxf dev(&canvas);
     DrawVista(M, &dev);
 }
 
-QImage TfrmGrafica::Immagine() {
-    AggiornaPulsanti();
-    return grab().toImage();
+void TfrmGrafica::SetMapping(Canvas& canvas) const {
+    M.SetMapping(canvas, width(), height(), LarghezzaDestra(), AltezzaBasso());
 }
 
 void TfrmGrafica::DopoComando() {

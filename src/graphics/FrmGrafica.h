@@ -10,6 +10,7 @@
 
 #include "graphics/ModelloGrafica.h"
 
+class Canvas;
 class QLabel;
 class QToolBar;
 class QToolButton;
@@ -46,6 +47,8 @@ public:
     QToolButton *sbpuntispalo, *sbstratipalo, *sbsezxpalo, *sbsezypalo;
     QMenu *PopupMenuZoom, *PopupMenuMuovi, *PopupMenu1;
 
+    // The isotropic mapping of a canvas over this window's drawing area.
+    void SetMapping(Canvas& canvas) const;
     // Width of the right-hand toolbar in use and height of the bottom one.
     int LarghezzaDestra() const;
     int AltezzaBasso() const;
@@ -55,8 +58,6 @@ public:
     void ResetAfterDataChange();
     // The caption for the current view.
     void AggiornaTitoloGrafica();
-    // Renders the client area (toolbars included) to an image.
-    QImage Immagine();
 
 public slots:
     void sbPiantaSupClick();

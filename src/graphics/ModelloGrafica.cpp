@@ -53,6 +53,10 @@ void ModelloGrafica::Costruisci() {
     LegendaTrascinata = -1;
     DidascaliaSelezionata = -1;
     TrascinaDidascalia = 0;
+    ElementoFoglio = -1;
+    TagliaArmatura = 0;
+    TrascinamentoAux = -1;
+    TrascinamentoAuxAttivo = 0;
     FattoriAbachi[0] = FattoriAbachi[1] = 1.0;
     Combinazione = 0;
     Inviluppo = 0;
@@ -73,6 +77,9 @@ void ModelloGrafica::Costruisci() {
 void ModelloGrafica::Chiudi() {
     ContornoSelezione.Clear();
     ContornoVista.Clear();
+    ElencoFondazioniTagliate.clear();
+    PoligonoTensioni.Clear();
+    PoligonoTensioni0.Clear();
     ChiaviViste.clear();
 }
 

@@ -101,6 +101,27 @@ public:
     std::vector<std::string> ChiaviViste;
     cPoligono ContornoVista;
     cPoligono ContornoSelezione;
+    // State the views and the mouse commands of the other drawings keep here.
+    TPoint UltimoMouse;                     // last mouse point of a pan drag (logical)
+    TPoint StatoMousePalo;                  // pile-view mouse handler state
+    uint8_t DisegnaElemento = 0;            // "Disegna elemento"
+    uint8_t DisegnaNodo = 0;                // "Disegna nodo"
+    double ScalaViste = 0;                  // layout value of the pile views
+    int ElementoFoglio = -1;                // pile sheet item under drag
+    int TagliaArmatura = 0;                 // "Taglia armatura "
+    int TrascinamentoAux = -1;              // second drag: index ...
+    uint8_t TrascinamentoAuxAttivo = 0;     // ... and flag
+    int MostraDominio = 0;                  // "Dominio rottura"
+    int CurvaCaricoCedimento = 0;           // load-settlement curve of the pile views
+    int CursoreTensioni = 0;                // stress-section cursor state
+    int PanAttivo = 0;                      // 1 while a pan drag runs
+    cPointR PuntoAbachi;                    // mouse point of the design-chart views
+    std::array<cPointR, 2> EstremiSezione;  // ends of the current section line (x; y 0)
+    // Foundations cut by the current section: (abscissa, foundation index),
+    // sorted by abscissa.
+    std::vector<cPointR> ElencoFondazioniTagliate;
+    int NumFondazioniTagliate() const { return static_cast<int>(ElencoFondazioniTagliate.size()); }
+    cPoligono PoligonoTensioni, PoligonoTensioni0;  // stress profiles of the stress views
     // State of the toggle buttons the enabling reads.
     bool AbachiPremuto = false;
     bool CedimentiPremuto = false;
