@@ -21,6 +21,7 @@ struct PlacedDrawing {
     cPointR position;                    // origin on its page, logical units, y downwards (negative)
     int page = -1;                       // -1 while not placed
     int live = 0;                        // 1 for a drawing inserted from a view
+    int subView = 0;                     // stratigraphy sub-view of a drawing of view 1
 };
 
 class IMPAGINATORE {
