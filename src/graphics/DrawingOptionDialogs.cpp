@@ -16,7 +16,7 @@
 #include "graphics/DrawUtility.h"
 #include "model/Project.h"
 #include "platform/DataChangedEvent.h"
-#include "platform/PickDialogs.h"
+#include "platform/FileDialogs.h"
 #include "platform/Shell.h"
 
 namespace {
@@ -66,7 +66,7 @@ QPushButton* BottoneColore(QWidget* parent, const QString& text, TColor* colour)
     auto* b = new QPushButton(text, parent);
     QObject::connect(b, &QPushButton::clicked, parent, [parent, colour] {
         TColor c = *colour;
-        if (ScegliColore(c, parent)) *colour = c;
+        if (Dialoghi().ScegliColore(parent, c)) *colour = c;
     });
     return b;
 }
@@ -157,7 +157,7 @@ void TfrmFont::Scegli(TColor* colore, LogFont* font) {
     if (!colore || !font) return;
     QzFont f = CreateFontLog(*font, *colore);
     f.escapement = 0;
-    if (!ScegliFont(f, this)) return;
+    if (!Dialoghi().ScegliFont(this, f)) return;
     GetLogFont(font, f, 0);
     *colore = f.color;
 }

@@ -18,26 +18,27 @@
 #include "graphics/ComposerDialogs.h"
 #include "graphics/DrawingOptionDialogs.h"
 #include "graphics/Impaginatore.h"
-#include "platform/PickDialogs.h"
+#include "platform/FileDialogs.h"
 #include "support/FakeSinks.h"
 #include "support/qt/DataChangedRecorder.h"
 
 using namespace grafica;
 
 namespace {
-// Pickers that give the queued answers (none left: cancelled).
-class PickersDiProva : public PickDialogs {
+// Colour and font dialogs that give the queued answers (none left: cancelled).
+class PickersDiProva : public DialogServices {
 public:
-    PickersDiProva() { previous_ = SetPickDialogs(this); }
-    ~PickersDiProva() override { SetPickDialogs(previous_); }
-    bool PickColour(QWidget*, TColor& c) override {
+    PickersDiProva() { previous_ = SetDialogServices(this); }
+    ~PickersDiProva() override { SetDialogServices(previous_); }
+    std::string ApriFile(QWidget*, const std::string&, const std::string&) override { return std::string(); }
+    bool ScegliColore(QWidget*, TColor& c) override {
         ++richieste;
         if (colori.empty()) return false;
         c = colori.front();
         colori.pop_front();
         return true;
     }
-    bool PickFont(QWidget*, QzFont& f) override {
+    bool ScegliFont(QWidget*, QzFont& f) override {
         ++richieste;
         iniziali.push_back(f);
         if (fonts.empty()) return false;
@@ -51,7 +52,7 @@ public:
     int richieste = 0;
 
 private:
-    PickDialogs* previous_ = nullptr;
+    DialogServices* previous_ = nullptr;
 };
 
 // Runs `azione` once the modal dialog is up.
