@@ -517,9 +517,10 @@ int ReadDati(Progetto& p, StatusFile& sf, const std::string& picked, int32_t& ve
     return 1;
 }
 
-std::vector<uint8_t> ScriviSezioni(Progetto& p, const ElencoErrori& errori, const DisplayUnitArray& unita) {
+namespace {
+
+void ScriviTutto(BinaryWriter& w, Progetto& p, const ElencoErrori& errori, const DisplayUnitArray& unita) {
     DATIPROGETTO& dp = p.datiProgetto;
-    BinaryWriter w;
     TESTATA_DATI testata = TestataDati();
     testata.PreparaScrittura();
     testata.Write(w);
@@ -561,6 +562,18 @@ std::vector<uint8_t> ScriviSezioni(Progetto& p, const ElencoErrori& errori, cons
         WriteRisultati(w, p);
         if (scritto.nErrori) errori.WriteFile(w);
     }
+}
+
+}  // namespace
+
+std::vector<uint8_t> ScriviSezioni(Progetto& p, const ElencoErrori& errori, const DisplayUnitArray& unita) {
+    // Sized first, then written into one buffer: a large project with all its
+    // results is never copied while it grows.
+    BinaryWriter conta{BinaryWriter::SoloConteggio{}};
+    ScriviTutto(conta, p, errori, unita);
+    BinaryWriter w;
+    w.Reserve(conta.Size());
+    ScriviTutto(w, p, errori, unita);
     return w.Take();
 }
 
