@@ -3,8 +3,7 @@
 // private profile) to text and to PDF.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
+#include <algorithm>
 #include <regex>
 #include <string>
 #include <utility>
@@ -16,24 +15,9 @@
 #include "report/RichiamiPalo.h"
 #include "report/RichiamiSup.h"
 #include "support/FakeSinks.h"
+#include "support/LibreOffice.h"
 
 namespace {
-
-bool HaveTool(const char* name) {
-    std::string cmd = std::string("command -v ") + name + " >/dev/null 2>&1";
-    return std::system(cmd.c_str()) == 0;
-}
-
-std::string Shell(const std::string& cmd) {
-    std::string out;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return out;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    pclose(p);
-    return out;
-}
 
 // The text pieces of a PDF as pdftohtml lays them out, one per run of one
 // font: page, box in points and the text.
@@ -95,7 +79,7 @@ int InkOfLetter(const std::filesystem::path& pdf, const std::vector<Pezzo>& pezz
 using RichiamiLibreOfficeTest = ReportTest;
 
 TEST_F(RichiamiLibreOfficeTest, ReaderShowsEveryRecall) {
-    if (!HaveTool("soffice")) GTEST_SKIP() << "soffice non trovato: installare libreoffice-writer-nogui (scripts/setup)";
+    if (auto motivo = MotivoSenzaLibreOffice(); !motivo.empty()) GTEST_SKIP() << motivo;
     if (!HaveTool("pdftohtml") || !HaveTool("pdftoppm"))
         GTEST_SKIP() << "pdftohtml/pdftoppm non trovati: installare poppler-utils (scripts/setup)";
     ScriptedMessageSink messages;
@@ -158,12 +142,6 @@ TEST_F(RichiamiLibreOfficeTest, ReaderShowsEveryRecall) {
     }
     EXPECT_TRUE(messages.asked.empty()) << messages.Texts();
 
-    const std::string profile = "file://" + (dir / "lo-profile").string();
-    const std::string base = "cd '" + dir.string() + "' && timeout 300 soffice -env:UserInstallation=" + profile +
-                             " --headless --norestore --convert-to ";
-    Shell(base + "'txt:Text (encoded):UTF8' palo.rtf fondazione.rtf >/dev/null 2>&1");
-    Shell(base + "pdf palo.rtf fondazione.rtf >/dev/null 2>&1");
-
     struct Attese {
         const char* nome;
         std::vector<std::string> testi;
@@ -186,11 +164,11 @@ TEST_F(RichiamiLibreOfficeTest, ReaderShowsEveryRecall) {
     };
     for (const Attese& a : attese) {
         SCOPED_TRACE(a.nome);
-        std::string text = ReadBytes(dir / (std::string(a.nome) + ".txt"));
+        const auto rtf = dir / (std::string(a.nome) + ".rtf");
+        std::string text = TestoRtf(rtf);
         ASSERT_FALSE(text.empty()) << "LibreOffice non ha convertito la relazione in testo";
         for (const std::string& s : a.testi) EXPECT_NE(text.find(s), std::string::npos) << "manca: " << s;
-        ASSERT_TRUE(std::filesystem::exists(dir / (std::string(a.nome) + ".pdf")))
-            << "LibreOffice non ha convertito la relazione in PDF";
+        ASSERT_TRUE(std::filesystem::exists(ConvertiRtf(rtf, "pdf"))) << "LibreOffice non ha convertito la relazione in PDF";
     }
 
     // The Symbol-font letters are drawn, not left blank. The reader takes them as the
