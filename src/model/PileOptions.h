@@ -36,7 +36,8 @@ struct OPZIONI_PALO {
     double fsLaterale = 0;                // skin friction,
     double fsTrasversale = 0;             // transverse
     int32_t correzioneAttrito = 0;        // friction-angle correction by pile type
-    int32_t bloccaSpostamenti = 0;        // the two limit displacements below are not edited
+    int32_t bloccaSpostamenti = 0;        // settlement method: 0 finite elements, else Meyerhof (the two
+                                          // limit displacements below are then not edited)
     double spostLimLaterale = 0;          // limit displacement for skin friction
     double spostLimPunta = 0;             // limit displacement at the base
     double percentualePunta = 0;          // Bustamante-Doix base bearing, % of skin friction
