@@ -72,7 +72,9 @@ void DrawCaptions(QZ_Dxf* dev, Lista<DIDASCALIA>& list, int view, int combinatio
         }
         std::string text = ExpandDidascalia(*d, combination, scale ? *scale : 100.0, pile, plinth);
         double left = d->box.left, top = d->box.top;
-        RichTextOut(dev, static_cast<int>(std::trunc(left)), static_cast<int>(std::trunc(top)), text, 0);
+        // A box the file placed nowhere (NaN, infinite) draws nothing.
+        if (!PuntoFinito(left, top)) continue;
+        RichTextOut(dev, LogicoTroncato(left), LogicoTroncato(top), text, 0);
         TSize e = c ? c->TextExtent(text) : TSize{};
         d->box.Set(left, top, left + e.cx, top - e.cy);
     }
