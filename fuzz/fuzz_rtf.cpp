@@ -1,7 +1,7 @@
 // The RTF engine: any user text, as a paragraph, a bold run, a heading, a
 // legend and the cells of a table ("#"-separated), written to a report. The
 // report must close and stay well formed: braces balanced outside escapes, no
-// control byte but the line ends.
+// control byte but the line ends and the frame's tabs.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -47,7 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     int livello = 0;
     for (size_t i = 0; i < b.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(b[i]);
-        if (c < 0x20 && c != '\r' && c != '\n') fuzz::Violato("carattere di controllo nella relazione");
+        // The frame's own tab stops are literal TABs; user text never adds one.
+        if (c < 0x20 && c != '\r' && c != '\n' && c != '\t') fuzz::Violato("carattere di controllo nella relazione");
         if (c == '\\') {
             ++i;  // the escaped character, whatever it is
             continue;

@@ -65,7 +65,10 @@ void DrawCaptions(QZ_Dxf* dev, Lista<DIDASCALIA>& list, int view, int combinatio
         if (!d || d->vista != view || (phase != -1 && phase != d->combinazione) || !d->visibile) continue;
         QzFont f = CreateFontLog(CaptionLogFont(*d), d->colore);
         if (c) {
-            SetCanvasFont(c, -10 * d->angolo, &f);
+            // An angle beyond a turn (a file may hold any) is the same angle
+            // within one; the escapement is in tenths of a degree.
+            const int angolo = d->angolo >= -360 && d->angolo <= 360 ? d->angolo : d->angolo % 360;
+            SetCanvasFont(c, -10 * angolo, &f);
             QzBrush b = c->Brush();
             b.style = bsClear;
             c->SetBrush(b);

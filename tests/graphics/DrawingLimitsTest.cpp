@@ -107,6 +107,12 @@ void Estremi(QZ_Dxf& d, Canvas& c) {
     Lista<DIDASCALIA> lista;
     for (double v : {1e308, -1e308, -1.79e308, inf, -inf, nan})
         for (int asse = 0; asse < 2; ++asse) lista.Add(Didascalia("lontana _SCALA", asse ? 5.0 : v, asse ? v : 5.0));
+    // Turned by any angle a file may hold.
+    for (int angolo : {std::numeric_limits<int>::max(), std::numeric_limits<int>::min(), 1600061440}) {
+        DIDASCALIA g = Didascalia("girata", 5, 5);
+        g.angolo = angolo;
+        lista.Add(g);
+    }
     DrawCaptions(&d, lista, 0, 1, nullptr, -1, -1, -1);
     const int massimo = std::numeric_limits<int>::max(), minimo = std::numeric_limits<int>::min();
     c.FontRef().height = -10;

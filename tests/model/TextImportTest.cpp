@@ -338,6 +338,7 @@ TEST(TextImport, MalformedFilesAreRefusedAndLeaveTheProjectAsItWas) {
         {GEOMETRIA, "CONDIZIONI 1 -2 KN M", MsgImportIntestazione},
         {GEOMETRIA, "CONDIZIONI 1 999999999 KN M", MsgImportIntestazione},
         {GEOMETRIA, "CONDIZIONI 100000 100000 KN M", MsgImportIntestazione},
+        {GEOMETRIA, "COMBINAZIONI 241 2200 KN CM", MsgImportIntestazione},
         {GEOMETRIA, "CONDIZIONI 1.5 2 KN M", MsgImportIntestazione},
         {GEOMETRIA, "COMBINAZIONI 0 2 KN M", MsgImportIntestazione},
         {GEOMETRIA, "CONDIZIONI 1 1 KGF M", MsgImportUnitaForze},
