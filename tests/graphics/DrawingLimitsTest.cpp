@@ -107,6 +107,12 @@ void Estremi(QZ_Dxf& d, Canvas& c) {
     Lista<DIDASCALIA> lista;
     for (double v : {1e308, -1e308, -1.79e308, inf, -inf, nan})
         for (int asse = 0; asse < 2; ++asse) lista.Add(Didascalia("lontana _SCALA", asse ? 5.0 : v, asse ? v : 5.0));
+    // In a font of any height a file may hold.
+    for (int altezza : {std::numeric_limits<int>::max(), std::numeric_limits<int>::min(), 0}) {
+        DIDASCALIA g = Didascalia("alta", 5, 5);
+        g.font.lfHeight = altezza;
+        lista.Add(g);
+    }
     // Turned by any angle a file may hold.
     for (int angolo : {std::numeric_limits<int>::max(), std::numeric_limits<int>::min(), 1600061440}) {
         DIDASCALIA g = Didascalia("girata", 5, 5);
