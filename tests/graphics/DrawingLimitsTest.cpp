@@ -126,7 +126,7 @@ void Estremi(QZ_Dxf& d, Canvas& c) {
         for (int y : {massimo, minimo, 0}) {
             d.TextOut(x, y, "testo al limite", 1);
             RichTextOut(&d, x, y, "{\\B grassetto} e {\\R riga}", 1);
-            d.Line(x, y, -x / 2, -y / 2);
+            d.Line(x, y, -(x / 2), -(y / 2));
             d.Rectangle(x, y, 0, 0);
             d.Ellipse(x, y, 0, 0);
         }
