@@ -1,0 +1,65 @@
+#include "platform/FileDialogs.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QStringList>
+
+namespace {
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// "Testo|*.txt|Tutti|*.*" becomes "Testo (*.txt);;Tutti (*.*)"; a bare
+// pattern stays as it is.
+QString FiltroQt(const std::string& filter) {
+    const QStringList parts = Q(filter).split('|');
+    if (parts.size() < 2) return Q(filter);
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2) out << parts[i] + " (" + parts[i + 1] + ")";
+    return out.join(";;");
+}
+
+class QtDialogs : public DialogServices {
+public:
+    std::string ApriFile(QWidget* parent, const std::string& title, const std::string& filter) override {
+        return QFileDialog::getOpenFileName(parent, Q(title), QString(), FiltroQt(filter)).toStdString();
+    }
+    bool ScegliColore(QWidget* parent, TColor& colour) override {
+        QColor c = QColorDialog::getColor(QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour)), parent);
+        if (!c.isValid()) return false;
+        colour = RGB(c.red(), c.green(), c.blue());
+        return true;
+    }
+    bool ScegliFont(QWidget* parent, QzFont& font) override {
+        QFont initial(Q(font.name));
+        initial.setPointSize(font.Size() > 0 ? font.Size() : 8);
+        initial.setBold(font.style & fsBold);
+        initial.setItalic(font.style & fsItalic);
+        initial.setUnderline(font.style & fsUnderline);
+        initial.setStrikeOut(font.style & fsStrikeOut);
+        bool ok = false;
+        const QFont chosen = QFontDialog::getFont(&ok, initial, parent, "Caratteri");
+        if (!ok) return false;
+        font.name = chosen.family().toStdString();
+        font.SetSize(chosen.pointSize() > 0 ? chosen.pointSize() : 8);
+        font.style = (chosen.bold() ? fsBold : 0) | (chosen.italic() ? fsItalic : 0) |
+                     (chosen.underline() ? fsUnderline : 0) | (chosen.strikeOut() ? fsStrikeOut : 0);
+        return true;
+    }
+};
+
+DialogServices*& Current() {
+    static DialogServices* current = nullptr;
+    return current;
+}
+} // namespace
+
+DialogServices& Dialoghi() {
+    static QtDialogs qt;
+    return Current() ? *Current() : qt;
+}
+
+DialogServices* SetDialogServices(DialogServices* services) {
+    DialogServices* previous = Current();
+    Current() = services;
+    return previous;
+}
