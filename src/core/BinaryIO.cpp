@@ -98,16 +98,29 @@ void BinaryWriter::PatchUInt16(size_t pos, uint16_t v) {
 }
 
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    in.seekg(0, std::ios::end);
-    std::streamoff size = in.tellg();
-    if (size < 0) return false;
-    in.seekg(0, std::ios::beg);
-    std::vector<uint8_t> bytes(static_cast<size_t>(size));
-    if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), size)) return false;
-    out = std::move(bytes);
-    return true;
+    // Only a regular file is read: a folder or a device has no size to trust.
+    std::error_code ec;
+    const std::filesystem::path p(std::u8string(path.begin(), path.end()));
+    if (!std::filesystem::is_regular_file(p, ec) || ec) return false;
+    try {
+        std::ifstream in(p, std::ios::binary);
+        if (!in) return false;
+        std::vector<uint8_t> bytes;
+        const uintmax_t size = std::filesystem::file_size(p, ec);
+        if (!ec && size <= bytes.max_size()) bytes.reserve(static_cast<size_t>(size));
+        // Read to the end whatever the size said: the file may change meanwhile.
+        char buf[65536];
+        while (in.read(buf, sizeof buf) || in.gcount() > 0) {
+            bytes.insert(bytes.end(), buf, buf + in.gcount());
+            if (in.eof()) break;
+        }
+        if (in.bad()) return false;
+        out = std::move(bytes);
+        return true;
+    } catch (const std::exception&) {
+        // No memory for the file (bad_alloc, length_error): it cannot be read.
+        return false;
+    }
 }
 
 bool WriteFileAtomic(const std::string& path, std::string_view bytes, std::string* error) {

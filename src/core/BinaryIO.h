@@ -107,8 +107,9 @@ private:
     size_t contati_ = 0;
 };
 
-// Whole-file helpers. ReadWholeFile returns false when the file cannot be opened
-// or read. WriteFileAtomic writes to a temporary file in the same folder and
+// Whole-file helpers. ReadWholeFile returns false when the path is not a
+// regular file (a folder, a device, nothing), when the file cannot be opened
+// or read, or when there is no memory for it. WriteFileAtomic writes to a temporary file in the same folder and
 // renames it over the target only when every byte was written and the file
 // closed; on failure the target is untouched and error says why (in Italian).
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out);

@@ -13,6 +13,10 @@
 
 struct cPressioneLimitePalo;
 
+// The most pile elements a file may give (the program uses 100): the results
+// of a pile with more are not read.
+inline constexpr int32_t MaxElementiPalo = 10000;
+
 struct OPZIONI_PALO {
     static constexpr size_t FileSize = 232;
 
