@@ -123,8 +123,13 @@ QIcon IconaModo(int modo) {
     return QIcon(pm);
 }
 
-// The caption of a button on at most two lines.
+// The caption of a button on at most two lines (the hint keeps the whole text).
 QString DueRighe(const QString& testo) {
+    static const QMap<QString, QString> brevi = {
+        {"Geometria fondazione superficiale", "Fondazione\nsuperficiale"},
+        {"Combinazioni di carico", "Combinazioni\ndi carico"},
+    };
+    if (brevi.contains(testo)) return brevi.value(testo);
     if (testo.size() <= 12 || !testo.contains(' ')) return testo;
     const int meta = static_cast<int>(testo.size()) / 2;
     int migliore = -1;
@@ -306,7 +311,6 @@ void TfrmMain::CreaToolbar() {
     Separatore();
     btGenRel = AggiungiBottone("btGenRel", "Relazione", "Genera relazione");
     btHelp = AggiungiBottone("btHelp", "Help", "Indice");
-    btHelp->setIcon(st->standardIcon(QStyle::SP_DialogHelpButton));
     Separatore();
     btGrafica = AggiungiBottone("btGrafica", "Risultati grafici", "Grafica");
     btGrafica->setText("Grafica");

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
-#include <QMessageBox>
 #include <QSocketNotifier>
 #include <QStandardPaths>
 #include <csignal>
@@ -11,6 +10,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "app/Application.h"
 #include "app/MainWindow.h"
 #include "app/Settings.h"
 #include "compute/PileDepth.h"
@@ -26,26 +26,6 @@
 #include "platform/Shell.h"
 
 namespace {
-
-// An exception that reaches the message loop is shown and the program goes on.
-class Applicazione : public QApplication {
-public:
-    using QApplication::QApplication;
-    bool notify(QObject* receiver, QEvent* event) override {
-        try {
-            return QApplication::notify(receiver, event);
-        } catch (const std::exception& e) {
-            Mostra(QString::fromLocal8Bit(e.what()));
-        } catch (...) {
-            Mostra(QString());
-        }
-        return false;
-    }
-    static void Mostra(const QString& testo) {
-        QMessageBox::critical(nullptr, applicationName(),
-                              testo.isEmpty() ? QStringLiteral("Errore imprevisto.") : testo);
-    }
-};
 
 // A request to end the program from outside (the session ends, a terminal's
 // Ctrl+C) closes the open dialogs as their close box would and then the main
@@ -79,7 +59,7 @@ void InstallaChiusuraSuSegnale(TfrmMain& main) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    Applicazione app(argc, argv);
+    ApplicazioneZorq app(argc, argv);
     // The configuration folder is named after the program; every message
     // box and untitled window then carries the program's title.
     QApplication::setApplicationName("zorq");
@@ -108,7 +88,7 @@ int main(int argc, char** argv) {
         try {
             risultato = app.exec();
         } catch (...) {
-            Applicazione::Mostra(QString());
+            ApplicazioneZorq::MostraEccezione(std::string());
         }
     }
     SetStopSink(nullptr);
