@@ -530,6 +530,10 @@ void TfrmMain::Chiudi() {
 }
 
 void TfrmMain::closeEvent(QCloseEvent* e) {
+    if (chiuso_) {
+        e->accept();
+        return;
+    }
     if (!chiusuraSenzaDomanda_ && !ChiediSalvataggio(TitoloProgramma)) {
         e->ignore();
         return;
@@ -627,7 +631,18 @@ bool TfrmMain::ApriLavoro(const std::string& path) {
     if (vecchio) {
         // An old single-file project becomes a project folder beside it.
         FileLavoro = StatusFile::AddToFileName(path, "_16", 1);
-        if (SalvaLavoroCome(false, false)) ScriviKorbat(StatusFileProgetto().Cartella(), Korbata());
+        if (SalvaLavoroCome(false, false)) {
+            ScriviKorbat(StatusFileProgetto().Cartella(), Korbata());
+        } else {
+            // Not converted: the project stays open without a name, to be saved.
+            FileLavoro.clear();
+            StatusFileProgetto().SetCartella(std::string());
+            p.datiModificati = 1;
+            AggiornaTitolo();
+            AggiornaNormativa();
+            Abilita();
+            return true;
+        }
     } else {
         StatusFileProgetto().CheckSubDirs(1);
     }

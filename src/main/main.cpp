@@ -5,6 +5,7 @@
 #include <QProgressBar>
 #include <QSocketNotifier>
 #include <QStandardPaths>
+#include <QTimer>
 #include <csignal>
 #include <exception>
 #include <sys/socket.h>
@@ -46,7 +47,7 @@ void InstallaChiusuraSuSegnale(TfrmMain& main) {
             modale->close();
             if (QApplication::activeModalWidget() == modale) break;  // it refused
         }
-        main.close();
+        QTimer::singleShot(0, &main, [&main] { main.close(); });
     });
     struct sigaction sa {};
     sa.sa_handler = SuSegnale;
