@@ -546,6 +546,7 @@ void TfrmMain::closeEvent(QCloseEvent* e) {
     ClearProgetto(progetto, 1);
     chiuso_ = true;
     e->accept();
+    emit Chiusa();
 }
 
 // ---- project commands ----

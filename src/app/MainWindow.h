@@ -103,6 +103,10 @@ public:
     // Paints the window (its background, toolbar and status line) into an image.
     QImage Immagine();
 
+signals:
+    // The window has closed: the program ends.
+    void Chiusa();
+
 protected:
     bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;

@@ -85,6 +85,9 @@ int main(int argc, char** argv) {
     {
         TfrmMain main(ProgettoCorrente());
         InstallaChiusuraSuSegnale(main);
+        // Windows of their own still open (a findings window) do not keep the
+        // program alive once the main window has closed.
+        QObject::connect(&main, &TfrmMain::Chiusa, &app, &QCoreApplication::quit, Qt::QueuedConnection);
         main.showMaximized();
         try {
             risultato = app.exec();

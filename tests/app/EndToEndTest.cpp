@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QProgressBar>
 #include <QToolButton>
 #include <QImage>
 #include <QMdiArea>
@@ -15,6 +16,8 @@
 #include "app/MainWindow.h"
 #include "app/ProjectWindows.h"
 #include "controls/QzEdit.h"
+#include "core/Sinks.h"
+#include "model/ErrorList.h"
 #include "model/Project.h"
 #include "platform/FileDialogs.h"
 
@@ -123,6 +126,12 @@ TEST(FinestraPrincipale, FromTheFirstPaintToSavingAndOpeningAgain) {
     EXPECT_EQ(ListaFileRecenti.voci[0], zrq);
     EXPECT_EQ(p.datiGenerali.testi[0].Str(), "Ponte sul Serchio");
 
+    // The progress display of the status line.
+    Progress().Show(5);
+    EXPECT_TRUE(main.Meter->isVisibleTo(&main));
+    Progress().Hide();
+    EXPECT_FALSE(main.Meter->isVisibleTo(&main));
+
     // The window as it looks.
     main.btFndSup->setChecked(true);
     const QImage img = main.Immagine();
@@ -131,6 +140,29 @@ TEST(FinestraPrincipale, FromTheFirstPaintToSavingAndOpeningAgain) {
     EXPECT_GT(img.width(), 600);
     sink.Answer(IDNO);
     main.close();
+}
+
+TEST(FinestraPrincipale, AnOldSingleFileProjectBecomesAProjectFolder) {
+    AmbienteApp env("vecchio");
+    ScriptedMessageSink sink;
+    FileDialogScriptato dialoghi;
+    Progetto q;
+    ResetProgetto(q, MODO_SUPERFICIALI, 1);
+    q.datiGenerali.testi[0].Set("Vecchio");
+    const std::vector<uint8_t> dati = ScriviSezioni(q, ElencoErrori(), DisplayUnitIndex);
+    const std::string prova = env.dir / "prova.zrq";
+    ASSERT_TRUE(WriteFileAtomic(prova, dati));
+    Progetto p;
+    TfrmMain main(p);
+    ASSERT_TRUE(main.ApriLavoro(prova));
+    const std::string nuovo = env.dir / "prova_16.zrq";
+    EXPECT_TRUE(fs::exists(nuovo));
+    EXPECT_TRUE(fs::exists(env.dir / "prova_16/dati.dat"));
+    EXPECT_TRUE(fs::exists(env.dir / "prova_16/Korbat.bin"));
+    EXPECT_EQ(FileLavoro, nuovo);
+    EXPECT_EQ(ListaFileRecenti.voci[0], nuovo);
+    EXPECT_EQ(main.windowTitle().toStdString(), "Quarn Sistemi * ZORQ 16.0 - [" + nuovo + "]");
+    EXPECT_EQ(p.datiGenerali.testi[0].Str(), "Vecchio");
 }
 
 TEST(FinestraPrincipale, GeneralDataWindowIsOneAndDoesNotMarkModified) {
