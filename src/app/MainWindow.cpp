@@ -608,12 +608,9 @@ void TfrmMain::NuovoLavoro(bool ask) {
 
 void TfrmMain::Apri() {
     if (!ChiediSalvataggio("Apertura file")) return;
-    RichiestaFile r;
-    r.filtro = FiltroZrq;
-    r.estensione = EstensioneDisattivata ? QString() : QString("zrq");
-    const QString scelto = ScegliFile(r);
-    if (scelto.isEmpty()) return;
-    ApriLavoro(scelto.toStdString());
+    const std::string scelto = Dialoghi().ApriFile(this, "Apri", FiltroZrq);
+    if (scelto.empty()) return;
+    ApriLavoro(scelto);
 }
 
 bool TfrmMain::ApriLavoro(const std::string& path) {
@@ -664,14 +661,8 @@ bool TfrmMain::Salva() {
 bool TfrmMain::SalvaLavoroCome(bool copia, bool ask) {
     std::string nome = FileLavoro;
     if (ask) {
-        RichiestaFile r;
-        r.salva = true;
-        r.filtro = FiltroZrq;
-        r.estensione = EstensioneDisattivata ? QString() : QString("zrq");
-        r.nomeFile = QString::fromStdString(FileLavoro);
-        const QString scelto = ScegliFile(r);
-        if (scelto.isEmpty()) return false;
-        nome = scelto.toStdString();
+        nome = Dialoghi().SalvaFile(this, "Salva con nome", FiltroZrq, EstensioneDisattivata ? "" : "zrq", FileLavoro);
+        if (nome.empty()) return false;
     }
     if (nome.empty()) return false;
     if (!PreparaSalvaConNome(StatusFileProgetto(), nome, copia ? 1 : 0)) return false;

@@ -1,5 +1,7 @@
 #include "main/Registrazioni.h"
 
+#include "dialogs/ComandiDialoghi.h"
+
 // Each library with windows registers the actions of the menu commands it
 // owns through its one RegistraComandi<Name>() function. A library joins the
 // program by adding its header and its call below (and its name to the
@@ -7,10 +9,10 @@
 // registers stays disabled.
 //
 //   #include "app/ComandiMain.h"          RegistraComandiMain();
-//   #include "dialogs/ComandiDialoghi.h"  RegistraComandiDialoghi();
 //   #include "graphics/ComandiGrafica.h"  RegistraComandiGrafica();
 //   ...
 
 void RegistraComandi() {
     // One call per library, lowest library first.
+    RegistraComandiDialoghi();
 }

@@ -1,52 +1,58 @@
 #include "platform/FileDialogs.h"
 
-#include <QApplication>
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QStringList>
 
 namespace {
-class QtFileDialogs : public FileDialogService {
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// "Testo|*.txt|Tutti|*.*" becomes "Testo (*.txt);;Tutti (*.*)"; a bare
+// pattern stays as it is.
+QString FiltroQt(const std::string& filter) {
+    const QStringList parts = Q(filter).split('|');
+    if (parts.size() < 2) return Q(filter);
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2) out << parts[i] + " (" + parts[i + 1] + ")";
+    return out.join(";;");
+}
+
+class QtDialogs : public DialogServices {
 public:
-    QString Scegli(const RichiestaFile& r) override {
-        QFileDialog dlg(QApplication::activeWindow());
-        dlg.setAcceptMode(r.salva ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-        dlg.setFileMode(r.salva ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-        if (!r.titolo.isEmpty()) dlg.setWindowTitle(r.titolo);
-        if (!r.filtro.isEmpty()) dlg.setNameFilter(FiltroQt(r.filtro));
-        if (!r.estensione.isEmpty()) dlg.setDefaultSuffix(r.estensione);
-        if (!r.cartella.isEmpty()) dlg.setDirectory(r.cartella);
-        if (!r.nomeFile.isEmpty()) dlg.selectFile(r.nomeFile);
-        if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return QString();
-        return dlg.selectedFiles().first();
+    std::string ApriFile(QWidget* parent, const std::string& title, const std::string& filter) override {
+        return QFileDialog::getOpenFileName(parent, Q(title), QString(), FiltroQt(filter)).toStdString();
+    }
+    std::string SalvaFile(QWidget* parent, const std::string& title, const std::string& filter,
+                          const std::string& extension, const std::string& fileName) override {
+        QFileDialog dlg(parent, Q(title), QString(), FiltroQt(filter));
+        dlg.setAcceptMode(QFileDialog::AcceptSave);
+        dlg.setFileMode(QFileDialog::AnyFile);
+        if (!extension.empty()) dlg.setDefaultSuffix(Q(extension));
+        if (!fileName.empty()) dlg.selectFile(Q(fileName));
+        if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::string();
+        return dlg.selectedFiles().first().toStdString();
+    }
+    bool ScegliColore(QWidget* parent, TColor& colour) override {
+        QColor c = QColorDialog::getColor(QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour)), parent);
+        if (!c.isValid()) return false;
+        colour = RGB(c.red(), c.green(), c.blue());
+        return true;
     }
 };
 
-QtFileDialogs& Predefinito() {
-    static QtFileDialogs d;
-    return d;
+DialogServices*& Current() {
+    static DialogServices* current = nullptr;
+    return current;
 }
-FileDialogService*& Corrente() {
-    static FileDialogService* s = nullptr;
-    return s;
+} // namespace
+
+DialogServices& Dialoghi() {
+    static QtDialogs qt;
+    return Current() ? *Current() : qt;
 }
-}  // namespace
 
-FileDialogService& FileDialogs() { return Corrente() ? *Corrente() : Predefinito(); }
-
-FileDialogService* SetFileDialogService(FileDialogService* service) {
-    FileDialogService* previous = Corrente();
-    Corrente() = service;
+DialogServices* SetDialogServices(DialogServices* services) {
+    DialogServices* previous = Current();
+    Current() = services;
     return previous;
-}
-
-QString FiltroQt(const QString& filtro) {
-    const QStringList parti = filtro.split('|');
-    QStringList voci;
-    for (int i = 0; i + 1 < parti.size(); i += 2) {
-        QString pattern = parti[i + 1];
-        pattern.replace(';', ' ');
-        voci << parti[i] + " (" + pattern + ")";
-    }
-    if (parti.size() % 2) voci << parti.last();  // a bare pattern
-    return voci.join(";;");
 }

@@ -1,54 +1,30 @@
 #pragma once
-// The open and save file dialogs of the program. Every file dialog goes
-// through one service so that tests answer it instead of a user; the
-// program's own service shows Qt's file dialog.
-#include <QString>
-#include <vector>
+// The standard dialogs that pick a file or a colour. Every window asks
+// through the current DialogServices, so a test can install a double that
+// answers at once instead of opening a modal window.
+#include <string>
 
-struct RichiestaFile {
-    bool salva = false;           // save dialog (asks before overwriting an existing file)
-    QString titolo;               // window title; empty: the dialog's own
-    QString filtro;               // "Dati ZORQ|*.zrq|Tutti i files|*.*" (pairs of text|pattern)
-    QString estensione;           // default extension without the dot; empty: none
-    QString nomeFile;             // initial file name (may hold a folder)
-    QString cartella;             // initial folder; empty: the dialog's own
-};
+#include "core/DrawDevice.h"
 
-class FileDialogService {
+class QWidget;
+
+class DialogServices {
 public:
-    virtual ~FileDialogService() = default;
-    // The chosen path, or an empty text when the user cancelled.
-    virtual QString Scegli(const RichiestaFile& richiesta) = 0;
+    virtual ~DialogServices() = default;
+    // The open-file dialog: title, filter ("*.txt" or "Testo|*.txt|Tutti|*.*").
+    // The chosen path (UTF-8), or an empty text when the user cancelled.
+    virtual std::string ApriFile(QWidget* parent, const std::string& title, const std::string& filter) = 0;
+    // The save-file dialog: title, filter, default extension without the dot
+    // ("zrq"; empty: none), initial file name. It asks before replacing an
+    // existing file. The chosen path (UTF-8), or an empty text when cancelled.
+    virtual std::string SalvaFile(QWidget* parent, const std::string& title, const std::string& filter,
+                                  const std::string& extension, const std::string& fileName) = 0;
+    // The colour dialog preset with `colour` (0x00BBGGRR). False when cancelled;
+    // otherwise the chosen colour in `colour`.
+    virtual bool ScegliColore(QWidget* parent, TColor& colour) = 0;
 };
 
-// The current service (never null: Qt's dialog when none is installed).
-FileDialogService& FileDialogs();
-// Installs a service (null restores Qt's); returns the previous.
-FileDialogService* SetFileDialogService(FileDialogService* service);
-
-// Shorthand: the chosen path or an empty text.
-inline QString ScegliFile(const RichiestaFile& r) { return FileDialogs().Scegli(r); }
-
-// The Qt filter ("Dati ZORQ (*.zrq);;Tutti i files (*.*)") of a filter in
-// pairs of text|pattern.
-QString FiltroQt(const QString& filtro);
-
-// A test double: records every request and gives the scripted answers in
-// order (an empty text when none is left). Installs itself while it lives.
-class FileDialogScriptato : public FileDialogService {
-public:
-    FileDialogScriptato() { previous_ = SetFileDialogService(this); }
-    ~FileDialogScriptato() override { SetFileDialogService(previous_); }
-    QString Scegli(const RichiestaFile& r) override {
-        richieste.push_back(r);
-        if (risposte.empty()) return QString();
-        QString a = risposte.front();
-        risposte.erase(risposte.begin());
-        return a;
-    }
-    std::vector<RichiestaFile> richieste;
-    std::vector<QString> risposte;
-
-private:
-    FileDialogService* previous_ = nullptr;
-};
+// The current services (never null: the Qt dialogs when none is installed).
+DialogServices& Dialoghi();
+// Installs services (null restores the Qt dialogs); returns the previous.
+DialogServices* SetDialogServices(DialogServices* services);

@@ -19,7 +19,7 @@
 #include "core/Sinks.h"
 #include "model/ErrorList.h"
 #include "model/Project.h"
-#include "platform/FileDialogs.h"
+#include "support/qt/ScriptedDialogs.h"
 
 namespace fs = std::filesystem;
 
@@ -39,7 +39,7 @@ void Attendi(const std::function<bool()>& fatto, int ms = 5000) {
 TEST(FinestraPrincipale, FromTheFirstPaintToSavingAndOpeningAgain) {
     AmbienteApp env("e2e");
     ScriptedMessageSink sink;
-    FileDialogScriptato dialoghi;
+    ScriptedDialogs dialoghi;
     int informazioni = 0;
     Comandi().Registra("Informazioni", [&](QWidget*) { ++informazioni; });
     Progetto p;
@@ -72,7 +72,7 @@ TEST(FinestraPrincipale, FromTheFirstPaintToSavingAndOpeningAgain) {
     // "Salva" of a new project: the save-as dialog, into a folder of its own.
     const std::string nome = env.dir / "Lavori/ponte";
     fs::create_directories(env.dir.Path() / "Lavori");
-    dialoghi.risposte = {QString::fromStdString(nome)};
+    dialoghi.files = {nome};
     main.btSalva->click();
     const std::string zrq = nome + ".zrq";
     EXPECT_TRUE(fs::exists(zrq));
@@ -81,8 +81,9 @@ TEST(FinestraPrincipale, FromTheFirstPaintToSavingAndOpeningAgain) {
     EXPECT_EQ(main.windowTitle().toStdString(), "Quarn Sistemi * ZORQ 16.0 - [" + zrq + "]");
     ASSERT_FALSE(ListaFileRecenti.voci.empty());
     EXPECT_EQ(ListaFileRecenti.voci[0], zrq);
-    ASSERT_EQ(dialoghi.richieste.size(), 1u);
-    EXPECT_EQ(dialoghi.richieste[0].estensione, "zrq");
+    ASSERT_EQ(dialoghi.titles.size(), 1u);
+    ASSERT_EQ(dialoghi.saveExtensions.size(), 1u);
+    EXPECT_EQ(dialoghi.saveExtensions[0], "zrq");
 
     // "Nuovo": the two recent buttons are on; another text.
     sink.Answer(IDYES);  // "Avviare un nuovo lavoro ?"
@@ -102,23 +103,23 @@ TEST(FinestraPrincipale, FromTheFirstPaintToSavingAndOpeningAgain) {
     EXPECT_EQ(main.windowTitle(), "Quarn Sistemi * ZORQ 16.0 - []");
 
     // "Apri" brings the saved text back.
-    dialoghi.risposte = {QString::fromStdString(zrq)};
+    dialoghi.files = {zrq};
     main.btApri->click();
     EXPECT_EQ(p.datiGenerali.testi[0].Str(), "Ponte sul Serchio");
     EXPECT_EQ(main.windowTitle().toStdString(), "Quarn Sistemi * ZORQ 16.0 - [" + zrq + "]");
 
     // A second project whose data file is cut short: refused, the open project stays.
     const std::string altro = env.dir / "Lavori/rotto";
-    dialoghi.risposte = {QString::fromStdString(altro)};
+    dialoghi.files = {altro};
     main.Esegui("Salva con nome ...");
     const std::string zrqRotto = altro + ".zrq";
     ASSERT_TRUE(fs::exists(altro + "/dati.dat"));
     fs::resize_file(altro + "/dati.dat", 100);
-    dialoghi.risposte = {QString::fromStdString(zrq)};
+    dialoghi.files = {zrq};
     main.btApri->click();
     ASSERT_EQ(ListaFileRecenti.voci[0], zrq);
     sink.asked.clear();
-    dialoghi.risposte = {QString::fromStdString(zrqRotto)};
+    dialoghi.files = {zrqRotto};
     main.btApri->click();
     EXPECT_FALSE(sink.asked.empty());  // the reader's message
     EXPECT_EQ(main.windowTitle().toStdString(), "Quarn Sistemi * ZORQ 16.0 - [" + zrq + "]");
@@ -145,7 +146,7 @@ TEST(FinestraPrincipale, FromTheFirstPaintToSavingAndOpeningAgain) {
 TEST(FinestraPrincipale, AnOldSingleFileProjectBecomesAProjectFolder) {
     AmbienteApp env("vecchio");
     ScriptedMessageSink sink;
-    FileDialogScriptato dialoghi;
+    ScriptedDialogs dialoghi;
     Progetto q;
     ResetProgetto(q, MODO_SUPERFICIALI, 1);
     q.datiGenerali.testi[0].Set("Vecchio");

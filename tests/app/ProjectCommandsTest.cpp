@@ -18,7 +18,7 @@
 #include "controls/QzEdit.h"
 #include "controls/RadioG.h"
 #include "model/Project.h"
-#include "platform/FileDialogs.h"
+#include "support/qt/ScriptedDialogs.h"
 
 namespace fs = std::filesystem;
 
@@ -43,9 +43,9 @@ int Domande(const ScriptedMessageSink& sink, const std::string& testo) {
 
 // A project saved as <dir>/lavoro.zrq, then changed in memory.
 struct ProgettoSalvato {
-    ProgettoSalvato(AmbienteApp& env, FileDialogScriptato& dialoghi) : main(p) {
+    ProgettoSalvato(AmbienteApp& env, ScriptedDialogs& dialoghi) : main(p) {
         path = env.dir / "lavoro.zrq";
-        dialoghi.risposte = {QString::fromStdString(path)};
+        dialoghi.files = {path};
         EXPECT_TRUE(main.SalvaConNome());
         dati = env.dir / "lavoro/dati.dat";
         prima = Bytes(dati);
@@ -69,7 +69,7 @@ TEST(DomandaSalvataggio, SixCommandsTimesThreeAnswers) {
             SCOPED_TRACE(std::string(nomi[cmd]) + " " + std::to_string(risposta));
             AmbienteApp env("domanda");
             ScriptedMessageSink sink;
-            FileDialogScriptato dialoghi;
+            ScriptedDialogs dialoghi;
             ProgettoSalvato s(env, dialoghi);
             sink.asked.clear();
             bool avanti = false;  // whether the command went on after the question
@@ -83,9 +83,9 @@ TEST(DomandaSalvataggio, SixCommandsTimesThreeAnswers) {
                 avanti = nuovo.Aperta();
             } else if (cmd == APRI) {
                 sink.Answer(risposta);
-                const size_t richieste = dialoghi.richieste.size();
+                const size_t richieste = dialoghi.titles.size();
                 s.main.Esegui("Apri");  // the open dialog is cancelled
-                avanti = dialoghi.richieste.size() > richieste;
+                avanti = dialoghi.titles.size() > richieste;
             } else if (cmd == RECENTI) {
                 sink.Answer(risposta);
                 QuandoApre<TfrmFileRecenti> lista([](TfrmFileRecenti* d) { d->btApri->click(); });
@@ -131,7 +131,7 @@ TEST(DomandaSalvataggio, SixCommandsTimesThreeAnswers) {
 TEST(DomandaSalvataggio, UnmodifiedProjectIsNotAskedAbout) {
     AmbienteApp env("nomod");
     ScriptedMessageSink sink;
-    FileDialogScriptato dialoghi;
+    ScriptedDialogs dialoghi;
     Progetto p;
     TfrmMain main(p);
     sink.Answer(IDNO);  // keep soils? no
@@ -139,7 +139,7 @@ TEST(DomandaSalvataggio, UnmodifiedProjectIsNotAskedAbout) {
     EXPECT_EQ(p.datiProgetto.modoFondazione, MODO_RILEVATO);
     main.Esegui("Apri");
     EXPECT_EQ(Domande(sink, Domanda), 0);
-    EXPECT_EQ(dialoghi.richieste.size(), 1u);
+    EXPECT_EQ(dialoghi.titles.size(), 1u);
     EXPECT_TRUE(main.close());
     EXPECT_EQ(Domande(sink, Domanda), 0);
 }
@@ -147,14 +147,14 @@ TEST(DomandaSalvataggio, UnmodifiedProjectIsNotAskedAbout) {
 TEST(DomandaSalvataggio, SaveThatDoesNotHappenStopsTheCommand) {
     AmbienteApp env("nosave");
     ScriptedMessageSink sink;
-    FileDialogScriptato dialoghi;
+    ScriptedDialogs dialoghi;
     Progetto p;
     TfrmMain main(p);
     p.datiModificati = 1;
     sink.Answer(IDYES);          // save: the save-as dialog is cancelled
     main.Esegui("Apri");
-    ASSERT_EQ(dialoghi.richieste.size(), 1u);
-    EXPECT_TRUE(dialoghi.richieste[0].salva);  // only the save dialog was shown
+    ASSERT_EQ(dialoghi.titles.size(), 1u);
+    EXPECT_EQ(dialoghi.saveExtensions.size(), 1u);  // only the save dialog was shown
     EXPECT_EQ(sink.asked[0].caption, "Apertura file");
     EXPECT_EQ(p.datiModificati, 1);
 }
