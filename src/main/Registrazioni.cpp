@@ -1,6 +1,7 @@
 #include "main/Registrazioni.h"
 
 #include "dialogs/ComandiDialoghi.h"
+#include "graphics/ComandiGrafica.h"
 
 // Each library with windows registers the actions of the menu commands it
 // owns through its one RegistraComandi<Name>() function. A library joins the
@@ -9,10 +10,10 @@
 // registers stays disabled.
 //
 //   #include "app/ComandiMain.h"          RegistraComandiMain();
-//   #include "graphics/ComandiGrafica.h"  RegistraComandiGrafica();
 //   ...
 
 void RegistraComandi() {
     // One call per library, lowest library first.
+    RegistraComandiGrafica();
     RegistraComandiDialoghi();
 }
