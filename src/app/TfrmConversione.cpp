@@ -70,6 +70,7 @@ TfrmConversione::TfrmConversione(QWidget* owner) : QDialog(owner) {
 
     auto* layout = new QVBoxLayout(this);
     pgConv = new QTabWidget(this);
+    pgConv->setUsesScrollButtons(false);
     layout->addWidget(pgConv);
 
     const auto pagine = Pagine();
