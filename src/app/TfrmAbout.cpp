@@ -54,10 +54,11 @@ QPixmap Immagine(int w, int h) {
     }
     p.setPen(QPen(QColor(0x55, 0x55, 0x55), 1));
     p.setBrush(QColor(0xA0, 0xA0, 0xA0));
-    p.drawRect(w / 5, ground - 10, 90, 22);           // footing
-    p.drawRect(w / 5 + 35, ground - 70, 20, 60);      // column
-    p.drawRect(3 * w / 5, ground - 12, 80, 18);       // pile cap
-    p.drawRect(3 * w / 5 + 32, ground + 6, 16, h - ground - 20);  // pile
+    const int plinto = w / 2 - 50, palo = 3 * w / 4;
+    p.drawRect(plinto, ground - 10, 90, 22);              // footing
+    p.drawRect(plinto + 35, ground - 45, 20, 35);         // column
+    p.drawRect(palo, ground - 12, 80, 18);                // pile cap
+    p.drawRect(palo + 32, ground + 6, 16, h - ground - 20);  // pile
     return pm;
 }
 }  // namespace
