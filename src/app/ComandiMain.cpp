@@ -218,7 +218,7 @@ bool AvviaParametriSismici(const std::string& tool, const std::string& cartellaP
         return false;
     }
     MessageBoxAppOk("Il file creato va poi importato nella finestra <Opzioni Sisma>.");
-    return Shell().StartProgram(tool, {ParametroApplicativo(cartellaProgetto)}, std::string());
+    return AvviaApplicativo(tool, {ParametroApplicativo(cartellaProgetto)});
 }
 
 bool AvviaProfilato(const std::string& tool, const std::string& cartellaProgetto) {
@@ -227,7 +227,7 @@ bool AvviaProfilato(const std::string& tool, const std::string& cartellaProgetto
         MessageBoxAppOk(kMsgSalvare);
         return false;
     }
-    return Shell().StartProgram(tool, {ParametroApplicativo(cartellaProgetto) + "P"}, std::string());
+    return AvviaApplicativo(tool, {ParametroApplicativo(cartellaProgetto) + "P"});
 }
 
 std::string PercorsoDocumento(const std::string& nome) {
