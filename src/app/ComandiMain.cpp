@@ -114,6 +114,17 @@ void VisualizzaRisultati(QWidget* owner) {
     EseguiComando("Visualizza errori", owner);
 }
 
+// The error list, then the result windows of the mode.
+void ChiudiTutto(QWidget*) {
+    ChiudiFinestra(Finestra::Errori);
+    if (Modo() == MODO_PALO) {
+        ChiudiFinestra(Finestra::DettagliPalo);
+    } else {
+        ChiudiFinestra(Finestra::RisPortSup);
+        ChiudiFinestra(Finestra::RisCedSup);
+    }
+}
+
 void AvviaAnalisi(QWidget* owner) {
     if (!ConRisultati()) {
         MessageBoxAppOk(kMsgNoMotore);
@@ -294,5 +305,6 @@ void RegistraComandiMain() {
     t.Registra("Visualizza risultati", Comando{VisualizzaRisultati, ConRisultati});
     t.Registra("Risultati palo", Comando{RisultatiPalo, ConRisultati});
     t.Registra("Visualizza errori", VisualizzaErrori);
+    t.Registra("Chiudi tutto", Comando{ChiudiTutto, ConRisultati});
     t.Registra(ComandoDettagliSisma, DettagliSisma);
 }

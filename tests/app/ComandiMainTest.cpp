@@ -107,6 +107,13 @@ TEST_F(ComandiMain, RisultatiPaloHandsTheViewerWhatItNeedsThenShowsTheErrors) {
     ASSERT_TRUE(EseguiComando("Risultati palo"));
     EXPECT_EQ(richieste.size(), 1u);
     EXPECT_EQ(FinestraAperta(Finestra::DettagliPalo), viewer);
+
+    // "Chiudi tutto" closes the error list and the pile window.
+    ASSERT_TRUE(EseguiComando("Chiudi tutto"));
+    EXPECT_FALSE(viewer->isVisible());
+    EXPECT_EQ(FinestraAperta(Finestra::DettagliPalo), nullptr);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(FinestraAperta(Finestra::Errori), nullptr);
     delete viewer;
 
     // The result kind follows the design code.
