@@ -1,8 +1,7 @@
 #include "app/ComandiMain.h"
 
-#include <QApplication>
 #include <QFileInfo>
-#include <QPointer>
+#include <algorithm>
 #include <QWidget>
 
 #include "app/Gradiente.h"

@@ -1,6 +1,7 @@
 #include "app/TfrmColorForm.h"
 
 #include <QGridLayout>
+#include <cstdio>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>

@@ -5,6 +5,7 @@
 // and puts it back on "Annulla".
 #include <QComboBox>
 #include <QDialog>
+#include <functional>
 
 #include "app/Gradiente.h"
 #include "core/DrawDevice.h"
