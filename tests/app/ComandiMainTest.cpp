@@ -234,7 +234,10 @@ TEST_F(ComandiMain, DocumentsAndHelpComeFromTheProgramFolder) {
     ScriptedMessageSink messages;
     TempDir cwd("cwd_manuale");
     std::ofstream(cwd / "ManualeZORQ.pdf") << "copia";
-    const auto prima = std::filesystem::current_path();
+    struct CartellaCorrente {
+        std::filesystem::path prima = std::filesystem::current_path();
+        ~CartellaCorrente() { std::filesystem::current_path(prima); }
+    } ripristino;
     std::filesystem::current_path(cwd.Path());
 
     const std::string manuale = CartellaProgramma() + PathSeparator + "doc" + PathSeparator + "ManualeZORQ.pdf";
@@ -266,7 +269,6 @@ TEST_F(ComandiMain, DocumentsAndHelpComeFromTheProgramFolder) {
     ASSERT_TRUE(EseguiComando("Messaggi di Errore"));
     EXPECT_TRUE(messages.Saw("93.html"));
     SetHelpFile(helpFile);
-    std::filesystem::current_path(prima);
 }
 
 TEST_F(ComandiMain, LoadImportSendsTheMessageOnlyWhenTheFileIsTaken) {
