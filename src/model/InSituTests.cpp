@@ -29,18 +29,18 @@ void PROVACPT::Read(BinaryReader& r) {
 }
 
 void DATIPROVE::AggiornaQuote(const Lista<PROVASPT>& spt, const Lista<PROVACPT>& cpt) {
-    quotaPrimaSpt = spt.IsEmpty() ? 0.0 : spt[0].quota;
-    quotaPrimaCpt = cpt.IsEmpty() ? 0.0 : cpt[0].quota;
+    quotaUltimaSpt = spt.IsEmpty() ? 0.0 : spt.Last()->quota;
+    quotaUltimaCpt = cpt.IsEmpty() ? 0.0 : cpt.Last()->quota;
 }
 
 void DATIPROVE::Write(BinaryWriter& w) const {
     for (int32_t v : riservati) w.WriteInt32(v);
-    for (double v : {punto1.x, punto1.y, punto2.x, punto2.y, quotaPrimaSpt, quotaPrimaCpt}) w.WriteDouble(v);
+    for (double v : {punto1.x, punto1.y, punto2.x, punto2.y, quotaUltimaSpt, quotaUltimaCpt}) w.WriteDouble(v);
 }
 
 void DATIPROVE::Read(BinaryReader& r) {
     r.Require(FileSize);
     for (int32_t& v : riservati) v = r.ReadInt32();
-    for (double* v : {&punto1.x, &punto1.y, &punto2.x, &punto2.y, &quotaPrimaSpt, &quotaPrimaCpt})
+    for (double* v : {&punto1.x, &punto1.y, &punto2.x, &punto2.y, &quotaUltimaSpt, &quotaUltimaCpt})
         *v = r.ReadDouble();
 }

@@ -40,7 +40,7 @@ struct PROVACPT {
     bool operator==(const PROVACPT&) const = default;
 };
 
-// The test-site block (72 bytes): carried values and the depths of the first
+// The test-site block (72 bytes): carried values and the depths of the last
 // SPT and CPT rows.
 struct DATIPROVE {
     static constexpr size_t FileSize = 72;
@@ -48,12 +48,13 @@ struct DATIPROVE {
     std::array<int32_t, 6> riservati{};
     cPointR punto1;
     cPointR punto2;
-    double quotaPrimaSpt = 0;   // 0 when there is no row
-    double quotaPrimaCpt = 0;
+    double quotaUltimaSpt = 0;  // 0 when there is no row
+    double quotaUltimaCpt = 0;
 
     // Every field 0, both points (0, 0).
     void Init() { *this = DATIPROVE{}; }
-    // The depths of the first rows of the two lists.
+    // The depths of the last rows of the two lists (the test tables keep it
+    // after every change).
     void AggiornaQuote(const Lista<PROVASPT>& spt, const Lista<PROVACPT>& cpt);
 
     void Write(BinaryWriter& w) const;

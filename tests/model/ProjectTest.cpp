@@ -283,15 +283,17 @@ TEST(Stratigraphy, RecordFileForms) {
     auto d = Pattern(72, 8);
     DATIPROVE dp = ReadBack<DATIPROVE>(d);
     EXPECT_EQ(BytesOf(dp), d);
-    EXPECT_EQ(dp.quotaPrimaCpt, DoubleAt(d, 64));
+    EXPECT_EQ(dp.quotaUltimaCpt, DoubleAt(d, 64));
     Lista<PROVASPT> spt;
     Lista<PROVACPT> cpt;
     PROVACPT riga;
     riga.quota = 2.5;
     cpt.Add(riga);
+    riga.quota = 4.0;
+    cpt.Add(riga);
     dp.AggiornaQuote(spt, cpt);
-    EXPECT_EQ(dp.quotaPrimaSpt, 0.0);
-    EXPECT_EQ(dp.quotaPrimaCpt, 2.5);
+    EXPECT_EQ(dp.quotaUltimaSpt, 0.0);
+    EXPECT_EQ(dp.quotaUltimaCpt, 4.0);
 
     // A column: x, y and one depth per stratum, no count of its own.
     cColonnaStrati c;

@@ -1,0 +1,150 @@
+#include "dialogs/InSituImport.h"
+
+#include <charconv>
+#include <cmath>
+#include <string_view>
+#include <vector>
+
+#include "core/BinaryIO.h"
+#include "model/TextImport.h"
+
+namespace {
+// The words of a text, split at blanks, tabs and line ends.
+class Parole {
+public:
+    explicit Parole(std::string_view text) : text_(text) {}
+    bool Prossima(std::string_view& word) {
+        while (pos_ < text_.size() && IsBlank(text_[pos_])) ++pos_;
+        if (pos_ >= text_.size()) return false;
+        size_t start = pos_;
+        while (pos_ < text_.size() && !IsBlank(text_[pos_])) ++pos_;
+        word = text_.substr(start, pos_ - start);
+        return true;
+    }
+
+private:
+    static bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+    std::string_view text_;
+    size_t pos_ = 0;
+};
+
+std::string_view SenzaPiu(std::string_view w) {
+    if (w.size() > 1 && w[0] == '+' && w[1] != '-') w.remove_prefix(1);
+    return w;
+}
+
+// A whole word that is a finite real number (decimal point, any locale).
+bool Reale(std::string_view w, double& v) {
+    w = SenzaPiu(w);
+    const char* end = w.data() + w.size();
+    auto r = std::from_chars(w.data(), end, v, std::chars_format::general);
+    return r.ec == std::errc() && r.ptr == end && std::isfinite(v);
+}
+
+bool Intero(std::string_view w, int32_t& v) {
+    w = SenzaPiu(w);
+    const char* end = w.data() + w.size();
+    auto r = std::from_chars(w.data(), end, v);
+    return r.ec == std::errc() && r.ptr == end;
+}
+
+bool LeggiTesto(const std::string& path, std::string& text) {
+    std::vector<uint8_t> bytes;
+    if (!ReadWholeFile(path, bytes)) return false;
+    text.assign(bytes.begin(), bytes.end());
+    return true;
+}
+} // namespace
+
+bool ControllaQuotaSPT(const Lista<PROVASPT>& spt, int i) {
+    const int n = spt.Count();
+    if (i < 0 || i >= n) return false;
+    if (n == 1) return true;
+    if (i > 0 && !(spt[i].quota > spt[i - 1].quota)) return false;
+    if (i < n - 1 && !(spt[i].quota < spt[i + 1].quota)) return false;
+    return true;
+}
+
+bool ControllaQuotaCPT(const Lista<PROVACPT>& cpt, int i) {
+    const int n = cpt.Count();
+    if (i < 0 || i >= n) return false;
+    if (n == 1) return true;
+    if (i > 0 && !(cpt[i].quota > cpt[i - 1].quota)) return false;
+    if (i < n - 1 && !(cpt[i].quota < cpt[i + 1].quota)) return false;
+    return true;
+}
+
+LetturaProva LeggiFileSPT(const std::string& path, Lista<PROVASPT>& righe) {
+    LetturaProva esito;
+    righe.Clear();
+    std::string text;
+    if (!LeggiTesto(path, text)) {
+        esito.esito = EsitoLetturaProva::FileNonApribile;
+        return esito;
+    }
+    Parole parole(text);
+    std::string_view unita;
+    if (!parole.Prossima(unita)) return esito;  // empty file: no row
+    const double fl = FattoreUnitaLunghezza(unita);
+    if (fl == 0) {
+        esito.esito = EsitoLetturaProva::UnitaSconosciuta;
+        esito.parola = std::string(unita);
+        return esito;
+    }
+    std::string_view a, b;
+    while (parole.Prossima(a) && parole.Prossima(b)) {
+        PROVASPT r;
+        int32_t n = 0;
+        if (!Reale(a, r.quota) || !Intero(b, n)) break;
+        r.quota *= fl;
+        r.nspt = n;
+        if (righe.Add(r) == 0) break;
+        if (!ControllaQuotaSPT(righe, righe.Count() - 1)) {
+            righe.Delete(righe.Count() - 1);
+            esito.esito = EsitoLetturaProva::QuoteNonCrescenti;
+            esito.righe = righe.Count();
+            return esito;
+        }
+    }
+    esito.righe = righe.Count();
+    esito.esito = righe.IsEmpty() ? EsitoLetturaProva::NessunaRiga : EsitoLetturaProva::Letta;
+    return esito;
+}
+
+LetturaProva LeggiFileCPT(const std::string& path, Lista<PROVACPT>& righe, bool pile) {
+    LetturaProva esito;
+    righe.Clear();
+    std::string text;
+    if (!LeggiTesto(path, text)) {
+        esito.esito = EsitoLetturaProva::FileNonApribile;
+        return esito;
+    }
+    Parole parole(text);
+    std::string_view up, ul;
+    if (!parole.Prossima(up)) return esito;
+    const double fp = FattoreUnitaPressione(up);
+    if (fp == 0) {
+        esito.esito = EsitoLetturaProva::UnitaSconosciuta;
+        esito.parola = std::string(up);
+        return esito;
+    }
+    if (!parole.Prossima(ul)) return esito;
+    const double fl = FattoreUnitaLunghezza(ul);
+    if (fl == 0) {
+        esito.esito = EsitoLetturaProva::UnitaSconosciuta;
+        esito.parola = std::string(ul);
+        return esito;
+    }
+    std::string_view a, b;
+    while (parole.Prossima(a) && parole.Prossima(b)) {
+        double z = 0, qc = 0;
+        if (!Reale(a, z) || !Reale(b, qc)) break;
+        PROVACPT r;
+        (pile ? r.quota : r.spessore) = z * fl;
+        r.qc = qc * fp;
+        if (righe.Add(r) == 0) break;
+    }
+    esito.righe = righe.Count();
+    esito.esito = righe.IsEmpty() ? EsitoLetturaProva::NessunaRiga : EsitoLetturaProva::Letta;
+    return esito;
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The standard dialogs that pick a file or a colour. Every window asks
+// through the current DialogServices, so a test can install a double that
+// answers at once instead of opening a modal window.
+#include <string>
+
+#include "core/DrawDevice.h"
+
+class QWidget;
+
+class DialogServices {
+public:
+    virtual ~DialogServices() = default;
+    // The open-file dialog: title, filter ("*.txt" or "Testo|*.txt|Tutti|*.*").
+    // The chosen path (UTF-8), or an empty text when the user cancelled.
+    virtual std::string ApriFile(QWidget* parent, const std::string& title, const std::string& filter) = 0;
+    // The colour dialog preset with `colour` (0x00BBGGRR). False when cancelled;
+    // otherwise the chosen colour in `colour`.
+    virtual bool ScegliColore(QWidget* parent, TColor& colour) = 0;
+};
+
+// The current services (never null: the Qt dialogs when none is installed).
+DialogServices& Dialoghi();
+// Installs services (null restores the Qt dialogs); returns the previous.
+DialogServices* SetDialogServices(DialogServices* services);
