@@ -21,7 +21,7 @@
 #include "model/SeismicSite.h"
 #include "model/StatusFile.h"
 #include "model/TextImport.h"
-#include "platform/CommonDialogs.h"
+#include "platform/FileDialogs.h"
 #include "platform/DataChangedEvent.h"
 #include "platform/PathHelpers.h"
 #include "platform/Shell.h"
@@ -150,7 +150,7 @@ void ImportaCarichi(QWidget* owner) {
     Progetto& p = ProgettoCorrente();
     const int modo = p.datiProgetto.modoFondazione;
     if (modo != MODO_SUPERFICIALI && modo != MODO_PALO) return;
-    const std::string file = ApriFileDialogo(owner, kTitoloImport, "File testo (*.txt)");
+    const std::string file = Dialoghi().ApriFile(owner, kTitoloImport, "File testo|*.txt");
     if (file.empty()) return;
     const int risposta = MessageBoxApp("Cancellare i carichi presenti ?", MB_YESNOCANCEL | MB_ICONQUESTION);
     if (risposta == IDCANCEL) return;
@@ -166,7 +166,7 @@ void ImportaGeometria(QWidget* owner) {
     if (MessageBoxApp("Tutti i dati presenti sarranno cancellati. Continuare ?", MB_YESNO | MB_ICONQUESTION) ==
         IDNO)
         return;
-    const std::string file = ApriFileDialogo(owner, kTitoloImport, "*.txt");
+    const std::string file = Dialoghi().ApriFile(owner, kTitoloImport, "*.txt");
     if (file.empty()) return;
     if (ImportaGeometriaECarichi(p, file) != 0) SendDataChanged(MsgTutti, 0);
 }

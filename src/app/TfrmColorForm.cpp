@@ -10,7 +10,7 @@
 #include "controls/QzCheck.h"
 #include "controls/QzEdit.h"
 #include "controls/RadioG.h"
-#include "platform/CommonDialogs.h"
+#include "platform/FileDialogs.h"
 
 namespace {
 struct Colore {
@@ -65,7 +65,7 @@ void ColorBox::Scelto(int index) {
     if (impostando_) return;
     TColor c = selected_;
     if (index == kPersonalizzato) {
-        if (!ScegliColore(this, selected_, c)) {
+        if (!Dialoghi().ScegliColore(this, c)) {
             SetSelected(selected_);
             return;
         }

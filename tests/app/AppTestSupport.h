@@ -1,6 +1,6 @@
 #pragma once
 // Helpers of the shell's window tests: answering a modal dialog once it runs,
-// recording what would leave the program, answering the common dialogs, and
+// recording what would leave the program, and
 // saving a window as an image to look at.
 #include <QApplication>
 #include <QDialog>
@@ -8,13 +8,12 @@
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
-#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "platform/CommonDialogs.h"
 #include "platform/Shell.h"
+#include "support/qt/ScriptedDialogs.h"
 
 // Runs `act` on the modal dialog of type T as soon as it is shown (the
 // dialog's exec() is running then).
@@ -58,33 +57,6 @@ public:
 
 private:
     ShellServices* previous_ = nullptr;
-};
-
-class ScriptedDialogs : public CommonDialogServices {
-public:
-    ScriptedDialogs() { previous_ = SetCommonDialogServices(this); }
-    ~ScriptedDialogs() override { SetCommonDialogServices(previous_); }
-    std::string OpenFileName(QWidget*, const std::string& title, const std::string& filter) override {
-        titles.push_back(title);
-        filters.push_back(filter);
-        if (files.empty()) return std::string();
-        std::string f = files.front();
-        files.pop_front();
-        return f;
-    }
-    bool ChooseColor(QWidget*, TColor, TColor& chosen) override {
-        ++colorAsked;
-        if (!colorAnswer) return false;
-        chosen = *colorAnswer;
-        return true;
-    }
-    std::deque<std::string> files;  // answers of the open dialog ("" cancels)
-    std::vector<std::string> titles, filters;
-    const TColor* colorAnswer = nullptr;
-    int colorAsked = 0;
-
-private:
-    CommonDialogServices* previous_ = nullptr;
 };
 
 // Saves the window as a PNG in the temporary folder; returns the path.

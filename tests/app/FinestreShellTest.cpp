@@ -145,7 +145,7 @@ TEST_F(Finestre, ColourDialogEditsTheGradientAndAnnullaRestoresIt) {
 
     // A custom colour through the colour dialog, then Accetta.
     const TColor scelto = RGB(10, 20, 30);
-    dialogs.colorAnswer = &scelto;
+    dialogs.colours = {scelto};
     QuandoModale<TfrmColorForm>([&](TfrmColorForm* d) {
         d->ColorBox2->setCurrentIndex(0);
         emit d->ColorBox2->activated(0);
@@ -153,7 +153,7 @@ TEST_F(Finestre, ColourDialogEditsTheGradientAndAnnullaRestoresIt) {
         d->Button1->click();
     });
     ASSERT_TRUE(EseguiComando(ComandoColori));
-    EXPECT_EQ(dialogs.colorAsked, 1);
+    EXPECT_EQ(dialogs.colourAsks, 1);
     EXPECT_EQ(Gradiente().coloreFine, scelto);
     EXPECT_EQ(salvataggi, 1);
     SetAllaModificaImpostazioni({});
