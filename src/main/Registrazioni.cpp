@@ -1,5 +1,6 @@
 #include "main/Registrazioni.h"
 
+#include "app/ComandiMain.h"
 #include "dialogs/ComandiDialoghi.h"
 #include "graphics/ComandiGrafica.h"
 
@@ -16,4 +17,5 @@ void RegistraComandi() {
     // One call per library, lowest library first.
     RegistraComandiGrafica();
     RegistraComandiDialoghi();
+    RegistraComandiMain();
 }
