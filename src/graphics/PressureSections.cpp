@@ -129,6 +129,7 @@ void DrawSolidoPressioneSezione(ModelloGrafica& m, QZ_Dxf* dev) {
         DisegnaDiagramma(dev, diagramma, ScalaGrafica, -f, cPointR(0, -e.D * ScalaGrafica));
         Font(dev, -900, m.FontQuote);
         Allinea(dev, TA_RIGHT | TA_BOTTOM);
+        Trasparente(dev);
         for (const cPointR& q : {cPointR(e.a1, e.p1), cPointR(e.a2, e.p2)})
             dev->TextOut(Tronca(100 * q.x + 0.5 * th), Tronca(-(100 * (e.D + 0.1) + q.y * f)),
                          FormatValue(q.y / 10000, PRESS1, 2));
@@ -252,6 +253,7 @@ void DrawSolidoPressioneRilevato(ModelloGrafica& m, QZ_Dxf* dev) {
     }
     Font(dev, -900, m.FontQuote);
     Allinea(dev, TA_CENTER | TA_BOTTOM);
+    Trasparente(dev);
     for (const cPointR& e : etichette) {
         const std::string testo = FormatValue(std::fabs(e.y / 10000) / f, PRESS1, 3) + " ";
         const int tw = LarghezzaTesto(dev, testo);

@@ -265,9 +265,9 @@ void DrawSezione(ModelloGrafica& m, QZ_Dxf* dev, int direzione, cPointR P) {
         Pittori().faldaSezione(m, dev, m.EstremiSezione[0].x, m.EstremiSezione[1].x, 0.8 * m.EstremiSezione[1].x);
     const int disegnati = quote.Disegnati();
     if (m.Vista() != 1 || StatoVista().SezionePaloAttiva != 0 || !p.opzGrafica.quotaStrati || disegnati < 1) return;
-    Trasparente(dev);
     Font(dev, -900, m.FontQuote);
     dev->Line(Tronca(100 * c), 0, Tronca(100 * c), Tronca(100 * quote.punto[static_cast<size_t>(disegnati)]));
+    Trasparente(dev);
     Allinea(dev, TA_CENTER | TA_BOTTOM);
     const std::vector<double>* colonne[3] = {&quote.sinistra, &quote.destra, &quote.punto};
     const double x[3] = {m.EstremiSezione[0].x, m.EstremiSezione[1].x, c};

@@ -614,3 +614,94 @@ TEST_F(SezioniTest, SectionReadBackFromItsDxf) {
               "closed 5 of 5\ntexts 1 2.00 2.00 2.00 3.00 3.00 3.00 4.00 4.00 4.00\nlines 1\n");
 }
 }  // namespace
+
+// ------------------------------------------------------------ the window
+
+#include <QApplication>
+#include <QImage>
+#include <filesystem>
+
+#include "graphics/FrmGrafica.h"
+
+namespace {
+TEST_F(SezioniTest, WindowRendersSectionsMechanismAndPressures) {
+    auto p = Nuovo();
+    Strati(*p, {{-1.5, -2, -2.5}, {-4, -4.5, -5}, {-8, -8, -9}});
+    TrePlinti(*p);
+    p->fondazioni[1].carichi[0] = Carico(60000, 0.45, 0.1);
+    Risultati(*p, 30, std::sqrt(3.0));
+    p->opzPortanza.metodo = 2;
+    p->vistaTensioni.scala = 10000;
+    p->opzTensioni.scala = 150;
+    p->opzGrafica.quotaStrati = 1;
+    p->opzGrafica.descrizioneTerreni = 1;
+    p->fondazioneSelezionata = 1;
+    namespace fs = std::filesystem;
+    fs::path dir = fs::path(ZORQ_SOURCE_DIR) / "build" / "immagini";
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (ec) dir = fs::temp_directory_path();
+    auto* w = new TfrmGrafica(*p);
+    w->resize(1000, 650);
+    const struct {
+        const char* nome;
+        int vista, direzione;
+        cPointR punto;
+    } viste[] = {{"sezione_x.png", 1, 1, {6, 2}}, {"sezione_y.png", 1, 2, {6, 2}}, {"cuneo.png", 8, 1, {6, 2}},
+                 {"pressioni_x.png", 9, 1, {6, 2.2}}, {"pressioni_y.png", 10, 2, {6, 2.2}}};
+    for (const auto& v : viste) {
+        StatoVistaGrafica& s = StatoVista();
+        if (v.vista == 1) w->M.SottoVista(v.direzione == 1 ? 3 : 4);
+        w->M.Zoom.Vista = v.vista;
+        s.DirezioneSezione = v.direzione;
+        s.FaseSezione = 1;
+        s.PuntoSezione = v.punto;
+        s.PuntoSezione3D = cPoint3D(v.punto.x, v.punto.y, 0);
+        w->M.ComputeViewExtents();
+        w->M.SelectFontsVista();
+        w->show();
+        QApplication::processEvents();
+        const QImage img = w->grab().toImage();
+        ASSERT_FALSE(img.isNull());
+        EXPECT_TRUE(img.save(QString::fromStdString((dir / v.nome).string())));
+        // Something of the drawing is there besides the background.
+        int n = 0;
+        for (int y = 0; y < img.height() - 60; y += 3)
+            for (int x = 0; x < img.width() - 150; x += 3)
+                if (img.pixelColor(x, y) != QColor(Qt::white)) ++n;
+        EXPECT_GT(n, 200) << v.nome;
+    }
+    w->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+}  // namespace
+
+namespace {
+TEST_F(SezioniTest, WindowRendersTheEmbankmentPressures) {
+    auto p = Nuovo(MODO_RILEVATO);
+    p->rilevato.AggiornaPesoProprio(p->terreni);
+    cCarico q = Carico(30000, 0, 0, 0);
+    p->rilevato.carichi.Add(q);
+    p->datiProgetto.analisiEseguita = 1;
+    p->vistaTensioni.scala = 10000;
+    p->opzTensioni.scala = 150;
+    auto* w = new TfrmGrafica(*p);
+    w->resize(1000, 650);
+    w->M.Zoom.Vista = 9;
+    StatoVista().FaseSezione = 1;
+    StatoVista().DirezioneSezione = 1;
+    StatoVista().PuntoSezione3D = cPoint3D(0, 0, 0);
+    w->M.ComputeViewExtents();
+    w->show();
+    QApplication::processEvents();
+    const QImage img = w->grab().toImage();
+    namespace fs = std::filesystem;
+    fs::path dir = fs::path(ZORQ_SOURCE_DIR) / "build" / "immagini";
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (ec) dir = fs::temp_directory_path();
+    EXPECT_TRUE(img.save(QString::fromStdString((dir / "pressioni_rilevato.png").string())));
+    w->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+}  // namespace
