@@ -12,10 +12,12 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "controls/OpenWindows.h"
 #include "controls/QzCheck.h"
 #include "controls/QzGrid.h"
 #include "controls/RadioG.h"
 #include "core/Sinks.h"
+#include "dialogs/LoadConditions.h"
 #include "model/CombinationFactors.h"
 #include "model/Project.h"
 #include "platform/DataChangedEvent.h"
@@ -333,7 +335,11 @@ TfrmCombinazioniUtente::TfrmCombinazioniUtente(QWidget* owner, Progetto& p) : QD
     corrente_ = 0;
     // Conditions without load go first (after a question when they stand
     // among loaded ones); their terms and loads go with them.
-    if (EliminaCondizioniVuote(p_) > 0) SendDataChanged(MsgTutti);
+    if (EliminaCondizioniVuote(p_) > 0) {
+        SendDataChanged(MsgTutti);
+        for (Finestra f : {Finestra::ElencoCondizioniSup, Finestra::ElencoCondizioniPalo})
+            if (auto* w = qobject_cast<TfrmElencoCondizioni*>(FinestraAperta(f))) w->Aggiorna();
+    }
     for (int k = 0; k < p_.condizioni.Count(); ++k) Lcond->addItem(Descrizione(p_, k));
     if (Lcond->count() > 0) Lcond->setCurrentRow(0);
     MostraCombinazione();
