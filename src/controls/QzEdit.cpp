@@ -428,7 +428,10 @@ void TQzEdit::Notify() {
 void TQzEdit::SetValue(const QString& t) {
     if (!var_ || storing_) return;
     storing_ = true;
-    const double tolerance = (numDec_ == 0 || VNotaz == _ESPONENZIALE) ? 0.0 : std::pow(10.0, -numDec_);
+    // A typed value that rounds to the shown one is no change; one unit of the
+    // last shown decimal is (half a unit, so 0 -> 0.001 with three decimals is
+    // stored whatever the rounding of the difference).
+    const double tolerance = (numDec_ == 0 || VNotaz == _ESPONENZIALE) ? 0.0 : 0.5 * std::pow(10.0, -numDec_);
     bool rangeError = false;
     bool changed = false;
     const std::string s = t.toStdString();

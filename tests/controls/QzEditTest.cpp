@@ -99,6 +99,15 @@ TEST_F(QzEditTest, ChangeWithinTheShownDecimalsIsIgnored) {
     Retype(e, "1,02");
     EXPECT_DOUBLE_EQ(var, 1.02);
     EXPECT_EQ(main.messages.size(), 1u);
+    // One unit of the last shown decimal is a change, also from zero.
+    Retype(e, "1,03");
+    EXPECT_DOUBLE_EQ(var, 1.03);
+    double small = 0.0;
+    TQzEdit* e3 = MakeEdit();
+    e3->Setndec(3);
+    e3->SetVar(&small, nullptr, nullptr, 1);
+    Retype(e3, "0,001");
+    EXPECT_DOUBLE_EQ(small, 0.001);
 }
 
 TEST_F(QzEditTest, KeyFilter) {
