@@ -434,7 +434,7 @@ TfrmCondizione::TfrmCondizione(QWidget* owner, Progetto& p, int index, CONDIZION
 
     PageControl1 = new QTabWidget(this);
     // Conditions as conditions.
-    PaginaCondizione = new QWidget;
+    PaginaCondizione = new QWidget(this);
     auto* g1 = new QGridLayout(PaginaCondizione);
     RadioG1 = new TRadioG(" Tipo ", PaginaCondizione);
     RadioG1->SetItems({"Permanente", "Variabile"});
@@ -456,7 +456,7 @@ TfrmCondizione::TfrmCondizione(QWidget* owner, Progetto& p, int index, CONDIZION
     g1->addWidget(psi, 1, 1);
 
     // Conditions as combinations.
-    PaginaCombinazione = new QWidget;
+    PaginaCombinazione = new QWidget(this);
     auto* g2 = new QHBoxLayout(PaginaCombinazione);
     RadioG2 = new TRadioG(" Tipo ", PaginaCombinazione);
     switch (p.datiProgetto.NormativaValida()) {
@@ -472,10 +472,10 @@ TfrmCondizione::TfrmCondizione(QWidget* owner, Progetto& p, int index, CONDIZION
     g2->addWidget(RadioG2);
     g2->addWidget(RadioG3);
 
-    if (p.datiProgetto.condizioniComeCombinazioni)
-        PageControl1->addTab(PaginaCombinazione, " Dettagli ");
-    else
-        PageControl1->addTab(PaginaCondizione, " Dettagli ");
+    // One page, by how conditions are used; the other stays hidden.
+    const bool comeCombinazioni = p.datiProgetto.condizioniComeCombinazioni != 0;
+    PageControl1->addTab(comeCombinazioni ? PaginaCombinazione : PaginaCondizione, " Dettagli ");
+    (comeCombinazioni ? PaginaCondizione : PaginaCombinazione)->hide();
     v->addWidget(PageControl1);
     v->addLayout(Pulsanti());
 
