@@ -467,7 +467,7 @@ void WriteTeoriaPortanzaTrasversale(GeneratoreRelazione& g, const Progetto&) {
     Scrivi(g, g.english ? TrasversaleEn : TrasversaleIt);
 }
 
-int MetodoCedimentiPalo(const OPZIONI_PALO&) { return 0; }
+int MetodoCedimentiPalo(const OPZIONI_PALO& o) { return o.bloccaSpostamenti; }
 
 void WriteTeoriaCedimenti(GeneratoreRelazione& g, const Progetto& p) {
     WriteTeoriaCedimenti(g, MetodoCedimentiPalo(p.opzPalo), p.opzPalo.spostLimLaterale);

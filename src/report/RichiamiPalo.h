@@ -27,8 +27,9 @@ void WriteTeoriaCedimenti(GeneratoreRelazione& g, const Progetto& p);
 // writes the heading alone) and reference displacement (cm, as stored).
 void WriteTeoriaCedimenti(GeneratoreRelazione& g, int metodoCedimenti, double spostamentoLimiteLaterale);
 
-// The settlement method of the pile analysis: the options offer the finite
-// element method only, so it is 0.
+// The settlement method of the pile analysis: 0 finite elements, any other
+// value Meyerhof, which needs no limit displacements (the options then keep
+// them from being edited).
 int MetodoCedimentiPalo(const OPZIONI_PALO& o);
 
 }  // namespace richiami_palo

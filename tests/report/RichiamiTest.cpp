@@ -190,6 +190,11 @@ TEST_F(RichiamiTest, PileSettlementRecallPrintsTheStoredDisplacement) {
         EXPECT_EQ(nessuno.titoli, fe.titoli);
         EXPECT_TRUE(Finisce(nessuno.corpo, SoloTitolo));  // the heading alone
     }
+    // The project's settlement method is the options' field at 156: non-zero is Meyerhof.
+    p.opzPalo.bloccaSpostamenti = 1;
+    Uscita progetto = Scrivi(false, [&](GeneratoreRelazione& g) { richiami_palo::WriteTeoriaCedimenti(g, p); });
+    EXPECT_NE(progetto.corpo.find("30 Q{\\sub t}"), std::string::npos);
+    p.opzPalo.bloccaSpostamenti = 0;
 }
 
 TEST_F(RichiamiTest, PileTransverseRecall) {
