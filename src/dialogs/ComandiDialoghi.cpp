@@ -2,6 +2,7 @@
 
 #include "controls/Commands.h"
 #include "controls/OpenWindows.h"
+#include "dialogs/ComandiOpzioni.h"
 #include "dialogs/InSituTables.h"
 #include "dialogs/SoilList.h"
 #include "dialogs/Stratigraphy.h"
@@ -22,4 +23,5 @@ void RegistraComandiDialoghi() {
         MostraFinestra(Finestra::DatiCPT, [owner] { return new TfrmDatiCPT(owner, ProgettoCorrente()); });
     });
     c.Registra("Falda", [](QWidget* owner) { ComandoFalda(owner, ProgettoCorrente()); });
+    RegistraComandiDialoghiOpzioni();
 }
