@@ -14,7 +14,7 @@
 #include "model/Project.h"
 
 namespace {
-QString Unita(TipoUnita u) { return " [" + QString::fromStdString(UnitLabel(u)) + "]"; }
+QString Unita(TipoUnita u) { return QString::fromStdString(UnitLabel(u)); }
 } // namespace
 
 // ---- reinforcement ------------------------------------------------------------------------------

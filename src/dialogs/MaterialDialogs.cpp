@@ -199,7 +199,7 @@ TfrmMateriale::TfrmMateriale(QWidget* owner, Progetto& p) : TDialogoModale(owner
             if (k == 1 || k == 2) PageControl1->setCurrentIndex(k);
         };
     }
-    if (d.normativa >= 2) lbRck->setText("Rck [" + QString::fromStdString(UnitLabel(PRESS1)) + "]");
+    if (d.normativa >= 2) lbRck->setText("Rck " + QString::fromStdString(UnitLabel(PRESS1)));
 
     QzEdit7->OnExit = [this](TQzEdit*) { Moduli(); };
     QzEdit14->OnExit = [this](TQzEdit*) { Moduli(); };

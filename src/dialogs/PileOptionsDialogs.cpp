@@ -167,13 +167,14 @@ TfrmSpecifichePLPalo::TfrmSpecifichePLPalo(QWidget* owner, Progetto& p)
         colore_ = ColonnaUsata(legge, col) ? clWhite : clSilver;
         grid->SetDataCol(col, valori[col - 4], value, &colore_);
     };
-    g->OnEndCellEdit = [this](QzGrid* grid, int col, int row, const QString&) {
+    g->OnEndCellEdit = [this](QzGrid* grid, int col, int row, const QString& testo) {
         cPressioneLimitePalo* r = p_.pressioniLimite.Get(row - 1);
         if (!r || row - 1 >= p_.strati.Count()) return;
         if (col == 3) {
-            int32_t legge = 0;
-            grid->GetDataCol(3, &legge);
-            if (legge >= 0 && legge <= 4) r->metodo = legge;
+            // A choice-list cell hands over the index of the chosen item.
+            bool ok = false;
+            const int legge = testo.toInt(&ok);
+            if (ok && legge >= 0 && legge <= 4) r->metodo = legge;
         } else if (col >= 4 && col <= 9 && ColonnaUsata(LeggeValida(r->metodo), col)) {
             double* campi[6] = {&r->pl, &r->a, &r->b, &r->n, &r->mp, &r->mcu};
             grid->GetDataCol(col, campi[col - 4]);

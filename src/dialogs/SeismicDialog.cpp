@@ -194,6 +194,9 @@ void TfrmOpzSisma::Button2Click() {
     if (ImportaKorbat(cartella_, Korbata(), s_) != 1) return;
     CalcolaCcTc(s_);
     for (TQzEdit* e : {QzEdit26, QzEdit31, edTcStar, QzEdit3}) e->Aggiorna();
+    // The two labels show the imported values too.
+    ScriviKh();
+    ScriviAg();
 }
 
 void TfrmOpzSisma::Button3Click() { EseguiComando("Dettagli località sisma", this); }

@@ -39,7 +39,7 @@ TQzEdit* EditIntero(QWidget* parent, QGridLayout* g, int row, int col, const QSt
     return e;
 }
 
-QString Lung() { return " [" + QString::fromStdString(UnitLabel(LUNG1)) + "]"; }
+QString Lung() { return QString::fromStdString(UnitLabel(LUNG1)); }
 } // namespace
 
 std::vector<CopiaRecord> CopieOpzioniSuperficiali(Progetto& p) {
@@ -79,7 +79,7 @@ TfrmOpzSupPortanza::TfrmOpzSupPortanza(QWidget* owner, Progetto& p, QPoint posiz
     auto* strato = new QGroupBox(" Strato Equivalente ", this);
     auto* gq = new QGridLayout(strato);
     rgAltezzaCuneo = new TRadioG(" Altezza del cuneo di rottura dal piano campagna ", strato);
-    rgAltezzaCuneo->SetItems({"Automatica", "Assegnata   h" + Lung()});
+    rgAltezzaCuneo->SetItems({"Automatica", "Assegnata   h " + Lung()});
     gq->addWidget(rgAltezzaCuneo, 0, 0);
     edH = EditNumerico(strato, nullptr, 0, 0, QString(), LUNG1, 0, 100);
     edH->SetVar(&o.hCuneo, nullptr, nullptr, 1);
@@ -339,7 +339,9 @@ void TfrmSpecificheCed::TabellaStrati(int pagina) {
         const size_t c = static_cast<size_t>(col - 3);
         if (t && c < colonne.size()) value = t->*(colonne[c].campo);
     };
-    g->OnEndCellEdit = [this, pagina](QzGrid*, int col, int row, const QString&) { FineEdit(pagina, col, row); };
+    g->OnEndCellEdit = [this, pagina](QzGrid*, int col, int row, const QString& testo) {
+        FineEdit(pagina, col, row, testo);
+    };
 }
 
 QString TfrmSpecificheCed::Sommario(int strato) const {
@@ -358,15 +360,16 @@ QString TfrmSpecificheCed::Sommario(int strato) const {
     }
 }
 
-void TfrmSpecificheCed::FineEdit(int pagina, int col, int row) {
+void TfrmSpecificheCed::FineEdit(int pagina, int col, int row, const QString& testo) {
     STRATO* s = p_.strati.Get(row - 1);
     if (!s) return;
     QzGrid* g = griglie[static_cast<size_t>(pagina)];
     if (pagina == DA_STRATO) {
         if (col != 3) return;
-        int32_t m = 0;
-        g->GetDataCol(3, &m);
-        if (m >= 0 && m <= 3) s->metodoCedimento = m;
+        // A choice-list cell hands over the index of the chosen item.
+        bool ok = false;
+        const int m = testo.toInt(&ok);
+        if (ok && m >= 0 && m <= 3) s->metodoCedimento = m;
         RicaricaTabelle();
         return;
     }
@@ -462,8 +465,8 @@ TfrmOpzSupCedimenti::TfrmOpzSupCedimenti(QWidget* owner, Progetto& p, QPoint pos
     auto* gt = new QGridLayout(ten);
     rgTensioni = new TRadioG("Calcolo tensioni", ten);
     rgTensioni->SetItems({"Boussinesq", "Westergaard",
-                          "Diffusione imposta    Angolo rispetto alla verticale  [" +
-                              QString::fromStdString(UnitLabel(ANGOLI)) + "]"});
+                          "Diffusione imposta    Angolo rispetto alla verticale " +
+                              QString::fromStdString(UnitLabel(ANGOLI))});
     gt->addWidget(rgTensioni, 0, 0, 2, 1);
     edAngolo = EditNumerico(ten, nullptr, 0, 0, QString(), ANGOLI, 0, 90, 1);
     edAngolo->SetVar(&t.angolo, nullptr, nullptr, 1);

@@ -68,7 +68,7 @@ protected:
 
 private:
     void TabellaStrati(int pagina);
-    void FineEdit(int pagina, int col, int row);
+    void FineEdit(int pagina, int col, int row, const QString& testo);
     QString Sommario(int strato) const;
 
     Progetto& p_;
