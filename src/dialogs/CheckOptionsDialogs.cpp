@@ -49,7 +49,6 @@ TfrmOpzArmPali::TfrmOpzArmPali(QWidget* owner, Progetto& p)
     edPasso = EditDouble(this, ge, 5, 0, "Passo max staffe", &a.passoMaxStaffe, LUNG2, 5, 50);
     edDiametroTubo = EditDouble(this, ge, 6, 0, "Diametro esterno tubolare", &a.diametroTubo, LUNG3, 1, 15000);
     edSpessoreTubo = EditDouble(this, ge, 7, 0, "Spessore tubolare", &a.spessoreTubo, LUNG3, 1, 1500);
-    for (TQzEdit* e : {edDiametroFerri, edCopriferro, edPasso, edDiametroTubo, edSpessoreTubo}) e->SetLabel();
     g->addLayout(ge, 3, 0);
     auto* ct = new QGroupBox(" Specifiche  armatura taglio NTC08 - cotg(teta) ", this);
     auto* gc = new QGridLayout(ct);

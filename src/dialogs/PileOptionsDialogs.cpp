@@ -43,7 +43,6 @@ TfrmPressVert::TfrmPressVert(QWidget* owner, Progetto& p)
     g->addWidget(rgLegge, 0, 0, 1, 3);
     edZc = EditNumerico(this, g, 1, 0, "Zc", LUNG1, 0.1, 100);
     edZc->SetVar(&o.zc, nullptr, nullptr, 1);
-    edZc->SetLabel();
     chkLaterale = new TQzCheck("Usa andamento (σv) anche per il calcolo della  portanza laterale", this);
     chkLaterale->SetVar(&o.leggeAncheLaterale, 1);
     g->addWidget(chkLaterale, 2, 0, 1, 3);
@@ -72,7 +71,6 @@ TfrmPressLimite::TfrmPressLimite(QWidget* owner, Progetto& p)
     g->addWidget(rgLegge, 0, 0, 6, 1);
     edPl = EditNumerico(this, g, 0, 1, "pl", PRESS1, 0, 100);
     edPl->SetVar(&o.pl, nullptr, nullptr, 1);
-    edPl->SetLabel();
     edA = EditDouble(this, g, 1, 1, "A=", &o.plA, UDIM, 0, 100);
     edB = EditDouble(this, g, 2, 1, "B=", &o.plB, UDIM, 0, 100);
     edN = EditDouble(this, g, 3, 1, "n=", &o.plN, UDIM, 0, 100);
@@ -266,7 +264,6 @@ TfrmOpzPalo::TfrmOpzPalo(QWidget* owner, Progetto& p) : TDialogoModale(owner, "O
         chkSpostamentoLimite->SetVar(&o.spostamentoLimite, 1);
         gc->addWidget(chkSpostamentoLimite, 0, 0);
         edWlim = EditDouble(cr, gc, 0, 1, "wlim ", &o.wLim, LUNG2, 0, 100);
-        edWlim->SetLabel();
         g->addWidget(cr, 1, 0);
         auto* pl = new QGroupBox(pg);
         auto* gl = new QGridLayout(pl);
@@ -301,8 +298,6 @@ TfrmOpzPalo::TfrmOpzPalo(QWidget* owner, Progetto& p) : TDialogoModale(owner, "O
         edSpostLaterale = EditDouble(pg, g, 1, 0, "Spostamento limite attrito laterale", &o.spostLimLaterale, LUNG2,
                                      0.01, 100);
         edSpostPunta = EditDouble(pg, g, 2, 0, "Spostamento limite punta", &o.spostLimPunta, LUNG2, 0.01, 100);
-        edSpostLaterale->SetLabel();
-        edSpostPunta->SetLabel();
         g->setRowStretch(3, 1);
         g->setColumnStretch(2, 1);
         PageControl1->addTab(pg, "Cedimenti");
