@@ -14,6 +14,11 @@
 #include "model/Project.h"
 
 namespace {
+// A choice outside a list (from a damaged or foreign file) shows, and takes, the default.
+void Valido(int32_t& v, int32_t minimo, int32_t massimo, int32_t predefinito) {
+    if (v < minimo || v > massimo) v = predefinito;
+}
+
 QString Unita(TipoUnita u) { return QString::fromStdString(UnitLabel(u)); }
 } // namespace
 
@@ -24,7 +29,8 @@ TfrmOpzArmPali::TfrmOpzArmPali(QWidget* owner, Progetto& p)
     OPZIONI_ARMATURA_PALO& a = p_.opzArmaturaPalo;
     OPZIONI_TIPO_PALO& tp = p_.opzTipoPalo;
     // A type outside the list shows (and takes) bars and stirrups.
-    if (tp.armatura < 1 || tp.armatura > 3) tp.armatura = 1;
+    Valido(tp.armatura, 1, 3, 1);
+    Valido(a.cotThetaCalcolata, 0, 1, 0);
     auto* g = new QGridLayout(this);
     rgArmatura = new TRadioG("Armatura", this);
     rgArmatura->SetItems({"Ferri longitudinali + staffe", "Ferri longitudinali + spirale", "Armatura tubolare"});
@@ -123,7 +129,12 @@ OPZIONI_SLE& RiferimentoSLE() {
 TfrmVerificaSLE::TfrmVerificaSLE(QWidget* owner, Progetto& p)
     : TDialogoModale(owner, "Verifiche Stati Limite Esercizio", 42), p_(p) {
     OPZIONI_SLE& o = p_.opzSle;
-    if (o.classeAmbiente < 0 || o.classeAmbiente > 2) o.classeAmbiente = 0;
+    Valido(o.classeAmbiente, 0, 2, 0);
+    Valido(o.sensibilita, 0, 1, 1);
+    Valido(o.limiteRara, 0, 3, 0);
+    Valido(o.metodoFessure, 0, 2, 0);
+    Valido(o.momentoFessurazione, 0, 1, 1);
+    Valido(o.resistenzaTrazione, 0, 1, 0);
     const int n = p_.datiProgetto.normativa;
     auto* v = new QVBoxLayout(this);
     rgAmbiente = new TRadioG(" Condizioni ambientali ", this);
@@ -272,7 +283,7 @@ TfrmVerificaSLU::TfrmVerificaSLU(QWidget* owner, Progetto& p) : TDialogoModale(o
     v->addLayout(gs);
     rgDominio = new TRadioG(" Costruzione DOMINIO ", this);
     rgDominio->SetItems({"Rapporto   Sforzo Normale/Momento costante", "Sforzo Normale costante"});
-    if (o.dominio < 0 || o.dominio > 1) o.dominio = 0;
+    Valido(o.dominio, 0, 1, 0);
     rgDominio->SetVar(&o.dominio, 1);
     v->addWidget(rgDominio);
     auto* row = Pulsanti();

@@ -19,6 +19,11 @@ const char* Leggi[5] = {"Costante", "Binomia pl=A+B*z^n", "Brinch Hansen", "Pass
 // The law of a row; the default law for a value outside the list.
 int LeggeValida(int32_t legge) { return legge >= 0 && legge <= 4 ? legge : 3; }
 
+// A choice outside a list (from a damaged or foreign file) shows, and takes, the default.
+void Valido(int32_t& v, int32_t minimo, int32_t massimo, int32_t predefinito) {
+    if (v < minimo || v > massimo) v = predefinito;
+}
+
 CopiaRecord CopiaRighe(Lista<cPressioneLimitePalo>& live) {
     return Copia(live, [](const Lista<cPressioneLimitePalo>& a, const Lista<cPressioneLimitePalo>& b) {
         if (a.Count() != b.Count()) return false;
@@ -189,6 +194,13 @@ TfrmSpecifichePLPalo::TfrmSpecifichePLPalo(QWidget* owner, Progetto& p)
 TfrmOpzPalo::TfrmOpzPalo(QWidget* owner, Progetto& p) : TDialogoModale(owner, "Opzioni fondazioni profonde", 31), p_(p) {
     OPZIONI_PALO& o = p_.opzPalo;
     OPZIONI_TIPO_PALO& tp = p_.opzTipoPalo;
+    Valido(o.metodoVerticale, -1, 8, -1);
+    Valido(o.winklerOrizzontale, 0, 2, 0);
+    Valido(o.pressioneLimite, 0, 2, 1);
+    Valido(tp.portanza, 1, 3, 3);
+    Valido(tp.tipologia, 0, 1, 0);
+    Valido(tp.vincoloTesta, 1, 2, 1);
+    Valido(p_.condizioneAnalisi.condizione, -1, 1, -1);
     auto* v = new QVBoxLayout(this);
     RadioG7 = new TRadioG(" Tipo Analisi ", this);
     RadioG7->SetItems({"Condizioni drenate", "Condizioni non drenate"});
@@ -269,7 +281,6 @@ TfrmOpzPalo::TfrmOpzPalo(QWidget* owner, Progetto& p) : TDialogoModale(owner, "O
         auto* gl = new QGridLayout(pl);
         rgPressioneLimite = new TRadioG(" Pressione limite ", pl);
         rgPressioneLimite->SetItems({"Nessuna", "Unica per tutti gli strati", "Diversa per ogni strato"});
-        if (o.pressioneLimite < 0 || o.pressioneLimite > 2) o.pressioneLimite = 1;
         rgPressioneLimite->SetVar(&o.pressioneLimite, 1);
         gl->addWidget(rgPressioneLimite, 0, 0);
         Button1 = new QPushButton("Definisci >>", pl);

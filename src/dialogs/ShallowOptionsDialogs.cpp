@@ -39,6 +39,9 @@ TQzEdit* EditIntero(QWidget* parent, QGridLayout* g, int row, int col, const QSt
     return e;
 }
 
+// A choice outside a list (from a damaged or foreign file) shows, and takes, the default.
+int32_t Valido(int32_t v, int count, int32_t predefinito) { return v >= 0 && v < count ? v : predefinito; }
+
 QString Lung() { return QString::fromStdString(UnitLabel(LUNG1)); }
 } // namespace
 
@@ -53,12 +56,12 @@ std::vector<CopiaRecord> CopieOpzioniSuperficiali(Progetto& p) {
 TfrmOpzSupPortanza::TfrmOpzSupPortanza(QWidget* owner, Progetto& p, QPoint posizione)
     : TDialogoModale(owner, "Opzioni calcolo portanza", 302), p_(p) {
     OPZPORTANZA& o = p_.opzPortanza;
-    altezzaCuneo_ = o.altezzaCuneo;
-    stratoEquivalente_ = o.stratoEquivalente;
-    metodo_ = o.metodo;
-    riduzioneSismica_ = o.riduzioneSismica;
-    eccentricita_ = o.riduzioneEccentricita;
-    rotturaLocale_ = o.riduzioneRotturaLocale;
+    altezzaCuneo_ = Valido(o.altezzaCuneo, 2, 0);
+    stratoEquivalente_ = Valido(o.stratoEquivalente, 3, 0);
+    metodo_ = Valido(o.metodo, 10, 1);
+    riduzioneSismica_ = Valido(o.riduzioneSismica, 3, 0);
+    eccentricita_ = Valido(o.riduzioneEccentricita, 3, 1);
+    rotturaLocale_ = Valido(o.riduzioneRotturaLocale, 3, 0);
 
     auto* g = new QGridLayout(this);
     chkFattoriForma = new TQzCheck("Considera i fattori di forma anche in presenza di carico inclinato (T>0)", this);
@@ -156,16 +159,12 @@ void TfrmOpzSupPortanza::done(int r) {
     TDialogoModale::done(r);
     if (Trattenuto() || r == QDialog::Rejected) return;
     OPZPORTANZA& o = p_.opzPortanza;
-    // A choice left empty (a value from a file outside the list) keeps the stored value.
-    auto scrivi = [](int32_t& campo, int32_t v) {
-        if (v >= 0) campo = v;
-    };
-    scrivi(o.altezzaCuneo, altezzaCuneo_);
-    scrivi(o.stratoEquivalente, stratoEquivalente_);
-    scrivi(o.metodo, metodo_);
-    scrivi(o.riduzioneSismica, riduzioneSismica_);
-    scrivi(o.riduzioneEccentricita, eccentricita_);
-    scrivi(o.riduzioneRotturaLocale, rotturaLocale_);
+    o.altezzaCuneo = altezzaCuneo_;
+    o.stratoEquivalente = stratoEquivalente_;
+    o.metodo = metodo_;
+    o.riduzioneSismica = riduzioneSismica_;
+    o.riduzioneEccentricita = eccentricita_;
+    o.riduzioneRotturaLocale = rotturaLocale_;
 }
 
 // ---- settlement method specifics ------------------------------------------------------
@@ -418,9 +417,10 @@ TfrmOpzSupCedimenti::TfrmOpzSupCedimenti(QWidget* owner, Progetto& p, QPoint pos
     : TDialogoModale(owner, "Opzioni calcolo cedimenti e tensioni", 304), p_(p) {
     OPZCEDIMENTI& o = p_.opzCedimenti;
     OPZTENSIONI& t = p_.opzTensioni;
-    profondita_ = o.profonditaMassima;
-    punti_ = o.puntiCalcolo;
-    tensioni_ = t.metodo;
+    profondita_ = Valido(o.profonditaMassima, 2, 1);
+    punti_ = Valido(o.puntiCalcolo, 2, 0);
+    tensioni_ = Valido(t.metodo, 3, 0);
+    o.metodo = Valido(o.metodo, 6, 0);
 
     auto* g = new QGridLayout(this);
     auto* prof = new QGroupBox("Profondità massima per il calcolo dei cedimenti", this);
@@ -530,9 +530,9 @@ void TfrmOpzSupCedimenti::btSpecificheClick() {
 void TfrmOpzSupCedimenti::done(int r) {
     TDialogoModale::done(r);
     if (Trattenuto() || r == QDialog::Rejected) return;
-    if (profondita_ >= 0) p_.opzCedimenti.profonditaMassima = profondita_;
-    if (punti_ >= 0) p_.opzCedimenti.puntiCalcolo = punti_;
-    if (tensioni_ >= 0) p_.opzTensioni.metodo = tensioni_;
+    p_.opzCedimenti.profonditaMassima = profondita_;
+    p_.opzCedimenti.puntiCalcolo = punti_;
+    p_.opzTensioni.metodo = tensioni_;
 }
 
 // ---- the options ------------------------------------------------------------------------------
@@ -541,7 +541,9 @@ TfrmOpzSup::TfrmOpzSup(QWidget* owner, Progetto& p) : TDialogoModale(owner, "Opz
     auto* g = new QGridLayout(this);
     RadioG10 = new TRadioG(" Tipo Analisi ", this);
     RadioG10->SetItems({"Condizioni drenate", "Condizioni non drenate"});
-    RadioG10->SetVar(&p_.condizioneAnalisi.condizione, 1);
+    int32_t& tipo = p_.condizioneAnalisi.condizione;
+    tipo = Valido(tipo + 1, 3, 0) - 1;  // -1 (none chosen), 0 or 1
+    RadioG10->SetVar(&tipo, 1);
     g->addWidget(RadioG10, 0, 0, 1, 2);
     chkPortanza = new TQzCheck("Calcolo Portanza", this);
     chkPortanza->SetVar(&p_.opzPortanza.calcoloPortanza, 1);

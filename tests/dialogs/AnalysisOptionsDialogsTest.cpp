@@ -316,3 +316,33 @@ TEST_F(PileOptionsTest, PerStratumLimitPressureAndTheCommand) {
     ComandoOpzioniSuperficiali(nullptr, p);
     EXPECT_EQ(s.titoli, (std::vector<QString>{"Opzioni fondazioni profonde", "Pressione limite da strato"}));
 }
+
+TEST_F(PileOptionsTest, ChoicesOutsideTheListsShowTheDefault) {
+    p.opzPalo.metodoVerticale = 42;
+    p.opzPalo.winklerOrizzontale = 9;
+    p.opzTipoPalo.vincoloTesta = 0;
+    p.pressioniLimite[0].metodo = 9;
+    TfrmOpzPalo f(nullptr, p);
+    EXPECT_EQ(f.rgMetodo->ItemIndex(), -1);
+    EXPECT_EQ(f.rgWinkler->ItemIndex(), 0);
+    EXPECT_EQ(f.rgVincolo->ItemIndex(), 0);
+    EXPECT_EQ(p.opzPalo.metodoVerticale, -1);
+    EXPECT_EQ(p.opzTipoPalo.vincoloTesta, 1);
+    TfrmSpecifichePLPalo g(nullptr, p);
+    QVariant v;
+    g.QzGrid6->OnCellLoaded(g.QzGrid6, 3, 1, v);
+    EXPECT_EQ(v.toInt(), 3);  // shown as "Passiva"
+    EXPECT_TRUE(TfrmSpecifichePLPalo::ColonnaUsata(3, 8));
+
+    NuovoProgetto(0);
+    p.opzPortanza.metodo = 42;
+    p.opzCedimenti.profonditaMassima = -3;
+    TfrmOpzSupPortanza b(nullptr, p, QPoint());
+    EXPECT_EQ(b.rgMetodo->ItemIndex(), 1);
+    Accetta(b);
+    EXPECT_EQ(p.opzPortanza.metodo, 1);
+    TfrmOpzSupCedimenti c(nullptr, p, QPoint());
+    EXPECT_EQ(c.rgProfondita->ItemIndex(), 1);
+    Accetta(c);
+    EXPECT_EQ(p.opzCedimenti.profonditaMassima, 1);
+}
