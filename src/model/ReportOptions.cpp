@@ -51,6 +51,16 @@ void cRelFond::InitOpzRelazione() {
     if (!opzioniAbachi) opzioniAbachi = std::array<int32_t, 6>{0, 0, 0, 0, 0, 0};
 }
 
+int32_t cRelFond::partiCedimenti(int k) const {
+    if (k < 0 || k >= 4) return 0;
+    return opzioniCedimenti ? (*opzioniCedimenti)[static_cast<size_t>(k)] : 1;
+}
+
+int32_t cRelFond::abachiStampa(int k) const {
+    if (k < 0 || k >= 6 || !opzioniAbachi) return 0;
+    return (*opzioniAbachi)[static_cast<size_t>(k)];
+}
+
 void cRelFond::Write(BinaryWriter& w, const DATIPROGETTO& progetto) const {
     // A row count never goes out negative: the rows that follow must match it.
     std::array<int32_t, NumFlag> f = flag;

@@ -25,6 +25,39 @@ public:
     // Doubles per row of the X-X, Y-Y, vertical, X-Z and Y-Z tables.
     static constexpr std::array<int, NumTabelle> ColonneTabella{6, 6, 5, 7, 7};
 
+    // The switches of flag[], by name.
+    enum Flag : size_t {
+        datiGenerali = 0,
+        normative,
+        teoriaPortanza,
+        teoriaScorrimento,
+        teoriaCedimenti,
+        teoriaTensioni,
+        datiGeometria,
+        datiTerreno,
+        datiStratigrafia,
+        condizioniCarico,
+        combinazioniCarico,
+        risultatiPortanza,
+        risultatiScorrimento,
+        risultatiCedimenti,
+        risultatiTensioni,
+        risultatiAbachi,
+        tensioniXX,
+        nTensioniXX,
+        tensioniYY,
+        nTensioniYY,
+        tensioniVerticale,
+        nTensioniVerticale,
+        tensioniPianoXZ,
+        nTensioniPianoXZ,
+        tensioniPianoYZ,
+        nTensioniPianoYZ,
+        dichiarazioni,
+        opzioniCalcolo,
+        soloCombSLUSLE,
+    };
+
     std::array<int32_t, NumFlag> flag{};
     std::array<FixedText<255>, NumTesti> testi{};   // 0: report file name
     std::optional<std::vector<int32_t>> combinazioni;  // "Elenco combinazioni"
@@ -45,6 +78,19 @@ public:
 
     int32_t RigheTabella(int k) const { return flag[static_cast<size_t>(FlagTabella(k) + 1)]; }
 
+    // The report file name as the user gave it.
+    FixedText<255>& nomeFile() { return testi[0]; }
+    const FixedText<255>& nomeFile() const { return testi[0]; }
+    // Whether calculation combination i (foundation i) goes into the result
+    // tables; an index the array does not reach, or no array, is printed.
+    bool combinazioniStampa(int i) const { return Stampata(combinazioni, i); }
+    bool fondazioniStampa(int i) const { return Stampata(fondazioni, i); }
+    // Settlement part k (0 total, 1 single layers, 2 layer details, 3
+    // differential settlements), 1 when it is written; 1 without the array.
+    int32_t partiCedimenti(int k) const;
+    // Design chart k (0 to 5), non-zero when printed; 0 without the array.
+    int32_t abachiStampa(int k) const;
+
     // The file form: the 30 flags, the five texts, the combination array (a
     // flag, then one int32 per calculation combination), the foundation array
     // (a flag, then one int32 per foundation), the four settlement and six
@@ -56,6 +102,10 @@ public:
     void Read(BinaryReader& r, const DATIPROGETTO& progetto);
 
     bool operator==(const cRelFond&) const = default;
+
+    static bool Stampata(const std::optional<std::vector<int32_t>>& a, int i) {
+        return !a || i < 0 || static_cast<size_t>(i) >= a->size() || (*a)[static_cast<size_t>(i)] != 0;
+    }
 };
 
 class cRelPalo {
@@ -63,6 +113,31 @@ public:
     static constexpr int NumFlag = 23;
     static constexpr int NumTesti = 5;
     static constexpr int NumOpzioniRisultati = 12;
+
+    // The switches of flag[], by name (18 is carried).
+    enum Flag : size_t {
+        datiGenerali = 0,
+        normative,
+        teoriaPortanzaVerticale,
+        teoriaPortanzaTrasversale,
+        teoriaCedimenti,
+        datiGeometria,
+        datiTerreno,
+        datiStratigrafia,
+        condizioniCarico,
+        combinazioniCarico,
+        risultatiPortanzaVerticale,
+        risultatiPortanzaTrasversale,
+        risultatiCedimenti,
+        risultatiSollecitazioni,
+        risultatiSpostamentiPressioni,
+        risultatiCaricoCedimenti,
+        risultatiArmature,
+        risultatiVerificheSezioni,
+        dichiarazioni = 19,
+        opzioniCalcolo,
+        soloCombSLUSLE,
+    };
 
     std::array<int32_t, NumFlag> flag{};
     std::array<FixedText<255>, NumTesti> testi{};    // 0: report file name
@@ -77,6 +152,12 @@ public:
     void Init();
     // Drops the per-combination array.
     void LiberaCombinazioni() { combinazioni.reset(); }
+
+    FixedText<255>& nomeFile() { return testi[0]; }
+    const FixedText<255>& nomeFile() const { return testi[0]; }
+    // Whether calculation combination i goes into the result tables; an index
+    // the array does not reach, or no array, is printed.
+    bool combinazioniStampa(int i) const { return cRelFond::Stampata(combinazioni, i); }
 
     void Write(BinaryWriter& w, const DATIPROGETTO& progetto) const;
     void Read(BinaryReader& r, const DATIPROGETTO& progetto);

@@ -2,6 +2,7 @@
 
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFontDialog>
 #include <QStringList>
 
 namespace {
@@ -26,6 +27,22 @@ public:
         QColor c = QColorDialog::getColor(QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour)), parent);
         if (!c.isValid()) return false;
         colour = RGB(c.red(), c.green(), c.blue());
+        return true;
+    }
+    bool ScegliFont(QWidget* parent, QzFont& font) override {
+        QFont initial(Q(font.name));
+        initial.setPointSize(font.Size() > 0 ? font.Size() : 8);
+        initial.setBold(font.style & fsBold);
+        initial.setItalic(font.style & fsItalic);
+        initial.setUnderline(font.style & fsUnderline);
+        initial.setStrikeOut(font.style & fsStrikeOut);
+        bool ok = false;
+        const QFont chosen = QFontDialog::getFont(&ok, initial, parent, "Caratteri");
+        if (!ok) return false;
+        font.name = chosen.family().toStdString();
+        font.SetSize(chosen.pointSize() > 0 ? chosen.pointSize() : 8);
+        font.style = (chosen.bold() ? fsBold : 0) | (chosen.italic() ? fsItalic : 0) |
+                     (chosen.underline() ? fsUnderline : 0) | (chosen.strikeOut() ? fsStrikeOut : 0);
         return true;
     }
 };

@@ -144,3 +144,43 @@ TEST(ReportOptions, PileRecord) {
     back.Init();
     EXPECT_FALSE(back.combinazioni);
 }
+
+// The switches by name sit where the stored records keep them.
+static_assert(cRelFond::datiGenerali == 0 && cRelFond::teoriaTensioni == 5 && cRelFond::combinazioniCarico == 10 &&
+              cRelFond::risultatiAbachi == 15 && cRelFond::tensioniXX == cRelFond::FlagTabella(0) &&
+              cRelFond::nTensioniPianoYZ == cRelFond::FlagTabella(4) + 1 && cRelFond::dichiarazioni == 26 &&
+              cRelFond::opzioniCalcolo == 27 && cRelFond::soloCombSLUSLE == 28);
+static_assert(cRelPalo::datiGenerali == 0 && cRelPalo::teoriaCedimenti == 4 && cRelPalo::combinazioniCarico == 9 &&
+              cRelPalo::risultatiVerificheSezioni == 17 && cRelPalo::dichiarazioni == 19 &&
+              cRelPalo::opzioniCalcolo == 20 && cRelPalo::soloCombSLUSLE == 21);
+
+TEST(ReportOptions, PrintSwitchesReadAsPrintedWhereTheArrayDoesNotReach) {
+    cRelFond f;
+    EXPECT_EQ(f.nomeFile().Str(), "relfondazione");
+    EXPECT_TRUE(f.combinazioniStampa(0));
+    EXPECT_TRUE(f.fondazioniStampa(3));
+    f.combinazioni = std::vector<int32_t>{1, 0};
+    f.fondazioni = std::vector<int32_t>{0};
+    EXPECT_TRUE(f.combinazioniStampa(0));
+    EXPECT_FALSE(f.combinazioniStampa(1));
+    EXPECT_TRUE(f.combinazioniStampa(2));  // short array
+    EXPECT_FALSE(f.fondazioniStampa(0));
+    EXPECT_TRUE(f.fondazioniStampa(1));
+    // Settlement parts are written without the array, charts are not.
+    EXPECT_EQ(f.partiCedimenti(0), 1);
+    EXPECT_EQ(f.partiCedimenti(3), 1);
+    EXPECT_EQ(f.abachiStampa(0), 0);
+    f.opzioniCedimenti = std::array<int32_t, 4>{1, 0, 1, 0};
+    f.opzioniAbachi = std::array<int32_t, 6>{0, 0, 0, 0, 0, 1};
+    EXPECT_EQ(f.partiCedimenti(1), 0);
+    EXPECT_EQ(f.partiCedimenti(4), 0);
+    EXPECT_EQ(f.abachiStampa(5), 1);
+    EXPECT_EQ(f.abachiStampa(6), 0);
+
+    cRelPalo p;
+    EXPECT_EQ(p.nomeFile().Str(), "relpalo.rtf");
+    EXPECT_TRUE(p.combinazioniStampa(7));
+    p.combinazioni = std::vector<int32_t>{0};
+    EXPECT_FALSE(p.combinazioniStampa(0));
+    EXPECT_TRUE(p.combinazioniStampa(1));
+}

@@ -1,0 +1,65 @@
+#pragma once
+// RelazionePaloZORQ: the calculation report of a pile foundation. Write()
+// decides which chapters appear and in which order; every chapter is a member
+// writer of its own, in the file of its chapter group:
+//
+//   RelazioneGenerali.cpp       general data, reference regulations
+//   RelazionePaloRichiami.cpp   theory recalls
+//   RelazionePaloGeometria.cpp  pile geometry, materials, properties
+//   RelazionePaloTerreni.cpp    soils
+//   RelazionePaloStratigrafia.cpp  water table, stratigraphy, CPT test
+//   RelazioneNormativa.cpp      design code and partial factors
+//   RelazionePaloCarichi.cpp    load conditions and combinations
+//   RelazionePaloOpzioni.cpp    calculation options
+//   RelazionePaloPortanza.cpp   axial bearing results
+//   RelazionePaloTrasversale.cpp  transverse bearing, pile-top settlements
+//   RelazionePaloAzioni.cpp     displacements, pressures and actions along the pile
+//   RelazionePaloCurve.cpp      load-settlement curves
+//   RelazionePaloArmature.cpp   reinforcement
+//   RelazionePaloVerifiche.cpp  section checks
+//   RelazioneDichiarazioni.cpp  declarations (N.T.C. point 10.2)
+//
+// A chapter's helpers stay in its file. The chapters read the project and the
+// report options cRelPalo; the english flag picks their texts.
+#include <string>
+
+#include "report/RelazioneProgetto.h"
+
+class RelazionePaloZORQ : public RelazioneProgetto {
+public:
+    // Opens the report (see GeneratoreRelazione); ok false when it could not.
+    RelazionePaloZORQ(bool& ok, const std::string& path, const std::string& programName, bool english,
+                      Progetto& progetto);
+
+    // Writes every chapter and closes the report (once).
+    RisultatoRelazione Write();
+    using GeneratoreRelazione::Write;
+
+    // General data and reference regulations.
+    void WriteDatiGenerali();
+    void WriteNormativeRiferimento();
+    // "Richiami teorici".
+    void WriteTeoriaPortanzaVerticale();
+    void WriteTeoriaPortanzaTrasversale();
+    void WriteTeoriaCedimenti();
+    // "Dati".
+    void WriteGeometriaPalo();
+    void WriteMaterialiPalo();
+    void WriteCaratteristichePali();
+    void WriteTerreni();
+    void WriteStratigrafia();
+    void WriteNormativa();
+    void WriteCondizioni();
+    void WriteCombinazioni();
+    void WriteOpzioniCalcolo();
+    // "Risultati".
+    void WritePortanzaVerticale();
+    void WritePortanzaTrasversale();
+    void WriteCedimentiTesta();
+    void WriteSpostamentiPressioni();
+    void WriteSollecitazioni();
+    void WriteCurveCaricoCedimento();
+    void WriteArmature();
+    void WriteVerificheSezioni();
+    void WriteDichiarazioni();
+};

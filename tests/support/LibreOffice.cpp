@@ -1,0 +1,97 @@
+#include "support/LibreOffice.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <regex>
+
+#include "support/FileContents.h"
+
+namespace fs = std::filesystem;
+
+bool HaveTool(const char* name) {
+    std::string cmd = std::string("command -v ") + name + " >/dev/null 2>&1";
+    return std::system(cmd.c_str()) == 0;
+}
+
+std::string Shell(const std::string& cmd) {
+    std::string out;
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return out;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+    pclose(p);
+    return out;
+}
+
+std::string MotivoSenzaLibreOffice() {
+    if (!HaveTool("soffice")) return "soffice non trovato: installare libreoffice-writer-nogui (scripts/setup)";
+    if (!HaveTool("pdfinfo") || !HaveTool("pdftotext"))
+        return "pdfinfo/pdftotext non trovati: installare poppler-utils (scripts/setup)";
+    return {};
+}
+
+fs::path ConvertiRtf(const fs::path& rtf, const std::string& formato) {
+    const fs::path dir = rtf.parent_path();
+    const std::string filtro = formato == "txt" ? "'txt:Text (encoded):UTF8'" : formato;
+    const std::string profile = "file://" + (dir / "lo-profile").string();
+    fs::path out = rtf;
+    out.replace_extension(formato);
+    std::error_code ec;
+    fs::remove(out, ec);
+    Shell("cd '" + dir.string() + "' && timeout 300 soffice -env:UserInstallation=" + profile +
+          " --headless --norestore --convert-to " + filtro + " '" + rtf.filename().string() + "' >/dev/null 2>&1");
+    return out;
+}
+
+std::string TestoRtf(const fs::path& rtf) { return ReadFileText(ConvertiRtf(rtf, "txt")); }
+
+int PaginePdf(const fs::path& pdf) {
+    std::string info = Shell("pdfinfo '" + pdf.string() + "' 2>/dev/null");
+    std::smatch m;
+    if (!std::regex_search(info, m, std::regex(R"(Pages:\s+(\d+))"))) return 0;
+    return std::stoi(m[1]);
+}
+
+int PagineA4(const fs::path& pdf) {
+    int pages = PaginePdf(pdf);
+    if (pages == 0) return 0;
+    std::string sizes = Shell("pdfinfo -f 1 -l " + std::to_string(pages) + " '" + pdf.string() + "'");
+    std::regex a4(R"(Page\s+\d+ size:\s+595\.\d+ x 841\.\d+ pts \(A4\))");
+    return static_cast<int>(std::distance(std::sregex_iterator(sizes.begin(), sizes.end(), a4), std::sregex_iterator()));
+}
+
+std::string TestoPaginaPdf(const fs::path& pdf, int pagina, bool layout) {
+    const std::string p = std::to_string(pagina);
+    return Shell(std::string("pdftotext") + (layout ? " -layout" : "") + " -f " + p + " -l " + p + " '" +
+                 pdf.string() + "' -");
+}
+
+int InkOfWord(const fs::path& pdf, int pages, const std::string& word) {
+    const std::regex box(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    for (int p = 1; p <= pages; ++p) {
+        std::string range = " -f " + std::to_string(p) + " -l " + std::to_string(p) + " ";
+        std::string html = Shell("pdftotext -bbox" + range + "'" + pdf.string() + "' -");
+        for (std::sregex_iterator it(html.begin(), html.end(), box), end; it != end; ++it) {
+            if ((*it)[5] != word) continue;
+            // 4 pixels a point.
+            int x = static_cast<int>(std::stod((*it)[1]) * 4), y = static_cast<int>(std::stod((*it)[2]) * 4);
+            int w = static_cast<int>(std::stod((*it)[3]) * 4) - x + 1;
+            int h = static_cast<int>(std::stod((*it)[4]) * 4) - y + 1;
+            std::string pgm = Shell("pdftoppm -r 288 -gray" + range + "-x " + std::to_string(x) + " -y " +
+                                    std::to_string(y) + " -W " + std::to_string(w) + " -H " + std::to_string(h) + " '" +
+                                    pdf.string() + "'");
+            // P5 header: magic, width, height, maximum, each ended by white space.
+            size_t pos = 0;
+            for (int field = 0; field < 4 && pos != std::string::npos; ++field) {
+                pos = pgm.find_first_of(" \n", pos);
+                if (pos != std::string::npos) ++pos;
+            }
+            if (pos == std::string::npos) return 0;
+            int ink = 0;
+            for (size_t i = pos; i < pgm.size(); ++i) ink += static_cast<unsigned char>(pgm[i]) < 128;
+            return ink;
+        }
+    }
+    return -1;
+}
