@@ -3,6 +3,7 @@
 #include "controls/Commands.h"
 #include "controls/OpenWindows.h"
 #include "dialogs/ComandiCarichi.h"
+#include "dialogs/ComandiOpzioni.h"
 #include "dialogs/InSituTables.h"
 #include "dialogs/SoilList.h"
 #include "dialogs/Stratigraphy.h"
@@ -24,4 +25,5 @@ void RegistraComandiDialoghi() {
     });
     c.Registra("Falda", [](QWidget* owner) { ComandoFalda(owner, ProgettoCorrente()); });
     RegistraComandiDialoghiCarichi();
+    RegistraComandiDialoghiOpzioni();
 }
