@@ -2,8 +2,10 @@
 
 #include <QPointer>
 
+#include "controls/CommandConvention.h"
 #include "controls/Commands.h"
 #include "controls/OpenWindows.h"
+#include "graphics/DrawingOptionDialogs.h"
 #include "graphics/FrmGrafica.h"
 #include "graphics/Impaginatore.h"
 #include "model/Project.h"
@@ -20,5 +22,12 @@ void RegistraComandiGrafica() {
             });
             return w;
         });
+    });
+    // The chart-building options from the main menu: the main window's
+    // convention (old values while the message is handled, then the new ones).
+    Comandi().Registra("Abachi fondazione superficiale", [](QWidget* owner) {
+        Progetto& p = ProgettoCorrente();
+        TfrmCostruzioneAbachi d(owner, p);
+        EseguiDialogoPrincipale("Abachi fondazione superficiale", p, [&d] { return d.exec(); });
     });
 }
