@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/DrawDevice.h"
+#include "core/LogFont.h"
 
 class QWidget;
 
@@ -17,6 +18,16 @@ public:
     // The colour dialog preset with `colour` (0x00BBGGRR). False when cancelled;
     // otherwise the chosen colour in `colour`.
     virtual bool ScegliColore(QWidget* parent, TColor& colour) = 0;
+    // The font dialog preset with `font` and its text colour. False when
+    // cancelled (nothing changed); otherwise the chosen font (face, size,
+    // weight, italic, underline, strike-out) and colour. Services that do
+    // not offer it answer as a cancelled dialog.
+    virtual bool ScegliFont(QWidget* parent, LogFont& font, TColor& colour) {
+        (void)parent;
+        (void)font;
+        (void)colour;
+        return false;
+    }
 };
 
 // The current services (never null: the Qt dialogs when none is installed).

@@ -1,9 +1,10 @@
 #pragma once
-// A stand-in for the file and colour dialogs: answers from a script and
+// A stand-in for the file, colour and font dialogs: answers from a script and
 // records what was asked. Constructing one installs it; destroying it
 // restores the previous services.
 #include <deque>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/FileDialogs.h"
@@ -29,10 +30,23 @@ public:
         return true;
     }
 
+    bool ScegliFont(QWidget*, LogFont& font, TColor& colour) override {
+        ++fontAsks;
+        fontsShown.push_back(font);
+        if (fonts.empty()) return false;
+        font = fonts.front().first;
+        colour = fonts.front().second;
+        fonts.pop_front();
+        return true;
+    }
+
     std::deque<std::string> files;  // an empty text: the dialog cancelled
     std::deque<TColor> colours;     // none left: the colour dialog cancelled
     std::vector<std::string> titles, filters;
     int colourAsks = 0;
+    std::deque<std::pair<LogFont, TColor>> fonts;  // none left: the font dialog cancelled
+    std::vector<LogFont> fontsShown;               // the font each opening was preset with
+    int fontAsks = 0;
 
 private:
     DialogServices* previous_ = nullptr;
