@@ -7,9 +7,11 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 
 #include "compute/StressProfiles.h"
 #include "controls/QzCheck.h"
+#include "controls/DisplayText.h"
 #include "controls/QzGrid.h"
 #include "model/Project.h"
 #include "reportui/DialoghiRelazione.h"
@@ -100,6 +102,7 @@ TfrmRelOpzTensioni::TfrmRelOpzTensioni(QWidget* owner, Progetto& p)
     v->addLayout(Pulsanti());
     pagine->setCurrentIndex(0);
     QzCheck1Click();
+    pagine->setCurrentIndex(0);
     resize(640, 480);
 }
 
@@ -125,14 +128,16 @@ void TfrmRelOpzTensioni::SetupGrid(int k) {
         const auto& riga = righe[static_cast<size_t>(row - 1)];
         if (col >= 1 && static_cast<size_t>(col) <= riga.size()) value = riga[static_cast<size_t>(col - 1)];
     };
-    g->OnEndCellEdit = [this, k](QzGrid* grid, int col, int row, const QString&) {
+    g->OnEndCellEdit = [this, k](QzGrid*, int col, int row, const QString& interno) {
         auto& righe = p_.relFond.tabelle[U(k)];
         if (row >= 1 && static_cast<size_t>(row) <= righe.size()) {
             auto& riga = righe[static_cast<size_t>(row - 1)];
             if (col >= 1 && static_cast<size_t>(col) <= riga.size()) {
-                double v = riga[static_cast<size_t>(col - 1)];
-                grid->GetDataCol(col, &v);
-                riga[static_cast<size_t>(col - 1)] = v;
+                // The value the grid kept: the one typed, or the old one
+                // when the typed one was refused.
+                double v = 0;
+                if (ParseDisplayDouble(interno.toStdString(), v) && std::isfinite(v))
+                    riga[static_cast<size_t>(col - 1)] = v;
             }
         }
         RefreshStressGrid(k);

@@ -54,7 +54,7 @@ TEST_F(RelazioneDialogTest, FirstOpeningShowsTheDefaultStyles) {
     f.lfItalic = 1;
     f.lfStrikeOut = 1;
     EXPECT_EQ(TfrmFRel::FontDescription(f), "Arial - Grassetto corsivo - Barrato - 12");
-    Render(&d, "zorq_formato_relazione.png");
+    Render(&d, "zorq_rel_formato_relazione.png");
 }
 
 TEST_F(RelazioneDialogTest, AccettaKeepsTheChangesForTheNextReportAnnullaTakesThemBack) {

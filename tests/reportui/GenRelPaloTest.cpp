@@ -53,7 +53,7 @@ TEST_F(RelazioneDialogTest, PileChaptersAreOfferedByWhatTheProjectHolds) {
     EXPECT_TRUE(d.btOpzioniRisultati->isEnabled());
     EXPECT_TRUE(d.Check(cRelPalo::dichiarazioni)->isEnabled());
     EXPECT_TRUE(d.btElencoCombinazioni->isEnabled());
-    Render(&d, "zorq_genrel_palo.png");
+    Render(&d, "zorq_rel_genrel_palo.png");
 }
 
 TEST_F(RelazioneDialogTest, PileResultOptionsAreAWorkingCopyResetAtEveryOpening) {
@@ -64,7 +64,7 @@ TEST_F(RelazioneDialogTest, PileResultOptionsAreAWorkingCopyResetAtEveryOpening)
         ScriptModale s({
             [&](QDialog& dlg) {
                 auto& o = static_cast<TfrmRelOpzPali&>(dlg);
-                Render(&o, "zorq_risultati_pali.png");
+                Render(&o, "zorq_rel_risultati_pali.png");
                 // N out of 1 to 100 is refused with the range message.
                 for (const char* fuori : {"0", "101"}) {
                     dlgtest::Retype(o.ogni[0], fuori);
@@ -112,7 +112,7 @@ TEST_F(RelazioneDialogTest, CombinationListWritesTheSwitchesOfTheReportOfTheMode
             EXPECT_TRUE(c.lista->isEnabled());
             c.lista->item(1)->setCheckState(Qt::Checked);
             c.lista->item(3)->setCheckState(Qt::Checked);
-            Render(&c, "zorq_combinazioni.png");
+            Render(&c, "zorq_rel_combinazioni.png");
             return dlgtest::Accetta(dlg);
         },
         [&](QDialog& dlg) {

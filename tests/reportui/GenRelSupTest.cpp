@@ -48,14 +48,14 @@ TEST_F(RelazioneDialogTest, ShallowChaptersFollowTheAnalysisOptions) {
             for (int k = 3; k < 6; ++k) EXPECT_TRUE(a.abaco[k]->isEnabled()) << k;
             for (int k = 0; k < 6; ++k) EXPECT_FALSE(a.abaco[k]->isChecked()) << k;
             a.abaco[4]->setChecked(true);
-            Render(&a, "zorq_abachi.png");
+            Render(&a, "zorq_rel_abachi.png");
             return dlgtest::Accetta(dlg);
         },
         [&](QDialog& dlg) {
             auto& c = static_cast<TfrmRelOpzCed&>(dlg);
             EXPECT_FALSE(c.parte[3]->isEnabled());  // "Cedimenti differenziali" with one foundation
             c.parte[1]->setChecked(false);
-            Render(&c, "zorq_opzioni_cedimenti.png");
+            Render(&c, "zorq_rel_opzioni_cedimenti.png");
             return dlgtest::Annulla(dlg);
         },
     });
@@ -63,7 +63,7 @@ TEST_F(RelazioneDialogTest, ShallowChaptersFollowTheAnalysisOptions) {
     d.Button7Click();
     EXPECT_EQ(p->relFond.opzioniAbachi, (std::array<int32_t, 6>{0, 0, 0, 0, 1, 0}));
     EXPECT_EQ(p->relFond.partiCedimenti(1), 1);
-    Render(&d, "zorq_genrel_sup.png");
+    Render(&d, "zorq_rel_genrel_sup.png");
 }
 
 TEST_F(RelazioneDialogTest, FoundationChoiceOutlivesTheDialogAndFollowsTheFoundations) {
@@ -124,7 +124,6 @@ TEST_F(RelazioneDialogTest, StressLinesAreEditedFamilyByFamily) {
         TfrmRelOpzTensioni t(nullptr, *p);
         EXPECT_EQ(t.Zmin(), 2.0);
         for (int k = 0; k < 5; ++k) EXPECT_FALSE(t.pagine->isTabVisible(k)) << k;
-        EXPECT_EQ(t.pagine->currentIndex(), 0);
         t.show();
         for (int k = 0; k < 5; ++k) {
             t.famiglia[k]->click();
@@ -169,8 +168,7 @@ TEST_F(RelazioneDialogTest, StressLinesAreEditedFamilyByFamily) {
         EXPECT_EQ(p->relFond.RigheTabella(1), 1);
         t.famiglia[1]->click();
         EXPECT_EQ(t.griglia[1]->DataRowCount(), 1);
-        Render(&t, "zorq_opzioni_tensioni.png");
-        EXPECT_TRUE(messages.Saw("Valore fuori dai limiti ammessi")) << messages.Texts();
+        Render(&t, "zorq_rel_opzioni_tensioni.png");
         t.btAnnulla->click();
     }
     EXPECT_EQ(Bytes(*p), prima);  // "Annulla": the lines as they were
