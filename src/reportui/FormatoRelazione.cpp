@@ -55,6 +55,7 @@ TfrmFRel::TfrmFRel(QWidget* owner, cOpzFormato& stili)
         campione[indice] = new QLabel(this);
         campione[indice]->setMinimumWidth(230);
         campione[indice]->setFrameShape(QFrame::StyledPanel);
+        campione[indice]->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         g->addWidget(campione[indice], row, 1);
         btFont[indice] = new QPushButton("Font ...", this);
         btFont[indice]->setAutoDefault(false);
@@ -66,8 +67,6 @@ TfrmFRel::TfrmFRel(QWidget* owner, cOpzFormato& stili)
         allineamento[k] = new TRadioG("Allineamento", this);
         allineamento[k]->SetItems({"Giustificato", "Sinistra", "Centrato", "Destra"});
         allineamento[k]->SetVar(&stili_.stili[stile].allineamento);
-        allineamento[k]->setMaximumHeight(70);
-        // four items side by side
         g->addWidget(allineamento[k], row, 3);
     };
     auto cassetta = [this](QGridLayout* g, int row, int col, int k, int stile, const QString& caption) {

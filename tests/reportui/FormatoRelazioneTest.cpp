@@ -108,15 +108,20 @@ TEST_F(RelazioneDialogTest, CommandsOfTheReportMenu) {
     ClearProgetto(p, 1);
     ResetProgetto(p, MODO_PALO, 1);
     {
-        ScriptModale s({dlgtest::Annulla});
+        std::vector<std::string> aperti;
+        ScriptModale s({[&](QDialog& d) {
+            aperti.push_back(dynamic_cast<TfrmFRel*>(&d)          ? "formato"
+                             : dynamic_cast<TfrmGenRelPalo*>(&d) ? "palo"
+                             : dynamic_cast<TfrmGenRelSup*>(&d)  ? "superficiale"
+                                                                 : "altro");
+            return dlgtest::Annulla(d);
+        }});
         EXPECT_TRUE(EseguiComando("Formato relazione"));
         EXPECT_TRUE(EseguiComando("Genera relazione"));
         p.datiProgetto.modoFondazione = MODO_RILEVATO;
         EXPECT_TRUE(EseguiComando("Genera relazione"));
-        ASSERT_EQ(s.titoli.size(), 3u);
-        EXPECT_EQ(s.titoli[0], "Formato relazione");
+        EXPECT_EQ(aperti, (std::vector<std::string>{"formato", "palo", "superficiale"}));
         EXPECT_EQ(s.titoli[1], "Genera relazione di calcolo");
-        EXPECT_EQ(s.titoli[2], "Genera relazione di calcolo");
     }
     ClearProgetto(p, 1);
     ResetProgetto(p, MODO_SUPERFICIALI, 1);
