@@ -21,6 +21,7 @@
 #include "core/DrawDevice.h"
 #include "core/Units.h"
 #include "platform/DataChangedEvent.h"
+#include "platform/QzFont.h"
 
 class QComboBox;
 class QFrame;
@@ -31,8 +32,8 @@ class QzGrid;
 // The platform's "no colour" value: a column font colour that overrides nothing.
 inline constexpr TColor kNoColor = 0x1FFFFFFF;
 
-// Font styles of a cCarFont (bit set).
-enum QzFontStyle : uint8_t { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
+// Font styles of a cCarFont (bit set): the canvas font's style bits
+// (fsBold, fsItalic, fsUnderline, fsStrikeOut of platform/QzFont.h).
 
 // A font description; an empty name means it is not applied.
 struct cCarFont {

@@ -295,6 +295,25 @@ void ClearProgressControls() {
     }
 }
 
-void ShowProgress(int max, int position) { ProgressBarSink().ShowAt(max, position); }
-void StepProgress(int position, int max, int english) { ProgressBarSink().StepTo(position, max, english != 0); }
-void HideProgress() { ProgressBarSink().Hide(); }
+// Without controls of its own the progress goes to the program's progress
+// sink (the main window's status line, or a test's recorder).
+void ShowProgress(int max, int position) {
+    if (ProgressBarSink().HasControls()) {
+        ProgressBarSink().ShowAt(max, position);
+        return;
+    }
+    Progress().Show(max);
+    Progress().Step(position);
+}
+void StepProgress(int position, int max, int english) {
+    if (ProgressBarSink().HasControls()) {
+        ProgressBarSink().StepTo(position, max, english != 0);
+        return;
+    }
+    if (max != 0) Progress().Show(max);
+    Progress().Step(position);
+}
+void HideProgress() {
+    if (ProgressBarSink().HasControls()) ProgressBarSink().Hide();
+    else Progress().Hide();
+}

@@ -9,6 +9,7 @@
 
 #include "core/DxfHeader.h"
 #include "core/Sinks.h"
+#include "model/DataFileOlder.h"
 #include "model/StatusFile.h"
 
 namespace {
@@ -76,7 +77,7 @@ void ReadBloccoSup(BinaryReader& r, Progetto& p, int32_t dataFile) {
     p.opzCedimenti.Read(r);
     p.opzTensioni.Read(r);
     p.tensione.reset();
-    if (creaTensione) p.tensione = creaTensione();
+    p.tensione = NuovaTensione();
     p.opzBulbo.Read(r);
     p.opzAbachi.Read(r);
 }
@@ -287,6 +288,8 @@ int32_t& LeggiRisultati() {
 
 void SetCreaTensione(CreaTensioneFn f) { creaTensione = f; }
 
+TensionePtr NuovaTensione() { return creaTensione ? creaTensione() : TensionePtr(); }
+
 DisplayUnitArray ValidaUnita(const DisplayUnitArray& u) {
     DisplayUnitArray v = u;
     for (int i = 0; i < DU_COUNT; ++i) {
@@ -333,7 +336,10 @@ bool ControllaRisultati(Progetto& p, int formato, int32_t dataFile, int32_t legg
     const bool superficiali = dp.modoFondazione == MODO_SUPERFICIALI || dp.modoFondazione == MODO_RILEVATO;
     const bool cedimenti = p.opzCedimenti.calcoloCedimenti != 0;
     bool scarta = false;
-    if (formato < 12) {
+    if (RisultatiScadutiPerData(p, dataFile)) {
+        // Results of builds whose computation has changed since: dropped silently.
+        scarta = true;
+    } else if (formato < 12) {
         MessageBoxApp("File analizzato con la versione precedente.\nL'analisi verrà azzerata.",
                       MB_OK | MB_ICONINFORMATION);
         p.datiModificati = 1;
@@ -467,20 +473,15 @@ int ReadDati(Progetto& p, StatusFile& sf, const std::string& picked, int32_t& ve
                     "leggerne il formato.");
         return 0;
     }
-    if (esito.formato < 12 || esito.testata.dataVersione < DataFormatoCorrente) {
-        // Older layouts are not read yet: such a file is refused as it is,
-        // leaving the open project alone.
-        ShowMessage("File dati non valido!!");
-        return 0;
-    }
-
     // The header of the file is in force while its records are read (their
     // readers consult its build date); the previous one comes back on failure.
     const TESTATA_DATI testataPrima = TestataDati();
     const int formatoPrima = FormatoFileDati();
     BinaryReader r(dati);
-    TESTATA_DATI testata;
-    testata.Read(r);
+    // Older headers are shorter; the fields they lack keep or take the values
+    // their form gives them.
+    TESTATA_DATI testata = testataPrima;
+    testata.ReadVersione(r, esito.formato);
     r.Seek(0);
     TestataDati() = testata;
     FormatoFileDati() = esito.formato;
@@ -490,7 +491,9 @@ int ReadDati(Progetto& p, StatusFile& sf, const std::string& picked, int32_t& ve
     bool risultati = false;
     try {
         ResetProgetto(nuovo, MODO_SUPERFICIALI, 1);
-        risultati = LeggiSezioni(r, nuovo, unita, esito.formato, vecchio);
+        risultati = FormaVecchia(esito.formato, testata.dataVersione)
+                        ? LeggiSezioniVecchie(r, nuovo, unita, esito.formato, vecchio)
+                        : LeggiSezioni(r, nuovo, unita, esito.formato, vecchio);
     } catch (const std::exception&) {
         TestataDati() = testataPrima;
         FormatoFileDati() = formatoPrima;

@@ -23,7 +23,9 @@
 class StatusFile;
 
 inline constexpr const char* NomeFileDati = "dati.dat";
-// The earliest build date whose format-12 files have the current layout.
+// The earliest build date whose format-12 files have the current layout;
+// earlier files and formats 9 and 10 are read by the readers of
+// DataFileOlder.h.
 inline constexpr int32_t DataFormatoCorrente = 20230704;
 // Shallow and embankment results of files built before this date are never read.
 inline constexpr int32_t DataRisultatiSup = 20210315;
@@ -35,6 +37,8 @@ int32_t& LeggiRisultati();
 // library; the program gives the reader the function that creates it.
 using CreaTensioneFn = TensionePtr (*)();
 void SetCreaTensione(CreaTensioneFn f);
+// A new stress object from the function given, or none.
+TensionePtr NuovaTensione();
 
 // What the header check found.
 struct EsitoTestata {
@@ -73,7 +77,8 @@ std::vector<uint8_t> ScriviSezioni(Progetto& p, const ElencoErrori& errori, cons
 int WriteDati(Progetto& p, const StatusFile& sf);
 
 // The rules that decide whether the stored results of a file are read
-// (analysis done, format, build date, the reading option). Clears the
+// (analysis done, the build dates whose results are out of date, format,
+// build date, the reading option). Clears the
 // analysis-done byte of `p` when they are dropped; the reading option itself
 // is never changed. True when the results are to be read.
 bool ControllaRisultati(Progetto& p, int formato, int32_t dataFile, int32_t leggiRisultati);

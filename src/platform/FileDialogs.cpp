@@ -3,11 +3,7 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDialog>
-#include <QGridLayout>
-#include <QLabel>
-#include <QPushButton>
 #include <QStringList>
-#include <algorithm>
 
 namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
@@ -33,34 +29,20 @@ public:
         colour = RGB(c.red(), c.green(), c.blue());
         return true;
     }
-    bool ScegliFont(QWidget* parent, LogFont& font, TColor& colour) override {
-        // The font dialog with a colour button beside it, as the program's
-        // font dialogs show the text colour with the font.
-        QFontDialog dlg(parent);
-        dlg.setWindowTitle("Carattere");
-        QFont f(Q(font.FaceName().empty() ? std::string("Tahoma") : font.FaceName()));
-        f.setPointSize(std::max(1, PointsFromHeight(font.lfHeight)));
-        f.setBold(font.lfWeight >= 700);
-        f.setItalic(font.lfItalic != 0);
-        f.setUnderline(font.lfUnderline != 0);
-        f.setStrikeOut(font.lfStrikeOut != 0);
-        dlg.setCurrentFont(f);
-        TColor scelto = colour;
-        auto* colore = new QPushButton("Colore ...", &dlg);
-        QObject::connect(colore, &QPushButton::clicked, &dlg, [&] { ScegliColore(&dlg, scelto); });
-        if (auto* grid = qobject_cast<QGridLayout*>(dlg.layout())) grid->addWidget(colore, grid->rowCount(), 0);
-        if (dlg.exec() != QDialog::Accepted) return false;
-        const QFont c = dlg.selectedFont();
-        font.SetFaceName(c.family().toStdString());
-        if (c.pointSize() > 0) font.lfHeight = HeightFromPoints(c.pointSize());
-        font.lfWidth = 0;
-        font.lfEscapement = 0;
-        font.lfOrientation = 0;
-        font.lfWeight = c.bold() ? 700 : 400;
-        font.lfItalic = c.italic() ? 1 : 0;
-        font.lfUnderline = c.underline() ? 1 : 0;
-        font.lfStrikeOut = c.strikeOut() ? 1 : 0;
-        colour = scelto;
+    bool ScegliFont(QWidget* parent, QzFont& font) override {
+        QFont initial(Q(font.name));
+        initial.setPointSize(font.Size() > 0 ? font.Size() : 8);
+        initial.setBold(font.style & fsBold);
+        initial.setItalic(font.style & fsItalic);
+        initial.setUnderline(font.style & fsUnderline);
+        initial.setStrikeOut(font.style & fsStrikeOut);
+        bool ok = false;
+        const QFont chosen = QFontDialog::getFont(&ok, initial, parent, "Caratteri");
+        if (!ok) return false;
+        font.name = chosen.family().toStdString();
+        font.SetSize(chosen.pointSize() > 0 ? chosen.pointSize() : 8);
+        font.style = (chosen.bold() ? fsBold : 0) | (chosen.italic() ? fsItalic : 0) |
+                     (chosen.underline() ? fsUnderline : 0) | (chosen.strikeOut() ? fsStrikeOut : 0);
         return true;
     }
 };

@@ -1,11 +1,11 @@
 #pragma once
-// The standard dialogs that pick a file or a colour. Every window asks
+// The standard dialogs that pick a file, a colour or a font. Every window asks
 // through the current DialogServices, so a test can install a double that
 // answers at once instead of opening a modal window.
 #include <string>
 
 #include "core/DrawDevice.h"
-#include "core/LogFont.h"
+#include "platform/QzFont.h"
 
 class QWidget;
 
@@ -18,14 +18,12 @@ public:
     // The colour dialog preset with `colour` (0x00BBGGRR). False when cancelled;
     // otherwise the chosen colour in `colour`.
     virtual bool ScegliColore(QWidget* parent, TColor& colour) = 0;
-    // The font dialog preset with `font` and its text colour. False when
-    // cancelled (nothing changed); otherwise the chosen font (face, size,
-    // weight, italic, underline, strike-out) and colour. Services that do
-    // not offer it answer as a cancelled dialog.
-    virtual bool ScegliFont(QWidget* parent, LogFont& font, TColor& colour) {
+    // The font dialog preset with `font` (face, size, style). False when
+    // cancelled; otherwise the chosen face, size and style in `font`, its
+    // colour and escapement kept. A double that does not answer it cancels.
+    virtual bool ScegliFont(QWidget* parent, QzFont& font) {
         (void)parent;
         (void)font;
-        (void)colour;
         return false;
     }
 };

@@ -150,15 +150,28 @@ void TfrmFRel::RefreshSamples() {
 
 void TfrmFRel::ChooseFont(int stile) {
     STILE_RELAZIONE& s = stili_.stili[stile];
-    LogFont font = s.logFont;
-    TColor testo = s.coloreTesto;
-    if (Dialoghi().ScegliFont(this, font, testo)) {
+    const LogFont& lf = s.logFont;
+    QzFont font;
+    font.name = lf.FaceName();
+    font.height = lf.lfHeight;
+    font.style = (lf.lfWeight >= 700 ? fsBold : 0) | (lf.lfItalic ? fsItalic : 0) |
+                 (lf.lfUnderline ? fsUnderline : 0) | (lf.lfStrikeOut ? fsStrikeOut : 0);
+    font.color = s.coloreTesto;
+    font.charset = lf.lfCharSet;
+    if (Dialoghi().ScegliFont(this, font)) {
         // The chosen font, upright; the style keeps its character set and pitch.
-        font.lfEscapement = 0;
-        font.lfOrientation = 0;
-        if (font.lfHeight == 0) font.lfHeight = s.logFont.lfHeight;
-        s.logFont = font;
-        s.coloreTesto = testo;
+        LogFont scelto = lf;
+        scelto.SetFaceName(font.name);
+        if (font.height != 0) scelto.lfHeight = font.height;
+        scelto.lfWidth = 0;
+        scelto.lfEscapement = 0;
+        scelto.lfOrientation = 0;
+        scelto.lfWeight = (font.style & fsBold) ? 700 : 400;
+        scelto.lfItalic = (font.style & fsItalic) ? 1 : 0;
+        scelto.lfUnderline = (font.style & fsUnderline) ? 1 : 0;
+        scelto.lfStrikeOut = (font.style & fsStrikeOut) ? 1 : 0;
+        s.logFont = scelto;
+        s.coloreTesto = font.color;
     }
     RefreshSamples();
 }

@@ -5,6 +5,11 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "controls/QzEdit.h"
 #include "graphics/DrawUtility.h"
 #include "platform/RecordingCanvas.h"
 #include "support/FakeSinks.h"
@@ -237,38 +242,53 @@ TEST(DrawUtilityTest, ProgressOperationsDriveTheBarAndAreSilentWithout) {
     EXPECT_EQ(bar.value(), 6);
 }
 
-// A stand-in for the bound numeric edit: counts its commits.
-class TQzEdit : public QWidget {
-    Q_OBJECT
-public:
-    using QWidget::QWidget;
-    Q_INVOKABLE void GetValue() { ++commits; }
-    int commits = 0;
-};
-
+// The bound numeric edits of a form: a typed text is stored by a commit.
 TEST(DrawUtilityTest, CommitEditsSearchesPagesPanelsAndGroups) {
+    std::map<TQzEdit*, std::unique_ptr<double>> values;
+    auto edit = [&](QWidget* parent) {
+        auto* e = new TQzEdit(parent);
+        auto v = std::make_unique<double>(0.0);
+        e->SetVuni(UDIM);
+        e->SetVmax(100);
+        e->SetVar(v.get());
+        e->setText("5");
+        values[e] = std::move(v);
+        return e;
+    };
+    auto stored = [&](TQzEdit* e) { return *values.at(e); };
     QWidget form;
-    auto* direct = new TQzEdit(&form);
+    auto* direct = edit(&form);
     auto* panel = new QFrame(&form);
-    auto* inPanel = new TQzEdit(panel);
+    auto* inPanel = edit(panel);
     auto* inner = new QFrame(panel);
-    auto* inInner = new TQzEdit(inner);
-    auto* deeper = new TQzEdit(new QFrame(inner)); // too deep
+    auto* inInner = edit(inner);
+    auto* deeper = edit(new QFrame(inner)); // too deep
     auto* group = new QGroupBox(&form);
-    auto* inGroup = new TQzEdit(group);
+    auto* inGroup = edit(group);
     auto* tabs = new QTabWidget(&form);
     auto* page1 = new QWidget;
     auto* page2 = new QWidget;
     tabs->addTab(page1, "1");
     tabs->addTab(page2, "2");
-    auto* onPage = new TQzEdit(page1);
-    auto* onPagePanel = new TQzEdit(new QFrame(page1));
-    auto* hidden = new TQzEdit(page2);
+    auto* onPage = edit(page1);
+    auto* onPagePanel = edit(new QFrame(page1));
+    auto* hidden = edit(page2);
     tabs->setTabVisible(1, false);
     CommitEdits(&form);
-    for (TQzEdit* e : {direct, inPanel, inInner, inGroup, onPage, onPagePanel}) EXPECT_EQ(e->commits, 1);
-    EXPECT_EQ(deeper->commits, 0);
-    EXPECT_EQ(hidden->commits, 0);
+    for (TQzEdit* e : {direct, inPanel, inInner, inGroup, onPage, onPagePanel}) EXPECT_EQ(stored(e), 5.0);
+    EXPECT_EQ(stored(deeper), 0.0);
+    EXPECT_EQ(stored(hidden), 0.0);
 }
 
-#include "DrawUtilityTest.moc"
+TEST(DrawUtilityTest, WithoutControlsTheProgressGoesToTheProgramsSink) {
+    ClearProgressControls();
+    RecordingProgressSink sink;
+    ShowProgress(10, 2);
+    StepProgress(3, 0, 0);
+    StepProgress(4, 20, 0);
+    HideProgress();
+    EXPECT_TRUE(sink.shown);
+    EXPECT_EQ(sink.max, 20);
+    EXPECT_EQ(sink.steps, (std::vector<int>{2, 3, 4}));
+    EXPECT_TRUE(sink.hidden);
+}

@@ -7,6 +7,7 @@
 #include "support/TempDir.h"
 #include "core/Units.h"
 #include "model/DataFile.h"
+#include "model/DataFileOlder.h"
 #include "model/StatusFile.h"
 #include "model/WorkPalo.h"
 #include "support/FakeSinks.h"
@@ -248,8 +249,9 @@ TEST_F(DataFileTest, RefusedHeadersLeaveTheOpenProject) {
         {"corto", std::vector<uint8_t>(valido.begin(), valido.begin() + 31), "File dati non valido!!"},
         {"estraneo", conFirma("PROGRAMMA ALTRO", 20231005), "Il file selezionato non è un file dati di ZORQ"},
         {"versione 9.0", conFirma("ZORQ 9.0", 20231005), "elaborato con la versione 9.0"},
-        {"formato 10", conFirma("MM QUARN ZORQ 10.0", 20090101), "File dati non valido!!"},
-        {"formato 12 vecchio", conFirma("MM QUARN ZORQ 16.0", 20200101), "File dati non valido!!"},
+        // A current file under an older signature or date does not fit the older layout.
+        {"formato 10 danneggiato", conFirma("MM QUARN ZORQ 10.0", 20090101), "File dati non valido!!"},
+        {"formato 12 vecchio danneggiato", conFirma("MM QUARN ZORQ 16.0", 20200101), "File dati non valido!!"},
         {"modo errato", [&] { auto b = valido; int32_t m = 7; std::memcpy(b.data() + 32 + 192 + 32 + 57, &m, 4); return b; }(),
          "File dati non valido!!"},
     };
@@ -402,6 +404,7 @@ TEST_F(DataFileTest, ResultsGate) {
         bool legge;
         const char* messaggio;
         int modificato;
+        int32_t normativa = NORMATIVA_NTC08_A1;
     };
     const Caso casi[] = {
         {"corrente", 1, 12, 20231005, 0, 0, 0, 0, 1, true, nullptr, 0},
@@ -413,12 +416,18 @@ TEST_F(DataFileTest, ResultsGate) {
         {"superficiali prima del 2021", 0, 12, 20210314, 0, 0, 0, 0, 1, false, nullptr, 0},
         {"superficiali dal 2021", 0, 12, 20210315, 0, 0, 0, 0, 1, true, nullptr, 0},
         {"palo prima del 2021", 1, 12, 20210314, 0, 0, 0, 0, 1, true, nullptr, 0},
+        // Pile results under NTC 2018 of builds before 20180411 go silently.
+        {"palo NTC 2018 20180410", 1, 12, 20180410, 0, 0, 0, 0, 1, false, nullptr, 0, NORMATIVA_NTC18},
+        {"palo NTC 2018 20180411", 1, 12, 20180411, 0, 0, 0, 0, 1, true, nullptr, 0, NORMATIVA_NTC18},
+        {"palo NTC 2008 20180410", 1, 12, 20180410, 0, 0, 0, 0, 1, true, nullptr, 0, NORMATIVA_NTC08_A2},
+        {"formato 10 NTC 2018", 1, 10, 20090101, 0, 0, 0, 0, 1, false, nullptr, 0, NORMATIVA_NTC18},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         ScriptedMessageSink msg;
         Progetto p;
         p.datiProgetto.modoFondazione = c.modo;
+        p.datiProgetto.normativa = c.normativa;
         p.datiProgetto.analisiEseguita = 1;
         p.opzCedimenti.calcoloCedimenti = c.cedimenti;
         p.opzCedimenti.puntiCalcolo = c.punti;
@@ -438,6 +447,26 @@ TEST_F(DataFileTest, ResultsGate) {
     Progetto senza;
     senza.datiProgetto.analisiEseguita = 0;
     EXPECT_FALSE(ControllaRisultati(senza, 12, 20231005, 1));
+
+    // Settlements of circular foundations by Schmertmann or Burland before
+    // 20191114 go silently; other methods or shapes keep theirs.
+    for (int forma : {FORMA_RETTANGOLARE, FORMA_CIRCOLARE})
+        for (int metodo : {3, 4, 5})
+            for (int32_t data : {20191113, 20191114}) {
+                ScriptedMessageSink msg;
+                Progetto p;
+                p.datiProgetto.modoFondazione = MODO_SUPERFICIALI;
+                p.datiProgetto.analisiEseguita = 1;
+                p.fondazioni.assign(2, cGeometriaSup{});
+                p.fondazioni[1].forma = forma;
+                p.opzCedimenti.calcoloCedimenti = 1;
+                p.opzCedimenti.metodo = metodo;
+                const bool scade = forma == FORMA_CIRCOLARE && metodo != 3 && data == 20191113;
+                // The shallow results of either date fall to the 20210315 rule after the silent one.
+                EXPECT_FALSE(ControllaRisultati(p, 12, data, 1));
+                EXPECT_EQ(RisultatiScadutiPerData(p, data), scade) << forma << " " << metodo << " " << data;
+                EXPECT_TRUE(msg.asked.empty());
+            }
 }
 
 TEST_F(DataFileTest, SoilInUse) {

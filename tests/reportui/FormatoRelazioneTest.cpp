@@ -64,11 +64,15 @@ TEST_F(RelazioneDialogTest, AccettaKeepsTheChangesForTheNextReportAnnullaTakesTh
         TfrmFRel d(nullptr);
         d.show();
         d.allineamento[0]->Button(2)->click();
-        LogFont f = OpzFormato.stili[14].logFont;
-        f.SetFaceName("Arial");
-        dialoghi.fonts.push_back({f, 0x0000FF});
+        QzFont f;
+        f.name = "Arial";
+        f.SetSize(8);
+        f.color = 0x0000FF;
+        dialoghi.fonts.push_back(f);
         d.btFont[4]->click();
         EXPECT_EQ(d.campione[4]->text(), "Arial - Normale - 8");
+        EXPECT_EQ(OpzFormato.stili[14].coloreTesto, 0x0000FFu);
+        EXPECT_EQ(dialoghi.fontsShown.back().name, "Tahoma");
         dialoghi.colours.push_back(0x030201);
         d.colore[3]->Click();
         d.btAnnulla->click();

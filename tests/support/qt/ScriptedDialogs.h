@@ -4,7 +4,6 @@
 // restores the previous services.
 #include <deque>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "platform/FileDialogs.h"
@@ -30,12 +29,11 @@ public:
         return true;
     }
 
-    bool ScegliFont(QWidget*, LogFont& font, TColor& colour) override {
+    bool ScegliFont(QWidget*, QzFont& font) override {
         ++fontAsks;
         fontsShown.push_back(font);
         if (fonts.empty()) return false;
-        font = fonts.front().first;
-        colour = fonts.front().second;
+        font = fonts.front();
         fonts.pop_front();
         return true;
     }
@@ -44,8 +42,8 @@ public:
     std::deque<TColor> colours;     // none left: the colour dialog cancelled
     std::vector<std::string> titles, filters;
     int colourAsks = 0;
-    std::deque<std::pair<LogFont, TColor>> fonts;  // none left: the font dialog cancelled
-    std::vector<LogFont> fontsShown;               // the font each opening was preset with
+    std::deque<QzFont> fonts;        // none left: the font dialog cancelled
+    std::vector<QzFont> fontsShown;  // the font each opening was preset with
     int fontAsks = 0;
 
 private:

@@ -1,0 +1,351 @@
+#include "graphics/ModelloGrafica.h"
+
+#include <algorithm>
+
+#include "core/DxfHeader.h"
+#include "core/Units.h"
+#include "core/Utility.h"
+#include "graphics/DrawUtility.h"
+#include "graphics/PittoriGrafica.h"
+#include "graphics/ViewExtents.h"
+#include "model/Project.h"
+#include "platform/Canvas.h"
+
+StatoVistaGrafica& StatoVista() {
+    static StatoVistaGrafica stato;
+    return stato;
+}
+
+std::array<int32_t, 4>& DrawingLimits() { return WorldLimits; }
+
+void ResetStatoGrafica() {
+    StatoVista().Reset();
+    WorldLimits = {0, 0, 0, 0};
+}
+
+int DimensioneFontDaLimiti(const std::array<int32_t, 4>& l) {
+    const int d = std::max(l[1] - l[0], l[3] - l[2]);
+    int s = RoundToInt(static_cast<double>(d / 100), 1.0);
+    if (s % 2 != 0) ++s;
+    return std::min(s, 32);
+}
+
+ModelloGrafica::ModelloGrafica(Progetto& progetto) : P(progetto) {}
+
+int ModelloGrafica::Modo() const { return P.datiProgetto.modoFondazione; }
+bool ModelloGrafica::HaRisultati() const { return P.datiProgetto.analisiEseguita != 0; }
+int ModelloGrafica::NumCombinazioni() const {
+    return std::max(0, std::min<int>(P.datiProgetto.nCombinazioniCalcolo, static_cast<int>(P.combinazioniCalcolo.size())));
+}
+int ModelloGrafica::NumFondazioni() const {
+    switch (Modo()) {
+    case MODO_SUPERFICIALI: return static_cast<int>(P.fondazioni.size());
+    case MODO_RILEVATO: return 1;
+    default: return P.datiProgetto.nPali;
+    }
+}
+
+void ModelloGrafica::Costruisci() {
+    StatoVistaGrafica& s = StatoVista();
+    Zoom = DEFGRAFICA();
+    ContornoVista.Clear();
+    ContornoSelezione.Clear();
+    LegendaTrascinata = -1;
+    DidascaliaSelezionata = -1;
+    TrascinaDidascalia = 0;
+    ElementoFoglio = -1;
+    TagliaArmatura = 0;
+    TrascinamentoAux = -1;
+    TrascinamentoAuxAttivo = 0;
+    FattoriAbachi[0] = FattoriAbachi[1] = 1.0;
+    Combinazione = 0;
+    Inviluppo = 0;
+    s.DirezioneSezione = 1;
+    s.PuntoSezione = cPointR(0, 0);
+    s.SezionePaloAttiva = 0;
+    if (Modo() == MODO_PALO) VistaSezionePalo();
+    else if (Modo() == MODO_RILEVATO) ImpostaVistaRilevato();
+    ComputeViewExtents();
+    ResetFontTable();
+    ChiaviViste = {"PIANTA",     "STRATIGRAFIA", "ABACHI1",     "ABACHI2",      "ABACHI3",       "ABACHI4",
+                   "ABACHI5",    "ABACHI6",      "CUNEOROTT",   "SOLIDOPRESX",  "SOLIDOPRESY",   "TENSVERTX",
+                   "TENSVERTY",  "TENSORIZX",    "TENSORIZY",   "BULBOX",       "BULBOY",        "CEDIMENTO",
+                   "--",         "SCARICHIPALI", "SOLLLIMPALI", "SOLLESEPALI",  "CARCEDIPALI",   "ARMATURA_PALI",
+                   "Disattiva"};
+}
+
+void ModelloGrafica::Chiudi() {
+    ContornoSelezione.Clear();
+    ContornoVista.Clear();
+    ElencoFondazioniTagliate.clear();
+    PoligonoTensioni.Clear();
+    PoligonoTensioni0.Clear();
+    ChiaviViste.clear();
+}
+
+std::string ModelloGrafica::TestoCombinazione() const {
+    if (!HaRisultati()) return std::string();
+    return "Comb. n\u00B0 " + std::to_string(Combinazione + 1) + " / " + std::to_string(NumCombinazioni());
+}
+
+AbilitazioniGrafica ModelloGrafica::Abilitazioni() const {
+    AbilitazioniGrafica a;
+    const int v = Vista();
+    const bool ris = HaRisultati();
+    const bool portanza = P.opzPortanza.calcoloPortanza != 0;
+    const bool cedimenti = P.opzCedimenti.calcoloCedimenti != 0;
+    const bool pali = Modo() == MODO_PALO && P.datiProgetto.nPali > 0;
+    const bool abachiGiu = v >= 2 && v <= 7;
+    const bool cedimentiGiu = v == 17;
+    const int nComb = NumCombinazioni();
+    a.sbTensSezX = v >= 9 && v <= 16;
+    a.sbTensTabella = v >= 11 && v <= 14 && StatoVista().FaseSezione == 1;
+    a.sbSolidoPress = a.sbTensVert = a.sbTensOriz = a.sbBulbo = ris;
+    a.sbCuneoRottura = ris && portanza;
+    a.sbAbachi = ris && P.opzAbachi.calcola != 0 && (portanza || cedimenti);
+    a.sbScorriAbachi = abachiGiu && ris;
+    a.sbCedimenti = cedimenti && ris;
+    a.sbScorriCedim = ris && cedimentiGiu && NumFondazioni() > 1;
+    a.sottoVisteVisibili = v == 1;
+    a.combinazioni = ris && nComb > 1 && v != 20;
+    a.btOpz2 = v >= 11 && v <= 16;
+    a.paliRisultati = ris;
+    a.btpalicarced = ris && (v == 20 || v == 21);
+    a.foglioPalo = pali && ris && v == 24;
+    a.sbtab = pali && ris && v >= 20 && v <= 24;
+    a.sottoVistePaloVisibili = v == 1 && StatoVista().SezionePaloAttiva == 0;
+    a.btInviluppo = pali && ris && nComb > 1 && (v == 21 || v == 24);
+    return a;
+}
+
+std::string ModelloGrafica::Titolo(const std::string& attuale) const {
+    const StatoVistaGrafica& s = StatoVista();
+    switch (Vista()) {
+    case 0: return "Geometria - vista pianta";
+    case 1:
+        if (s.FaseSezione == 1) {
+            const std::string u = UnitName(LUNG1);
+            auto val = [&](double v) { return FormatValue(v, LUNG1, 2) + " " + u; };
+            return std::string(s.DirezioneSezione == 1 ? "Stratigrafia - sezione X-X [x = "
+                                                        : "Stratigrafia - sezione Y-Y [x = ") +
+                   val(s.PuntoSezione.x) + "; y = " + val(s.PuntoSezione.y) + "]";
+        }
+        switch (s.SottoVistaStratigrafia) {
+        case 1: return "Stratigrafia - punti di sondaggio";
+        case 2: return "Stratigrafia - colonne stratigrafiche";
+        case 3:
+        case 4: return "Stratigrafia - vista pianta";
+        default: return "Stratigrafia";
+        }
+    default: return attuale;
+    }
+}
+
+void ModelloGrafica::ComputeViewExtents() {
+    StatoVistaGrafica& s = StatoVista();
+    if (Modo() == MODO_PALO && Pittori().estensioniPalo) {
+        Pittori().estensioniPalo(*this);
+        return;
+    }
+    cPoligono frame;
+    const int v = Vista();
+    if (v == 0) {
+        frame = IngombroPianta(*this, -1);
+    } else if (v == 1) {
+        switch (s.SottoVistaStratigrafia) {
+        case 1: frame = IngombroSondaggi(*this); break;
+        case 2: frame = IngombroColonne(*this); break;
+        case 3:
+        case 4:
+            if (s.FaseSezione == 1 && IngombroRegistrato(1)) frame = (*IngombroRegistrato(1))(*this);
+            else frame = IngombroPianta(*this, -1);
+            break;
+        default:
+            // A pile project's plan of the pile (sub-view 0).
+            if (Modo() == MODO_PALO) frame = IngombroPianta(*this, -1);
+            break;
+        }
+    } else if (const IngombroVista* f = IngombroRegistrato(v)) {
+        frame = (*f)(*this);
+    }
+    if (!frame.IsEmpty()) {
+        cPointR lo, hi;
+        frame.BoundingBox(&lo, &hi);
+        const double sc = ScalaGrafica;
+        const cPointR mm = s.MargineMondo;
+        std::array<int32_t, 4>& l = DrawingLimits();
+        l[0] = static_cast<int32_t>(lo.x * sc - mm.x);
+        l[1] = static_cast<int32_t>(hi.x * sc + mm.x);
+        l[2] = static_cast<int32_t>(lo.y * sc - mm.y);
+        l[3] = static_cast<int32_t>(hi.y * sc + mm.y);
+        ContornoVista = frame;
+    }
+    ZoomAll();
+}
+
+void ModelloGrafica::ZoomAll() {
+    const std::array<int32_t, 4>& l = DrawingLimits();
+    const int dx = l[1] - l[0], dy = l[3] - l[2];
+    Zoom.MargineX = RoundToInt(0.1 * dx);
+    Zoom.MargineY = RoundToInt(0.1 * dy);
+    Zoom.EstensioneX = dx + Zoom.MargineX;
+    Zoom.EstensioneY = dy + Zoom.MargineY;
+    Zoom.LimiteMax = TPoint{l[1], l[3]};
+    Zoom.LimiteMin = TPoint{l[0], l[2]};
+}
+
+int ModelloGrafica::CalcolaIndiceFontVista() {
+    const StatoVistaGrafica& s = StatoVista();
+    const int v = Vista();
+    if (v == 1) IndiceFontVista = s.SottoVistaStratigrafia;
+    else if (v == 8 || (v >= 11 && v <= 16)) IndiceFontVista = s.DirezioneSezione - 1;
+    else if (v == 17) IndiceFontVista = s.FaseSezione;
+    else IndiceFontVista = 0;
+    IndiceFontVista = std::clamp(IndiceFontVista, 0, FONTVISTE::NumVoci - 1);
+    return IndiceFontVista;
+}
+
+void ModelloGrafica::SelectFontsVista() {
+    CalcolaIndiceFontVista();
+    const FONTVISTE::Voce* e = P.fontViste.Get(Vista(), IndiceFontVista);
+    if (!e) e = P.fontViste.Get(0, 0);
+    FontQuote = CreateFontLog(e->font2, e->colore2);
+    FontTesto = CreateFontLog(e->font1, e->colore1);
+}
+
+namespace {
+bool VoceVuota(const LogFont& lf) { return lf.lfHeight == 0 && lf.FaceName().empty(); }
+}  // namespace
+
+void ModelloGrafica::ResetFontTable() {
+    // The fonts of the data file stay: only the entries never set take the
+    // size from the view limits (the charts 8 points).
+    QzFont base;
+    base.SetSize(DimensioneFontDaLimiti(DrawingLimits()));
+    QzFont abachi;
+    abachi.SetSize(8);
+    for (int v = 0; v < FONTVISTE::NumViste; ++v) {
+        const QzFont& f = (v >= 2 && v <= 7) ? abachi : base;
+        LogFont lf;
+        GetLogFont(&lf, f, 0);
+        for (int k = 0; k < FONTVISTE::NumVoci; ++k) {
+            FONTVISTE::Voce* e = P.fontViste.Get(v, k);
+            if (VoceVuota(e->font1)) e->font1 = lf;
+            if (VoceVuota(e->font2)) e->font2 = lf;
+        }
+    }
+    SelectFontsVista();
+}
+
+void ModelloGrafica::SetMapping(Canvas& c, int clientW, int clientH, int larghezzaTBRight, int altezzaTBDown) const {
+    const int h = std::max(1, clientH - altezzaTBDown);
+    const int w = std::max(1, clientW - larghezzaTBRight);
+    c.SetMapMode(MM_ISOTROPIC);
+    c.SetWindowExt(std::max(1, Zoom.EstensioneX), std::max(1, Zoom.EstensioneY));
+    c.SetViewportExt(w, -h);
+    c.SetViewportOrg(0, 0);
+    const TPoint a = c.DPtoLP(TPoint{0, 0});
+    const TPoint b = c.DPtoLP(TPoint{w, h});
+    const TPoint centro{(a.x + b.x) / 2, (a.y + b.y) / 2};
+    const TPoint medio{(Zoom.LimiteMax.x + Zoom.LimiteMin.x) / 2, (Zoom.LimiteMax.y + Zoom.LimiteMin.y) / 2};
+    const TPoint l{centro.x + Zoom.PanX - medio.x, centro.y + Zoom.PanY - medio.y};
+    const TPoint d = c.LPtoDP(l);
+    c.SetViewportOrg(d.x, d.y);
+}
+
+void ModelloGrafica::InizioZoomFinestra(const Canvas& canvas, int x, int y) {
+    Zoom.FinestraAttiva = 1;
+    Zoom.InizioFinestra = canvas.DPtoLP(TPoint{x, y});
+    Zoom.FineFinestra = Zoom.InizioFinestra;
+}
+
+void ModelloGrafica::FineZoomFinestra() {
+    TPoint& a = Zoom.InizioFinestra;
+    TPoint& b = Zoom.FineFinestra;
+    if (a.x > b.x) std::swap(a.x, b.x);
+    if (a.y > b.y) std::swap(a.y, b.y);
+    Zoom.LimiteMax = b;
+    Zoom.LimiteMin = a;
+    Zoom.EstensioneX = b.x - a.x;
+    Zoom.EstensioneY = b.y - a.y;
+    Zoom.PanX = Zoom.PanY = 0;
+    Zoom.FinestraAttiva = 0;
+}
+
+void ModelloGrafica::Aggiorna() {
+    ComputeViewExtents();
+    SelectFontsVista();
+}
+
+void ModelloGrafica::VistaPianta() {
+    Zoom.Vista = 0;
+    Aggiorna();
+}
+
+void ModelloGrafica::VistaStratigrafia() {
+    StatoVista().FaseSezione = 0;
+    Zoom.Vista = 1;
+    SottoVista(1);
+}
+
+void ModelloGrafica::SottoVista(int sottoVista) {
+    StatoVistaGrafica& s = StatoVista();
+    Zoom.Vista = 1;
+    s.SottoVistaStratigrafia = sottoVista;
+    if (sottoVista == 3) s.DirezioneSezione = 1;
+    if (sottoVista == 4) s.DirezioneSezione = 2;
+    if (sottoVista >= 3) s.FaseSezione = 0;
+    Aggiorna();
+}
+
+void ModelloGrafica::ImpostaVistaRilevato() {
+    StatoVistaGrafica& s = StatoVista();
+    Zoom.Vista = 1;
+    s.SottoVistaStratigrafia = 3;
+    ComputeViewExtents();
+    SelectFontsVista();
+    s.FaseSezione = 1;
+    s.DirezioneSezione = 1;
+    s.PuntoSezione = cPointR(0, 0);
+}
+
+void ModelloGrafica::VistaSezionePalo() {
+    StatoVistaGrafica& s = StatoVista();
+    s.SezionePaloAttiva = 1;
+    s.DirezioneSezione = 1;
+    Zoom.Vista = 1;
+    s.SottoVistaStratigrafia = 3;
+    s.FaseSezione = 1;
+    s.PuntoSezione = P.palo.posizione;
+    Aggiorna();
+}
+
+void ModelloGrafica::CombinazioneSuccessiva() {
+    const int n = NumCombinazioni();
+    if (n < 1) return;
+    Combinazione = (Combinazione + 1) % n;
+}
+
+void ModelloGrafica::CombinazionePrecedente() {
+    const int n = NumCombinazioni();
+    if (n < 1) return;
+    Combinazione = (Combinazione - 1 + n) % n;
+}
+
+void ModelloGrafica::ResetAfterDataChange() {
+    Combinazione = 0;
+    Inviluppo = 0;
+    if (HaRisultati()) {
+        ComputeViewExtents();
+        ZoomAll();
+        return;
+    }
+    switch (Modo()) {
+    case MODO_PALO: VistaSezionePalo(); break;
+    case MODO_RILEVATO:
+        ImpostaVistaRilevato();
+        ComputeViewExtents();
+        break;
+    default: VistaPianta(); break;
+    }
+}

@@ -1,0 +1,180 @@
+#pragma once
+// The graphics window's model, apart from its widgets: the zoom record
+// DEFGRAFICA, the view state shared with the painters, the view number and
+// its keys, the combination shown, the fonts of the view, the world limits
+// and the isotropic mapping, and the enabling of the toolbar buttons. The
+// window (TfrmGrafica) holds one; the painters and the tests work on it.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/DrawDevice.h"
+#include "core/Point.h"
+#include "core/Polygon.h"
+#include "platform/QzFont.h"
+
+struct Progetto;
+class Canvas;
+
+// Logical units per metre of the drawings (one per centimetre); fixed.
+inline constexpr double ScalaGrafica = 100.0;
+
+// Zoom, pan, limits and drag state of the window (logical units).
+struct DEFGRAFICA {
+    int MargineX = 0, MargineY = 0;
+    int EstensioneX = 0, EstensioneY = 0;
+    int PanX = 0, PanY = 0;
+    TPoint InizioFinestra, FineFinestra;
+    TPoint LimiteMax, LimiteMin;
+    TPoint PuntoTrascinamento;
+    int FinestraAttiva = 0;
+    int TipoTrascinamento = 0;
+    int ZoomFinestra = 0, ModoPan = 0, ZoomDinamico = 0;
+    int Vista = 0;
+    TColor ColoreSfondo = 0;
+};
+
+// The view state shared by the window and every painter. It outlives the
+// window: closing and opening it again keeps the picked point, the direction
+// and the sub-view. The selected foundation is the project's own
+// (Progetto::fondazioneSelezionata).
+struct StatoVistaGrafica {
+    int AssiVisibili = 0;            // "Visualizza assi"
+    int SottoVistaStratigrafia = 0;  // view 1: 0 none, 1 survey points, 2 columns, 3 section X, 4 section Y
+    int DirezioneSezione = 1;        // 1 along X, 2 along Y
+    int FaseSezione = 0;             // 0 plan for picking, 1 section drawn (the point is picked)
+    cPointR PuntoSezione;            // plan point of the stratigraphy section (m)
+    cPoint3D PuntoSezione3D;         // point of the stress views (x, y, depth)
+    int SezionePaloAttiva = 0;       // pile projects: view 1 shows the section through the pile
+    double PressioneRiferimento = 0; // reference contact pressure of the pressure diagrams
+    cPointR MargineMondo;            // logical units added around every view frame
+
+    void Reset() { *this = StatoVistaGrafica(); }
+};
+
+// The process-wide view state.
+StatoVistaGrafica& StatoVista();
+// World limits of the current view (x min, x max, y min, y max, logical
+// units); the DXF header writes them as the drawing limits.
+std::array<int32_t, 4>& DrawingLimits();
+// The view state and the drawing limits back to their start values.
+void ResetStatoGrafica();
+
+// Number of view keys and of views of the font table.
+inline constexpr int NumChiaviViste = 25;
+inline constexpr int NumVisteGrafica = 26;
+
+// The state of the window's buttons (a button the window lacks is ignored).
+struct AbilitazioniGrafica {
+    bool sbTensSezX = false, sbTensTabella = false;
+    bool sbSolidoPress = false, sbTensVert = false, sbTensOriz = false, sbBulbo = false;
+    bool sbCuneoRottura = false, sbAbachi = false, sbScorriAbachi = false;
+    bool sbCedimenti = false, sbScorriCedim = false;
+    bool sottoVisteVisibili = false;      // sbpuntis, sbstrati, sbsezy, sbsezx
+    bool combinazioni = false;            // PC, btprec, btsucc
+    bool btOpz2 = false;
+    bool paliRisultati = false;           // btpalilim, btpalies, btpalipv, btpaliarm
+    bool btpalicarced = false;
+    bool foglioPalo = false;              // sbtaglia, sbinfo, sbdiaarm, btDominio
+    bool sbtab = false;
+    bool sottoVistePaloVisibili = false;  // sbpuntispalo, sbstratipalo, sbsezypalo, sbsezxpalo
+    bool btInviluppo = false;
+};
+
+class ModelloGrafica {
+public:
+    explicit ModelloGrafica(Progetto& progetto);
+
+    Progetto& P;
+    DEFGRAFICA Zoom;
+    int Combinazione = 0;       // calculation combination shown; -1 the pile envelope
+    int Inviluppo = 0;
+    int IndiceFontVista = 0;
+    double LarghezzaLegenda = 0;
+    int LegendaTrascinata = -1;
+    int DidascaliaSelezionata = -1;
+    int TrascinaDidascalia = 0;
+    std::array<double, 3> FattoriAbachi{1.0, 1.0, 0.0};
+    QzFont FontTesto;
+    QzFont FontQuote;
+    std::vector<std::string> ChiaviViste;
+    cPoligono ContornoVista;
+    cPoligono ContornoSelezione;
+    // State the views and the mouse commands of the other drawings keep here.
+    TPoint UltimoMouse;                     // last mouse point of a pan drag (logical)
+    TPoint StatoMousePalo;                  // pile-view mouse handler state
+    uint8_t DisegnaElemento = 0;            // "Disegna elemento"
+    uint8_t DisegnaNodo = 0;                // "Disegna nodo"
+    double ScalaViste = 0;                  // layout value of the pile views
+    int ElementoFoglio = -1;                // pile sheet item under drag
+    int TagliaArmatura = 0;                 // "Taglia armatura "
+    int TrascinamentoAux = -1;              // second drag: index ...
+    uint8_t TrascinamentoAuxAttivo = 0;     // ... and flag
+    int MostraDominio = 0;                  // "Dominio rottura"
+    int CurvaCaricoCedimento = 0;           // load-settlement curve of the pile views
+    int CursoreTensioni = 0;                // stress-section cursor state
+    int PanAttivo = 0;                      // 1 while a pan drag runs
+    cPointR PuntoAbachi;                    // mouse point of the design-chart views
+    std::array<cPointR, 2> EstremiSezione;  // ends of the current section line (x; y 0)
+    // Foundations cut by the current section: (abscissa, foundation index),
+    // sorted by abscissa.
+    std::vector<cPointR> ElencoFondazioniTagliate;
+    int NumFondazioniTagliate() const { return static_cast<int>(ElencoFondazioniTagliate.size()); }
+    cPoligono PoligonoTensioni, PoligonoTensioni0;  // stress profiles of the stress views
+    // State of the toggle buttons the enabling reads.
+    bool AbachiPremuto = false;
+    bool CedimentiPremuto = false;
+
+    int Vista() const { return Zoom.Vista; }
+    int Modo() const;
+    bool HaRisultati() const;
+    int NumCombinazioni() const;
+    int NumFondazioni() const;
+
+    // The construction of the window, its widgets aside: start view of the
+    // foundation mode, extents, fonts, view keys.
+    void Costruisci();
+    // The model side of closing: the polygons emptied, the keys dropped.
+    void Chiudi();
+
+    // "Comb. n° k / n" when the project holds results, else empty.
+    std::string TestoCombinazione() const;
+    AbilitazioniGrafica Abilitazioni() const;
+    // The caption of the window for views 0 and 1; other views keep theirs.
+    std::string Titolo(const std::string& attuale) const;
+
+    // Extents and fit (views 0 and 1 here; other views through the frames
+    // the drawing libraries register).
+    void ComputeViewExtents();
+    void ZoomAll();
+    // Fonts of the view.
+    int CalcolaIndiceFontVista();
+    void SelectFontsVista();
+    // Fills the empty entries of the font table from the view limits.
+    void ResetFontTable();
+    // Isotropic mapping of a canvas for the client area w x h less the
+    // right toolbar's width and the bottom toolbar's height.
+    void SetMapping(Canvas& canvas, int clientW, int clientH, int larghezzaTBRight, int altezzaTBDown) const;
+    void InizioZoomFinestra(const Canvas& canvas, int x, int y);
+    void FineZoomFinestra();
+
+    // Commands of views 0 and 1 (each ends with the title, the extents and
+    // the fonts; the window repaints).
+    void VistaPianta();
+    void VistaStratigrafia();         // sub-view 1, the survey points
+    void SottoVista(int sottoVista);  // 1 survey points, 2 columns, 3 section X, 4 section Y
+    void ImpostaVistaRilevato();
+    void VistaSezionePalo();
+    void CombinazioneSuccessiva();
+    void CombinazionePrecedente();
+    // After a data change: with results the first combination and a new fit;
+    // without, the start view of the mode.
+    void ResetAfterDataChange();
+
+private:
+    void Aggiorna();
+};
+
+// The per-view font table slot rule for a font size s from the limits.
+int DimensioneFontDaLimiti(const std::array<int32_t, 4>& limits);

@@ -1,0 +1,58 @@
+#pragma once
+// The paint dispatcher of the graphics window and its registration table.
+// DrawVista is the one entry of every painting path (screen, printer, page
+// preview, metafile, bitmap, DXF). The libraries above the graphics window
+// (model and result drawings, result windows) install their painters here at
+// start-up, by view number or in the named slots the built-in views call;
+// the window never includes them.
+#include <functional>
+#include <vector>
+
+#include "core/Point.h"
+#include "core/Polygon.h"
+
+class ModelloGrafica;
+class QZ_Dxf;
+
+using PittoreVista = std::function<void(ModelloGrafica&, QZ_Dxf*)>;
+using IngombroVista = std::function<cPoligono(ModelloGrafica&)>;
+
+// The whole drawing of view `vista` (0..25): replaces the built-in drawing of
+// that view in step 1 of DrawVista (the pile overlay and the captions still
+// follow). An empty painter removes the registration.
+void RegistraPittoreVista(int vista, PittoreVista pittore);
+// The frame (world metres) ComputeViewExtents fits for view `vista`. For
+// view 1 it is the frame of the sections (sub-views 3 and 4 once the point
+// is picked); the other sub-views of view 1 and view 0 have their own.
+void RegistraIngombroVista(int vista, IngombroVista ingombro);
+
+// Named slots the built-in views call (empty: the step draws nothing).
+struct PittoriEsterni {
+    // Plan shapes of the footings or of the embankment (DrawPianta).
+    PittoreVista fondazioniPianta;
+    // Water table across a section from x `sinistra` to `destra` with its
+    // marker at `marcatore` (columns view and sections).
+    std::function<void(ModelloGrafica&, QZ_Dxf*, double sinistra, double destra, double marcatore)> faldaSezione;
+    // Vertical section through `punto` in direction 1 (X) or 2 (Y) (view 1,
+    // sub-views 3 and 4, point picked).
+    std::function<void(ModelloGrafica&, QZ_Dxf*, int direzione, cPointR punto)> sezione;
+    // Pile views and pile overlays, after every view of a pile project with results.
+    PittoreVista pali;
+    // Extents of a pile project (replaces the frames of ComputeViewExtents;
+    // must end with ZoomAll).
+    std::function<void(ModelloGrafica&)> estensioniPalo;
+    // How each side window of the graphics window closes (see
+    // RegistraFinestraCollegata of FrmGrafica.h), in registration order.
+    std::vector<std::function<void()>> finestreCollegate;
+};
+PittoriEsterni& Pittori();
+
+// Forgets every registration (tests).
+void AzzeraRegistrazioniGrafica();
+
+// The painter / frame registered for a view; null when none.
+const PittoreVista* PittoreRegistrato(int vista);
+const IngombroVista* IngombroRegistrato(int vista);
+
+// Paints the current view of the model on the device.
+void DrawVista(ModelloGrafica& m, QZ_Dxf* dev);

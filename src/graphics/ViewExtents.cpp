@@ -1,0 +1,119 @@
+#include "graphics/ViewExtents.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "graphics/ModelloGrafica.h"
+#include "model/CombinationFactors.h"
+#include "model/Project.h"
+
+namespace {
+struct Box {
+    cPointR min{0, 0};
+    cPointR max{-1e10, -1e10};
+    void Add(double x0, double y0, double x1, double y1) {
+        min.x = std::min(min.x, x0);
+        min.y = std::min(min.y, y0);
+        max.x = std::max(max.x, x1);
+        max.y = std::max(max.y, y1);
+    }
+    // A box that took nothing is the point at its minimum.
+    cPoligono Rettangolo() const {
+        cPointR hi(std::max(max.x, min.x), std::max(max.y, min.y));
+        return cPoligono(min, hi);
+    }
+};
+
+int NumeroFondazioniPianta(const Progetto& p) {
+    switch (p.datiProgetto.modoFondazione) {
+    case MODO_SUPERFICIALI: return static_cast<int>(p.fondazioni.size());
+    case MODO_RILEVATO: return 1;
+    default: return 0;
+    }
+}
+}  // namespace
+
+cPoligono IngombroPianta(const ModelloGrafica& m, int k) {
+    const Progetto& p = m.P;
+    const int vista = m.Vista();
+    Box box;
+    if (vista == 17 && k >= 0) box.min = cPointR(1e10, 1e10);
+    double b = 0;
+    if (p.datiProgetto.modoFondazione == MODO_PALO) {
+        const cGeometriaPalo& palo = p.palo;
+        const double r = palo.diametro / 200.0;
+        box.Add(palo.posizione.x - r, palo.posizione.y - r, palo.posizione.x + r, palo.posizione.y + r);
+        const double diametro = (palo.rastremato ? palo.diametroBase : palo.diametro) / 100.0;
+        const double g = 4.0 * std::max(0.0, diametro);
+        box.min.x -= g;
+        box.min.y -= g;
+        box.max.x += g;
+        box.max.y += g;
+        const double quarto = std::max(0.0, palo.lunghezza) / 4.0;
+        box.min.x = std::min(box.min.x, -quarto);
+        box.max.x = std::max(box.max.x, quarto);
+    } else {
+        const int n = NumeroFondazioniPianta(p);
+        for (int i = 0; i < n; ++i) {
+            if (k >= 0 && i != k) continue;
+            const cGeometriaSup f = GeometriaFondazione(p, i);
+            double B = f.B, L = f.L;
+            if (f.forma == FORMA_NASTRIFORME) L = 10.0;
+            const double X = f.posizione.x, Y = f.posizione.y;
+            if (f.forma == FORMA_RETTANGOLARE && B > L) {
+                // The frame lays the longer side along y; the plan draws B
+                // along x, so the box holds both.
+                box.Add(X - L / 2, Y - B / 2, X + L / 2, Y + B / 2);
+                box.Add(X - B / 2, Y - L / 2, X + B / 2, Y + L / 2);
+                b = L;
+            } else {
+                box.Add(X - B / 2, Y - L / 2, X + B / 2, Y + L / 2);
+                b = std::min(B, L);
+            }
+        }
+        if (vista == 8) {
+            const int sel = p.fondazioneSelezionata;
+            if (sel >= 0 && sel < n) {
+                const cGeometriaSup f = GeometriaFondazione(p, sel);
+                b = std::max(b, 2.0 * std::min(f.B, f.L));
+            }
+        }
+        if (vista == 17) b = (p.opzCedimenti.metodo == 4 || p.opzCedimenti.metodo == 5) ? 0.5 : 2.5;
+    }
+    if (box.max.x < box.min.x || box.max.y < box.min.y) {
+        box.max.x = std::max(box.max.x, box.min.x);
+        box.max.y = std::max(box.max.y, box.min.y);
+    }
+    box.min.x -= 2 * b;
+    box.min.y -= 2 * b;
+    box.max.x += 2 * b;
+    box.max.y += 2 * b;
+    return box.Rettangolo();
+}
+
+cPoligono IngombroPuntiSondaggio(const ModelloGrafica& m) {
+    Box box;
+    for (const cColonnaStrati& c : m.P.colonne) box.Add(c.x, c.y, c.x, c.y);
+    return box.Rettangolo();
+}
+
+cPoligono IngombroSondaggi(const ModelloGrafica& m) {
+    cPointR a0, a1, b0, b1;
+    IngombroPianta(m, -1).BoundingBox(&a0, &a1);
+    IngombroPuntiSondaggio(m).BoundingBox(&b0, &b1);
+    return cPoligono(cPointR(std::min(a0.x, b0.x), std::min(a0.y, b0.y)),
+                     cPointR(std::max(a1.x, b1.x), std::max(a1.y, b1.y)));
+}
+
+cPoligono IngombroColonne(const ModelloGrafica& m) {
+    const ColonneStrati& c = m.P.colonne;
+    const double d1 = std::hypot(c[1].x - c[0].x, c[1].y - c[0].y);
+    const double d2 = std::hypot(c[2].x - c[1].x, c[2].y - c[1].y);
+    double z = 0;
+    const int n = m.P.strati.Count();
+    for (const cColonnaStrati& col : c)
+        for (int k = 0; k < n && k < static_cast<int>(col.quote.size()); ++k)
+            z = std::min(z, col.quote[static_cast<size_t>(k)]);
+    const cPointR punti[6] = {{0, z}, {d1, z}, {d1 + d2, z}, {d1 + d2, 0}, {d1, 0}, {0, 0}};
+    return cPoligono(punti, 6);
+}

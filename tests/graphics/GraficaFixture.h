@@ -1,0 +1,130 @@
+#pragma once
+// Small projects for the graphics window and its painters, built in code:
+// footings, three borehole columns, soils and strata, load conditions and
+// calculation combinations. The view state and the display units start from
+// their defaults in every test.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/DisplayNumber.h"
+#include "core/Units.h"
+#include "graphics/ModelloGrafica.h"
+#include "graphics/PittoriGrafica.h"
+#include "model/Project.h"
+
+namespace grafica {
+
+inline cCarico Carico(double N, double ex, double ey, int k = 0) {
+    cCarico c;
+    c.Init();
+    c.condizione = k;
+    c.N = N;
+    c.My = N * ex;
+    c.Mx = -N * ey;
+    c.CalcolaRisultanti();
+    return c;
+}
+
+inline cGeometriaSup Plinto(double X, double Y, double B, double L, int forma = FORMA_RETTANGOLARE) {
+    cGeometriaSup f;
+    f.forma = forma;
+    f.posizione = cPointR(X, Y);
+    f.B = B;
+    f.L = L;
+    f.D = 1.0;
+    return f;
+}
+
+// Mode `modo`, the default subsoil replaced by two soils in two strata
+// (bottoms -2/-2.5/-3 and -6 at the three columns), columns at (0, 0),
+// (3, 4), (3, 10), one variable condition and `nComb` combinations taking it
+// with coefficient 1; no footings.
+inline std::unique_ptr<Progetto> Nuovo(int modo = MODO_SUPERFICIALI, int nComb = 1) {
+    auto p = std::make_unique<Progetto>();
+    ClearProgetto(*p, 1);
+    ResetProgetto(*p, modo, 1);
+    p->fondazioni.clear();
+    p->datiProgetto.nFondazioni = modo == MODO_SUPERFICIALI ? 0 : 1;
+    TERRENOBASE a = p->terreni[0];
+    a.nome.Set("Sabbia");
+    a.peso = 1800;
+    a.pesoSaturo = 2000;
+    a.phi = 30;
+    a.delta = 20;
+    a.coesione = 0.1;
+    a.colore = 0x80C0FF;
+    a.riempimento = bsSolid;
+    TERRENOBASE b = a;
+    b.nome.Set("Argilla");
+    b.phi = 24;
+    b.colore = 0xC0FFC0;
+    p->terreni.Clear();
+    p->terreni.Add(a);
+    p->terreni.Add(b);
+    STRATO s = p->strati[0];
+    s.terreno = 0;
+    p->strati.Clear();
+    p->strati.Add(s);
+    s.terreno = 1;
+    p->strati.Add(s);
+    p->puntiStrati.Clear();
+    p->puntiStrati.Add(cPointR(1e10, 1e10));
+    p->puntiStrati.Add(cPointR(1e10, 1e10));
+    const double fondi[3] = {-2.0, -2.5, -3.0};
+    const cPointR pos[3] = {{0, 0}, {3, 4}, {3, 10}};
+    for (size_t j = 0; j < 3; ++j) {
+        p->colonne[j].x = pos[j].x;
+        p->colonne[j].y = pos[j].y;
+        p->colonne[j].quote = {fondi[j], -6.0};
+    }
+    if (p->condizioni.Count() == 0) {
+        CONDIZIONE c;
+        c.nome.Set("Condizione");
+        p->condizioni.Add(c);
+    }
+    p->combinazioniCalcolo.clear();
+    for (int i = 0; i < nComb; ++i) {
+        COMBINAZIONE comb;
+        comb.tipo = COMB_TAMM;
+        comb.AddCondizione(0, 1.0);
+        p->combinazioniCalcolo.push_back(comb);
+    }
+    p->datiProgetto.nCombinazioniCalcolo = nComb;
+    AggiornaPianiStrati(*p);
+    return p;
+}
+
+inline void AggiungiPlinto(Progetto& p, const cGeometriaSup& f) {
+    p.fondazioni.push_back(f);
+    p.datiProgetto.nFondazioni = static_cast<int32_t>(p.fondazioni.size());
+}
+
+// Three footings of the rendered window.
+inline void TrePlinti(Progetto& p) {
+    AggiungiPlinto(p, Plinto(2, 2, 1.5, 1.5));
+    AggiungiPlinto(p, Plinto(6, 2, 2.0, 3.0));
+    AggiungiPlinto(p, Plinto(4, 7, 3.0, 2.0));
+    for (auto& f : p.fondazioni) f.carichi.Add(Carico(20000, 0.1, 0.05));
+}
+
+class GraficaTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        units_ = DisplayUnitIndex;
+        DisplayUnitIndex = DefaultDisplayUnits;
+        SetDecimalSeparator(".");
+        ResetStatoGrafica();
+        AzzeraRegistrazioniGrafica();
+    }
+    void TearDown() override {
+        DisplayUnitIndex = units_;
+        ResetStatoGrafica();
+        AzzeraRegistrazioniGrafica();
+    }
+
+private:
+    DisplayUnitArray units_{};
+};
+
+}  // namespace grafica
