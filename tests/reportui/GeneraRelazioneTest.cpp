@@ -9,7 +9,10 @@
 #include "controls/QzCheck.h"
 #include "controls/QzEdit.h"
 #include "controls/RadioG.h"
+#include "controls/Commands.h"
 #include "controls/StopWindow.h"
+#include "model/StatusFile.h"
+#include "reportui/ComandiRelazione.h"
 #include "support/LibreOffice.h"
 
 using namespace reltest;
@@ -161,4 +164,36 @@ TEST_F(RelazioneDialogTest, AnInnerStopWindowNeitherClosesTheReportsNorClearsASt
     EXPECT_GT(esterno.polls, 0);
     EXPECT_EQ(esterno.captions, std::vector<std::string>{"Generazione relazione"});
     EXPECT_TRUE(esterno.closed);
+}
+
+TEST_F(RelazioneDialogTest, GeneraRelazioneFromTheCommandTable) {
+    OpenerRegistrato opener;
+    Comandi().Svuota();
+    RegistraComandiRelazione();
+    ProgettoCorrente() = std::move(*ProgettoPaloFixture());
+    const std::string cartellaPrima = StatusFileProgetto().Cartella();
+    StatusFileProgetto().SetCartella(Cartella());
+    {
+        dlgtest::ScriptModale s({[](QDialog& d) {
+            auto& g = static_cast<TfrmGenRelPalo&>(d);
+            g.lingua->Button(1)->click();  // "Inglese"
+            g.btGenera->click();
+            return d.result();
+        }});
+        EXPECT_TRUE(EseguiComando("Genera relazione"));
+        EXPECT_EQ(s.aperture, 1);
+    }
+    const std::filesystem::path rtf = Relazioni() / "relpalo.rtf";
+    ASSERT_TRUE(std::filesystem::exists(rtf)) << messages.Texts();
+    EXPECT_NE(ReadFileText(rtf).find("Calculation report"), std::string::npos);
+    EXPECT_TRUE(messages.Saw(Successo + rtf.string())) << messages.Texts();
+    EXPECT_EQ(opener.aperti, std::vector<std::string>{rtf.string()});
+    if (MotivoSenzaLibreOffice().empty()) {
+        EXPECT_NE(TestoRtf(rtf).find("Risultati"), std::string::npos);
+    }
+
+    StatusFileProgetto().SetCartella(cartellaPrima);
+    ClearProgetto(ProgettoCorrente(), 1);
+    ResetProgetto(ProgettoCorrente(), MODO_SUPERFICIALI, 1);
+    Comandi().Svuota();
 }
