@@ -17,23 +17,37 @@ double AreaBarra(double phi) { return 0.007853981633974483 * phi * phi; }
 
 int Segno(double v) { return v < 0 ? -1 : 1; }
 
+// A count rounded as RoundToInt does, kept within int without a message
+// (sections of any size may be asked).
+int Conta(double v) {
+    if (!(v > -2147483647.0)) return v != v ? 0 : -2147483647;
+    if (v >= 2147483647.0) return 2147483647;
+    return RoundToInt(v);
+}
+
 }  // namespace
 
-int NumeroMassimoFerri(double D, double phi, double phiStaffe, double copriferro, const double* percentuale) {
+int FerriSullaCirconferenza(double D, double phi, double phiStaffe, double copriferro) {
     if (!(phi > 0) || !(D > 0)) return 0;
     const double s = std::max(2.0, 0.1 * phi);
-    const double R = D / 2;
-    const double Ab = AreaBarra(phi);
-    const double areaSezione = kPi * R * R;
-    const int nA = RoundToInt(0.06 * areaSezione / Ab - 0.5);
-    const int nP = percentuale != nullptr ? std::max(RoundToInt(*percentuale / 100 * areaSezione / Ab - 0.5), 6) : 9999;
-    const double r = R - copriferro - 0.1 * phiStaffe - 0.05 * phi;
-    if (r < 0.2 * phi) return 0;
+    const double r = D / 2 - copriferro - 0.1 * phiStaffe - 0.05 * phi;
+    if (!(r >= 0.2 * phi)) return 0;
     // Each bar takes the chord of its diameter plus the clear spacing; a chord
     // longer than the circle's diameter leaves room for no bar.
     const double seno = (0.1 * phi + s) / (2 * r);
-    if (seno > 1.0) return 0;
-    const int nS = static_cast<int>(std::ceil(kPi / std::asin(seno)));
+    if (!(seno <= 1.0)) return 0;
+    const double n = std::ceil(kPi / std::asin(seno));
+    return n < 2147483647.0 ? static_cast<int>(n) : 2147483647;
+}
+
+int NumeroMassimoFerri(double D, double phi, double phiStaffe, double copriferro, const double* percentuale) {
+    if (!(phi > 0) || !(D > 0)) return 0;
+    const double R = D / 2;
+    const double Ab = AreaBarra(phi);
+    const double areaSezione = kPi * R * R;
+    const int nA = Conta(0.06 * areaSezione / Ab - 0.5);
+    const int nP = percentuale != nullptr ? std::max(Conta(*percentuale / 100 * areaSezione / Ab - 0.5), 6) : 9999;
+    const int nS = FerriSullaCirconferenza(D, phi, phiStaffe, copriferro);
     return std::min({nS, nA, nP});
 }
 

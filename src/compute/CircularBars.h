@@ -12,6 +12,10 @@
 // (clear spacing max(2 cm, one diameter)), at most 6 % of the section area
 // and, with a percentage given, at most that percentage (never below 6 bars).
 // 0 when no bar fits.
+// The most bars of diameter phi that the bar circle holds with their clear
+// spacing (max(2 cm, one diameter)), whatever the steel area; 0 when none fits.
+int FerriSullaCirconferenza(double D, double phi, double phiStaffe, double copriferro);
+
 int NumeroMassimoFerri(double D, double phi, double phiStaffe, double copriferro,
                        const double* percentuale = nullptr);
 

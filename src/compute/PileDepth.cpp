@@ -92,7 +92,17 @@ void CalcolaCapacita(cWorkPalo& p) {
     }
 }
 
-void InstallaCalcoliPalo() { HookCapacitaPalo() = [](cWorkPalo& p) { CalcolaCapacita(p); }; }
+void InstallaCalcoliPalo() {
+    HookCapacitaPalo() = [](cWorkPalo& p) { CalcolaCapacita(p); };
+    HookFerriMassimi() = [](const cWorkPalo& p, bool inferiore) {
+        // On the larger end of a tapered pile, with the plain cover: the most
+        // any section of the stretch could hold.
+        const ARMATURA_PALO& a = p.armatura;
+        const double D = std::max(p.diametroTesta, p.diametroBase);
+        return inferiore ? FerriSullaCirconferenza(D, a.diametroFerriInf, a.diametroStaffeInf, a.copriferro)
+                         : FerriSullaCirconferenza(D, a.diametroFerriSup, a.diametroStaffeSup, a.copriferro);
+    };
+}
 
 std::vector<cPointR> DominioSezionePalo(const cWorkPalo& p, double quota, int nodo, MATERIALE_SEZIONE* materiale,
                                         std::vector<PUNTO_STATO_LIMITE>* curvatura) {

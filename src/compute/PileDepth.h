@@ -39,7 +39,8 @@ double MomentoUltimo(AnalisiSezione& s, double N);
 // first becomes min(maximum spacing, 8 bar diameters).
 void CalcolaCapacita(cWorkPalo& p);
 
-// Installs CalcolaCapacita as the pile record's capacity hook (program start).
+// Installs CalcolaCapacita as the pile record's capacity hook and the bound
+// on the bars of a stretch (program start).
 void InstallaCalcoliPalo();
 
 // The M-N domain of the section at depth `quota` (cm) and, when asked and

@@ -1,5 +1,7 @@
 #include "controls/OpenWindows.h"
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <array>
 
@@ -12,16 +14,38 @@ std::function<void()>& ResetGrafica() {
     static std::function<void()> reset;
     return reset;
 }
+std::function<void()>& Osservatore() {
+    static std::function<void()> o;
+    return o;
+}
+QPointer<QMdiArea>& Area() {
+    static QPointer<QMdiArea> area;
+    return area;
+}
+void Avvisa() {
+    if (Osservatore()) Osservatore()();
+}
 }  // namespace
 
-void RegistraFinestra(Finestra kind, QWidget* window) { Finestre()[static_cast<size_t>(kind)] = window; }
+void RegistraFinestra(Finestra kind, QWidget* window) {
+    Finestre()[static_cast<size_t>(kind)] = window;
+    if (window) {
+        // Told once the window is gone (the registry then reads it as closed).
+        QObject::connect(window, &QObject::destroyed, [] { Avvisa(); });
+    }
+    Avvisa();
+}
 
 QWidget* FinestraAperta(Finestra kind) { return Finestre()[static_cast<size_t>(kind)].data(); }
 
 void ChiudiFinestra(Finestra kind) {
     if (QWidget* w = FinestraAperta(kind)) {
-        w->close();
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget()))
+            sub->close();
+        else
+            w->close();
         Finestre()[static_cast<size_t>(kind)] = nullptr;
+        Avvisa();
     }
 }
 
@@ -43,3 +67,49 @@ void SetResetGrafica(std::function<void()> reset) { ResetGrafica() = std::move(r
 void ResetGraficaSeAperta() {
     if (FinestraAperta(Finestra::Grafica) && ResetGrafica()) ResetGrafica()();
 }
+
+void ChiudiRisultati(int modo) {
+    ChiudiFinestra(Finestra::Errori);
+    if (modo == 1) {
+        ChiudiFinestra(Finestra::DettagliPalo);
+    } else {
+        ChiudiFinestra(Finestra::RisPortSup);
+        ChiudiFinestra(Finestra::RisCedSup);
+    }
+}
+
+void ChiudiFinestre(int modo) {
+    if (QMdiArea* area = Area().data()) {
+        const QList<QMdiSubWindow*> figli = area->subWindowList(QMdiArea::CreationOrder);
+        for (auto it = figli.rbegin(); it != figli.rend(); ++it)
+            if (*it) (*it)->close();
+    }
+    for (Finestra f : {Finestra::DatiGen, Finestra::Grafica, Finestra::ElencoGeometriaSup, Finestra::Stratigrafia,
+                       Finestra::ElencoCondizioniSup, Finestra::ElencoCondizioniPalo, Finestra::Terreni,
+                       Finestra::DatiSPT, Finestra::DatiCPT})
+        ChiudiFinestra(f);
+    ChiudiRisultati(modo);
+}
+
+void SetAreaFigli(QMdiArea* area) { Area() = area; }
+QMdiArea* AreaFigli() { return Area().data(); }
+
+QWidget* MostraComeFiglia(QWidget* window) {
+    if (!window) return nullptr;
+    QMdiArea* area = Area().data();
+    if (area && !window->parentWidget()) {
+        QMdiSubWindow* sub = area->addSubWindow(window);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        // The frame goes with the window it holds.
+        QObject::connect(window, &QObject::destroyed, sub,
+                         [sub] { QMetaObject::invokeMethod(sub, [sub] { sub->close(); }, Qt::QueuedConnection); });
+        sub->show();
+    } else {
+        window->show();
+    }
+    window->raise();
+    window->activateWindow();
+    return window;
+}
+
+void SetOsservatoreFinestre(std::function<void()> osservatore) { Osservatore() = std::move(osservatore); }

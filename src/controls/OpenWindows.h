@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <functional>
 
+class QMdiArea;
+
 enum class Finestra {
     DatiGen,               // TfrmDatiGen
     Grafica,               // TfrmGrafica
@@ -41,3 +43,22 @@ QWidget* MostraFinestra(Finestra kind, const std::function<QWidget*()>& make);
 void SetResetGrafica(std::function<void()> reset);
 // Runs the installed reset when the graphics window is open.
 void ResetGraficaSeAperta();
+
+// The closing routines of the main window. ChiudiRisultati (also the command
+// "Chiudi tutto"): the error list, then in pile mode (modo 1) the pile result
+// window, in the other modes the bearing-capacity and settlement windows.
+// ChiudiFinestre: every child window of the main window's area, last first,
+// then general data, graphics, shallow foundations, stratigraphy, the two
+// load-condition lists, soils, SPT, CPT, and last ChiudiRisultati.
+void ChiudiRisultati(int modo);
+void ChiudiFinestre(int modo);
+
+// The main window's area of child windows (null: none). A window shown with
+// MostraComeFiglia goes into it, or stands alone when there is no area.
+void SetAreaFigli(QMdiArea* area);
+QMdiArea* AreaFigli();
+QWidget* MostraComeFiglia(QWidget* window);
+
+// Called after a window registers or an open window goes away (the main
+// window refreshes its buttons, e.g. "Grafica").
+void SetOsservatoreFinestre(std::function<void()> osservatore);

@@ -22,22 +22,6 @@ T LoadLE(const uint8_t* p) {
     return v;
 }
 
-template <typename T>
-void StoreLE(std::vector<uint8_t>& out, T v) {
-    using U = std::conditional_t<sizeof(T) == 8, uint64_t,
-              std::conditional_t<sizeof(T) == 4, uint32_t,
-              std::conditional_t<sizeof(T) == 2, uint16_t, uint8_t>>>;
-    U u;
-    std::memcpy(&u, &v, sizeof(T));
-    if constexpr (std::endian::native != std::endian::little) {
-        U swapped = 0;
-        for (size_t i = 0; i < sizeof(T); ++i) swapped |= static_cast<U>(((u >> (8 * i)) & 0xFF) << (8 * (sizeof(T) - 1 - i)));
-        u = swapped;
-    }
-    size_t at = out.size();
-    out.resize(at + sizeof(T));
-    std::memcpy(out.data() + at, &u, sizeof(T));
-}
 
 } // namespace
 
@@ -84,42 +68,59 @@ int32_t BinaryReader::ReadCount(size_t recordSize) {
     return n;
 }
 
-void BinaryWriter::WriteInt32(int32_t v) { StoreLE(bytes_, v); }
-void BinaryWriter::WriteUInt32(uint32_t v) { StoreLE(bytes_, v); }
-void BinaryWriter::WriteInt16(int16_t v) { StoreLE(bytes_, v); }
-void BinaryWriter::WriteUInt16(uint16_t v) { StoreLE(bytes_, v); }
-void BinaryWriter::WriteByte(uint8_t v) { bytes_.push_back(v); }
-void BinaryWriter::WriteFloat(float v) { StoreLE(bytes_, v); }
-void BinaryWriter::WriteDouble(double v) { StoreLE(bytes_, v); }
 
 void BinaryWriter::WriteBytes(const void* src, size_t n) {
+    if (conta_) {
+        contati_ += n;
+        return;
+    }
     auto p = static_cast<const uint8_t*>(src);
     bytes_.insert(bytes_.end(), p, p + n);
 }
 
-void BinaryWriter::WriteZeros(size_t n) { bytes_.insert(bytes_.end(), n, 0); }
+void BinaryWriter::WriteZeros(size_t n) {
+    if (conta_)
+        contati_ += n;
+    else
+        bytes_.insert(bytes_.end(), n, 0);
+}
 
 void BinaryWriter::PatchInt32(size_t pos, int32_t v) { PatchUInt32(pos, static_cast<uint32_t>(v)); }
 
 void BinaryWriter::PatchUInt32(size_t pos, uint32_t v) {
+    if (conta_) return;
     for (size_t i = 0; i < 4; ++i) bytes_.at(pos + i) = static_cast<uint8_t>(v >> (8 * i));
 }
 
 void BinaryWriter::PatchUInt16(size_t pos, uint16_t v) {
+    if (conta_) return;
     for (size_t i = 0; i < 2; ++i) bytes_.at(pos + i) = static_cast<uint8_t>(v >> (8 * i));
 }
 
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    in.seekg(0, std::ios::end);
-    std::streamoff size = in.tellg();
-    if (size < 0) return false;
-    in.seekg(0, std::ios::beg);
-    std::vector<uint8_t> bytes(static_cast<size_t>(size));
-    if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), size)) return false;
-    out = std::move(bytes);
-    return true;
+    // Only a regular file is read: a folder or a device has no size to trust.
+    std::error_code ec;
+    const std::filesystem::path p(std::u8string(path.begin(), path.end()));
+    if (!std::filesystem::is_regular_file(p, ec) || ec) return false;
+    try {
+        std::ifstream in(p, std::ios::binary);
+        if (!in) return false;
+        std::vector<uint8_t> bytes;
+        const uintmax_t size = std::filesystem::file_size(p, ec);
+        if (!ec && size <= bytes.max_size()) bytes.reserve(static_cast<size_t>(size));
+        // Read to the end whatever the size said: the file may change meanwhile.
+        char buf[65536];
+        while (in.read(buf, sizeof buf) || in.gcount() > 0) {
+            bytes.insert(bytes.end(), buf, buf + in.gcount());
+            if (in.eof()) break;
+        }
+        if (in.bad()) return false;
+        out = std::move(bytes);
+        return true;
+    } catch (const std::exception&) {
+        // No memory for the file (bad_alloc, length_error): it cannot be read.
+        return false;
+    }
 }
 
 bool WriteFileAtomic(const std::string& path, std::string_view bytes, std::string* error) {

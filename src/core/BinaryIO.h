@@ -3,7 +3,10 @@
 // The reader works on bytes already in memory and refuses any read past the end
 // with ReadError; the writer appends to a growable byte buffer. Sizes and order
 // are those of the file forms: int32, float (4 bytes), double (8 bytes), raw bytes.
+#include <algorithm>
+#include <bit>
 #include <cstddef>
+#include <cstring>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -53,13 +56,24 @@ private:
 
 class BinaryWriter {
 public:
-    void WriteInt32(int32_t v);
-    void WriteUInt32(uint32_t v);
-    void WriteInt16(int16_t v);
-    void WriteUInt16(uint16_t v);
-    void WriteByte(uint8_t v);
-    void WriteFloat(float v);
-    void WriteDouble(double v);
+    BinaryWriter() = default;
+    // A writer that keeps nothing and only counts what it is given: the sizing
+    // pass of a file that is then written into one buffer of the right size.
+    struct SoloConteggio {};
+    explicit BinaryWriter(SoloConteggio) : conta_(true) {}
+
+    // Makes room for n bytes in all, so that writing them allocates nothing.
+    void Reserve(size_t n) {
+        if (!conta_) bytes_.reserve(n);
+    }
+
+    void WriteInt32(int32_t v) { Put(v); }
+    void WriteUInt32(uint32_t v) { Put(v); }
+    void WriteInt16(int16_t v) { Put(v); }
+    void WriteUInt16(uint16_t v) { Put(v); }
+    void WriteByte(uint8_t v) { Put(v); }
+    void WriteFloat(float v) { Put(v); }
+    void WriteDouble(double v) { Put(v); }
     void WriteBytes(const void* src, size_t n);
     void WriteZeros(size_t n);
 
@@ -68,16 +82,34 @@ public:
     void PatchUInt16(size_t pos, uint16_t v);
     void PatchUInt32(size_t pos, uint32_t v);
 
-    size_t Size() const { return bytes_.size(); }
+    size_t Size() const { return conta_ ? contati_ : bytes_.size(); }
     const std::vector<uint8_t>& Bytes() const { return bytes_; }
     std::vector<uint8_t> Take() { return std::move(bytes_); }
 
 private:
+    template <typename T>
+    void Put(T v) {
+        static_assert(std::endian::native == std::endian::little || std::endian::native == std::endian::big);
+        if (conta_) {
+            contati_ += sizeof(T);
+            return;
+        }
+        unsigned char b[sizeof(T)];
+        std::memcpy(b, &v, sizeof(T));
+        if constexpr (std::endian::native == std::endian::big) std::reverse(b, b + sizeof(T));
+        const size_t at = bytes_.size();
+        bytes_.resize(at + sizeof(T));
+        std::memcpy(bytes_.data() + at, b, sizeof(T));
+    }
+
     std::vector<uint8_t> bytes_;
+    bool conta_ = false;
+    size_t contati_ = 0;
 };
 
-// Whole-file helpers. ReadWholeFile returns false when the file cannot be opened
-// or read. WriteFileAtomic writes to a temporary file in the same folder and
+// Whole-file helpers. ReadWholeFile returns false when the path is not a
+// regular file (a folder, a device, nothing), when the file cannot be opened
+// or read, or when there is no memory for it. WriteFileAtomic writes to a temporary file in the same folder and
 // renames it over the target only when every byte was written and the file
 // closed; on failure the target is untouched and error says why (in Italian).
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out);

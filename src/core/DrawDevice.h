@@ -35,6 +35,15 @@ constexpr TColor RGB(int r, int g, int b) { return (r & 0xFF) | ((g & 0xFF) << 8
 enum TPenStyle : int { psSolid = 0, psDash, psDot, psDashDot, psDashDotDot, psClear, psInsideFrame };
 enum TBrushStyle : int { bsSolid = 0, bsClear, bsHorizontal, bsVertical, bsFDiagonal, bsBDiagonal, bsCross, bsDiagCross };
 
+// Logical coordinates are int32. A real value becomes one only through these:
+// it is clamped to the int32 range first (NaN gives 0), and sums of
+// coordinates and extents stop at the ends of the range instead of wrapping.
+int32_t LogicoArrotondato(double v);   // nearest whole unit
+int32_t LogicoTroncato(double v);      // towards zero, as a C cast would
+int32_t SommaLogica(int64_t a, int64_t b);
+// True when both coordinates are finite: a point that is not draws nothing.
+bool PuntoFinito(double x, double y);
+
 struct TPoint {
     int32_t x = 0;
     int32_t y = 0;
@@ -76,7 +85,8 @@ public:
     virtual void SetLayer(int layer) = 0;
 
     // World-point helpers: each point is converted with cPointR::ToTPoint at
-    // the scale, then drawn with the primitives above.
+    // the scale, then drawn with the primitives above; a figure with a point
+    // that is not finite at the scale draws nothing.
     void LineR(const cPointR& a, const cPointR& b, double scale);
     void PolygonR(const cPointR* pts, int n, double scale);
     // Points 0 .. last as an open polyline.

@@ -65,14 +65,19 @@ void DrawCaptions(QZ_Dxf* dev, Lista<DIDASCALIA>& list, int view, int combinatio
         if (!d || d->vista != view || (phase != -1 && phase != d->combinazione) || !d->visibile) continue;
         QzFont f = CreateFontLog(CaptionLogFont(*d), d->colore);
         if (c) {
-            SetCanvasFont(c, -10 * d->angolo, &f);
+            // An angle beyond a turn (a file may hold any) is the same angle
+            // within one; the escapement is in tenths of a degree.
+            const int angolo = d->angolo >= -360 && d->angolo <= 360 ? d->angolo : d->angolo % 360;
+            SetCanvasFont(c, -10 * angolo, &f);
             QzBrush b = c->Brush();
             b.style = bsClear;
             c->SetBrush(b);
         }
         std::string text = ExpandDidascalia(*d, combination, scale ? *scale : 100.0, pile, plinth);
         double left = d->box.left, top = d->box.top;
-        RichTextOut(dev, static_cast<int>(std::trunc(left)), static_cast<int>(std::trunc(top)), text, 0);
+        // A box the file placed nowhere (NaN, infinite) draws nothing.
+        if (!PuntoFinito(left, top)) continue;
+        RichTextOut(dev, LogicoTroncato(left), LogicoTroncato(top), text, 0);
         TSize e = c ? c->TextExtent(text) : TSize{};
         d->box.Set(left, top, left + e.cx, top - e.cy);
     }

@@ -147,7 +147,7 @@ void cDiagrammaC::DrawGrid(QZ_Dxf* dev) {
         double x = i * step * scalaX + p0.x;
         if (i > 0 && i < divisioniX - 1) dev->LineR(P(x, p1.y), P(x, p0.y), 1.0);
         if (stile.quotaTuttiPunti)
-            dev->TextOut(static_cast<int>(std::trunc(x + half)), static_cast<int>(std::trunc(p0.y - half)),
+            dev->TextOut(LogicoTroncato(x + half), LogicoTroncato(p0.y - half),
                          FormatValue(minimo.x + i * step, tipoX, decimaliX));
     }
     step = divisioniY > 1 ? rangeY / (divisioniY - 1) : 0.0;
@@ -159,7 +159,7 @@ void cDiagrammaC::DrawGrid(QZ_Dxf* dev) {
         double y = i * step * scalaY + p0.y;
         if (i > 0 && i < divisioniY - 1) dev->LineR(P(p1.x, y), P(p0.x, y), 1.0);
         if (stile.quotaTuttiPunti)
-            dev->TextOut(static_cast<int>(std::trunc(p0.x - half)), static_cast<int>(std::trunc(y - half)),
+            dev->TextOut(LogicoTroncato(p0.x - half), LogicoTroncato(y - half),
                          FormatValue(minimo.y + i * step, tipoY, decimaliY));
     }
     RestoreBrushPen(dev, 1, 1);
@@ -180,10 +180,10 @@ void cDiagrammaC::DrawAxes(QZ_Dxf* dev) {
         c->SetTextAlign(TA_LEFT | TA_TOP);
     }
     if (!titoloX.Empty())
-        dev->TextOut(static_cast<int>(std::trunc(p1.x + half)), static_cast<int>(std::trunc(origineY)), titoloX.Str());
+        dev->TextOut(LogicoTroncato(p1.x + half), LogicoTroncato(origineY), titoloX.Str());
     if (c) c->SetTextAlign(TA_RIGHT | TA_BOTTOM);
     if (!titoloY.Empty())
-        dev->TextOut(static_cast<int>(std::trunc(origineX)), static_cast<int>(std::trunc(p1.y + half)), titoloY.Str());
+        dev->TextOut(LogicoTroncato(origineX), LogicoTroncato(p1.y + half), titoloY.Str());
     RestoreBrushPen(dev, 0, 1);
 }
 
@@ -197,7 +197,7 @@ void cDiagrammaC::DrawTitle(QZ_Dxf* dev) {
     }
     SetPen(dev, clBlue, psSolid, 0, 1);
     if (!titolo.Empty())
-        dev->TextOut(static_cast<int>(std::trunc(posTitolo.x)), static_cast<int>(std::trunc(posTitolo.y)),
+        dev->TextOut(LogicoTroncato(posTitolo.x), LogicoTroncato(posTitolo.y),
                      titolo.Str());
     RestoreBrushPen(dev, 0, 1);
 }

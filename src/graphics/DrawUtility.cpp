@@ -95,7 +95,7 @@ void RichTextOut(QZ_Dxf* dev, int x, int y, const std::string& text, int box) {
         if (p > 0) {
             std::string before = rest.substr(0, p);
             dev->TextOut(x, y, before, box);
-            x += c->TextWidth(before);
+            x = SommaLogica(x, c->TextWidth(before));
             rest.erase(0, p);
             continue;
         }
@@ -113,21 +113,21 @@ void RichTextOut(QZ_Dxf* dev, int x, int y, const std::string& text, int box) {
         case 'U': f.style = fsUnderline; break;
         case 'R':
             x = startX;
-            y -= c->TextHeight(run + rest);
+            y = SommaLogica(y, -static_cast<int64_t>(c->TextHeight(run + rest)));
             break;
         case 'P':
-            y = static_cast<int>(std::trunc(y - c->TextHeight(run + rest) / 2.0));
+            y = LogicoTroncato(y - c->TextHeight(run + rest) / 2.0);
             f.height = Hh;
             break;
         case 'A':
-            y = static_cast<int>(std::trunc(y + c->TextHeight(run + rest) / 4.0));
+            y = LogicoTroncato(y + c->TextHeight(run + rest) / 4.0);
             f.height = Hh;
             break;
         case 'C': f.color = clRed; break;
         default: break;
         }
         dev->TextOut(x, y, run, box);
-        x += c->TextWidth(run);
+        x = SommaLogica(x, c->TextWidth(run));
         QzFont& g = c->FontRef();
         switch (kind) {
         case 'S': g.name = savedName; break;
@@ -136,11 +136,11 @@ void RichTextOut(QZ_Dxf* dev, int x, int y, const std::string& text, int box) {
         case 'U': g.style = 0; break;
         case 'P':
             g.height = H;
-            y = static_cast<int>(std::trunc(y + c->TextHeight(rest) / 2.0));
+            y = LogicoTroncato(y + c->TextHeight(rest) / 2.0);
             break;
         case 'A':
             g.height = H;
-            y = static_cast<int>(std::trunc(y - c->TextHeight(rest) / 4.0));
+            y = LogicoTroncato(y - c->TextHeight(rest) / 4.0);
             break;
         case 'C': g.color = savedColour; break;
         default: break;
@@ -153,7 +153,8 @@ void RichTextOut(QZ_Dxf* dev, int x, int y, const std::string& text, int box) {
 }
 
 void RichTextOutR(QZ_Dxf* dev, const cPointR& p, const std::string& text, int box) {
-    RichTextOut(dev, static_cast<int>(p.x), static_cast<int>(p.y), text, box);
+    if (!PuntoFinito(p.x, p.y)) return;
+    RichTextOut(dev, LogicoTroncato(p.x), LogicoTroncato(p.y), text, box);
 }
 
 int DrawDimensionLines(QZ_Dxf* dev, const cPointR* points, int n, int direction, int line, TipoUnita kind,
@@ -187,10 +188,10 @@ int DrawDimensionLines(QZ_Dxf* dev, const cPointR* points, int n, int direction,
     }
     CurrentDxfLayer = 4;
     auto tick = [&](const cPointR& p) {
-        dev->Line(static_cast<int>(std::trunc(p.x - tx)), static_cast<int>(std::trunc(p.y - ty)),
-                  static_cast<int>(std::trunc(p.x + tx)), static_cast<int>(std::trunc(p.y + ty)));
+        dev->Line(LogicoTroncato(p.x - tx), LogicoTroncato(p.y - ty),
+                  LogicoTroncato(p.x + tx), LogicoTroncato(p.y + ty));
     };
-    auto round1 = [](double v) { return static_cast<int>(std::floor(v + 0.5)); };
+    auto round1 = [](double v) { return LogicoArrotondato(v); };
     int count = 0;
     for (int i = 0; i + 1 < n; ++i) {
         const cPointR& a = drawn[static_cast<size_t>(i)];
@@ -200,8 +201,8 @@ int DrawDimensionLines(QZ_Dxf* dev, const cPointR* points, int n, int direction,
         const std::vector<cPointR>& src = measured ? meas : drawn;
         double dist = (src[i + 1].x - src[i].x) + (src[i + 1].y - src[i].y);
         if (dist < 0.001) continue;
-        int x = static_cast<int>(std::trunc((a.x + b.x) / 2.0));
-        int y = static_cast<int>(std::trunc((a.y + b.y) / 2.0));
+        int x = LogicoTroncato((a.x + b.x) / 2.0);
+        int y = LogicoTroncato((a.y + b.y) / 2.0);
         double k = kind == LUNG1 ? 0.01 : 1.0;
         if (factorFlag != 0) k = kind == LUNG2 ? 0.1 : 1.0;
         std::string value = FormatFixed(k * dist / factor / scale, d);
@@ -210,18 +211,18 @@ int DrawDimensionLines(QZ_Dxf* dev, const cPointR* points, int n, int direction,
         if (turned && c) {
             if (horizontal) {
                 SetCanvasFont(c, side * (-900), font);
-                x += ext.cy / 2;
+                x = SommaLogica(x, ext.cy / 2);
                 c->SetTextAlign(TA_BOTTOM);
             } else {
                 SetCanvasFont(c, 0, font);
-                y -= ext.cy / 2;
+                y = SommaLogica(y, -(ext.cy / 2));
                 c->SetTextAlign(TA_BOTTOM | TA_RIGHT);
             }
         }
         if (horizontal)
-            y += ext.cy / 10;
+            y = SommaLogica(y, ext.cy / 10);
         else
-            x -= ext.cy / 10;
+            x = SommaLogica(x, -(ext.cy / 10));
         dev->TextOut(x, y, value, 0);
         ++count;
         if (turned && c) {

@@ -24,6 +24,23 @@ std::string Fix2(double v) {
     auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 2);
     return std::string(buf, r.ptr);
 }
+
+// A text as a DXF value: one group value is one line, so a line break (CR,
+// LF or CR LF) becomes a blank and any other control character is dropped.
+std::string ValoreTesto(const std::string& cp1252) {
+    std::string out;
+    out.reserve(cp1252.size());
+    for (size_t i = 0; i < cp1252.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(cp1252[i]);
+        if (c == '\r' || c == '\n') {
+            if (c == '\r' && i + 1 < cp1252.size() && cp1252[i + 1] == '\n') ++i;
+            out += ' ';
+        } else if (c >= 0x20 && c != 0x7F) {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
 } // namespace
 
 QZ_Dxf::QZ_Dxf(::Canvas* canvas) : Canvas(canvas) {
@@ -165,14 +182,15 @@ void QZ_Dxf::Ellipse(int x1, int y1, int x2, int y2) {
 void QZ_Dxf::TextOut(int x, int y, const std::string& text, int box) {
     TSize ext;
     if (Canvas && (box != 0 || DxfActive())) ext = Canvas->TextExtent(text);
-    if (box == 1) Rectangle(x - ext.cx, y, x + ext.cx, y + ext.cy);
+    if (box == 1)
+        Rectangle(SommaLogica(x, -static_cast<int64_t>(ext.cx)), y, SommaLogica(x, ext.cx), SommaLogica(y, ext.cy));
     if (Canvas) Canvas->TextOut(x, y, text);
     if (!DxfActive()) return;
 
     int height = ext.cy / 2;
     int escapement = Canvas ? Canvas->Font().escapement : 0;
     TextStyle = "Standard";
-    std::string out = Utf8ToCp1252(text);
+    std::string out = ValoreTesto(Utf8ToCp1252(text));
     if (Canvas && IsSymbolFace(Canvas->Font().name)) {
         size_t f = out.find('f');
         if (f != std::string::npos) out.replace(f, 1, "%%c");
@@ -240,16 +258,19 @@ std::string DxfLayerName(int layer) {
 }
 
 void QZ_Dxf::RectangleR(const cPointR& p1, const cPointR& p2, double scale) {
+    if (!PuntoFinito(p1.x * scale, p1.y * scale) || !PuntoFinito(p2.x * scale, p2.y * scale)) return;
     TPoint a = p1.ToTPoint(scale), b = p2.ToTPoint(scale);
     Rectangle(a.x, a.y, b.x, b.y);
 }
 
 void QZ_Dxf::EllipseR(const cPointR& p1, const cPointR& p2, double scale) {
+    if (!PuntoFinito(p1.x * scale, p1.y * scale) || !PuntoFinito(p2.x * scale, p2.y * scale)) return;
     TPoint a = p1.ToTPoint(scale), b = p2.ToTPoint(scale);
     Ellipse(a.x, a.y, b.x, b.y);
 }
 
 TSize QZ_Dxf::TextOutR(const cPointR& p, const std::string& text, int box) {
+    if (!PuntoFinito(p.x, p.y)) return TSize{};
     TPoint a = p.ToTPoint(1.0);
     TextOut(a.x, a.y, text, box);
     return Canvas ? Canvas->TextExtent(text) : TSize{};

@@ -57,9 +57,12 @@ public:
     void Ellipse(int x1, int y1, int x2, int y2);
     void EllipseR(const cPointR& p1, const cPointR& p2, double scale);
     // Text at (x, y) with the canvas font and alignment; box = 1 draws a box
-    // twice as wide as the text behind it. DXF: TEXT.
+    // twice as wide as the text behind it. DXF: TEXT, whose value never holds
+    // a control character: a line break (CR, LF, CR LF) is written as a blank,
+    // the others are dropped; the canvas gets the text as it is.
     void TextOut(int x, int y, const std::string& text, int box = 0);
-    // Text at a logical point given as doubles; returns the text extent.
+    // Text at a logical point given as doubles (nothing when it is not
+    // finite); returns the text extent.
     TSize TextOutR(const cPointR& p, const std::string& text, int box = 0);
     // Shaft and head(s) from world point `from` to `to`.
     void Arrow(const cPointR& from, const cPointR& to, int solid, double scale, int bothEnds, int skipShort,

@@ -8,6 +8,9 @@
 
 #include "core/BinaryIO.h"
 
+// The most intervals of a chart parameter (the chart dialog allows 1 .. 100).
+inline constexpr int32_t MaxIntervalliAbachi = 100;
+
 struct OPZABACHI {
     static constexpr size_t FileSize = 160;
 

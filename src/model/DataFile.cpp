@@ -1,6 +1,7 @@
 #include "model/DataFile.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -159,9 +160,21 @@ void WriteCombinazioni(BinaryWriter& w, const Progetto& p) {
 
 // ---- results ----
 
+// a x b x c bytes, or the largest size when the product does not fit (such a
+// count never fits in what is left of a file).
 size_t Prodotto(int32_t a, int32_t b, size_t c) {
-    if (a <= 0 || b <= 0) return 0;
-    return static_cast<size_t>(a) * static_cast<size_t>(b) * c;
+    if (a <= 0 || b <= 0 || c == 0) return 0;
+    const size_t ab = static_cast<size_t>(a) * static_cast<size_t>(b);  // below 2^62
+    if (ab > SIZE_MAX / c) return SIZE_MAX;
+    return ab * c;
+}
+
+// The fewest bytes the settlement records of one foundation take in a
+// combination (the count of the base record, or the method's own record).
+size_t MinimoCedimenti(int metodo, int nCpt) {
+    if (metodo == CEDIMENTO_BURLAND) return RISCED_BURLAND::FileSize;
+    if (metodo == CEDIMENTO_SCHMERTMANN) return static_cast<size_t>(std::max(nCpt, 0)) * 44;
+    return 4;
 }
 
 void ReadRisultatiSup(BinaryReader& r, Progetto& p, int32_t dataFile) {
@@ -174,6 +187,13 @@ void ReadRisultatiSup(BinaryReader& r, Progetto& p, int32_t dataFile) {
     const int metodo = p.opzCedimenti.metodo;
     // Nothing is allocated for records the file cannot hold.
     if (portanza) r.Require(Prodotto(nc, nf, RISULTATO_PORTANZA::FileSizeVecchio));
+    if (cedimenti) r.Require(Prodotto(nc, nf, MinimoCedimenti(metodo, p.cpt.Count())));
+    if (p.opzAbachi.calcola) {
+        // Chart grids only within the dialog's bounds, and only as large as
+        // the file can hold.
+        if (!IntervalliAbachiValidi(p.opzAbachi)) throw ReadError("numero di intervalli degli abachi non valido");
+        r.Require(GRIGLIE_ABACHI::FileSize(p.opzAbachi, portanza, cedimenti));
+    }
     RisultatiAnalisi& ris = p.risultati;
     ris.AllocaSup(nc, portanza, cedimenti, metodo);
     if (portanza)
@@ -219,6 +239,9 @@ void ReadRisultatiPali(BinaryReader& r, Progetto& p, int32_t dataFile) {
         auto palo = std::make_shared<cWorkPalo>(dp.normativa, &p.opzSle, &p.opzPalo, &materiale, &p.terreni,
                                                 &p.strati, p.colonne.data(), falda);
         palo->Read(r, dataRisultati, p.opzPalo.dueDirezioni, p.opzPalo.nElementi, dataFile);
+        // The bars are placed on their circle as soon as the pile is set up:
+        // no more than fit there.
+        if (!FerriAmmessi(*palo)) throw ReadError("numero di ferri del palo non valido");
         // A pile of the older form stores no combination descriptors.
         if (palo->descrittori.empty()) palo->DerivaDescrittori(p.combinazioniCalcolo);
         palo->SetNTC2018(dp.normativa == NORMATIVA_NTC18 ? 1 : 0);
@@ -517,9 +540,10 @@ int ReadDati(Progetto& p, StatusFile& sf, const std::string& picked, int32_t& ve
     return 1;
 }
 
-std::vector<uint8_t> ScriviSezioni(Progetto& p, const ElencoErrori& errori, const DisplayUnitArray& unita) {
+namespace {
+
+void ScriviTutto(BinaryWriter& w, Progetto& p, const ElencoErrori& errori, const DisplayUnitArray& unita) {
     DATIPROGETTO& dp = p.datiProgetto;
-    BinaryWriter w;
     TESTATA_DATI testata = TestataDati();
     testata.PreparaScrittura();
     testata.Write(w);
@@ -561,6 +585,18 @@ std::vector<uint8_t> ScriviSezioni(Progetto& p, const ElencoErrori& errori, cons
         WriteRisultati(w, p);
         if (scritto.nErrori) errori.WriteFile(w);
     }
+}
+
+}  // namespace
+
+std::vector<uint8_t> ScriviSezioni(Progetto& p, const ElencoErrori& errori, const DisplayUnitArray& unita) {
+    // Sized first, then written into one buffer: a large project with all its
+    // results is never copied while it grows.
+    BinaryWriter conta{BinaryWriter::SoloConteggio{}};
+    ScriviTutto(conta, p, errori, unita);
+    BinaryWriter w;
+    w.Reserve(conta.Size());
+    ScriviTutto(w, p, errori, unita);
     return w.Take();
 }
 

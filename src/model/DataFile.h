@@ -66,7 +66,10 @@ int ReadDati(Progetto& p, StatusFile& sf, const std::string& picked, int32_t& ve
 bool LeggiSezioni(BinaryReader& r, Progetto& p, DisplayUnitArray& unita, int formato, int32_t vecchioFile);
 // Reads the results and the error entries into `p` and `errori`; a failure
 // drops the results and the entries, keeps the project and says "Lettura
-// risultati fallita.".
+// risultati fallita.". Every count that sizes the results (combinations,
+// foundations, the pile element count, the chart intervals, the bars of a
+// pile) is checked against its bounds and the bytes left before anything is
+// allocated; one out of bounds is such a failure.
 void LeggiRisultatiFile(BinaryReader& r, Progetto& p, ElencoErrori& errori, int32_t dataFile);
 
 // The bytes of the data file of `p` (current format).

@@ -13,6 +13,10 @@
 
 struct cPressioneLimitePalo;
 
+// The most pile elements a file may give (the program uses 100): the results
+// of a pile with more are not read.
+inline constexpr int32_t MaxElementiPalo = 10000;
+
 struct OPZIONI_PALO {
     static constexpr size_t FileSize = 232;
 
@@ -36,7 +40,8 @@ struct OPZIONI_PALO {
     double fsLaterale = 0;                // skin friction,
     double fsTrasversale = 0;             // transverse
     int32_t correzioneAttrito = 0;        // friction-angle correction by pile type
-    int32_t bloccaSpostamenti = 0;        // the two limit displacements below are not edited
+    int32_t bloccaSpostamenti = 0;        // settlement method: 0 finite elements, else Meyerhof (the two
+                                          // limit displacements below are then not edited)
     double spostLimLaterale = 0;          // limit displacement for skin friction
     double spostLimPunta = 0;             // limit displacement at the base
     double percentualePunta = 0;          // Bustamante-Doix base bearing, % of skin friction

@@ -1,5 +1,7 @@
 #include "model/SeismicSite.h"
 
+#include <cmath>
+
 #include "core/Sinks.h"
 #include "model/FieldIO.h"
 #include "model/SeismicData.h"
@@ -19,6 +21,13 @@ void cKorbata::Read(BinaryReader& r) {
                                   longitudine, riservato));
     for (StatoLimiteSisma& s : statiLimite) campi::Leggi(r, s.valori);
     campi::LeggiCampi(r, std::tie(comune, regione, provincia));
+    // The values go into the seismic coefficients: a NaN or an infinity is
+    // no value the tool gives.
+    bool finiti = std::isfinite(latitudine) && std::isfinite(longitudine);
+    for (double v : riservato) finiti = finiti && std::isfinite(v);
+    for (const StatoLimiteSisma& s : statiLimite)
+        for (double v : s.valori) finiti = finiti && std::isfinite(v);
+    if (!finiti) throw ReadError("valore non finito nel file dei dati sismici");
 }
 
 std::string TestoClasseUso(int32_t classe) {
@@ -46,7 +55,11 @@ int LeggiKorbat(const std::string& cartella, cKorbata& k) {
     if (dati.size() < cKorbata::FileSize) return -1;
     BinaryReader r(dati);
     cKorbata letto;
-    letto.Read(r);
+    try {
+        letto.Read(r);
+    } catch (const ReadError&) {
+        return -1;
+    }
     k = letto;
     return 1;
 }

@@ -41,7 +41,8 @@ public:
     // 1 when no site was imported (latitude or longitude below 0.001).
     int IsEmpty() const;
 
-    // The 416 bytes in the file order.
+    // The 416 bytes in the file order. Reading refuses a NaN or an infinite
+    // number with a ReadError.
     void Write(BinaryWriter& w) const;
     void Read(BinaryReader& r);
 
@@ -52,8 +53,9 @@ public:
 std::string TestoClasseUso(int32_t classe);
 std::string TestoTipoOpera(int32_t tipo);
 
-// Reads Korbat.bin of the folder into `k`: 1 read, 0 the file is missing,
-// -1 the file is shorter than the record (the record is unchanged).
+// Reads Korbat.bin of the folder into `k`: 1 read, 0 the file is missing (or
+// is no regular file), -1 the file is shorter than the record or holds a
+// number that is not finite (the record is unchanged).
 int LeggiKorbat(const std::string& cartella, cKorbata& k);
 // Writes Korbat.bin into the folder; false with the reason in `error`.
 bool ScriviKorbat(const std::string& cartella, const cKorbata& k, std::string* error = nullptr);

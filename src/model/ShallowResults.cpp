@@ -1,5 +1,6 @@
 #include "model/ShallowResults.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -360,14 +361,31 @@ namespace {
 struct DimensioniGriglia {
     int righe, punti;
 };
+int Valori(int32_t intervalli) { return std::clamp(intervalli, 0, MaxIntervalliAbachi) + 1; }
 std::array<DimensioniGriglia, 6> Dimensioni(const OPZABACHI& o) {
-    int nB = std::max(o.intervalliB, 0) + 1, nL = std::max(o.intervalliL, 0) + 1;
-    int nD = std::max(o.intervalliD, 0) + 1, nLB = std::max(o.intervalliLSuB, 0) + 1;
-    int nN = std::max(o.intervalliN, 0) + 1;
+    int nB = Valori(o.intervalliB), nL = Valori(o.intervalliL);
+    int nD = Valori(o.intervalliD), nLB = Valori(o.intervalliLSuB);
+    int nN = Valori(o.intervalliN);
     return {{{nL, nB}, {nD, nB}, {nLB, nD}, {nB, nN}, {nL, nN}, {nLB, nN}}};
 }
 bool GrigliaInUso(int g, bool portanza, bool cedimenti) { return g < 3 ? portanza : cedimenti; }
 } // namespace
+
+bool IntervalliAbachiValidi(const OPZABACHI& o) {
+    for (int32_t n : {o.intervalliB, o.intervalliL, o.intervalliD, o.intervalliLSuB, o.intervalliN})
+        if (n < 1 || n > MaxIntervalliAbachi) return false;
+    return true;
+}
+
+size_t GRIGLIE_ABACHI::FileSize(const OPZABACHI& o, bool portanza, bool cedimenti) {
+    size_t n = 0;
+    auto dim = Dimensioni(o);
+    for (int g = 0; g < 6; ++g)
+        if (GrigliaInUso(g, portanza, cedimenti))
+            n += static_cast<size_t>(dim[static_cast<size_t>(g)].righe) *
+                 static_cast<size_t>(dim[static_cast<size_t>(g)].punti) * 16;
+    return n;
+}
 
 void GRIGLIE_ABACHI::Alloca(const OPZABACHI& o, bool portanza, bool cedimenti) {
     Clear();

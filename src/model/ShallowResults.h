@@ -214,11 +214,19 @@ struct RISULTATI_SUP {
 // The six grids of the design charts: bearing 1-3, settlement 1-3.
 struct GRIGLIE_ABACHI {
     std::array<std::vector<std::vector<cPointR>>, 6> griglie;
+    // Grids of the chart options' interval counts (each taken within 0 ..
+    // MaxIntervalliAbachi), the grids in use only.
     void Alloca(const OPZABACHI& o, bool portanza, bool cedimenti);
+    // The bytes the grids in use take in the file.
+    static size_t FileSize(const OPZABACHI& o, bool portanza, bool cedimenti);
     void Write(BinaryWriter& w, bool portanza, bool cedimenti) const;
     void Read(BinaryReader& r, bool portanza, bool cedimenti);
     void Clear();
 };
+
+// True when every interval count of the chart options is within the range
+// the chart dialog allows (1 .. MaxIntervalliAbachi).
+bool IntervalliAbachiValidi(const OPZABACHI& o);
 
 // Counters of the settlement methods in use, indexed by method 0 to 5.
 Lista<int> MetodiCedimentoUsati(const OPZCEDIMENTI& o, const Lista<STRATO>& strati);

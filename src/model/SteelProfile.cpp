@@ -1,6 +1,7 @@
 #include "model/SteelProfile.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/Sinks.h"
 #include "model/FieldIO.h"
@@ -9,6 +10,8 @@
 void cProfilato::Read(BinaryReader& r) {
     r.Require(FileSize);
     campi::LeggiCampi(r, std::tie(nome, valori, tipo, asse));
+    for (double v : valori)
+        if (!std::isfinite(v)) throw ReadError("valore non finito nel file del profilato");
 }
 
 void cProfilato::Write(BinaryWriter& w) const { campi::ScriviCampi(w, std::tie(nome, valori, tipo, asse)); }

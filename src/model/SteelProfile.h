@@ -24,7 +24,8 @@ public:
     int32_t tipo = -1;
     int32_t asse = 0;   // non-zero: the smaller second moment; 0: the larger
 
-    // The fields in the file order; a ReadError when fewer than 176 bytes are left.
+    // The fields in the file order; a ReadError when fewer than 176 bytes are
+    // left or a value is NaN or infinite.
     void Read(BinaryReader& r);
     void Write(BinaryWriter& w) const;
 

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <new>
 #include <vector>
 
 #include "core/BinaryIO.h"
@@ -133,6 +134,9 @@ public:
         if (t.nF < 0 || t.nC < 0 || t.nF > MaxElementiImportati || t.nC > MaxElementiImportati)
             return Errore(MsgImportIntestazione);
         if (conFondazioni && t.combinazioni && t.nF == 0) return Errore(MsgImportIntestazione);
+        // Each foundation gets one load per condition.
+        if (conFondazioni && static_cast<int64_t>(t.nF) * t.nC > MaxCarichiImportati)
+            return Errore(MsgImportIntestazione);
         f_.Record();
         std::string parola;
         if (!f_.Parola(parola) || (t.forza = FattoreUnitaForza(parola)) == 0.0) return Errore(MsgImportUnitaForze);
@@ -279,8 +283,29 @@ void ApplicaTipo(Progetto& p, const CaricoLetto& c) {
     cond->sisma = c.sisma;
 }
 
+// Every load of the list on an existing condition and at least one load per
+// condition, as the conditions window keeps them: loads of conditions that
+// are gone are removed, a condition without load gets a zero load.
+void UnCaricoPerCondizione(Lista<cCarico>& carichi, int nCondizioni) {
+    for (int i = carichi.Count() - 1; i >= 0; --i)
+        if (carichi[i].condizione < 0 || carichi[i].condizione >= nCondizioni) carichi.Delete(i);
+    std::vector<bool> presente(static_cast<size_t>(std::max(nCondizioni, 0)), false);
+    for (const cCarico& c : carichi) presente[static_cast<size_t>(c.condizione)] = true;
+    for (int k = 0; k < nCondizioni; ++k) {
+        if (presente[static_cast<size_t>(k)]) continue;
+        cCarico zero;
+        zero.condizione = k;
+        carichi.Add(zero);
+    }
+}
+
 // The end of every import: conditions as combinations in combination mode.
-void Concludi(Progetto& p, const Intestazione& t) {
+void Concludi(Progetto& p, const Intestazione& t, bool palo) {
+    const int n = p.condizioni.Count();
+    if (palo)
+        UnCaricoPerCondizione(p.palo.carichi, n);
+    else
+        for (cGeometriaSup& g : p.fondazioni) UnCaricoPerCondizione(g.carichi, n);
     if (t.combinazioni) {
         p.datiProgetto.condizioniComeCombinazioni = 1;
         CombinazioniDaCondizioni(p.datiProgetto, p.condizioni, p.combinazioniBase, p.datiProgetto.nCombinazioniBase);
@@ -294,11 +319,18 @@ void Concludi(Progetto& p, const Intestazione& t) {
 
 bool LeggiFile(const std::string& path, std::string& testo) {
     std::vector<uint8_t> bytes;
-    if (!ReadWholeFile(path, bytes)) {
+    bool letto = ReadWholeFile(path, bytes);
+    if (letto) {
+        try {
+            testo.assign(bytes.begin(), bytes.end());
+        } catch (const std::bad_alloc&) {
+            letto = false;
+        }
+    }
+    if (!letto) {
         MessageBoxApp(MsgImportFileInesistente, MB_OK);
         return false;
     }
-    testo.assign(bytes.begin(), bytes.end());
     return true;
 }
 
@@ -393,7 +425,7 @@ int ImportaGeometriaECarichiTesto(Progetto& p, std::string_view testo) {
         p.fondazioni[static_cast<size_t>(c.fondazione)].carichi.Add(c.carico);
         ApplicaTipo(p, c);
     }
-    Concludi(p, t);
+    Concludi(p, t, false);
     MessageBoxApp(MsgImportEffettuata, MB_OK);
     return imp.Letti();
 }
@@ -423,7 +455,7 @@ int ImportaCarichiSuperficialiTesto(Progetto& p, std::string_view testo, int can
             p.condizioni[k].sisma = c.sisma;
         }
     }
-    Concludi(p, t);
+    Concludi(p, t, false);
     return imp.Letti();
 }
 
@@ -444,7 +476,7 @@ int ImportaCarichiPaliTesto(Progetto& p, std::string_view testo, int cancellaEsi
         p.condizioni[k] = CondizioneImportata(t.prefisso, k + 1);
         ApplicaTipo(p, c);
     }
-    Concludi(p, t);
+    Concludi(p, t, true);
     return imp.Letti();
 }
 

@@ -25,6 +25,9 @@ int32_t IndiceTipoCombinazione(int32_t tipo, int32_t normativa);
 // Longest word of a file, and the largest count of foundations or conditions.
 inline constexpr size_t MaxLunghezzaParola = 23;
 inline constexpr int MaxElementiImportati = 100000;
+// The largest number of foundations times conditions: each foundation gets a
+// load per condition.
+inline constexpr int64_t MaxCarichiImportati = 100000;
 
 // Messages of the import.
 extern const char* const MsgImportIntestazione;

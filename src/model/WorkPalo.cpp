@@ -20,6 +20,20 @@ std::function<void(cWorkPalo&)>& HookCapacitaPalo() {
     return hook;
 }
 
+std::function<int(const cWorkPalo&, bool)>& HookFerriMassimi() {
+    static std::function<int(const cWorkPalo&, bool)> hook;
+    return hook;
+}
+
+bool FerriAmmessi(const cWorkPalo& p) {
+    if (p.tipoSezione == SEZIONE_TUBO || p.tipoSezione == SEZIONE_GENERICA || !HookFerriMassimi()) return true;
+    for (bool inferiore : {false, true}) {
+        const int32_t n = inferiore ? p.armatura.nFerriInf : p.armatura.nFerriSup;
+        if (n > 0 && n > HookFerriMassimi()(p, inferiore)) return false;
+    }
+    return true;
+}
+
 namespace {
 std::vector<PROVACPT> gDatiCPT;
 COEFFRESISTENZAPALI gResistenzaPali;
@@ -310,8 +324,18 @@ void cWorkPalo::Write(BinaryWriter& w) const {
     w.WriteDouble(areaTaglio);
 }
 
+namespace {
+// The bytes the node arrays of nc combinations take in the file (two records
+// per combination, five slots of d x (elements + 1) doubles each); the
+// element count is already bounded.
+size_t BytesNodi(int32_t nc, int dueDir, int nElementi) {
+    const size_t d = dueDir == 1 ? 2 : 1;
+    return static_cast<size_t>(nc) * 2 * 5 * d * (static_cast<size_t>(nElementi) + 1) * 8;
+}
+} // namespace
+
 void cWorkPalo::Read(BinaryReader& r, int32_t dataRisultati, int dueDir, int nElementi, int32_t dataFile) {
-    if (nElementi < 0) throw ReadError("Numero di elementi del palo non valido");
+    if (nElementi < 1 || nElementi > MaxElementiPalo) throw ReadError("Numero di elementi del palo non valido");
     descrittori.clear();
     valoriNodi.clear();
     lista604.Clear();
@@ -320,6 +344,7 @@ void cWorkPalo::Read(BinaryReader& r, int32_t dataRisultati, int dueDir, int nEl
         LeggiImmagine(r);
         if (nCombinazioni < 0 || static_cast<size_t>(nCombinazioni) > r.Remaining() / 16)
             throw ReadError("Numero di combinazioni del palo non valido");
+        r.Require(BytesNodi(nCombinazioni, dueDir, nElementi));
         AllocaRisultati(dueDir, nElementi);
         for (size_t c = 0; c < risultati.size(); ++c) {
             LeggiRisultatoVecchio(risultati[c], r, dataRisultati);
@@ -352,8 +377,8 @@ void cWorkPalo::Read(BinaryReader& r, int32_t dataRisultati, int dueDir, int nEl
         d.sismica = dimDescrittore == 12 ? r.ReadInt32() : 0;
     }
     if (opzPalo && opzPalo->pressioneLimite != 0) {
-        r.Require(static_cast<size_t>(nElementi + 1) * 8);
-        valoriNodi.assign(static_cast<size_t>(nElementi + 1), 0.0);
+        r.Require((static_cast<size_t>(nElementi) + 1) * 8);
+        valoriNodi.assign(static_cast<size_t>(nElementi) + 1, 0.0);
         for (double& v : valoriNodi) v = r.ReadDouble();
         if (dataFile > DataArmatura120) {
             int32_t n = Conteggio(r, 8);
@@ -364,6 +389,8 @@ void cWorkPalo::Read(BinaryReader& r, int32_t dataRisultati, int dueDir, int nEl
     }
     riservato512[0] = r.ReadDouble();
     riservato512[1] = r.ReadDouble();
+    // Nothing is allocated for node arrays the file cannot hold.
+    r.Require(BytesNodi(nCombinazioni, dueDir, nElementi));
     AllocaRisultati(dueDir, nElementi);
     for (size_t c = 0; c < risultati.size(); ++c) {
         LeggiRisultatoVecchio(risultati[c], r, dataRisultati);

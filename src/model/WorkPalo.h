@@ -280,7 +280,9 @@ public:
 
     void Write(BinaryWriter& w) const;
     // `dataRisultati` the pile-results date of the header, `dataFile` the
-    // build date of the file.
+    // build date of the file. An element count outside 1 .. MaxElementiPalo,
+    // or node arrays longer than the bytes left, is a ReadError before
+    // anything is allocated.
     void Read(BinaryReader& r, int32_t dataRisultati, int dueDir, int nElementi, int32_t dataFile);
 
     // The descriptor of combination c: the stored one, else the one derived
@@ -340,3 +342,10 @@ private:
 // The computation of the section capacities lives with the section analysis;
 // the program installs it at start. Null: nothing is recomputed.
 std::function<void(cWorkPalo&)>& HookCapacitaPalo();
+// The most bars of the upper (or lower) stretch that fit on the bar circle,
+// from the section library, installed with the capacity hook. Null: the
+// counts are not bounded (no bars are placed without the section library).
+std::function<int(const cWorkPalo&, bool inferiore)>& HookFerriMassimi();
+// False when a stretch of a pile whose bars lie on a circle holds more bars
+// than fit there: such a pile's results cannot be read.
+bool FerriAmmessi(const cWorkPalo& p);

@@ -47,16 +47,25 @@ void Canvas::LPtoDP(double lx, double ly, double& dx, double& dy) const {
     dy = (ly - woy_) * sy_ + voy_;
 }
 
+namespace {
+// Nearest int32, halves away from zero; clamped to the range first.
+int32_t Arrotonda(double v) {
+    if (std::isnan(v)) return 0;
+    return static_cast<int32_t>(std::lround(std::clamp(v, -2147483648.0, 2147483647.0)));
+}
+} // namespace
+
 TPoint Canvas::LPtoDP(TPoint p) const {
     double dx, dy;
     LPtoDP(p.x, p.y, dx, dy);
-    return TPoint{static_cast<int32_t>(std::lround(dx)), static_cast<int32_t>(std::lround(dy))};
+    return TPoint{Arrotonda(dx), Arrotonda(dy)};
 }
 
 TPoint Canvas::DPtoLP(TPoint p) const {
-    double lx = (p.x - vox_) / sx_ + wox_;
-    double ly = (p.y - voy_) / sy_ + woy_;
-    return TPoint{static_cast<int32_t>(std::lround(lx)), static_cast<int32_t>(std::lround(ly))};
+    // In doubles: the differences of two int32 may not fit in one.
+    double lx = (static_cast<double>(p.x) - vox_) / sx_ + wox_;
+    double ly = (static_cast<double>(p.y) - voy_) / sy_ + woy_;
+    return TPoint{Arrotonda(lx), Arrotonda(ly)};
 }
 
 void Canvas::LineTo(int x, int y) {
@@ -101,7 +110,7 @@ void Canvas::RealizeBrush() {
 void Canvas::TextOut(int x, int y, const std::string& text) {
     RealizeBrush();
     DoText(x, y, text);
-    pos_ = TPoint{x + TextExtent(text).cx, y};
+    pos_ = TPoint{SommaLogica(x, TextExtent(text).cx), y};
 }
 
 bool IsSymbolFace(const std::string& face) {

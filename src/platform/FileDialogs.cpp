@@ -23,6 +23,16 @@ public:
     std::string ApriFile(QWidget* parent, const std::string& title, const std::string& filter) override {
         return QFileDialog::getOpenFileName(parent, Q(title), QString(), FiltroQt(filter)).toStdString();
     }
+    std::string SalvaFile(QWidget* parent, const std::string& title, const std::string& filter,
+                          const std::string& extension, const std::string& fileName) override {
+        QFileDialog dlg(parent, Q(title), QString(), FiltroQt(filter));
+        dlg.setAcceptMode(QFileDialog::AcceptSave);
+        dlg.setFileMode(QFileDialog::AnyFile);
+        if (!extension.empty()) dlg.setDefaultSuffix(Q(extension));
+        if (!fileName.empty()) dlg.selectFile(Q(fileName));
+        if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::string();
+        return dlg.selectedFiles().first().toStdString();
+    }
     bool ScegliColore(QWidget* parent, TColor& colour) override {
         QColor c = QColorDialog::getColor(QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour)), parent);
         if (!c.isValid()) return false;

@@ -15,6 +15,19 @@ public:
     // The open-file dialog: title, filter ("*.txt" or "Testo|*.txt|Tutti|*.*").
     // The chosen path (UTF-8), or an empty text when the user cancelled.
     virtual std::string ApriFile(QWidget* parent, const std::string& title, const std::string& filter) = 0;
+    // The save-file dialog: title, filter, default extension without the dot
+    // ("zrq"; empty: none), initial file name. It asks before replacing an
+    // existing file. The chosen path (UTF-8), or an empty text when cancelled.
+    // A double that does not answer it cancels.
+    virtual std::string SalvaFile(QWidget* parent, const std::string& title, const std::string& filter,
+                                  const std::string& extension, const std::string& fileName) {
+        (void)parent;
+        (void)title;
+        (void)filter;
+        (void)extension;
+        (void)fileName;
+        return std::string();
+    }
     // The colour dialog preset with `colour` (0x00BBGGRR). False when cancelled;
     // otherwise the chosen colour in `colour`.
     virtual bool ScegliColore(QWidget* parent, TColor& colour) = 0;

@@ -7,7 +7,7 @@
 #include <QProgressBar>
 
 int QtMessageSink::MessageBox(const std::string& text, int flags, const std::string& caption) {
-    QString title = caption.empty() ? QApplication::applicationName() : QString::fromStdString(caption);
+    QString title = caption.empty() ? QApplication::applicationDisplayName() : QString::fromStdString(caption);
     QMessageBox box(parent_);
     box.setWindowTitle(title);
     box.setText(QString::fromStdString(text));

@@ -1,6 +1,7 @@
 #include "platform/QtText.h"
 
 #include <QFontMetricsF>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/SymbolFace.h"
@@ -16,18 +17,19 @@ QFont MakeQFont(const QzFont& font) {
     f.setItalic((font.style & fsItalic) != 0);
     f.setUnderline((font.style & fsUnderline) != 0);
     f.setStrikeOut((font.style & fsStrikeOut) != 0);
-    int h = font.height;
-    int px = std::abs(h);
+    const int h = font.height;
+    double px = std::fabs(static_cast<double>(h));
     if (h > 0) {
         // A positive height is the cell height (ascent + descent).
         QFont ref = f;
         ref.setPixelSize(100);
         QFontMetricsF fm(ref);
         double cell = fm.ascent() + fm.descent();
-        if (cell > 0) px = static_cast<int>(std::lround(h * 100.0 / cell));
+        if (cell > 0) px = std::round(h * 100.0 / cell);
     }
-    if (px < 1) px = 1;
-    f.setPixelSize(px);
+    // Whatever height a file holds, the size stays a positive int.
+    px = std::clamp(px, 1.0, 2147483647.0);
+    f.setPixelSize(static_cast<int>(px));
     return f;
 }
 
@@ -40,5 +42,8 @@ TSize QtTextExtent(const QzFont& font, const std::string& utf8) {
     QFontMetricsF fm(MakeQFont(font));
     double w = fm.horizontalAdvance(DisplayText(font, utf8));
     double h = fm.ascent() + fm.descent();
-    return TSize{static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h))};
+    auto arrotonda = [](double v) {
+        return std::isnan(v) ? 0 : static_cast<int>(std::lround(std::clamp(v, -2147483648.0, 2147483647.0)));
+    };
+    return TSize{arrotonda(w), arrotonda(h)};
 }

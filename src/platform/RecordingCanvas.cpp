@@ -1,5 +1,7 @@
 #include "platform/RecordingCanvas.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 #include "core/Cp1252.h"
@@ -10,9 +12,10 @@ CanvasItem RecordingCanvas::Make(CanvasItem::Kind k) const {
 }
 
 TSize RecordingCanvas::TextExtent(const std::string& text) {
-    int h = std::abs(Font().height);
-    int n = static_cast<int>(Utf8ToCp1252(text).size());
-    return TSize{n * h / 2, h};
+    // In 64 bits: a font height from a file may be anything.
+    const int64_t h = std::abs(static_cast<int64_t>(Font().height));
+    const int64_t n = static_cast<int64_t>(Utf8ToCp1252(text).size());
+    return TSize{SommaLogica(0, n * h / 2), SommaLogica(0, h)};
 }
 
 void RecordingCanvas::DoLine(TPoint a, TPoint b) {

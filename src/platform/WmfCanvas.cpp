@@ -33,6 +33,7 @@ enum : uint16_t {
 constexpr int MM_ANISOTROPIC = 8;
 
 int16_t Clamp16(double v) {
+    if (std::isnan(v)) return 0;
     double r = std::round(v);
     if (r > 32767) r = 32767;
     if (r < -32768) r = -32768;

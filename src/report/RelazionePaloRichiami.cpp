@@ -1,20 +1,14 @@
 // Theory recalls of the pile report: axial bearing capacity (with the recall
 // of the axial method of the pile options), transverse bearing capacity,
-// settlements.
+// settlements. The texts live in RichiamiPalo.
 #include "model/Project.h"
 #include "report/RelazionePalo.h"
+#include "report/RichiamiPalo.h"
 
-void RelazionePaloZORQ::WriteTeoriaPortanzaVerticale() {
-    // To be written: for now the chapter's first heading only.
-    WriteHeading(english ? "Bearing capacity determination" : "Determinazione della capacità portante", 1);
-}
+void RelazionePaloZORQ::WriteTeoriaPortanzaVerticale() { richiami_palo::WriteTeoriaPortanzaVerticale(*this, progetto); }
 
 void RelazionePaloZORQ::WriteTeoriaPortanzaTrasversale() {
-    // To be written: for now the chapter's first heading only.
-    WriteHeading(english ? "Pile subject to horizontal forces analysis (transversal bearing capacity)" : "Analisi del palo soggetto a forze orizzontali (Portanza trasversale)", 1);
+    richiami_palo::WriteTeoriaPortanzaTrasversale(*this, progetto);
 }
 
-void RelazionePaloZORQ::WriteTeoriaCedimenti() {
-    // To be written: for now the chapter's first heading only.
-    WriteHeading(english ? "Pile vertical settlements calculation" : "Calcolo dei cedimenti verticali dei pali", 1);
-}
+void RelazionePaloZORQ::WriteTeoriaCedimenti() { richiami_palo::WriteTeoriaCedimenti(*this, progetto); }

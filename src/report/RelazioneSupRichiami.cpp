@@ -1,9 +1,7 @@
 // Bearing-capacity recall of the shallow report: the principle, the method of
-// the bearing options, the seismic reduction.
+// the bearing options, the seismic reduction. The texts live in RichiamiSup.
 #include "model/Project.h"
 #include "report/RelazioneSup.h"
+#include "report/RichiamiSup.h"
 
-void RelazioneZORQ::WriteTeoriaPortanza() {
-    // To be written: for now the chapter's first heading only.
-    WriteHeading(english ? "Bearing capacity verification" : "Verifica al carico limite", 1);
-}
+void RelazioneZORQ::WriteTeoriaPortanza() { richiami_sup::WriteTeoriaPortanza(*this, progetto); }

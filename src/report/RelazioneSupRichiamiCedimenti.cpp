@@ -1,21 +1,11 @@
-// Sliding, settlement and induced-stress recalls of the shallow report.
+// Sliding, settlement and induced-stress recalls of the shallow report. The
+// texts live in RichiamiSup.
 #include "model/Project.h"
 #include "report/RelazioneSup.h"
+#include "report/RichiamiSup.h"
 
-void RelazioneZORQ::WriteTeoriaScorrimento() {
-    // To be written: for now the chapter's first heading only.
-    WriteHeading(english ? "Sliding verification" : "Verifica allo scorrimento", 1);
-}
+void RelazioneZORQ::WriteTeoriaScorrimento() { richiami_sup::WriteTeoriaScorrimento(*this, progetto); }
 
-void RelazioneZORQ::WriteTeoriaCedimenti() {
-    // To be written: for now the chapter's first heading only.
-    if (progetto.datiProgetto.modoFondazione == MODO_SUPERFICIALI)
-        WriteHeading(english ? "Foundation settlements" : "Cedimenti della fondazione", 1);
-    else
-        WriteHeading(english ? "Levee settlements" : "Cedimenti del rilevato", 1);
-}
+void RelazioneZORQ::WriteTeoriaCedimenti() { richiami_sup::WriteTeoriaCedimenti(*this, progetto); }
 
-void RelazioneZORQ::WriteTeoriaTensioni() {
-    // To be written: for now the chapter's first heading only.
-    WriteHeading(english ? "Stress increase calculation" : "Calcolo delle tensioni indotte", 1);
-}
+void RelazioneZORQ::WriteTeoriaTensioni() { richiami_sup::WriteTeoriaTensioni(*this, progetto); }

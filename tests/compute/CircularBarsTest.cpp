@@ -2,6 +2,7 @@
 // Expected values are worked out by hand from the layout rules.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -33,6 +34,33 @@ TEST(NumeroMassimoFerri, NoBarFitsOnTooSmallACircle) {
     // a value above 1).
     EXPECT_EQ(NumeroMassimoFerri(2.7, 5, 0, 0), 0);
     EXPECT_EQ(NumeroMassimoFerri(60, 0, 8, 5), 0);
+}
+
+TEST(NumeroMassimoFerri, AnySizeAFileMayHoldGivesACountWithinInt) {
+    // The circle alone: 60 cm, bars of 16 mm, stirrups of 8 mm, cover 5 cm;
+    // r = 30 - 5 - 0.8 - 0.8 = 23.4 cm, each bar takes 1.6 + 2 cm of chord.
+    const int n = FerriSullaCirconferenza(60, 16, 8, 5);
+    EXPECT_EQ(n, static_cast<int>(std::ceil(M_PI / std::asin(3.6 / (2 * 23.4)))));
+    EXPECT_GE(n, NumeroMassimoFerri(60, 16, 8, 5));
+    const double nan = std::nan(""), inf = INFINITY;
+    struct Caso {
+        double D, phi, staffe, copriferro;
+        int atteso;  // -1: any count within int
+    };
+    const Caso casi[] = {
+        {nan, 16, 8, 5, 0}, {60, nan, 8, 5, 0}, {60, 16, nan, 5, 0}, {60, 16, 8, nan, 0},
+        {inf, 16, 8, 5, 2147483647}, {1e300, 16, 8, 5, 2147483647}, {60, 1e-300, 8, 5, -1},
+        {60, 16, 8, -inf, 2147483647}, {-60, 16, 8, 5, 0}, {60, 16, 8, 1e300, 0},
+    };
+    for (const Caso& c : casi) {
+        const int f = FerriSullaCirconferenza(c.D, c.phi, c.staffe, c.copriferro);
+        const int m = NumeroMassimoFerri(c.D, c.phi, c.staffe, c.copriferro);
+        if (c.atteso >= 0) {
+            EXPECT_EQ(f, c.atteso) << c.D << " " << c.phi << " " << c.copriferro;
+        }
+        EXPECT_GE(m, 0);
+        EXPECT_LE(m, std::max(f, 0));
+    }
 }
 
 TEST(AggiungiFerri, AddsWhenTheyFitElseMovesToTheNextDiameter) {

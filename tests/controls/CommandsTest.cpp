@@ -76,3 +76,44 @@ TEST(DialogConvention, AnnullaRestoresOkSendsOnlyOnChange) {
     EXPECT_TRUE(e.inviato);
     EXPECT_EQ(r.b, 3);
 }
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QMdiArea>
+
+TEST(OpenWindows, ClosingOrderOfTheMainWindow) {
+    std::vector<QString> chiuse;
+    struct Registrata : QWidget {
+        Registrata(QString n, std::vector<QString>& log) : nome(std::move(n)), log_(log) {
+            setAttribute(Qt::WA_DeleteOnClose);
+        }
+        void closeEvent(QCloseEvent* e) override {
+            log_.push_back(nome);
+            QWidget::closeEvent(e);
+        }
+        QString nome;
+        std::vector<QString>& log_;
+    };
+    QMdiArea area;
+    SetAreaFigli(&area);
+    for (const char* n : {"figlia1", "figlia2"}) MostraComeFiglia(new Registrata(n, chiuse));
+    const std::vector<std::pair<Finestra, const char*>> tutte = {
+        {Finestra::RisCedSup, "cedimenti"}, {Finestra::RisPortSup, "portanza"}, {Finestra::Errori, "errori"},
+        {Finestra::DettagliPalo, "palo"},   {Finestra::DatiCPT, "cpt"},         {Finestra::DatiSPT, "spt"},
+        {Finestra::Terreni, "terreni"},     {Finestra::Grafica, "grafica"},     {Finestra::DatiGen, "datigen"}};
+    for (const auto& [f, n] : tutte) RegistraFinestra(f, new Registrata(n, chiuse));
+    ChiudiFinestre(0);
+    const std::vector<QString> attese = {"figlia2", "figlia1", "datigen",  "grafica",  "terreni",
+                                         "spt",     "cpt",     "errori",   "portanza", "cedimenti"};
+    EXPECT_EQ(chiuse, attese);
+    // Pile mode: the pile window, not those of shallow foundations.
+    ChiudiFinestra(Finestra::DettagliPalo);
+    chiuse.clear();
+    RegistraFinestra(Finestra::DettagliPalo, new Registrata("palo", chiuse));
+    RegistraFinestra(Finestra::RisPortSup, new Registrata("portanza", chiuse));
+    ChiudiRisultati(1);
+    EXPECT_EQ(chiuse, std::vector<QString>{"palo"});
+    ChiudiFinestra(Finestra::RisPortSup);
+    SetAreaFigli(nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}

@@ -55,6 +55,28 @@ TEST(BinaryIO, AtomicWriteReplacesOnlyOnSuccess) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
 }
 
+TEST(BinaryIO, WholeFileReaderTakesRegularFilesOnly) {
+    namespace fs = std::filesystem;
+    TempDir tmp("binio");
+    const fs::path& dir = tmp.Path();
+    std::vector<uint8_t> back = {7};
+    // A folder (its stream size is no size), a device, nothing at all.
+    fs::create_directory(dir / "Korbat.bin");
+    for (const std::string& p : {(dir / "Korbat.bin").string(), std::string("/dev/zero"), (dir / "manca").string()}) {
+        EXPECT_FALSE(ReadWholeFile(p, back)) << p;
+        EXPECT_EQ(back, std::vector<uint8_t>{7}) << p;
+    }
+    // An empty file and one larger than a read buffer, whole.
+    ASSERT_TRUE(WriteFileAtomic((dir / "vuoto").string(), std::string_view()));
+    ASSERT_TRUE(ReadWholeFile((dir / "vuoto").string(), back));
+    EXPECT_TRUE(back.empty());
+    std::string grande(200000, 'x');
+    grande[199999] = 'y';
+    ASSERT_TRUE(WriteFileAtomic((dir / "grande").string(), std::string_view(grande)));
+    ASSERT_TRUE(ReadWholeFile((dir / "grande").string(), back));
+    EXPECT_EQ(std::string(back.begin(), back.end()), grande);
+}
+
 TEST(Cp1252, RoundTripsAccentsAndSymbols) {
     std::string utf8 = "à è ° € «»";
     std::string cp = Utf8ToCp1252(utf8);

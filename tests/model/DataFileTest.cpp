@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "RoundTrip.h"
 #include "support/FileContents.h"
@@ -11,6 +12,7 @@
 #include "model/StatusFile.h"
 #include "model/WorkPalo.h"
 #include "support/FakeSinks.h"
+#include "support/MemoryLimit.h"
 
 namespace fs = std::filesystem;
 
@@ -645,4 +647,52 @@ TEST_F(DataFileTest, ResultsThatDoNotFitTheCountsAreNotWritten) {
     int32_t vecchio = 0;
     EXPECT_EQ(ReadDati(letto, s.sf, s.zrq, vecchio), 1);
     EXPECT_TRUE(msg.asked.empty());
+}
+
+TEST_F(DataFileTest, CountsThatSizeMemoryAreCheckedBeforeAllocating) {
+    // Each file is written by the program with one count changed; the results
+    // it announces would take gigabytes. The data are read, the results are
+    // not, and nothing the size of the announced results is allocated.
+    struct Caso {
+        const char* nome;
+        int modo;
+        std::function<void(Progetto&)> cambia;
+        bool risultati;  // read with its results (the unchanged file)
+    };
+    const Caso casi[] = {
+        {"palo intatto", MODO_PALO, [](Progetto&) {}, true},
+        {"elementi 5000000", MODO_PALO, [](Progetto& p) { p.opzPalo.nElementi = 5000000; }, false},
+        {"elementi massimi", MODO_PALO, [](Progetto& p) { p.opzPalo.nElementi = 2147483647; }, false},
+        {"elementi zero", MODO_PALO, [](Progetto& p) { p.opzPalo.nElementi = 0; }, false},
+        {"abachi intatti", MODO_SUPERFICIALI, [](Progetto&) {}, true},
+        {"intervalli 14000", MODO_SUPERFICIALI,
+         [](Progetto& p) { p.opzAbachi.intervalliB = p.opzAbachi.intervalliL = 14000; }, false},
+        {"intervalli massimi", MODO_SUPERFICIALI, [](Progetto& p) { p.opzAbachi.intervalliN = 2147483647; }, false},
+        {"intervalli negativi", MODO_SUPERFICIALI, [](Progetto& p) { p.opzAbachi.intervalliD = -3; }, false},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Salvato s(c.modo);
+        AggiungiRisultati(s.p);
+        if (c.modo == MODO_SUPERFICIALI) {
+            s.p.opzAbachi.calcola = 1;
+            s.p.opzAbachi.intervalliB = s.p.opzAbachi.intervalliL = s.p.opzAbachi.intervalliD = 2;
+            s.p.opzAbachi.intervalliLSuB = s.p.opzAbachi.intervalliN = 2;
+            s.p.risultati.abachi.Alloca(s.p.opzAbachi, true, true);
+        }
+        c.cambia(s.p);
+        ASSERT_EQ(WriteDati(s.p, s.sf), 1);
+        const size_t dimensione = fs::file_size(s.Dati());
+        const int esito = ConMemoriaLimitata(64 * dimensione, [&] {
+            ScriptedMessageSink msg;
+            Progetto letto;
+            int32_t vecchio = 0;
+            if (ReadDati(letto, s.sf, s.zrq, vecchio) != 1) return false;
+            if (c.risultati) return msg.asked.empty() && letto.datiProgetto.analisiEseguita == 1;
+            return msg.Saw("Lettura risultati fallita.") && letto.datiProgetto.analisiEseguita == 0 &&
+                   letto.risultati.pali.empty() && letto.risultati.sup.empty() && ErroriAnalisi().Count() == 0 &&
+                   letto.datiGenerali == s.p.datiGenerali && letto.condizioni == s.p.condizioni;
+        });
+        EXPECT_EQ(esito, 0) << "0 letto come atteso, 1 esito diverso, 3 allocazione oltre il limite";
+    }
 }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
+#include <functional>
+#include <limits>
 
 #include "RoundTrip.h"
 #include "support/FileContents.h"
@@ -46,6 +49,11 @@ TEST(StatusFileTest, ReadOfMissingOrForeignFiles) {
     sf.SetCartella("/prima");
     sf.status = 3;
     EXPECT_EQ(sf.Read(d / "manca.zrq"), 0);
+    EXPECT_EQ(sf.Cartella(), "/prima");
+    EXPECT_EQ(sf.status, 3);
+    // A folder named like a status file is no file: refused the same way.
+    std::filesystem::create_directory(d / "x.zrq");
+    EXPECT_EQ(sf.Read(d / "x.zrq"), 0);
     EXPECT_EQ(sf.Cartella(), "/prima");
     EXPECT_EQ(sf.status, 3);
 
@@ -176,6 +184,51 @@ TEST(KorbataTest, ImportFromFolder) {
     EXPECT_NEAR(sisma.agSuG, 20.0, 1e-12);
 }
 
+TEST(KorbataTest, NonFiniteValuesAndAFolderAreRefused) {
+    TempDir d("model");
+    ScriptedMessageSink msg;
+    cKorbata sito;
+    sito.latitudine = 44.1;
+    sito.longitudine = 9.2;
+    sito.statiLimite[2].valori = {0, 0, 1.962, 2.5, 0.28};
+    struct Caso {
+        const char* nome;
+        std::function<void(cKorbata&)> cambia;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    const Caso casi[] = {
+        {"ag NaN", [&](cKorbata& k) { k.statiLimite[2].valori[2] = nan; }},
+        {"F0 infinito", [&](cKorbata& k) { k.statiLimite[2].valori[3] = inf; }},
+        {"Tc* -infinito", [&](cKorbata& k) { k.statiLimite[2].valori[4] = -inf; }},
+        {"latitudine NaN", [&](cKorbata& k) { k.latitudine = nan; }},
+        {"altro stato limite", [&](cKorbata& k) { k.statiLimite[0].valori[0] = inf; }},
+    };
+    for (const Caso& c : casi) {
+        cKorbata f = sito;
+        c.cambia(f);
+        ASSERT_TRUE(ScriviKorbat(d.Path().string(), f));
+        cKorbata k;
+        k.comune.Set("Prima");
+        const cKorbata prima = k;
+        DATISISMA sisma;
+        const DATISISMA sismaPrima = sisma;
+        msg.asked.clear();
+        EXPECT_EQ(ImportaKorbat(d.Path().string(), k, sisma), 0) << c.nome;
+        EXPECT_TRUE(msg.Saw("Il file con i dati sismici non è valido.")) << c.nome << msg.Texts();
+        EXPECT_EQ(k, prima) << c.nome;
+        EXPECT_EQ(sisma, sismaPrima) << c.nome;
+    }
+    // A folder named Korbat.bin: the missing-file message, nothing changed.
+    TempDir e("model");
+    std::filesystem::create_directory(e.Path() / cKorbata::NomeFile);
+    cKorbata k;
+    DATISISMA sisma;
+    msg.asked.clear();
+    EXPECT_EQ(ImportaKorbat(e.Path().string(), k, sisma), 0);
+    EXPECT_TRUE(msg.Saw("Non è presente il file con i dati sismici"));
+    EXPECT_EQ(k, cKorbata{});
+}
+
 TEST(KorbataTest, DetailTexts) {
     EXPECT_EQ(TestoClasseUso(1), "II - Normali affollamenti e industrie non pericolose");
     EXPECT_EQ(TestoClasseUso(4), "");
@@ -241,6 +294,35 @@ TEST(ProfilatoTest, MissingOrShortFileLeavesThePile) {
     EXPECT_FALSE(msg.Saw("Importato profilato"));
     EXPECT_EQ(palo.area, area);
     EXPECT_EQ(palo.inerzia, inerzia);
+}
+
+TEST(ProfilatoTest, NonFiniteValuesAndAFolderLeaveThePile) {
+    TempDir d("model");
+    ScriptedMessageSink msg;
+    for (double v : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                     std::numeric_limits<double>::quiet_NaN()}) {
+        for (size_t i : {size_t{5}, size_t{7}, size_t{12}}) {
+            auto b = FileProfilato(500, 200, 1);
+            std::memcpy(b.data() + 64 + 8 * i, &v, 8);
+            WriteFileBytes(d / "Pprofilato.bin", b);
+            cGeometriaPalo palo;
+            const double area = palo.area, inerzia = palo.inerzia, modulo = palo.moduloResistenza;
+            msg.asked.clear();
+            EXPECT_EQ(ImportaProfilato(d.Path().string(), palo), 0) << v << " " << i;
+            EXPECT_TRUE(msg.Saw("Il file del profilato non è valido.")) << msg.Texts();
+            EXPECT_EQ(palo.area, area);
+            EXPECT_EQ(palo.inerzia, inerzia);
+            EXPECT_EQ(palo.moduloResistenza, modulo);
+        }
+    }
+    TempDir e("model");
+    std::filesystem::create_directory(e.Path() / cProfilato::NomeFile);
+    cGeometriaPalo palo;
+    const double area = palo.area;
+    msg.asked.clear();
+    EXPECT_EQ(ImportaProfilato(e.Path().string(), palo), 0);
+    EXPECT_TRUE(msg.Saw("Non è stato importato il profilato."));
+    EXPECT_EQ(palo.area, area);
 }
 
 TEST(SalvaConNomeTest, NewFolderExistingFolderAndOwnFolder) {

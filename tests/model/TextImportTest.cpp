@@ -148,7 +148,10 @@ TEST(TextImport, GeometryAndLoadsOfConditionsInKilonewtonAndCentimetres) {
     EXPECT_EQ(f0.carichi[0].condizione, 0);
     EXPECT_DOUBLE_EQ(f0.carichi[1].N, 1.5 * 101.97);
     EXPECT_EQ(f0.carichi[1].condizione, 1);
-    ASSERT_EQ(f1.carichi.Count(), 1);
+    ASSERT_EQ(f1.carichi.Count(), 2);  // the condition it has no load for gets a zero load
+    EXPECT_EQ(f1.carichi[1].condizione, 0);
+    EXPECT_EQ(f1.carichi[1].N, 0.0);
+    EXPECT_EQ(f1.carichi[1].inclinazione, 90.0);
     EXPECT_DOUBLE_EQ(f1.carichi[0].Tx, 1019.7);
     EXPECT_DOUBLE_EQ(f1.carichi[0].h, 0.5);
     EXPECT_DOUBLE_EQ(f1.carichi[0].MyP, 1019.7 * 0.5);  // resultants computed
@@ -220,7 +223,8 @@ TEST(TextImport, LoadsOfTheExistingShallowFoundations) {
     EXPECT_EQ(p.condizioni[1].nome.Str(), "Condizione n° 2");
     EXPECT_EQ(p.condizioni[1].psi0, CONDIZIONE().psi0);
     EXPECT_EQ(p.condizioni[2].nome.Str(), "Condizione n° 3");
-    ASSERT_EQ(p.fondazioni[0].carichi.Count(), 2);
+    ASSERT_EQ(p.fondazioni[0].carichi.Count(), 3);  // its load, the imported one, a zero load of condition 2
+    EXPECT_EQ(p.fondazioni[0].carichi[2].condizione, 1);
     EXPECT_DOUBLE_EQ(p.fondazioni[0].carichi[1].N, 453.59243);
     EXPECT_DOUBLE_EQ(p.fondazioni[0].carichi[1].My, 10 * 0.45359243 * 0.3048);
     EXPECT_TRUE(p.combinazioniCalcolo.empty());
@@ -268,9 +272,54 @@ TEST(TextImport, LoadsOfThePile) {
     EXPECT_EQ(p.fondazioni[0].carichi.Count(), 1);  // the foundations untouched
 
     EXPECT_GT(ImportaCarichiPaliTesto(p, "CONDIZIONI 3 kN m 1 0 0 0 2 0 0 0", 0), 0);
-    EXPECT_EQ(p.palo.carichi.Count(), 4);
+    EXPECT_EQ(p.palo.carichi.Count(), 5);  // two kept, two imported, a zero load of condition 3
+    EXPECT_EQ(p.palo.carichi[4].condizione, 2);
     EXPECT_EQ(p.condizioni.Count(), 3);
     EXPECT_EQ(p.condizioni[0].nome.Str(), "Condizione n° 1");
+}
+
+namespace {
+// Every load of the list on an existing condition, and each condition with a load.
+void ExpectUnCaricoPerCondizione(const Lista<cCarico>& carichi, int nCondizioni, const std::string& caso) {
+    std::vector<int> conta(static_cast<size_t>(nCondizioni), 0);
+    for (const cCarico& c : carichi) {
+        ASSERT_TRUE(c.condizione >= 0 && c.condizione < nCondizioni) << caso << " " << c.condizione;
+        ++conta[static_cast<size_t>(c.condizione)];
+    }
+    for (int k = 0; k < nCondizioni; ++k) EXPECT_GE(conta[static_cast<size_t>(k)], 1) << caso << " " << k;
+}
+}  // namespace
+
+TEST(TextImport, KeptLoadsFollowAShorterOrLongerConditionList) {
+    struct Caso {
+        bool palo;
+        const char* testo;
+        int condizioni;
+    };
+    // The project starts with two conditions and loads on both.
+    const Caso casi[] = {
+        {false, "CONDIZIONI 2 1 KN M 1 1 5 0 0 0 0 0", 1},
+        {false, "CONDIZIONI 2 3 KN M 2 3 5 0 0 0 0 0", 3},
+        {true, "CONDIZIONI 1 KN M 5 0 0 0", 1},
+        {true, "CONDIZIONI 4 KN M 5 0 0 0", 4},
+    };
+    for (const Caso& c : casi) {
+        ScriptedMessageSink sink;
+        Progetto p;
+        ProgettoDiPartenza(p);
+        p.palo.carichi[0].condizione = 1;
+        p.palo.carichi.Add(cCarico{});
+        ASSERT_GT(c.palo ? ImportaCarichiPaliTesto(p, c.testo, 0) : ImportaCarichiSuperficialiTesto(p, c.testo, 0), 0)
+            << c.testo;
+        ASSERT_EQ(p.condizioni.Count(), c.condizioni);
+        if (c.palo) {
+            ExpectUnCaricoPerCondizione(p.palo.carichi, c.condizioni, c.testo);
+        } else {
+            for (const cGeometriaSup& g : p.fondazioni) ExpectUnCaricoPerCondizione(g.carichi, c.condizioni, c.testo);
+            // the kept load of the first foundation is still there
+            EXPECT_DOUBLE_EQ(p.fondazioni[0].carichi[0].N, 500);
+        }
+    }
 }
 
 TEST(TextImport, MalformedFilesAreRefusedAndLeaveTheProjectAsItWas) {
@@ -288,6 +337,8 @@ TEST(TextImport, MalformedFilesAreRefusedAndLeaveTheProjectAsItWas) {
         {GEOMETRIA, "CONDIZIONI -1 2 KN M", MsgImportIntestazione},
         {GEOMETRIA, "CONDIZIONI 1 -2 KN M", MsgImportIntestazione},
         {GEOMETRIA, "CONDIZIONI 1 999999999 KN M", MsgImportIntestazione},
+        {GEOMETRIA, "CONDIZIONI 100000 100000 KN M", MsgImportIntestazione},
+        {GEOMETRIA, "COMBINAZIONI 241 2200 KN CM", MsgImportIntestazione},
         {GEOMETRIA, "CONDIZIONI 1.5 2 KN M", MsgImportIntestazione},
         {GEOMETRIA, "COMBINAZIONI 0 2 KN M", MsgImportIntestazione},
         {GEOMETRIA, "CONDIZIONI 1 1 KGF M", MsgImportUnitaForze},
@@ -352,6 +403,19 @@ TEST(TextImport, ReadsAFileAndRefusesAMissingOne) {
     EXPECT_EQ(ImportaCarichiPali(p, (dir / "manca.txt").string(), 1), 0);
     EXPECT_EQ(sink.asked.back().text, "File inesistente");
     EXPECT_EQ(Istantanea(p), prima);
+    // a folder named like the file: the same message, the program goes on
+    fs::create_directory(dir / "x.txt");
+    for (int tipo = 0; tipo < 3; ++tipo) {
+        sink.asked.clear();
+        const std::string cartella = (dir / "x.txt").string();
+        const int r = tipo == 0   ? ImportaGeometriaECarichi(p, cartella)
+                      : tipo == 1 ? ImportaCarichiSuperficiali(p, cartella, 0)
+                                  : ImportaCarichiPali(p, cartella, 0);
+        EXPECT_EQ(r, 0);
+        ASSERT_EQ(sink.asked.size(), 1u);
+        EXPECT_EQ(sink.asked[0].text, "File inesistente");
+        EXPECT_EQ(Istantanea(p), prima);
+    }
 }
 
 TEST(TextImport, MutatedFilesNeverCrashAndARefusalChangesNothing) {
@@ -388,9 +452,11 @@ TEST(TextImport, MutatedFilesNeverCrashAndARefusalChangesNothing) {
         if (r == 0) {
             EXPECT_EQ(Istantanea(p), prima) << t;
         } else {
-            // every load names an existing condition and foundation
-            for (const cGeometriaSup& g : p.fondazioni)
-                for (const cCarico& c : g.carichi) EXPECT_NE(p.condizioni.Get(c.condizione), nullptr) << t;
+            // every load names an existing condition, each condition has a load
+            if (tipo == 2)
+                ExpectUnCaricoPerCondizione(p.palo.carichi, p.condizioni.Count(), t);
+            else
+                for (const cGeometriaSup& g : p.fondazioni) ExpectUnCaricoPerCondizione(g.carichi, p.condizioni.Count(), t);
             for (const COMBINAZIONE& c : p.combinazioniCalcolo)
                 EXPECT_NE(p.condizioni.Get(c.termini[0].x), nullptr) << t;
             EXPECT_EQ(p.datiProgetto.nFondazioni, static_cast<int32_t>(p.fondazioni.size()));

@@ -21,6 +21,17 @@ public:
         files.pop_front();
         return f;
     }
+    std::string SalvaFile(QWidget*, const std::string& title, const std::string& filter,
+                          const std::string& extension, const std::string& fileName) override {
+        titles.push_back(title);
+        filters.push_back(filter);
+        saveExtensions.push_back(extension);
+        saveNames.push_back(fileName);
+        if (files.empty()) return std::string();
+        std::string f = files.front();
+        files.pop_front();
+        return f;
+    }
     bool ScegliColore(QWidget*, TColor& colour) override {
         ++colourAsks;
         if (colours.empty()) return false;
@@ -40,7 +51,8 @@ public:
 
     std::deque<std::string> files;  // an empty text: the dialog cancelled
     std::deque<TColor> colours;     // none left: the colour dialog cancelled
-    std::vector<std::string> titles, filters;
+    std::vector<std::string> titles, filters;      // every file dialog, open or save
+    std::vector<std::string> saveExtensions, saveNames;  // the save dialogs
     int colourAsks = 0;
     std::deque<QzFont> fonts;        // none left: the font dialog cancelled
     std::vector<QzFont> fontsShown;  // the font each opening was preset with

@@ -1,0 +1,19 @@
+#include "main/Registrazioni.h"
+
+#include "dialogs/ComandiDialoghi.h"
+#include "graphics/ComandiGrafica.h"
+
+// Each library with windows registers the actions of the menu commands it
+// owns through its one RegistraComandi<Name>() function. A library joins the
+// program by adding its header and its call below (and its name to the
+// link list of src/main/CMakeLists.txt); a menu item whose command nobody
+// registers stays disabled.
+//
+//   #include "app/ComandiMain.h"          RegistraComandiMain();
+//   ...
+
+void RegistraComandi() {
+    // One call per library, lowest library first.
+    RegistraComandiGrafica();
+    RegistraComandiDialoghi();
+}

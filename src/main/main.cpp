@@ -1,0 +1,102 @@
+// The program: the application, its start-up hooks, the main window and the
+// message loop.
+#include <QApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QSocketNotifier>
+#include <QStandardPaths>
+#include <QTimer>
+#include <csignal>
+#include <exception>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "app/Application.h"
+#include "app/MainWindow.h"
+#include "app/Settings.h"
+#include "compute/PileDepth.h"
+#include "compute/Tensione.h"
+#include "controls/StopWindow.h"
+#include "main/Registrazioni.h"
+#include "model/DataFile.h"
+#include "model/Project.h"
+#include "model/WorkPalo.h"
+#include "platform/LocaleSeparator.h"
+#include "platform/PathHelpers.h"
+#include "platform/QtSinks.h"
+#include "platform/Shell.h"
+
+namespace {
+
+// A request to end the program from outside (the session ends, a terminal's
+// Ctrl+C) closes the open dialogs as their close box would and then the main
+// window, through the same path as the user's own closing.
+int segnali[2] = {-1, -1};
+void SuSegnale(int) {
+    char c = 1;
+    [[maybe_unused]] auto n = ::write(segnali[1], &c, 1);
+}
+
+void InstallaChiusuraSuSegnale(TfrmMain& main) {
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, segnali) != 0) return;
+    auto* notifier = new QSocketNotifier(segnali[0], QSocketNotifier::Read, &main);
+    QObject::connect(notifier, &QSocketNotifier::activated, &main, [&main] {
+        char c;
+        [[maybe_unused]] auto n = ::read(segnali[0], &c, 1);
+        while (QWidget* modale = QApplication::activeModalWidget()) {
+            modale->close();
+            if (QApplication::activeModalWidget() == modale) break;  // it refused
+        }
+        QTimer::singleShot(0, &main, [&main] { main.close(); });
+    });
+    struct sigaction sa {};
+    sa.sa_handler = SuSegnale;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &sa, nullptr);
+    sigaction(SIGINT, &sa, nullptr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ApplicazioneZorq app(argc, argv);
+    // The configuration folder is named after the program; every message
+    // box and untitled window then carries the program's title.
+    QApplication::setApplicationName("zorq");
+    SetCartellaImpostazioni(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+    QApplication::setApplicationName(QString::fromUtf8(TitoloProgrammaTesto));
+
+    // The hooks the lower libraries wait for.
+    SetCreaTensione(&CreaTensione);
+    InstallaCalcoliPalo();
+    TipoProgramma = 1;
+    UseLocaleDecimalSeparator();
+    SetHelpFile(CartellaProgramma() + "/doc/ZORQ.chm");
+
+    QtMessageSink messaggi;
+    SetMessageSink(&messaggi);
+    QtStopSink stop;
+    SetStopSink(&stop);
+
+    RegistraComandi();
+
+    int risultato = 0;
+    {
+        TfrmMain main(ProgettoCorrente());
+        InstallaChiusuraSuSegnale(main);
+        // Windows of their own still open (a findings window) do not keep the
+        // program alive once the main window has closed.
+        QObject::connect(&main, &TfrmMain::Chiusa, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+        main.showMaximized();
+        try {
+            risultato = app.exec();
+        } catch (...) {
+            ApplicazioneZorq::MostraEccezione(std::string());
+        }
+    }
+    SetStopSink(nullptr);
+    SetMessageSink(nullptr);
+    (void)risultato;
+    return 0;
+}

@@ -1,0 +1,231 @@
+// The project commands: the save question, the change of foundation mode and
+// the whole way from the first paint to saving and opening again.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QRadioButton>
+#include <QToolButton>
+#include <filesystem>
+#include <fstream>
+
+#include "AppFixture.h"
+#include "support/FakeSinks.h"
+#include "app/MainWindow.h"
+#include "app/ProjectWindows.h"
+#include "controls/QzEdit.h"
+#include "controls/RadioG.h"
+#include "model/Project.h"
+#include "support/qt/ScriptedDialogs.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const Domanda = "Vuoi salvare i dati su file ?";
+
+std::vector<uint8_t> Bytes(const std::string& path) {
+    std::vector<uint8_t> b;
+    ReadWholeFile(path, b);
+    return b;
+}
+
+bool Contiene(const std::vector<uint8_t>& b, const std::string& testo) {
+    return std::search(b.begin(), b.end(), testo.begin(), testo.end()) != b.end();
+}
+
+int Domande(const ScriptedMessageSink& sink, const std::string& testo) {
+    return static_cast<int>(std::count_if(sink.asked.begin(), sink.asked.end(),
+                                          [&](const AskedMessage& m) { return m.text == testo; }));
+}
+
+// A project saved as <dir>/lavoro.zrq, then changed in memory.
+struct ProgettoSalvato {
+    ProgettoSalvato(AmbienteApp& env, ScriptedDialogs& dialoghi) : main(p) {
+        path = env.dir / "lavoro.zrq";
+        dialoghi.files = {path};
+        EXPECT_TRUE(main.SalvaConNome());
+        dati = env.dir / "lavoro/dati.dat";
+        prima = Bytes(dati);
+        EXPECT_FALSE(prima.empty());
+        p.datiGenerali.testi[0].Set("MODIFICATO");
+        p.datiModificati = 1;
+    }
+    Progetto p;
+    TfrmMain main;
+    std::string path, dati;
+    std::vector<uint8_t> prima;
+};
+
+}  // namespace
+
+TEST(DomandaSalvataggio, SixCommandsTimesThreeAnswers) {
+    enum Cmd { NUOVO, APRI, RECENTI, BOTTONE, TIPOLOGIA, ESCI };
+    const char* nomi[] = {"Nuovo", "Apri", "File recenti", "bottone modo", "Tipologia", "Esci"};
+    for (int cmd = NUOVO; cmd <= ESCI; ++cmd) {
+        for (int risposta : {IDYES, IDNO, IDCANCEL}) {
+            SCOPED_TRACE(std::string(nomi[cmd]) + " " + std::to_string(risposta));
+            AmbienteApp env("domanda");
+            ScriptedMessageSink sink;
+            ScriptedDialogs dialoghi;
+            ProgettoSalvato s(env, dialoghi);
+            sink.asked.clear();
+            bool avanti = false;  // whether the command went on after the question
+
+            if (cmd == NUOVO) {
+                sink.Answer(IDYES);       // "Avviare un nuovo lavoro ?"
+                sink.Answer(risposta);
+                sink.Answer(IDNO);        // keep soils? no
+                QuandoApre<TfrmNuovo> nuovo([](TfrmNuovo* d) { d->btCrea->click(); });
+                s.main.Esegui("Nuovo");
+                avanti = nuovo.Aperta();
+            } else if (cmd == APRI) {
+                sink.Answer(risposta);
+                const size_t richieste = dialoghi.titles.size();
+                s.main.Esegui("Apri");  // the open dialog is cancelled
+                avanti = dialoghi.titles.size() > richieste;
+            } else if (cmd == RECENTI) {
+                sink.Answer(risposta);
+                QuandoApre<TfrmFileRecenti> lista([](TfrmFileRecenti* d) { d->btApri->click(); });
+                s.main.Esegui("File recenti >>");
+                EXPECT_TRUE(lista.Aperta());
+                avanti = s.p.datiModificati == 0;  // read again from the file
+            } else if (cmd == BOTTONE || cmd == TIPOLOGIA) {
+                sink.Answer(risposta);
+                sink.Answer(IDNO);        // keep soils? no
+                if (cmd == BOTTONE) {
+                    s.main.btFndPro->click();
+                } else {
+                    QuandoApre<TfrmTipologia> tip([](TfrmTipologia* d) {
+                        d->RadioG1->Button(1)->click();
+                        BottoneTesto(d, "Accetta")->click();
+                    });
+                    s.main.Esegui("Tipologia");
+                }
+                avanti = s.p.datiProgetto.modoFondazione == MODO_PALO;
+                EXPECT_EQ(s.main.btFndPro->isChecked(), avanti);
+                EXPECT_EQ(s.main.btFndSup->isChecked(), !avanti);
+            } else {
+                sink.Answer(risposta);
+                avanti = s.main.close();
+            }
+
+            EXPECT_EQ(Domande(sink, Domanda), 1);
+            EXPECT_EQ(avanti, risposta != IDCANCEL);
+            const std::vector<uint8_t> dopo = Bytes(s.dati);
+            if (risposta == IDYES) {
+                EXPECT_TRUE(Contiene(dopo, "MODIFICATO"));
+            } else {
+                EXPECT_EQ(dopo, s.prima);
+            }
+            if (risposta == IDCANCEL) {
+                EXPECT_EQ(s.p.datiModificati, 1);
+                EXPECT_EQ(s.p.datiGenerali.testi[0].Str(), "MODIFICATO");
+            }
+        }
+    }
+}
+
+TEST(DomandaSalvataggio, UnmodifiedProjectIsNotAskedAbout) {
+    AmbienteApp env("nomod");
+    ScriptedMessageSink sink;
+    ScriptedDialogs dialoghi;
+    Progetto p;
+    TfrmMain main(p);
+    sink.Answer(IDNO);  // keep soils? no
+    main.btRileva->click();
+    EXPECT_EQ(p.datiProgetto.modoFondazione, MODO_RILEVATO);
+    main.Esegui("Apri");
+    EXPECT_EQ(Domande(sink, Domanda), 0);
+    EXPECT_EQ(dialoghi.titles.size(), 1u);
+    EXPECT_TRUE(main.close());
+    EXPECT_EQ(Domande(sink, Domanda), 0);
+}
+
+TEST(DomandaSalvataggio, SaveThatDoesNotHappenStopsTheCommand) {
+    AmbienteApp env("nosave");
+    ScriptedMessageSink sink;
+    ScriptedDialogs dialoghi;
+    Progetto p;
+    TfrmMain main(p);
+    p.datiModificati = 1;
+    sink.Answer(IDYES);          // save: the save-as dialog is cancelled
+    main.Esegui("Apri");
+    ASSERT_EQ(dialoghi.titles.size(), 1u);
+    EXPECT_EQ(dialoghi.saveExtensions.size(), 1u);  // only the save dialog was shown
+    EXPECT_EQ(sink.asked[0].caption, "Apertura file");
+    EXPECT_EQ(p.datiModificati, 1);
+}
+
+TEST(CambioModo, EdgeCases) {
+    AmbienteApp env("modo");
+    ScriptedMessageSink sink;
+    Progetto p;
+    TfrmMain main(p);
+
+    // The current mode's button: nothing asked, the project kept.
+    p.datiGenerali.testi[0].Set("resta");
+    p.fondazioni.resize(3);
+    main.btFndSup->click();
+    EXPECT_TRUE(sink.asked.empty());
+    EXPECT_EQ(p.fondazioni.size(), 3u);
+    EXPECT_TRUE(main.btFndSup->isChecked());
+
+    // 0 -> 1, answered No: default subsoil, pile defaults, a limit-pressure row per stratum.
+    p.terreni.Add(TERRENOBASE());
+    sink.Answer(IDNO);
+    main.btFndPro->click();
+    ASSERT_EQ(sink.asked.size(), 1u);
+    EXPECT_EQ(sink.asked[0].text, "Vuoi mantenere gli archivi dei terreni e della stratigrafia ?");
+    EXPECT_EQ(p.datiProgetto.modoFondazione, MODO_PALO);
+    EXPECT_EQ(p.terreni.Count(), 1);
+    EXPECT_EQ(p.pressioniLimite.Count(), p.strati.Count());
+    EXPECT_GT(p.strati.Count(), 0);
+    EXPECT_TRUE(p.fondazioni.empty());
+    EXPECT_EQ(p.datiProgetto.tipoDatiCpt, 1);
+    EXPECT_TRUE(main.btFndPro->isChecked());
+
+    // 1 -> 2, answered Yes: soils and strata kept, bytes 8..15 of each stratum zeroed.
+    p.terreni.Add(TERRENOBASE());
+    for (STRATO& s : p.strati) {
+        s.coeffSpinta = 0.7;
+        s.nspt = 12;
+    }
+    const int strati = p.strati.Count();
+    sink.Answer(IDYES);
+    main.btRileva->click();
+    EXPECT_EQ(p.datiProgetto.modoFondazione, MODO_RILEVATO);
+    EXPECT_EQ(p.terreni.Count(), 2);
+    EXPECT_EQ(p.strati.Count(), strati);
+    for (const STRATO& s : p.strati) {
+        EXPECT_EQ(s.coeffSpinta, 0.0);
+        EXPECT_EQ(s.nspt, 12);
+    }
+    EXPECT_EQ(p.datiProgetto.tipoDatiCpt, 0);
+
+    // "Tipologia", another item chosen, then Annulla: mode and project kept.
+    sink.asked.clear();
+    p.datiModificati = 1;
+    {
+        QuandoApre<TfrmTipologia> tip([](TfrmTipologia* d) {
+            d->RadioG1->Button(0)->click();
+            BottoneTesto(d, "Annulla")->click();
+        });
+        main.Esegui("Tipologia");
+        EXPECT_TRUE(tip.Aperta());
+    }
+    EXPECT_EQ(p.datiProgetto.modoFondazione, MODO_RILEVATO);
+    EXPECT_EQ(p.terreni.Count(), 2);
+    EXPECT_TRUE(sink.asked.empty());
+    EXPECT_TRUE(main.btRileva->isChecked());
+
+    // "Tipologia" confirmed on the current mode: nothing asked, project kept.
+    {
+        QuandoApre<TfrmTipologia> tip([](TfrmTipologia* d) { BottoneTesto(d, "Accetta")->click(); });
+        main.Esegui("Tipologia");
+    }
+    EXPECT_TRUE(sink.asked.empty());
+    EXPECT_EQ(p.terreni.Count(), 2);
+}

@@ -1,0 +1,48 @@
+#pragma once
+// Runs a check in a child process whose address space may grow by at most a
+// given number of bytes: an allocation beyond it ends the child (through the
+// new-handler) instead of being reported as an ordinary failure, so a reader
+// that tries to allocate what a file merely announces is caught even when it
+// would handle the failure. Under AddressSanitizer, which reserves address
+// space of its own, the check runs in the process without the limit.
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <fstream>
+#include <functional>
+#include <new>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZORQ_TEST_ASAN 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define ZORQ_TEST_ASAN 1
+#endif
+
+// 0: the check passed; 1: it failed; 3: an allocation went past the limit;
+// anything else: the child died otherwise.
+inline int ConMemoriaLimitata(size_t extra, const std::function<bool()>& check) {
+#ifdef ZORQ_TEST_ASAN
+    (void)extra;
+    return check() ? 0 : 1;
+#else
+    const pid_t pid = fork();
+    if (pid < 0) return -1;
+    if (pid == 0) {
+        size_t pages = 0;
+        std::ifstream("/proc/self/statm") >> pages;
+        const rlim_t limit = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + extra;
+        rlimit r{limit, limit};
+        setrlimit(RLIMIT_AS, &r);
+        std::set_new_handler([] { _exit(3); });
+        _exit(check() ? 0 : 1);
+    }
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status);
+#endif
+}
