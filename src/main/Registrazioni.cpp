@@ -2,6 +2,7 @@
 
 #include "dialogs/ComandiDialoghi.h"
 #include "graphics/ComandiGrafica.h"
+#include "reportui/ComandiRelazione.h"
 
 // Each library with windows registers the actions of the menu commands it
 // owns through its one RegistraComandi<Name>() function. A library joins the
@@ -16,4 +17,5 @@ void RegistraComandi() {
     // One call per library, lowest library first.
     RegistraComandiGrafica();
     RegistraComandiDialoghi();
+    RegistraComandiRelazione();
 }
