@@ -115,6 +115,8 @@ cCarico CaricoCombinazione(const Progetto& p, const cGeometriaRilevato& g, int c
 void BaseEquivalente(const cGeometriaSup& f, double& b, double& l) {
     b = f.B;
     l = f.L;
+    // A strip carries its loads per metre of length: one metre of it, whatever L it holds.
+    if (f.forma == FORMA_NASTRIFORME) l = 1.0;
     if (f.forma == FORMA_CIRCOLARE) b = l = std::sqrt(std::numbers::pi * (f.B / 2) * (f.B / 2));
 }
 

@@ -24,8 +24,9 @@ cCarico CaricoCombinazione(const Progetto& p, const cGeometriaSup& f, int c);
 // The embankment's loads, the generated self-weight left out.
 cCarico CaricoCombinazione(const Progetto& p, const cGeometriaRilevato& r, int c);
 
-// The side of the base used for the contact pressure: B, or for a circle the
-// side of the square of equal area.
+// The sides of the base used for the contact pressure: B and L; a strip,
+// whose loads are per metre of length, is one metre long; a circle is the
+// square of equal area.
 void BaseEquivalente(const cGeometriaSup& f, double& b, double& l);
 
 // Sets the force of every element of the foundation for combination c; a

@@ -2,6 +2,8 @@
 
 #include "controls/Commands.h"
 #include "controls/OpenWindows.h"
+#include "dialogs/ComandiCarichi.h"
+#include "dialogs/ComandiOpzioni.h"
 #include "dialogs/InSituTables.h"
 #include "dialogs/SoilList.h"
 #include "dialogs/Stratigraphy.h"
@@ -22,4 +24,6 @@ void RegistraComandiDialoghi() {
         MostraFinestra(Finestra::DatiCPT, [owner] { return new TfrmDatiCPT(owner, ProgettoCorrente()); });
     });
     c.Registra("Falda", [](QWidget* owner) { ComandoFalda(owner, ProgettoCorrente()); });
+    RegistraComandiDialoghiCarichi();
+    RegistraComandiDialoghiOpzioni();
 }

@@ -7,6 +7,8 @@
 #include "core/Utility.h"
 #include "graphics/DrawUtility.h"
 #include "graphics/PittoriGrafica.h"
+#include "graphics/SectionPainters.h"
+#include "compute/StressProfiles.h"
 #include "graphics/ViewExtents.h"
 #include "model/Project.h"
 #include "platform/Canvas.h"
@@ -158,6 +160,7 @@ void ModelloGrafica::ComputeViewExtents() {
         case 3:
         case 4:
             if (s.FaseSezione == 1 && IngombroRegistrato(1)) frame = (*IngombroRegistrato(1))(*this);
+            else if (s.FaseSezione == 1) frame = IngombroSezione(*this);
             else frame = IngombroPianta(*this, -1);
             break;
         default:
@@ -167,6 +170,18 @@ void ModelloGrafica::ComputeViewExtents() {
         }
     } else if (const IngombroVista* f = IngombroRegistrato(v)) {
         frame = (*f)(*this);
+    } else if (v == 8) {
+        frame = s.FaseSezione == 1 ? IngombroSezione(*this) : IngombroPianta(*this, -1);
+    } else if (v == 9 || v == 10) {
+        if (s.FaseSezione == 1) {
+            frame = IngombroSezione(*this);
+        } else {
+            // The calculation area inside which the section point is picked.
+            StatoVisteTensioni& t = StatoTensioniCorrente();
+            EstensionePianta(P, t);
+            frame = cPoligono(cPointR(t.LimitiVistaTensioni[0].x, t.LimitiVistaTensioni[1].x),
+                              cPointR(t.LimitiVistaTensioni[0].y, t.LimitiVistaTensioni[1].y));
+        }
     }
     if (!frame.IsEmpty()) {
         cPointR lo, hi;

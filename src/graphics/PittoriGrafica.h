@@ -33,9 +33,34 @@ struct PittoriEsterni {
     // Water table across a section from x `sinistra` to `destra` with its
     // marker at `marcatore` (columns view and sections).
     std::function<void(ModelloGrafica&, QZ_Dxf*, double sinistra, double destra, double marcatore)> faldaSezione;
-    // Vertical section through `punto` in direction 1 (X) or 2 (Y) (view 1,
-    // sub-views 3 and 4, point picked).
+    // Vertical section through `punto` in direction 1 (X) or 2 (Y) of view 1
+    // (sub-views 3 and 4, point picked): when set it replaces the built-in
+    // DrawSezione there (views 8-10 always draw the built-in one).
     std::function<void(ModelloGrafica&, QZ_Dxf*, int direzione, cPointR punto)> sezione;
+    // The design chart of views 2-7.
+    PittoreVista abachi;
+    // Plan of the footings with the load points, for picking in views 9-16
+    // (the argument is 1).
+    std::function<void(ModelloGrafica&, QZ_Dxf*, int)> piantaTensioni;
+    // Views 11-16, point picked: the section of the stresses, the diagram,
+    // the values and the bulb, in this order by view.
+    PittoreVista sezioneTensioni;
+    PittoreVista diagrammaTensioni;
+    PittoreVista valoriTensioni;
+    PittoreVista bulbo;
+    // View 17: the plan values, then the section of the picked footing.
+    PittoreVista cedimentiPianta;
+    PittoreVista sezioneCedimenti;
+    // View 17: depth (m, positive) of the settlement section, and the
+    // settlement parameters of stratum k (soil s) at logical point q.
+    std::function<double(ModelloGrafica&, int combinazione)> profonditaCedimenti;
+    std::function<void(ModelloGrafica&, QZ_Dxf*, int k, int s, cPointR q)> parametriStratoCed;
+    // The pile in a section (direction 1 or 2).
+    std::function<void(ModelloGrafica&, QZ_Dxf*, int direzione)> paloSezione;
+    // The embankment in a section with the current pen and brush: across the
+    // axis (direction 1) the trapezoid on the foundation plane, along it
+    // (direction 2) a rectangle of half-width w.
+    std::function<void(ModelloGrafica&, QZ_Dxf*, double scala, int direzione, double w)> rilevatoSezione;
     // Pile views and pile overlays, after every view of a pile project with results.
     PittoreVista pali;
     // Extents of a pile project (replaces the frames of ComputeViewExtents;

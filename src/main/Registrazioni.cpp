@@ -1,5 +1,6 @@
 #include "main/Registrazioni.h"
 
+#include "app/ComandiMain.h"
 #include "dialogs/ComandiDialoghi.h"
 #include "graphics/ComandiGrafica.h"
 #include "reportui/ComandiRelazione.h"
@@ -18,4 +19,5 @@ void RegistraComandi() {
     RegistraComandiGrafica();
     RegistraComandiDialoghi();
     RegistraComandiRelazione();
+    RegistraComandiMain();
 }

@@ -306,19 +306,35 @@ bool EsistonoGruppi(const Lista<CONDIZIONE>& condizioni) {
     return false;
 }
 
+namespace {
+// False when the combinatorial method would get more variable conditions
+// than it can take in one of the lists.
+bool ListeAmmesse(const Progetto& p, const OPZGENERAZIONE& opz, const std::vector<std::vector<int>>& liste) {
+    if (opz.CondizioniComeCombinazioni || p.datiProgetto.normativa > 0 || opz.Metodo != 0) return true;
+    for (const std::vector<int>& l : liste) {
+        const auto nv = std::count_if(l.begin(), l.end(), [&p](int k) { return IsVariabile(p.condizioni, k); });
+        if (nv > MaxVariabiliCombinatorio) return false;
+    }
+    return true;
+}
+}  // namespace
+
+bool GenerazioneBaseAmmessa(const Progetto& p, const OPZGENERAZIONE& opz) {
+    if (opz.CondizioniComeCombinazioni) return true;
+    if (ListeAmmesse(p, opz, ListeDaCombinare(p.condizioni, opz))) return true;
+    MessageBoxApp(MsgTroppeVariabili, MB_OK);
+    return false;
+}
+
 int GeneraCombinazioniBase(Progetto& p, OPZGENERAZIONE& opz) {
     int32_t& nBase = p.datiProgetto.nCombinazioniBase;
     std::vector<std::vector<int>> liste;
     if (!opz.CondizioniComeCombinazioni) {
         liste = ListeDaCombinare(p.condizioni, opz);
-        if (p.datiProgetto.normativa <= 0 && opz.Metodo == 0)
-            for (const std::vector<int>& l : liste) {
-                const auto nv = std::count_if(l.begin(), l.end(), [&p](int k) { return IsVariabile(p.condizioni, k); });
-                if (nv > MaxVariabiliCombinatorio) {
-                    MessageBoxApp(MsgTroppeVariabili, MB_OK);
-                    return nBase;
-                }
-            }
+        if (!ListeAmmesse(p, opz, liste)) {
+            MessageBoxApp(MsgTroppeVariabili, MB_OK);
+            return nBase;
+        }
     }
     ClearCombinazioni(nBase, p.combinazioniBase);
     if (opz.CondizioniComeCombinazioni)

@@ -48,6 +48,9 @@ extern const char* const MsgTroppeVariabili;
 // list, the generation is refused with a message and the base combinations
 // are left as they were (their count is returned).
 int GeneraCombinazioniBase(Progetto& p, OPZGENERAZIONE& opz);
+// Whether GeneraCombinazioniBase would generate with these options; false,
+// after the same message, when it would refuse. Nothing is changed.
+bool GenerazioneBaseAmmessa(const Progetto& p, const OPZGENERAZIONE& opz);
 // Replaces the calculation combinations from the base ones; returns their number.
 int GeneraCombinazioniCalcolo(Progetto& p, const OPZGENERAZIONE& opz);
 

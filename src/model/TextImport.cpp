@@ -417,7 +417,7 @@ int ImportaGeometriaECarichiTesto(Progetto& p, std::string_view testo) {
         g.forma = f.forma;
         g.posizione = cPointR(f.X, f.Y);
         g.B = f.B;
-        g.L = f.L;
+        g.L = f.forma == FORMA_NASTRIFORME ? 1.0 : f.L;  // a strip is given per metre of length
         g.D = f.D;
         p.fondazioni[i] = g;
     }

@@ -67,10 +67,10 @@ std::string HelpPage(int context) {
     std::string drive, folder, name, ext;
     SplitFileName(HelpPath(), &drive, &folder, &name, &ext);
     std::string helpFolder = drive + folder + name;
-    if (QFileInfo(Q(helpFolder)).isRelative() && !QFileInfo::exists(Q(helpFolder))) {
-        std::string beside = CartellaProgramma(false) + PathSeparator + helpFolder;
-        if (QFileInfo::exists(Q(beside))) helpFolder = beside;
-    }
+    // A bare name is looked up in doc/ beside the program, never in the
+    // current folder.
+    if (QFileInfo(Q(helpFolder)).isRelative())
+        helpFolder = CartellaProgramma(false) + PathSeparator + "doc" + PathSeparator + helpFolder;
     return helpFolder + PathSeparator + std::to_string(context) + ".html";
 }
 

@@ -32,7 +32,8 @@ const std::string& HelpFile();
 
 // The page of a context: the help folder is the help file path without its
 // extension ("ZORQ.chm" -> folder "ZORQ", beside the file), the page is
-// "<context>.html" in it. Empty when no help file is set.
+// "<context>.html" in it. A relative path is taken in doc/ beside the
+// program, never in the current folder. Empty when no help file is set.
 std::string HelpPage(int context);
 
 // Opens the help at a context number. When the page does not exist (or no

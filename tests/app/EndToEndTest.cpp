@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QMdiArea>
 #include <QProcess>
+#include <thread>
 #include <filesystem>
 
 #include "AppFixture.h"
@@ -199,16 +200,18 @@ TEST(Programma, StartsShowsTheMainWindowAndEndsCleanly) {
     QByteArray err;
     QElapsedTimer t;
     t.start();
-    while (!err.contains("zorq: Nuovo Lavoro") && t.elapsed() < 60000) {
+    while (!err.contains("zorq: finestra principale aperta") && t.elapsed() < 60000) {
         zorq.waitForReadyRead(200);
         err += zorq.readAllStandardError();
     }
     ASSERT_TRUE(err.contains("zorq: finestra principale aperta")) << err.toStdString();
-    ASSERT_TRUE(err.contains("zorq: Nuovo Lavoro")) << err.toStdString();
-    // The desktop asks the program to end: the new-project dialog closes as
-    // with its close box ("Annulla" ends the program), the window closes.
+    // The first paint shows the About box, modal: the desktop's request to
+    // end closes it and then the main window, as its close box would.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
     zorq.terminate();
-    ASSERT_TRUE(zorq.waitForFinished(60000));
+    if (zorq.state() != QProcess::NotRunning) {
+        ASSERT_TRUE(zorq.waitForFinished(60000));
+    }
     EXPECT_EQ(zorq.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(zorq.exitCode(), 0);
     // Written on the way out, in the configuration folder, not in the current one.

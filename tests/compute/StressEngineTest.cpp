@@ -243,3 +243,32 @@ TEST(StressEngine, OwnedThroughTheProjectPointer) {
     EXPECT_EQ(p.tensione->caricoDiffusione, 5);
     p.tensione.reset();
 }
+
+TEST(StressEngine, StripCarriesItsLoadPerMetreWhateverLengthItHolds) {
+    // A strip of B 2 with 10000 kg per metre, stored with L 6 (as a text
+    // import or an old file may hold it) and with L 1: the same stresses
+    // under its axis, by the elements and by the spread.
+    const double B = 2.0, D = 1.0, N = 10000.0;
+    for (int metodo : {METODO_BOUSSINESQ, METODO_DIFFUSIONE}) {
+        auto lungo = Nuovo(), corto = Nuovo();
+        lungo->opzTensioni.metodo = corto->opzTensioni.metodo = metodo;
+        Aggiungi(*lungo, Fondazione(FORMA_NASTRIFORME, 0, 0, B, 6.0, D, N));
+        Aggiungi(*corto, Fondazione(FORMA_NASTRIFORME, 0, 0, B, 1.0, D, N));
+        const CampoTensioni a(*lungo, 0), b(*corto, 0);
+        for (double z : {0.5, 1.0, 2.0, 5.0}) {
+            const cPoint3D pt(0, 0, D + z);
+            const double sa = a.Tensione(pt, 0.3), sb = b.Tensione(pt, 0.3);
+            EXPECT_NEAR(sa, sb, 1e-9 * sb) << metodo << " " << z;
+            if (metodo == METODO_BOUSSINESQ) {
+                EXPECT_NEAR(sa, Striscia(N / B, B, z), 0.01 * sa) << z;
+            }
+        }
+    }
+    // The element forces add up to the load of one metre.
+    auto p = Nuovo();
+    cGeometriaSup f = Fondazione(FORMA_NASTRIFORME, 0, 0, B, 6.0, D, N);
+    CalcolaForzeElementi(*p, f, 0);
+    double totale = 0;
+    for (const ELEMENTO_FONDAZIONE& e : f.elementi) totale += e.forza;
+    EXPECT_NEAR(totale, N, 1e-6 * N);
+}

@@ -176,7 +176,8 @@ TEST(TextImport, GeometryAndLoadsOfCombinationsInTonnesAndMetres) {
     ASSERT_EQ(p.fondazioni.size(), 2u);
     EXPECT_EQ(p.fondazioni[0].forma, FORMA_NASTRIFORME);
     EXPECT_EQ(p.fondazioni[1].forma, FORMA_RETTANGOLARE);
-    EXPECT_DOUBLE_EQ(p.fondazioni[0].L, 10);
+    EXPECT_DOUBLE_EQ(p.fondazioni[0].L, 1.0);  // a strip is one metre long, whatever the file says
+    EXPECT_DOUBLE_EQ(p.fondazioni[1].L, 2.0);
     EXPECT_DOUBLE_EQ(p.fondazioni[1].carichi[1].N, 22000);
     EXPECT_EQ(p.fondazioni[1].carichi[1].condizione, 1);
 

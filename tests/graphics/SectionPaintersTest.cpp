@@ -1,0 +1,707 @@
+// Vertical sections, the failure mechanism, the contact-pressure diagrams and
+// the paint dispatcher on the recording canvas: primitives and positions
+// against hand values, the routing by view and phase, a section read back
+// from its DXF file.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <numbers>
+
+#include "GraficaFixture.h"
+#include "core/DxfHeader.h"
+#include "graphics/DrawUtility.h"
+#include "graphics/FailureMechanism.h"
+#include "graphics/PressureSections.h"
+#include "graphics/QzDxf.h"
+#include "graphics/SectionPainters.h"
+#include "platform/RecordingCanvas.h"
+#include "support/FileContents.h"
+#include "support/TempDir.h"
+
+using namespace grafica;
+
+namespace {
+constexpr double Pi = std::numbers::pi;
+
+// Strata with the given bottoms at the three columns (one row per stratum).
+void Strati(Progetto& p, const std::vector<std::array<double, 3>>& fondi) {
+    STRATO s = p.strati[0];
+    p.strati.Clear();
+    p.puntiStrati.Clear();
+    for (auto& c : p.colonne) c.quote.clear();
+    for (size_t k = 0; k < fondi.size(); ++k) {
+        s.terreno = static_cast<int>(k % 2);
+        p.strati.Add(s);
+        p.puntiStrati.Add(cPointR(1e10, 1e10));
+        for (size_t j = 0; j < 3; ++j) p.colonne[j].quote.push_back(fondi[k][j]);
+    }
+    AggiornaPianiStrati(p);
+}
+
+// Bearing results of one combination for every footing.
+void Risultati(Progetto& p, double phi, double h) {
+    p.datiProgetto.analisiEseguita = 1;
+    p.risultati.sup.clear();
+    p.risultati.sup.emplace_back();
+    p.risultati.sup[0].portanza.resize(p.fondazioni.size());
+    for (auto& r : p.risultati.sup[0].portanza) {
+        r.phiEquivalente = phi;
+        r.altezzaCuneo = h;
+    }
+}
+
+TPoint Logico(cPointR q) { return q.ToTPoint(100.0); }
+
+class SezioniTest : public GraficaTest {
+protected:
+    RecordingCanvas c;
+    QZ_Dxf dev{&c};
+
+    std::unique_ptr<ModelloGrafica> Modello(Progetto& p) {
+        auto m = std::make_unique<ModelloGrafica>(p);
+        m->Costruisci();
+        m->FontTesto.height = -20;
+        m->FontQuote.height = -16;
+        return m;
+    }
+    std::vector<const CanvasItem*> Di(CanvasItem::Kind k) const {
+        std::vector<const CanvasItem*> v;
+        for (const CanvasItem& i : c.items)
+            if (i.kind == k) v.push_back(&i);
+        return v;
+    }
+    std::vector<TPoint> Testi(const std::string& t) const {
+        std::vector<TPoint> v;
+        for (const CanvasItem& i : c.items)
+            if (i.kind == CanvasItem::Text && i.text == t) v.push_back(i.points[0]);
+        return v;
+    }
+    // The section of view 1 through point (x, y) in direction dir.
+    void Sezione(ModelloGrafica& m, int dir, cPointR punto) {
+        m.SottoVista(dir == 1 ? 3 : 4);
+        StatoVistaGrafica& s = StatoVista();
+        s.FaseSezione = 1;
+        s.PuntoSezione = punto;
+        s.PuntoSezione3D = cPoint3D(punto.x, punto.y, 0);
+        m.ComputeViewExtents();
+    }
+};
+
+// ---------------------------------------------------------------- sections
+
+TEST_F(SezioniTest, HorizontalStrataShowTheirThicknessesAtBothEndsAndAtThePoint) {
+    auto p = Nuovo();
+    Strati(*p, {{-2, -2, -2}, {-5, -5, -5}, {-9, -9, -9}});
+    AggiungiPlinto(*p, Plinto(0, 0, 2, 2));
+    p->opzGrafica.quotaStrati = 1;
+    p->opzGrafica.descrizioneTerreni = 0;
+    auto m = Modello(*p);
+    Sezione(*m, 1, cPointR(0, 0));
+    DrawVista(*m, &dev);
+    // The footprint (-1..1) grows by 2 b = 4 m: the cut runs from -5 to 5.
+    EXPECT_DOUBLE_EQ(m->EstremiSezione[0].x, -5);
+    EXPECT_DOUBLE_EQ(m->EstremiSezione[1].x, 5);
+    EXPECT_EQ(Testi("2.00"), (std::vector<TPoint>{{-500, -100}, {500, -100}, {0, -100}}));
+    EXPECT_EQ(Testi("3.00"), (std::vector<TPoint>{{-500, -350}, {500, -350}, {0, -350}}));
+    EXPECT_EQ(Testi("4.00"), (std::vector<TPoint>{{-500, -700}, {500, -700}, {0, -700}}));
+    bool linea = false;
+    for (const CanvasItem* l : Di(CanvasItem::Line))
+        linea |= l->points[0] == TPoint{0, 0} && l->points[1] == TPoint{0, -900};
+    EXPECT_TRUE(linea);
+    // Three layers in their soils' colours, then the cut footing as an
+    // inverted T standing on the foundation plane at -1.
+    const auto poligoni = Di(CanvasItem::Polygon);
+    ASSERT_EQ(poligoni.size(), 4u);
+    EXPECT_EQ(poligoni[0]->brush.color, p->terreni[0].colore);
+    EXPECT_EQ(poligoni[1]->brush.color, p->terreni[1].colore);
+    EXPECT_EQ(poligoni[3]->brush, (QzBrush{clGray, bsSolid}));
+    EXPECT_EQ(poligoni[3]->points.size(), 8u);
+    EXPECT_EQ(poligoni[3]->points[0], (TPoint{100, -100}));
+    EXPECT_EQ(poligoni[3]->points[3], (TPoint{25, 0}));  // web top at h - D = 0
+    EXPECT_EQ(Testi("1"), (std::vector<TPoint>{{0, -100}}));
+    // The first layer lies between ground level (with the excavation) and -2.
+    cPointR lo, hi;
+    cPoligono strato;
+    for (const TPoint& q : poligoni[0]->points) strato.AddVertex(cPointR(q.x, q.y));
+    strato.BoundingBox(&lo, &hi);
+    EXPECT_EQ(lo.y, -200);
+    EXPECT_EQ(hi.y, 0);
+}
+
+TEST_F(SezioniTest, DeepestStratumAndCutsFollowTheSectionDepth) {
+    // A tilted last stratum, higher than the deepest column bottom at both
+    // ends, is drawn down to the section depth (-10).
+    auto p = Nuovo();
+    Strati(*p, {{-2, -2, -2}, {-6, -8, -10}});
+    AggiungiPlinto(*p, Plinto(0, 0, 2, 2));
+    p->opzGrafica.quotaStrati = 1;
+    auto m = Modello(*p);
+    Sezione(*m, 1, cPointR(0, 0));
+    EXPECT_DOUBLE_EQ(ProfonditaSezione(*m), 10);
+    DrawVista(*m, &dev);
+    EXPECT_EQ(Testi("8.00").size(), 3u);
+
+    // A stratum below the section depth at both ends is cut there and ends
+    // the strata: the one under it is not drawn.
+    c.items.clear();
+    Strati(*p, {{-2, -2, -2}, {-3, -5, -9}, {-4, -6, -9.5}});
+    AggiungiPlinto(*p, Plinto(0, 10, 2, 2));
+    p->fondazioni.erase(p->fondazioni.begin());
+    p->datiProgetto.nFondazioni = 1;
+    Sezione(*m, 1, cPointR(0, 14));
+    const double D = ProfonditaSezione(*m);
+    EXPECT_DOUBLE_EQ(D, 9.5);
+    DrawVista(*m, &dev);
+    const auto poligoni = Di(CanvasItem::Polygon);
+    ASSERT_EQ(poligoni.size(), 2u);  // two layers, no footing on this line
+    int minimo = 0;
+    for (const TPoint& q : poligoni[1]->points) minimo = std::min(minimo, q.y);
+    EXPECT_EQ(minimo, -950);
+    // Its label shows the part above the section depth.
+    EXPECT_EQ(Testi("7.50").size(), 3u);
+}
+
+TEST_F(SezioniTest, ZeroThicknessLabelsSwitchAndCircleAsEqualSquare) {
+    auto p = Nuovo();
+    // The second stratum meets the first under the first column (0, 0).
+    Strati(*p, {{-2, -2, -2}, {-2, -4, -6}, {-10, -10, -10}});
+    AggiungiPlinto(*p, Plinto(0, 0, 1.6, 1.6, FORMA_CIRCOLARE));
+    p->opzGrafica.quotaStrati = 1;
+    auto m = Modello(*p);
+    Sezione(*m, 1, cPointR(0, 0));
+    DrawVista(*m, &dev);
+    // At the point the second layer is 0 thick there: no label.
+    for (const TPoint& q : Testi("0.00")) ADD_FAILURE() << q.x;
+    std::vector<std::string> inPunto;
+    for (const CanvasItem* t : Di(CanvasItem::Text))
+        if (t->points[0].x == 0) inPunto.push_back(t->text);
+    EXPECT_EQ(inPunto, (std::vector<std::string>{"1", "2.00", "8.00"}));
+    // The circle of 1.6 m is the 1.418 m square of equal area.
+    const auto poligoni = Di(CanvasItem::Polygon);
+    const CanvasItem* cerchio = poligoni.back();
+    ASSERT_EQ(cerchio->points.size(), 4u);
+    int xmin = 0, xmax = 0;
+    for (const TPoint& q : cerchio->points) {
+        xmin = std::min(xmin, q.x);
+        xmax = std::max(xmax, q.x);
+    }
+    EXPECT_EQ(xmin, -71);
+    EXPECT_EQ(xmax, 71);
+    // View 17 keeps the stored diameter.
+    c.items.clear();
+    m->Zoom.Vista = 17;
+    DrawFondazioneSezione(*m, &dev, 0, 1);
+    ASSERT_FALSE(Di(CanvasItem::Polygon).empty());
+    int largo = 0;
+    for (const TPoint& q : Di(CanvasItem::Polygon).front()->points) largo = std::max(largo, q.x);
+    EXPECT_EQ(largo, 80);
+    m->Zoom.Vista = 1;
+
+    // "Quota strati" off: no labels, no line.
+    for (int caso = 0; caso < 2; ++caso) {
+        c.items.clear();
+        p->opzGrafica.quotaStrati = caso == 0 ? 0 : 1;
+        StatoVista().SezionePaloAttiva = caso == 1 ? 1 : 0;
+        DrawSezione(*m, &dev, 1, cPointR(0, 0));
+        EXPECT_TRUE(Testi("2.00").empty()) << caso;
+        EXPECT_TRUE(Di(CanvasItem::Line).empty()) << caso;
+    }
+}
+
+TEST_F(SezioniTest, FortyStrataAndALineThatMissesTheOutline) {
+    auto p = Nuovo();
+    std::vector<std::array<double, 3>> fondi;
+    for (int k = 1; k <= 40; ++k) fondi.push_back({-1.0 * k, -1.0 * k, -1.0 * k});
+    Strati(*p, fondi);
+    AggiungiPlinto(*p, Plinto(0, 0, 2, 2));
+    p->opzGrafica.quotaStrati = 1;
+    auto m = Modello(*p);
+    Sezione(*m, 1, cPointR(0, 0));
+    DrawVista(*m, &dev);
+    EXPECT_EQ(Testi("1.00").size(), 120u);
+    ASSERT_EQ(m->NumFondazioniTagliate(), 1);
+
+    // A line beside the outline draws nothing and forgets the cut footings.
+    c.items.clear();
+    StatoVista().PuntoSezione = cPointR(0, 50);
+    DrawVista(*m, &dev);
+    EXPECT_EQ(m->NumFondazioniTagliate(), 0);
+    EXPECT_TRUE(c.items.empty());
+}
+
+TEST_F(SezioniTest, CylinderShadingAndRectangleCrossings) {
+    auto p = Nuovo();
+    auto m = Modello(*p);
+    const cPoligono tratto(cPointR(0, -2), cPointR(0.6, 0));
+    DrawTratteggioCilindro(*m, &dev, 100, 1, tratto);
+    const auto linee = Di(CanvasItem::Line);
+    ASSERT_EQ(linee.size(), 16u);
+    for (int a = 10, i = 0; a < 90; a += 10, i += 2) {
+        const double d = 0.3 * std::sin(a * Pi / 180);
+        EXPECT_EQ(linee[i]->points[0], Logico(cPointR(0.3 + d, -2))) << a;
+        EXPECT_EQ(linee[i + 1]->points[1], Logico(cPointR(0.3 - d, 0))) << a;
+    }
+    for (const CanvasItem* l : linee) EXPECT_NE(l->points[0].x, 30);
+
+    cPointR x[2];
+    EXPECT_EQ(IntersezioniRettangolo(2, 4, 5, 5, cPointR(0, 6), cPointR(1, 6), x), 2);
+    EXPECT_DOUBLE_EQ(x[0].x, 4);
+    EXPECT_DOUBLE_EQ(x[1].x, 6);
+    EXPECT_EQ(IntersezioniRettangolo(2, 4, 5, 5, cPointR(0, 8), cPointR(1, 8), x), 0);
+}
+
+// ------------------------------------------------------- failure mechanism
+
+class CuneoTest : public SezioniTest {
+protected:
+    std::unique_ptr<Progetto> p = Nuovo();
+    std::unique_ptr<ModelloGrafica> m;
+    void Prepara(const cGeometriaSup& f, int metodo, double phi, double h, int assegnata = 0) {
+        AggiungiPlinto(*p, f);
+        Risultati(*p, phi, h);
+        p->opzPortanza.metodo = metodo;
+        p->opzPortanza.altezzaCuneo = assegnata;
+        p->fondazioneSelezionata = 0;
+        m = Modello(*p);
+        m->Zoom.Vista = 8;
+        StatoVista().FaseSezione = 1;
+        StatoVista().PuntoSezione = f.posizione;
+        DrawCuneoRottura(*m, &dev);
+    }
+    // The spiral point i about E of the closed form.
+    static cPointR Spirale(cPointR E, double r0, double phi, double c, double s, double theta0, double t) {
+        const double r = r0 * std::exp(std::tan(phi * Pi / 180) * t);
+        const double a = c * Pi + s * theta0 + s * t;
+        return E + cPointR(r * std::cos(a), r * std::sin(a));
+    }
+};
+
+TEST_F(CuneoTest, HansenWedgeSpiralsAndPassiveWedges) {
+    Prepara(Plinto(0, 0, 2, 3), 2, 30, std::sqrt(3.0));
+    const auto poligoni = Di(CanvasItem::Polygon);
+    ASSERT_EQ(poligoni.size(), 3u);
+    EXPECT_EQ(poligoni[0]->points, (std::vector<TPoint>{{-100, -100}, {0, -273}, {100, -100}}));
+    EXPECT_EQ(poligoni[0]->brush, (QzBrush{0xFF0000, bsVertical}));
+    const auto& sx = poligoni[1]->points;
+    const auto& dx = poligoni[2]->points;
+    ASSERT_EQ(sx.size(), 32u);
+    ASSERT_EQ(dx.size(), 32u);
+    EXPECT_EQ(poligoni[1]->brush.style, bsFDiagonal);
+    EXPECT_EQ(poligoni[2]->brush.style, bsBDiagonal);
+    EXPECT_EQ(sx[0], (TPoint{0, -273}));
+    EXPECT_EQ(sx[29], (TPoint{-529, -348}));
+    EXPECT_EQ(sx[30], (TPoint{-958, -100}));
+    EXPECT_EQ(sx[31], (TPoint{-100, -100}));
+    EXPECT_EQ(dx[29], (TPoint{529, -348}));
+    EXPECT_EQ(dx[30], (TPoint{958, -100}));
+    // The spiral starts at the apex (h = b/2 tan 60).
+    EXPECT_LE(std::abs(sx[1].x - Logico(Spirale({-1, -1}, 2, 30, 2, -1, Pi / 3, Pi / 58)).x), 0);
+    const auto linee = Di(CanvasItem::Line);
+    ASSERT_EQ(linee.size(), 2u);
+    EXPECT_EQ(linee[0]->points, (std::vector<TPoint>{{-100, -100}, {-529, -348}}));
+    EXPECT_EQ(linee[1]->points, (std::vector<TPoint>{{100, -100}, {529, -348}}));
+}
+
+TEST_F(CuneoTest, FrictionlessSpiralsAreArcsAboutTheEdges) {
+    Prepara(Plinto(0, 0, 2, 3), 2, 0, 1.0);
+    const auto poligoni = Di(CanvasItem::Polygon);
+    ASSERT_EQ(poligoni.size(), 3u);
+    for (int i = 1; i <= 29; ++i) {
+        const TPoint q = poligoni[1]->points[static_cast<size_t>(i)];
+        EXPECT_NEAR(std::hypot(q.x + 100, q.y + 100), 100 * std::sqrt(2.0), 1.0) << i;
+    }
+}
+
+TEST_F(CuneoTest, TerzaghiTakesPhiAndAnAssignedHeightSetsTheAngle) {
+    Prepara(Plinto(0, 0, 2, 3), 0, 30, std::sqrt(3.0));
+    const double t0 = Pi / 6, dt = (3 * Pi / 4 - t0 / 2) / 29;
+    EXPECT_EQ(Di(CanvasItem::Polygon)[1]->points[29], Logico(Spirale({-1, -1}, 2, 30, 2, -1, t0, 29 * dt)));
+
+    c.items.clear();
+    p->opzPortanza.metodo = 3;
+    p->opzPortanza.altezzaCuneo = 1;
+    p->risultati.sup[0].portanza[0].altezzaCuneo = 1.0;  // h = b/2
+    DrawCuneoRottura(*m, &dev);
+    const double r0 = std::sqrt(2.0);
+    EXPECT_EQ(Di(CanvasItem::Polygon)[1]->points[29], Logico(Spirale({-1, -1}, r0, 30, 2, -1, Pi / 4, Pi / 2)));
+}
+
+TEST_F(CuneoTest, RectangleWiderThanLongStandsAtItsOrdinateWithWidthL) {
+    Prepara(Plinto(0, 5, 3, 2), 2, 30, std::sqrt(3.0));
+    const auto poligoni = Di(CanvasItem::Polygon);
+    ASSERT_FALSE(poligoni.empty());
+    EXPECT_EQ(poligoni[0]->points, (std::vector<TPoint>{{400, -100}, {500, -273}, {600, -100}}));
+}
+
+TEST_F(CuneoTest, MeyerhofHasTwoSpiralZonesAndNoPassiveWedges) {
+    Prepara(Plinto(0, 0, 2, 3), 1, 30, std::sqrt(3.0));
+    const auto poligoni = Di(CanvasItem::Polygon);
+    ASSERT_EQ(poligoni.size(), 3u);
+    EXPECT_EQ(poligoni[1]->points.size(), 32u);
+    EXPECT_EQ(poligoni[2]->points.size(), 32u);
+    EXPECT_TRUE(Di(CanvasItem::Line).empty());
+    const double t = AngoloSpiraleLogaritmica(*p, 0, std::sqrt(3.0), Pi / 3, p->fondazioni[0]);
+    EXPECT_GE(t, 0);
+    EXPECT_LE(t, Pi);
+}
+
+TEST_F(CuneoTest, NoMechanismWithoutAFootingOrItsResult) {
+    Prepara(Plinto(0, 0, 2, 3), 2, 30, std::sqrt(3.0));
+    for (int caso = 0; caso < 3; ++caso) {
+        c.items.clear();
+        p->fondazioneSelezionata = caso == 0 ? -1 : caso == 1 ? 5 : 0;
+        if (caso == 2) p->risultati.sup[0].portanza.clear();
+        DrawCuneoRottura(*m, &dev);
+        DrawVista(*m, &dev);
+        EXPECT_TRUE(Di(CanvasItem::Polygon).size() <= (caso == 2 ? 4u : 0u)) << caso;
+        for (const CanvasItem* q : Di(CanvasItem::Polygon)) EXPECT_NE(q->brush.color, 0xFF0000u) << caso;
+    }
+}
+
+// -------------------------------------------------------- contact pressure
+
+class PressioniTest : public SezioniTest {
+protected:
+    std::unique_ptr<Progetto> p = Nuovo();
+    std::unique_ptr<ModelloGrafica> m;
+    void Prepara(int vista = 9) {
+        p->datiProgetto.analisiEseguita = 1;
+        p->vistaTensioni.scala = 10000;
+        p->opzTensioni.scala = 150;
+        m = Modello(*p);
+        m->Zoom.Vista = vista;
+        StatoVista().FaseSezione = 1;
+        StatoVista().DirezioneSezione = vista == 10 ? 2 : 1;
+        StatoVista().PuntoSezione3D = cPoint3D(0, 0, 0);
+    }
+    std::vector<const CanvasItem*> Diagrammi() const {
+        std::vector<const CanvasItem*> v;
+        for (const CanvasItem* q : Di(CanvasItem::Polygon))
+            if (q->brush == QzBrush{0x66B3FF, bsDiagCross}) v.push_back(q);
+        return v;
+    }
+};
+
+TEST_F(PressioniTest, TrapezoidTriangleAndFootingsBesideTheLine) {
+    cGeometriaSup f = Plinto(0, 0, 2, 1.5);
+    f.carichi.Add(Carico(24000, 0.2, 0));
+    AggiungiPlinto(*p, f);
+    AggiungiPlinto(*p, Plinto(10, 5, 2, 2));  // beside the line y = 0
+    p->fondazioni[1].carichi.Add(Carico(24000, 0, 0));
+    Prepara();
+    DrawSolidoPressioneSezione(*m, &dev);
+    auto d = Diagrammi();
+    ASSERT_EQ(d.size(), 1u);
+    EXPECT_EQ(d[0]->points, (std::vector<TPoint>{{-100, -100}, {-100, -148}, {100, -292}, {100, -100}}));
+    EXPECT_EQ(Testi("0.32"), (std::vector<TPoint>{{-92, -158}}));
+    EXPECT_EQ(Testi("1.28"), (std::vector<TPoint>{{108, -302}}));
+
+    // Resultant outside the kern: a triangle from the zero point.
+    c.items.clear();
+    p->fondazioni[0].carichi[0] = Carico(24000, 0.4, 0);
+    DrawSolidoPressioneSezione(*m, &dev);
+    d = Diagrammi();
+    ASSERT_EQ(d.size(), 1u);
+    EXPECT_EQ(d[0]->points[0], (TPoint{-80, -100}));
+    EXPECT_EQ(d[0]->points[1], (TPoint{-80, -100}));
+    EXPECT_EQ(Testi("0.00").size(), 1u);
+    EXPECT_EQ(Testi("1.78").size(), 1u);
+
+    // A reference not positive or not finite: the largest end is drawn
+    // fscala deep; all ends 0: no diagram.
+    for (double rif : {0.0, std::nan(""), -5.0}) {
+        c.items.clear();
+        p->fondazioni[0].carichi[0] = Carico(24000, 0.2, 0);
+        p->vistaTensioni.scala = rif;
+        DrawSolidoPressioneSezione(*m, &dev);
+        d = Diagrammi();
+        ASSERT_EQ(d.size(), 1u) << rif;
+        EXPECT_EQ(d[0]->points[2], (TPoint{100, -250})) << rif;
+    }
+    c.items.clear();
+    p->fondazioni[0].carichi.Clear();
+    DrawSolidoPressioneSezione(*m, &dev);
+    EXPECT_TRUE(Diagrammi().empty());
+}
+
+TEST_F(PressioniTest, CircleIsTheSquareOfEqualArea) {
+    cGeometriaSup f = Plinto(0, 0, 1.5, 1.5, FORMA_CIRCOLARE);
+    f.carichi.Add(Carico(20000, 0, 0));
+    AggiungiPlinto(*p, f);
+    Prepara();
+    DrawSolidoPressioneSezione(*m, &dev);
+    const auto d = Diagrammi();
+    ASSERT_EQ(d.size(), 1u);
+    EXPECT_EQ(d[0]->points[0].x, -66);  // 1.329 m wide
+    EXPECT_EQ(d[0]->points[3].x, 66);
+    // N / A of the equal square, 20000 / 1.767 = 11318 kg/m2.
+    EXPECT_EQ(d[0]->points[1].y, Logico(cPointR(0, -1 - 0.015 * 20000 / (Pi * 0.75 * 0.75) / 100)).y);
+}
+
+TEST_F(PressioniTest, EmbankmentPartsAndTheTopLoad) {
+    p = Nuovo(MODO_RILEVATO);
+    p->rilevato.AggiornaPesoProprio(p->terreni);
+    Prepara(9);
+    DrawVista(*m, &dev);
+    auto d = Diagrammi();
+    ASSERT_EQ(d.size(), 3u);  // slopes and core
+    // Slopes: triangles from the toe; core: a rectangle; all reach gamma H
+    // at the core (1800 x 3 x 0.015 = 81 logical units).
+    std::vector<int> profondita;
+    for (const CanvasItem* q : d) {
+        int y = 0;
+        for (const TPoint& v : q->points) y = std::min(y, v.y);
+        profondita.push_back(y);
+    }
+    EXPECT_EQ(d[0]->points.size(), 3u);
+    EXPECT_EQ(d[1]->points.size(), 4u);
+    EXPECT_EQ(d[2]->points.size(), 3u);
+    EXPECT_EQ(profondita, (std::vector<int>{-81, -81, -81}));
+
+    // A load on the crest lowers the core diagram.
+    cCarico q = Carico(30000, 0, 0, 0);
+    q.condizione = 0;
+    p->rilevato.carichi.Add(q);
+    c.items.clear();
+    DrawVista(*m, &dev);
+    d = Diagrammi();
+    ASSERT_EQ(d.size(), 3u);
+    int y = 0;
+    for (const TPoint& v : d[1]->points) y = std::min(y, v.y);
+    EXPECT_LT(y, profondita[1]);
+
+    // View 10 (along the axis) shows the core alone.
+    p->rilevato.carichi.Delete(p->rilevato.carichi.Count() - 1);
+    c.items.clear();
+    m->Zoom.Vista = 10;
+    StatoVista().DirezioneSezione = 2;
+    DrawVista(*m, &dev);
+    EXPECT_EQ(Diagrammi().size(), 1u);
+}
+
+// -------------------------------------------------------------- dispatcher
+
+TEST_F(SezioniTest, DispatcherRoutesByViewAndPhase) {
+    auto p = Nuovo();
+    AggiungiPlinto(*p, Plinto(3, 4, 2, 2));
+    Risultati(*p, 30, std::sqrt(3.0));
+    p->fondazioneSelezionata = 0;
+    auto m = Modello(*p);
+    std::vector<std::string> chiamate;
+    auto registra = [&](const char* n) { return [&chiamate, n](ModelloGrafica&, QZ_Dxf*) { chiamate.push_back(n); }; };
+    Pittori().abachi = registra("abachi");
+    Pittori().piantaTensioni = [&](ModelloGrafica&, QZ_Dxf*, int k) { chiamate.push_back("pianta" + std::to_string(k)); };
+    Pittori().sezioneTensioni = registra("sezione");
+    Pittori().diagrammaTensioni = registra("diagramma");
+    Pittori().valoriTensioni = registra("valori");
+    Pittori().bulbo = registra("bulbo");
+    Pittori().cedimentiPianta = registra("cedimenti");
+    Pittori().sezioneCedimenti = registra("sezioneCedimenti");
+    const struct {
+        int vista, fase;
+        std::vector<std::string> attese;
+    } casi[] = {
+        {3, 1, {"abachi"}},
+        {11, 0, {"pianta1"}},
+        {12, 1, {"sezione", "diagramma", "valori"}},
+        {15, 1, {"sezione", "bulbo"}},
+        {17, 0, {"cedimenti"}},
+        {17, 1, {"sezioneCedimenti"}},
+        {18, 1, {}},
+        {19, 0, {}},
+    };
+    for (const auto& k : casi) {
+        chiamate.clear();
+        m->Zoom.Vista = k.vista;
+        StatoVista().FaseSezione = k.fase;
+        DrawVista(*m, &dev);
+        EXPECT_EQ(chiamate, k.attese) << k.vista << " " << k.fase;
+    }
+    // Phase 2 draws nothing in views 8-17.
+    for (int v = 8; v <= 17; ++v) {
+        chiamate.clear();
+        c.items.clear();
+        m->Zoom.Vista = v;
+        StatoVista().FaseSezione = 2;
+        DrawVista(*m, &dev);
+        EXPECT_TRUE(chiamate.empty()) << v;
+        EXPECT_TRUE(c.items.empty()) << v;
+    }
+    // View 8 cuts a square footing along Y (the wedge at Y = 4) and one with
+    // B < L along X (at X = 3).
+    for (double L : {2.0, 3.0}) {
+        c.items.clear();
+        p->fondazioni[0].L = L;
+        m->Zoom.Vista = 8;
+        StatoVista().FaseSezione = 1;
+        StatoVista().PuntoSezione = cPointR(3, 4);
+        DrawVista(*m, &dev);
+        bool cuneo = false;
+        for (const CanvasItem* q : Di(CanvasItem::Polygon))
+            if (q->points.size() == 3) {
+                cuneo = true;
+                EXPECT_EQ(q->points[1].x, L == 2.0 ? 400 : 300);
+            }
+        EXPECT_TRUE(cuneo) << L;
+    }
+}
+
+TEST_F(SezioniTest, PileOverlayAndPileSection) {
+    auto p = Nuovo(MODO_PALO);
+    p->palo.posizione = cPointR(2, 1);
+    p->datiProgetto.analisiEseguita = 1;
+    p->opzGrafica.impostazioneDidascalie = 0;
+    auto m = Modello(*p);
+    int pali = 0, sezioniPalo = 0;
+    Pittori().pali = [&](ModelloGrafica&, QZ_Dxf*) { ++pali; };
+    Pittori().paloSezione = [&](ModelloGrafica&, QZ_Dxf*, int dir) {
+        ++sezioniPalo;
+        EXPECT_EQ(dir, 1);
+    };
+    Pittori().abachi = [&](ModelloGrafica&, QZ_Dxf*) { ADD_FAILURE(); };
+    for (int v : {18, 19}) {
+        c.items.clear();
+        m->Zoom.Vista = v;
+        DrawVista(*m, &dev);
+        EXPECT_TRUE(c.items.empty());
+    }
+    EXPECT_EQ(pali, 2);
+    // The pile section moves the point to the pile first.
+    m->VistaSezionePalo();
+    StatoVista().PuntoSezione = cPointR(9, 9);
+    DrawVista(*m, &dev);
+    EXPECT_EQ(StatoVista().PuntoSezione.x, 2);
+    EXPECT_EQ(StatoVista().PuntoSezione3D.y, 1);
+    EXPECT_EQ(sezioniPalo, 1);
+    EXPECT_EQ(pali, 3);
+}
+
+TEST_F(SezioniTest, SectionReadBackFromItsDxf) {
+    auto p = Nuovo();
+    Strati(*p, {{-2, -2, -2}, {-5, -5, -5}, {-9, -9, -9}});
+    AggiungiPlinto(*p, Plinto(0, 0, 2, 2));
+    p->opzGrafica.quotaStrati = 1;
+    p->opzGrafica.descrizioneTerreni = 0;
+    p->opzGrafica.impostazioneDidascalie = 0;
+    auto m = Modello(*p);
+    Sezione(*m, 2, cPointR(0, 0));
+    TempDir d("sezione_dxf");
+    const std::string file = d / "sezione.dxf";
+    SetDxfLayers();
+    const int kept = DrawOutputMode;
+    DrawOutputMode = 2;
+    ASSERT_TRUE(OpenDxf(&dev, file));
+    DrawVista(*m, &dev);
+    // A white pen writes no entity.
+    SetPen(&dev, clWhite, psSolid, 1, 0);
+    dev.LineR(cPointR(0, 0), cPointR(1, 1), 100);
+    ASSERT_TRUE(CloseDxf(&dev));
+    DrawOutputMode = kept;
+    if (std::system("/usr/bin/python3 -c 'import ezdxf' >/dev/null 2>&1") != 0) GTEST_SKIP() << "python3-ezdxf non installato";
+    const std::string script = d / "leggi.py", out = d / "out.txt";
+    std::ofstream(script) << "import sys, ezdxf\n"
+                             "doc = ezdxf.readfile(sys.argv[1])\n"
+                             "msp = doc.modelspace()\n"
+                             "pl = msp.query('POLYLINE')\n"
+                             "with open(sys.argv[2], 'w') as f:\n"
+                             "    f.write('closed %d of %d\\n' % (sum(1 for e in pl if e.is_closed), len(pl)))\n"
+                             "    f.write('texts %s\\n' % ' '.join(sorted(e.dxf.text for e in msp.query('TEXT'))))\n"
+                             "    f.write('lines %d\\n' % len(msp.query('LINE')))\n";
+    ASSERT_EQ(std::system(("/usr/bin/python3 '" + script + "' '" + file + "' '" + out + "'").c_str()), 0);
+    EXPECT_EQ(ReadFileText(out),
+              "closed 5 of 5\ntexts 1 2.00 2.00 2.00 3.00 3.00 3.00 4.00 4.00 4.00\nlines 1\n");
+}
+}  // namespace
+
+// ------------------------------------------------------------ the window
+
+#include <QApplication>
+#include <QImage>
+#include <filesystem>
+
+#include "graphics/FrmGrafica.h"
+
+namespace {
+TEST_F(SezioniTest, WindowRendersSectionsMechanismAndPressures) {
+    auto p = Nuovo();
+    Strati(*p, {{-1.5, -2, -2.5}, {-4, -4.5, -5}, {-8, -8, -9}});
+    TrePlinti(*p);
+    p->fondazioni[1].carichi[0] = Carico(60000, 0.45, 0.1);
+    Risultati(*p, 30, std::sqrt(3.0));
+    p->opzPortanza.metodo = 2;
+    p->vistaTensioni.scala = 10000;
+    p->opzTensioni.scala = 150;
+    p->opzGrafica.quotaStrati = 1;
+    p->opzGrafica.descrizioneTerreni = 1;
+    p->fondazioneSelezionata = 1;
+    namespace fs = std::filesystem;
+    fs::path dir = fs::path(ZORQ_SOURCE_DIR) / "build" / "immagini";
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (ec) dir = fs::temp_directory_path();
+    auto* w = new TfrmGrafica(*p);
+    w->resize(1000, 650);
+    const struct {
+        const char* nome;
+        int vista, direzione;
+        cPointR punto;
+    } viste[] = {{"sezione_x.png", 1, 1, {6, 2}}, {"sezione_y.png", 1, 2, {6, 2}}, {"cuneo.png", 8, 1, {6, 2}},
+                 {"pressioni_x.png", 9, 1, {6, 2.2}}, {"pressioni_y.png", 10, 2, {6, 2.2}}};
+    for (const auto& v : viste) {
+        StatoVistaGrafica& s = StatoVista();
+        if (v.vista == 1) w->M.SottoVista(v.direzione == 1 ? 3 : 4);
+        w->M.Zoom.Vista = v.vista;
+        s.DirezioneSezione = v.direzione;
+        s.FaseSezione = 1;
+        s.PuntoSezione = v.punto;
+        s.PuntoSezione3D = cPoint3D(v.punto.x, v.punto.y, 0);
+        w->M.ComputeViewExtents();
+        w->M.SelectFontsVista();
+        w->show();
+        QApplication::processEvents();
+        const QImage img = w->grab().toImage();
+        ASSERT_FALSE(img.isNull());
+        EXPECT_TRUE(img.save(QString::fromStdString((dir / v.nome).string())));
+        // Something of the drawing is there besides the background.
+        int n = 0;
+        for (int y = 0; y < img.height() - 60; y += 3)
+            for (int x = 0; x < img.width() - 150; x += 3)
+                if (img.pixelColor(x, y) != QColor(Qt::white)) ++n;
+        EXPECT_GT(n, 200) << v.nome;
+    }
+    w->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+}  // namespace
+
+namespace {
+TEST_F(SezioniTest, WindowRendersTheEmbankmentPressures) {
+    auto p = Nuovo(MODO_RILEVATO);
+    p->rilevato.AggiornaPesoProprio(p->terreni);
+    cCarico q = Carico(30000, 0, 0, 0);
+    p->rilevato.carichi.Add(q);
+    p->datiProgetto.analisiEseguita = 1;
+    p->vistaTensioni.scala = 10000;
+    p->opzTensioni.scala = 150;
+    auto* w = new TfrmGrafica(*p);
+    w->resize(1000, 650);
+    w->M.Zoom.Vista = 9;
+    StatoVista().FaseSezione = 1;
+    StatoVista().DirezioneSezione = 1;
+    StatoVista().PuntoSezione3D = cPoint3D(0, 0, 0);
+    w->M.ComputeViewExtents();
+    w->show();
+    QApplication::processEvents();
+    const QImage img = w->grab().toImage();
+    namespace fs = std::filesystem;
+    fs::path dir = fs::path(ZORQ_SOURCE_DIR) / "build" / "immagini";
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (ec) dir = fs::temp_directory_path();
+    EXPECT_TRUE(img.save(QString::fromStdString((dir / "pressioni_rilevato.png").string())));
+    w->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+}  // namespace
