@@ -3,6 +3,7 @@
 #include "app/ComandiMain.h"
 #include "dialogs/ComandiDialoghi.h"
 #include "graphics/ComandiGrafica.h"
+#include "reportui/ComandiRelazione.h"
 
 // Each library with windows registers the actions of the menu commands it
 // owns through its one RegistraComandi<Name>() function. A library joins the
@@ -17,5 +18,6 @@ void RegistraComandi() {
     // One call per library, lowest library first.
     RegistraComandiGrafica();
     RegistraComandiDialoghi();
+    RegistraComandiRelazione();
     RegistraComandiMain();
 }

@@ -1,5 +1,7 @@
 #include "report/GeneraRelazione.h"
 
+#include <algorithm>
+
 #include "core/Sinks.h"
 #include "model/Project.h"
 #include "model/StatusFile.h"
@@ -22,7 +24,14 @@ std::string PercorsoRelazione(const std::string& cartellaProgetto, std::string_v
     if (sep != std::string_view::npos) nome.remove_prefix(sep + 1);
     size_t punto = nome.find_last_of('.');
     if (punto != std::string_view::npos) nome = nome.substr(0, punto);
-    if (nome.empty()) nome = predefinito;
+    // A name that is blank, only dots or holds control characters is no
+    // usable file name: the default takes its place.
+    const bool vuoto = nome.find_first_not_of(" .") == std::string_view::npos;
+    const bool controllo = std::any_of(nome.begin(), nome.end(), [](char c) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        return u < 0x20 || u == 0x7F;
+    });
+    if (vuoto || controllo) nome = predefinito;
     std::string cartella = cartellaProgetto;
     while (cartella.size() > 1 && (cartella.back() == '/' || cartella.back() == '\\')) cartella.pop_back();
     return cartella + "/_relazione/" + std::string(nome) + ".rtf";
@@ -32,7 +41,7 @@ RisultatoRelazione GeneraRelazione(Progetto& p, const std::string& cartellaProge
                                    std::string* percorso) {
     if (cartellaProgetto.empty()) {
         // A project never saved has no folder of its own to hold the report.
-        MessageBoxApp("Impossibile generare la relazione: salvare prima il progetto.", MB_OK | MB_ICONERROR);
+        MessageBoxApp("Salvare il lavoro prima di generare la relazione.", MB_OK | MB_ICONWARNING);
         return {};
     }
     const bool palo = p.datiProgetto.modoFondazione == MODO_PALO;

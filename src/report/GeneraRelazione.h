@@ -9,7 +9,8 @@
 class StatusFile;
 
 // The report file of a project: the name part of `nomeFile` (no folder, no
-// extension; `predefinito` when that leaves nothing) with the extension
+// extension; `predefinito` when that leaves nothing, a blank, dots only or
+// control characters) with the extension
 // ".rtf", in the sub-folder "_relazione" of the project folder.
 std::string PercorsoRelazione(const std::string& cartellaProgetto, std::string_view nomeFile,
                               std::string_view predefinito);

@@ -45,6 +45,11 @@ TEST(PercorsoRelazione, NamePartWithTheRtfExtensionInTheReportFolder) {
         {"/lavori/ponte", "", "/lavori/ponte/_relazione/predefinito.rtf"},
         {"/lavori/ponte", "cartella/", "/lavori/ponte/_relazione/predefinito.rtf"},
         {"/lavori/ponte", ".rtf", "/lavori/ponte/_relazione/predefinito.rtf"},
+        {"/lavori/ponte", "   ", "/lavori/ponte/_relazione/predefinito.rtf"},
+        {"/lavori/ponte", ".", "/lavori/ponte/_relazione/predefinito.rtf"},
+        {"/lavori/ponte", "..", "/lavori/ponte/_relazione/predefinito.rtf"},
+        {"/lavori/ponte", "rel\tpalo", "/lavori/ponte/_relazione/predefinito.rtf"},
+        {"/lavori/ponte", "studio.doc", "/lavori/ponte/_relazione/studio.rtf"},
     };
     for (const Caso& c : casi) EXPECT_EQ(PercorsoRelazione(c.cartella, c.nome, "predefinito"), c.atteso) << c.nome;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// A stand-in for the file and colour dialogs: answers from a script and
+// A stand-in for the file, colour and font dialogs: answers from a script and
 // records what was asked. Constructing one installs it; destroying it
 // restores the previous services.
 #include <deque>
@@ -40,11 +40,23 @@ public:
         return true;
     }
 
+    bool ScegliFont(QWidget*, QzFont& font) override {
+        ++fontAsks;
+        fontsShown.push_back(font);
+        if (fonts.empty()) return false;
+        font = fonts.front();
+        fonts.pop_front();
+        return true;
+    }
+
     std::deque<std::string> files;  // an empty text: the dialog cancelled
     std::deque<TColor> colours;     // none left: the colour dialog cancelled
     std::vector<std::string> titles, filters;      // every file dialog, open or save
     std::vector<std::string> saveExtensions, saveNames;  // the save dialogs
     int colourAsks = 0;
+    std::deque<QzFont> fonts;        // none left: the font dialog cancelled
+    std::vector<QzFont> fontsShown;  // the font each opening was preset with
+    int fontAsks = 0;
 
 private:
     DialogServices* previous_ = nullptr;
