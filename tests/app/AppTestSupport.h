@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/Shell.h"
+#include "support/qt/RecordingShell.h"
 #include "support/qt/ScriptedDialogs.h"
 
 // Runs `act` on the modal dialog of type T as soon as it is shown (the
@@ -27,37 +28,6 @@ void QuandoModale(std::function<void(T*)> act, int tentativi = 200) {
         }
     });
 }
-
-class RecordingShell : public ShellServices {
-public:
-    RecordingShell() { previous_ = SetShellServices(this); }
-    ~RecordingShell() override { SetShellServices(previous_); }
-    bool OpenHelp(int context, const std::string& page) override {
-        helps.push_back({context, page});
-        return true;
-    }
-    bool OpenDocument(const std::string& path) override {
-        documents.push_back(path);
-        return true;
-    }
-    bool OpenUrl(const std::string& url) override {
-        urls.push_back(url);
-        return true;
-    }
-    bool StartProgram(const std::string& program, const std::vector<std::string>& args,
-                      const std::string& folder) override {
-        programs.push_back(program);
-        arguments = args;
-        workingFolder = folder;
-        return true;
-    }
-    std::vector<std::pair<int, std::string>> helps;
-    std::vector<std::string> documents, urls, programs, arguments;
-    std::string workingFolder;
-
-private:
-    ShellServices* previous_ = nullptr;
-};
 
 // Saves the window as a PNG in the temporary folder; returns the path.
 inline QString SalvaImmagine(QWidget* w, const QString& nome) {

@@ -7,40 +7,9 @@
 #include "platform/PathHelpers.h"
 #include "platform/Shell.h"
 #include "support/FakeSinks.h"
+#include "support/qt/RecordingShell.h"
 
 namespace {
-// Records what would leave the program.
-class RecordingShell : public ShellServices {
-public:
-    RecordingShell() { previous_ = SetShellServices(this); }
-    ~RecordingShell() override { SetShellServices(previous_); }
-    bool OpenHelp(int context, const std::string& page) override {
-        helps.push_back({context, page});
-        return true;
-    }
-    bool OpenDocument(const std::string& path) override {
-        documents.push_back(path);
-        return true;
-    }
-    bool OpenUrl(const std::string& url) override {
-        urls.push_back(url);
-        return true;
-    }
-    bool StartProgram(const std::string& program, const std::vector<std::string>& args,
-                      const std::string& folder) override {
-        programs.push_back(program);
-        arguments = args;
-        workingFolder = folder;
-        return true;
-    }
-    std::vector<std::pair<int, std::string>> helps;
-    std::vector<std::string> documents, urls, programs, arguments;
-    std::string workingFolder;
-
-private:
-    ShellServices* previous_;
-};
-
 void Touch(const QString& path) {
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
