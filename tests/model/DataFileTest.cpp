@@ -11,28 +11,13 @@
 #include "model/DataFileOlder.h"
 #include "model/StatusFile.h"
 #include "model/WorkPalo.h"
+#include "support/DataFileState.h"
 #include "support/FakeSinks.h"
 #include "support/MemoryLimit.h"
 
 namespace fs = std::filesystem;
 
-// Reading and writing change the process-wide state of the data file (the
-// header in force, the display units, the error list): each test gives it back.
-class DataFileTest : public ::testing::Test {
-protected:
-    void TearDown() override {
-        TestataDati() = testata_;
-        FormatoFileDati() = formato_;
-        DisplayUnitIndex = unita_;
-        LeggiRisultati() = 1;
-        ErroriAnalisi().ClearErrori();
-    }
-
-private:
-    TESTATA_DATI testata_ = TestataDati();
-    int formato_ = FormatoFileDati();
-    DisplayUnitArray unita_ = DisplayUnitIndex;
-};
+class DataFileTest : public DataFileStateTest {};
 
 namespace {
 

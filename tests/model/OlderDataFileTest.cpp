@@ -12,6 +12,7 @@
 #include "model/DataFile.h"
 #include "model/DataFileOlder.h"
 #include "model/StatusFile.h"
+#include "support/DataFileState.h"
 #include "support/FakeSinks.h"
 #include "support/FileContents.h"
 #include "support/TempDir.h"
@@ -550,23 +551,7 @@ struct Cartella {
 
 } // namespace
 
-// Reading and writing change the process-wide state of the data file: each
-// test gives it back.
-class OlderDataFileTest : public ::testing::Test {
-protected:
-    void TearDown() override {
-        TestataDati() = testata_;
-        FormatoFileDati() = formato_;
-        DisplayUnitIndex = unita_;
-        LeggiRisultati() = 1;
-        ErroriAnalisi().ClearErrori();
-    }
-
-private:
-    TESTATA_DATI testata_ = TestataDati();
-    int formato_ = FormatoFileDati();
-    DisplayUnitArray unita_ = DisplayUnitIndex;
-};
+class OlderDataFileTest : public DataFileStateTest {};
 
 namespace {
 
