@@ -26,6 +26,7 @@
 #include "model/Project.h"
 #include "support/FakeSinks.h"
 #include "support/qt/DataChangedRecorder.h"
+#include "support/qt/RenderWindow.h"
 #include "support/qt/ScriptedDialogs.h"
 
 namespace dlgtest {
@@ -136,19 +137,9 @@ protected:
         AggiornaPianiStrati(p);
     }
     std::vector<uint8_t> Bytes() { return ScriviSezioni(p, ErroriAnalisi(), DisplayUnitIndex); }
-    std::vector<int> Sent() const {
-        std::vector<int> v;
-        for (const auto& m : main.messages) v.push_back(m.wParam);
-        return v;
-    }
+    std::vector<int> Sent() const { return main.Sent(); }
     // Saves a window's picture for a look.
-    static void Render(QWidget* w, const QString& name) {
-        w->show();
-        QApplication::processEvents();
-        QImage img = w->grab().toImage();
-        EXPECT_FALSE(img.isNull());
-        img.save(QDir::temp().filePath(name));
-    }
+    static void Render(QWidget* w, const QString& name) { RenderWindow(w, name); }
 
     Progetto p;
     ScriptedMessageSink messages;

@@ -26,6 +26,7 @@
 #include "support/ResultFixtures.h"
 #include "support/TempDir.h"
 #include "support/qt/DataChangedRecorder.h"
+#include "support/qt/RenderWindow.h"
 #include "support/qt/ScriptedDialogs.h"
 
 namespace reltest {
@@ -70,18 +71,8 @@ protected:
     std::vector<uint8_t> Bytes(Progetto& p) { return ScriviSezioni(p, ErroriAnalisi(), DisplayUnitIndex); }
     std::string Cartella() const { return (dir.Path() / "progetto").string(); }
     std::filesystem::path Relazioni() const { return dir.Path() / "progetto" / "_relazione"; }
-    std::vector<int> Sent() const {
-        std::vector<int> v;
-        for (const auto& m : main.messages) v.push_back(m.wParam);
-        return v;
-    }
-    static void Render(QWidget* w, const QString& name) {
-        w->show();
-        QApplication::processEvents();
-        QImage img = w->grab().toImage();
-        EXPECT_FALSE(img.isNull());
-        img.save(QDir::temp().filePath(name));
-    }
+    std::vector<int> Sent() const { return main.Sent(); }
+    static void Render(QWidget* w, const QString& name) { RenderWindow(w, name); }
 
     TempDir dir{"reportui"};
     ScriptedMessageSink messages;

@@ -24,6 +24,12 @@ public:
         return QObject::event(e);
     }
     std::vector<Message> messages;
+    // The first word of each message received, in order.
+    std::vector<int> Sent() const {
+        std::vector<int> v;
+        for (const auto& m : messages) v.push_back(m.wParam);
+        return v;
+    }
 
 private:
     QObject* previous_ = nullptr;
