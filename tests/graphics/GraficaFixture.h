@@ -6,12 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "core/DisplayNumber.h"
 #include "core/Units.h"
 #include "graphics/ModelloGrafica.h"
 #include "graphics/PittoriGrafica.h"
+#include "graphics/QzDxf.h"
 #include "model/Project.h"
+#include "platform/RecordingCanvas.h"
 
 namespace grafica {
 
@@ -125,6 +128,28 @@ protected:
 
 private:
     DisplayUnitArray units_{};
+};
+
+// The painters' tests: a recording canvas behind the drawing device.
+class PittoriTest : public GraficaTest {
+protected:
+    RecordingCanvas c;
+    QZ_Dxf dev{&c};
+
+    // A model on p with its fonts set (10-point text and dimension fonts).
+    std::unique_ptr<ModelloGrafica> Modello(Progetto& p) {
+        auto m = std::make_unique<ModelloGrafica>(p);
+        m->Costruisci();
+        m->FontTesto.height = -20;
+        m->FontQuote.height = -16;
+        return m;
+    }
+    std::vector<const CanvasItem*> Di(CanvasItem::Kind k) const {
+        std::vector<const CanvasItem*> v;
+        for (const CanvasItem& i : c.items)
+            if (i.kind == k) v.push_back(&i);
+        return v;
+    }
 };
 
 }  // namespace grafica

@@ -22,34 +22,17 @@
 using namespace grafica;
 
 namespace {
-class PlanPaintersTest : public GraficaTest {
+class PlanPaintersTest : public PittoriTest {
 protected:
-    RecordingCanvas c;
-    QZ_Dxf dev{&c};
-
     const CanvasItem* Testo(const std::string& t) const {
         for (const CanvasItem& i : c.items)
             if (i.kind == CanvasItem::Text && i.text == t) return &i;
         return nullptr;
     }
-    std::vector<const CanvasItem*> Di(CanvasItem::Kind k) const {
-        std::vector<const CanvasItem*> v;
-        for (const CanvasItem& i : c.items)
-            if (i.kind == k) v.push_back(&i);
-        return v;
-    }
     bool HaLinea(TPoint a, TPoint b) const {
         for (const CanvasItem& i : c.items)
             if (i.kind == CanvasItem::Line && i.points[0] == a && i.points[1] == b) return true;
         return false;
-    }
-    // A model on p with its fonts set (10-point text and dimension fonts).
-    std::unique_ptr<ModelloGrafica> Modello(Progetto& p) {
-        auto m = std::make_unique<ModelloGrafica>(p);
-        m->Costruisci();
-        m->FontTesto.height = -20;
-        m->FontQuote.height = -16;
-        return m;
     }
 };
 

@@ -54,24 +54,8 @@ void Risultati(Progetto& p, double phi, double h) {
 
 TPoint Logico(cPointR q) { return q.ToTPoint(100.0); }
 
-class SezioniTest : public GraficaTest {
+class SezioniTest : public PittoriTest {
 protected:
-    RecordingCanvas c;
-    QZ_Dxf dev{&c};
-
-    std::unique_ptr<ModelloGrafica> Modello(Progetto& p) {
-        auto m = std::make_unique<ModelloGrafica>(p);
-        m->Costruisci();
-        m->FontTesto.height = -20;
-        m->FontQuote.height = -16;
-        return m;
-    }
-    std::vector<const CanvasItem*> Di(CanvasItem::Kind k) const {
-        std::vector<const CanvasItem*> v;
-        for (const CanvasItem& i : c.items)
-            if (i.kind == k) v.push_back(&i);
-        return v;
-    }
     std::vector<TPoint> Testi(const std::string& t) const {
         std::vector<TPoint> v;
         for (const CanvasItem& i : c.items)
