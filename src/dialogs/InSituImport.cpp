@@ -54,25 +54,30 @@ bool LeggiTesto(const std::string& path, std::string& text) {
     text.assign(bytes.begin(), bytes.end());
     return true;
 }
+
+// Whether the depth of row i lies strictly between those of its neighbours.
+template <class Prova>
+bool QuotaCrescente(const Lista<Prova>& righe, int i) {
+    const int n = righe.Count();
+    if (i < 0 || i >= n) return false;
+    if (n == 1) return true;
+    if (i > 0 && !(righe[i].quota > righe[i - 1].quota)) return false;
+    if (i < n - 1 && !(righe[i].quota < righe[i + 1].quota)) return false;
+    return true;
+}
+
+// The outcome of a file whose unit of measure is not known.
+LetturaProva EsitoUnitaSconosciuta(std::string_view parola) {
+    LetturaProva esito;
+    esito.esito = EsitoLetturaProva::UnitaSconosciuta;
+    esito.parola = std::string(parola);
+    return esito;
+}
 } // namespace
 
-bool ControllaQuotaSPT(const Lista<PROVASPT>& spt, int i) {
-    const int n = spt.Count();
-    if (i < 0 || i >= n) return false;
-    if (n == 1) return true;
-    if (i > 0 && !(spt[i].quota > spt[i - 1].quota)) return false;
-    if (i < n - 1 && !(spt[i].quota < spt[i + 1].quota)) return false;
-    return true;
-}
+bool ControllaQuotaSPT(const Lista<PROVASPT>& spt, int i) { return QuotaCrescente(spt, i); }
 
-bool ControllaQuotaCPT(const Lista<PROVACPT>& cpt, int i) {
-    const int n = cpt.Count();
-    if (i < 0 || i >= n) return false;
-    if (n == 1) return true;
-    if (i > 0 && !(cpt[i].quota > cpt[i - 1].quota)) return false;
-    if (i < n - 1 && !(cpt[i].quota < cpt[i + 1].quota)) return false;
-    return true;
-}
+bool ControllaQuotaCPT(const Lista<PROVACPT>& cpt, int i) { return QuotaCrescente(cpt, i); }
 
 LetturaProva LeggiFileSPT(const std::string& path, Lista<PROVASPT>& righe) {
     LetturaProva esito;
@@ -86,11 +91,7 @@ LetturaProva LeggiFileSPT(const std::string& path, Lista<PROVASPT>& righe) {
     std::string_view unita;
     if (!parole.Prossima(unita)) return esito;  // empty file: no row
     const double fl = FattoreUnitaLunghezza(unita);
-    if (fl == 0) {
-        esito.esito = EsitoLetturaProva::UnitaSconosciuta;
-        esito.parola = std::string(unita);
-        return esito;
-    }
+    if (fl == 0) return EsitoUnitaSconosciuta(unita);
     std::string_view a, b;
     while (parole.Prossima(a) && parole.Prossima(b)) {
         PROVASPT r;
@@ -123,18 +124,10 @@ LetturaProva LeggiFileCPT(const std::string& path, Lista<PROVACPT>& righe, bool 
     std::string_view up, ul;
     if (!parole.Prossima(up)) return esito;
     const double fp = FattoreUnitaPressione(up);
-    if (fp == 0) {
-        esito.esito = EsitoLetturaProva::UnitaSconosciuta;
-        esito.parola = std::string(up);
-        return esito;
-    }
+    if (fp == 0) return EsitoUnitaSconosciuta(up);
     if (!parole.Prossima(ul)) return esito;
     const double fl = FattoreUnitaLunghezza(ul);
-    if (fl == 0) {
-        esito.esito = EsitoLetturaProva::UnitaSconosciuta;
-        esito.parola = std::string(ul);
-        return esito;
-    }
+    if (fl == 0) return EsitoUnitaSconosciuta(ul);
     std::string_view a, b;
     while (parole.Prossima(a) && parole.Prossima(b)) {
         double z = 0, qc = 0;
