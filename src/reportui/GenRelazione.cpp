@@ -36,6 +36,17 @@ QString CartellaRelazioni(const std::string& cartella) {
     return QString::fromStdString(c + "/_relazione");
 }
 
+// The groups in two columns: the data above the method descriptions on the
+// left, the results on the right.
+void AffiancaGruppi(QVBoxLayout* v, QHBoxLayout* colonne, QWidget* dati, QWidget* teoria, QWidget* risultati) {
+    auto* sinistra = new QVBoxLayout;
+    sinistra->addWidget(dati);
+    sinistra->addWidget(teoria);
+    colonne->addLayout(sinistra);
+    colonne->addWidget(risultati);
+    v->addLayout(colonne);
+}
+
 }  // namespace
 
 // ---- shared --------------------------------------------------------------------
@@ -152,12 +163,7 @@ TfrmGenRelPalo::TfrmGenRelPalo(QWidget* owner, Progetto& p, const std::string& c
     connect(btOpzioniRisultati, &QPushButton::clicked, this, [this] { Button1Click(); });
     lr->addWidget(btOpzioniRisultati);
 
-    auto* sinistra = new QVBoxLayout;
-    sinistra->addWidget(dati);
-    sinistra->addWidget(teoria);
-    colonne->addLayout(sinistra);
-    colonne->addWidget(risultati);
-    v->addLayout(colonne);
+    AffiancaGruppi(v, colonne, dati, teoria, risultati);
     Finale(v, r.nomeFile());
 
     // Every opening: the result options back to all sections, both kinds;
@@ -246,12 +252,7 @@ TfrmGenRelSup::TfrmGenRelSup(QWidget* owner, Progetto& p, const std::string& car
                              cRelFond::dichiarazioni})
         checks_[f]->OnClick = [this](TQzCheck*) { AbilitaOpzioni(); };
 
-    auto* sinistra = new QVBoxLayout;
-    sinistra->addWidget(dati);
-    sinistra->addWidget(teoria);
-    colonne->addLayout(sinistra);
-    colonne->addWidget(risultati);
-    v->addLayout(colonne);
+    AffiancaGruppi(v, colonne, dati, teoria, risultati);
     Finale(v, r.nomeFile());
 
     // Every opening: the combination switches made again (all printed); the
