@@ -53,7 +53,51 @@ void LeggiDoubles(BinaryReader& r, std::vector<double>& v) {
 double RISULTATO_PORTANZA::FsPortanza() const { return V == 0 ? 100.0 : Pd / V; }
 
 double RISULTATO_PORTANZA::FsScorrimento() const {
-    return forzaOrizzontaleVecchia == 0 ? 100.0 : Rd / std::fabs(forzaOrizzontaleVecchia);
+    // The force at 352 says whether there is a horizontal load at all; the
+    // ratio is taken on the force at foundation level. A load that does not
+    // reach the foundation level leaves nothing to slide: the capped ratio.
+    if (forzaOrizzontaleVecchia == 0 || forzaOrizzontale == 0) return 100.0;
+    return Rd / std::fabs(forzaOrizzontale);
+}
+
+namespace {
+constexpr double GradiRadianti = 0.017453292519943295;
+// base^esponente when it has a real value (a negative base under a
+// fractional power has none): NaN otherwise.
+double Potenza(double base, double esponente) {
+    if (!std::isfinite(base) || base < 0) return std::nan("");
+    return std::pow(base, esponente);
+}
+// 1 - kh / tan(phi): 1 without seismic load, NaN when tan(phi) is 0.
+double UnoMenoKhSuTan(double kh, double t) {
+    if (kh == 0) return 1.0;
+    if (t == 0) return std::nan("");
+    return 1.0 - kh / t;
+}
+} // namespace
+
+bool CoeffSismiciCascone(const RISULTATO_PORTANZA& r, double khPercento, double& egk, double& egi) {
+    double kh = khPercento * 0.01;
+    double rapporto = r.V == 0 ? 0.0 : r.T / r.V;
+    egk = Potenza(UnoMenoKhSuTan(kh, std::tan(r.phiEquivalente * GradiRadianti)), 0.45);
+    egi = Potenza(1.0 - 0.7 * rapporto, 0.5);
+    return std::isfinite(egk) && std::isfinite(egi);
+}
+
+bool CoeffSismiciPaolucciPecker(const RISULTATO_PORTANZA& r, double B, double khPercento, double& nuh, double& nue,
+                                double& nui, double& Ngamma) {
+    double t = std::tan(r.phiEquivalente * GradiRadianti);
+    Ngamma = (r.Nq - 1.0) * 2.0 * t;
+    double kh = khPercento * 0.01;
+    double e = (B - r.B1) / 2.0;
+    nuh = 1.0;
+    if (r.V != 0) {
+        double b = 1.0 - r.T / (0.85 * r.V);
+        nuh = b * b * b;
+    }
+    nue = B == 0 ? std::nan("") : Potenza(1.0 - e / (0.5 * B), 1.8);
+    nui = Potenza(UnoMenoKhSuTan(kh, t), 0.35);
+    return std::isfinite(nuh) && std::isfinite(nue) && std::isfinite(nui);
 }
 
 void RISULTATO_PORTANZA::Write(BinaryWriter& w) const {
@@ -353,6 +397,50 @@ bool RISULTATI_SUP::CedimentoStrato(int f, int metodo, int k, double& w, double*
     case CEDIMENTO_SKEMPTON: return i < skempton.size() && skempton[i].CedimentoStrato(k, w, a, b, spessore, riga);
     default: return false;
     }
+}
+
+double RISULTATI_SUP::CedimentoFondazione(int f, const OPZCEDIMENTI& o, const Lista<STRATO>& strati) const {
+    if (f < 0) return 0;
+    size_t i = static_cast<size_t>(f);
+    Lista<int> usati = MetodiCedimentoUsati(o, strati);
+    auto usato = [&](int m) {
+        const int* c = usati.Get(m);
+        return c && *c != 0;
+    };
+    double w = 0, a = 0;
+    if (usato(CEDIMENTO_EDOMETRICO) && i < edometrico.size()) w += edometrico[i].CedimentoVerticale(0);
+    if (usato(CEDIMENTO_EDOCURVA) && i < edocurva.size()) w += edocurva[i].CedimentoVerticale(0);
+    if (usato(CEDIMENTO_ELASTICO) && i < elastico.size()) w += elastico[i].CedimentoVerticale(a, 0);
+    if (usato(CEDIMENTO_SKEMPTON) && i < skempton.size()) {
+        double wc = 0, wi = 0;
+        double wf = skempton[i].CedimentoVerticale(wi, wc, 0);
+        w += o.metodoPerStrato ? wi : wf;
+    }
+    if (usato(CEDIMENTO_SCHMERTMANN) && i < schmertmann.size()) w += schmertmann[i].costanti[1];
+    if (usato(CEDIMENTO_BURLAND) && i < burland.size()) w += burland[i].Wf;
+    return w;
+}
+
+double RISULTATI_SUP::CedimentoStrato(int f, int k, const OPZCEDIMENTI& o, const Lista<STRATO>& strati) const {
+    if (f < 0) return 0;
+    size_t i = static_cast<size_t>(f);
+    Lista<int> usati = MetodiCedimentoUsati(o, strati);
+    auto usato = [&](int m) {
+        const int* c = usati.Get(m);
+        return c && *c != 0;
+    };
+    double totale = 0;
+    double w = 0, a = 0;
+    if (usato(CEDIMENTO_EDOMETRICO) && i < edometrico.size() && edometrico[i].CedimentoStrato(k, w, nullptr, 0))
+        totale += w;
+    if (usato(CEDIMENTO_EDOCURVA) && i < edocurva.size() && edocurva[i].CedimentoStrato(k, w, nullptr, 0))
+        totale += w;
+    if (usato(CEDIMENTO_ELASTICO) && i < elastico.size() && elastico[i].CedimentoStrato(k, w, a, nullptr, 0))
+        totale += w;
+    double wf = 0, wi = 0, wc = 0;
+    if (usato(CEDIMENTO_SKEMPTON) && i < skempton.size() && skempton[i].CedimentoStrato(k, wf, wi, wc, nullptr, 0))
+        totale += o.metodoPerStrato ? wi : wf;
+    return totale;
 }
 
 // ---- chart grids ----

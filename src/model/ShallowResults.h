@@ -76,7 +76,8 @@ struct RISULTATO_PORTANZA {
 
     // Pd / V, 100 when V is 0.
     double FsPortanza() const;
-    // Rd / |horizontal force|, 100 when the force at 352 is 0.
+    // Rd / |force at foundation level (304)|; 100 when the force at 352 is 0,
+    // or when none of it reaches the foundation level.
     double FsScorrimento() const;
 
     void Write(BinaryWriter& w) const;
@@ -209,7 +210,26 @@ struct RISULTATI_SUP {
     // The same restricted to stratum k; false when the method or the stratum
     // has nothing there.
     bool CedimentoStrato(int f, int metodo, int k, double& w, double* spessore, int riga) const;
+
+    // Settlement of foundation f at its first vertical summed over the
+    // methods in use: Skempton counts its immediate settlement w_i when the
+    // method is set per stratum, its final w_f otherwise; Schmertmann and
+    // Burland their final W_f.
+    double CedimentoFondazione(int f, const OPZCEDIMENTI& o, const Lista<STRATO>& strati) const;
+    // The share of stratum k in it (methods 0 to 3 only; 0 without strips).
+    double CedimentoStrato(int f, int k, const OPZCEDIMENTI& o, const Lista<STRATO>& strati) const;
 };
+
+// Multipliers of the seismic bearing methods, from the stored record and the
+// horizontal seismic coefficient in percent. A multiplier with no real value
+// (friction angle 0 under a seismic load, a negative base under a fractional
+// power, a foundation width of 0) is NaN and the result false.
+// Cascone: e_gk and e_gi, the multipliers of N_gamma.
+bool CoeffSismiciCascone(const RISULTATO_PORTANZA& r, double khPercento, double& egk, double& egi);
+// Paolucci-Pecker: nu_h, nu_e, nu_i for a foundation of width B, and the
+// N_gamma of the method, (Nq - 1) 2 tan(phi); the record is not touched.
+bool CoeffSismiciPaolucciPecker(const RISULTATO_PORTANZA& r, double B, double khPercento, double& nuh, double& nue,
+                                double& nui, double& Ngamma);
 
 // The six grids of the design charts: bearing 1-3, settlement 1-3.
 struct GRIGLIE_ABACHI {
