@@ -2,8 +2,10 @@
 
 #include "app/ComandiMain.h"
 #include "dialogs/ComandiDialoghi.h"
+#include "drawings/ComandiDisegni.h"
 #include "graphics/ComandiGrafica.h"
 #include "reportui/ComandiRelazione.h"
+#include "results/ComandiRisultati.h"
 
 // Each library with windows registers the actions of the menu commands it
 // owns through its one RegistraComandi<Name>() function. A library joins the
@@ -18,6 +20,8 @@ void RegistraComandi() {
     // One call per library, lowest library first.
     RegistraComandiGrafica();
     RegistraComandiDialoghi();
+    RegistraComandiDisegni();
+    RegistraComandiRisultati();
     RegistraComandiRelazione();
     RegistraComandiMain();
 }
