@@ -6,6 +6,7 @@
 // window (TfrmGrafica) holds one; the painters and the tests work on it.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 
 struct Progetto;
 class Canvas;
+class cDiagrammaC;
 
 // Logical units per metre of the drawings (one per centimetre); fixed.
 inline constexpr double ScalaGrafica = 100.0;
@@ -116,6 +118,8 @@ public:
     int CursoreTensioni = 0;                // stress-section cursor state
     int PanAttivo = 0;                      // 1 while a pan drag runs
     cPointR PuntoAbachi;                    // mouse point of the design-chart views
+    std::shared_ptr<cDiagrammaC> Diagramma; // the chart of views 2-7 (CreaDiagrammaAbaco); its
+                                            // `titolo` is what the title drag moves
     std::array<cPointR, 2> EstremiSezione;  // ends of the current section line (x; y 0)
     // Foundations cut by the current section: (abscissa, foundation index),
     // sorted by abscissa.
