@@ -25,7 +25,11 @@
 #include "results/RisCedSup.h"
 #include "results/RisPortSup.h"
 #include "results/RisultatiSupComuni.h"
+#include "model/DataFile.h"
+#include "model/StatusFile.h"
+#include "support/FakeSinks.h"
 #include "support/ShallowResultFixtures.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -490,6 +494,51 @@ TEST_F(RisultatiSupTest, MissedPickLeavesEveryWindowOnItsOwnFoundation) {
     EXPECT_EQ(p->fondazioneSelezionata, 2);  // the step starts from its own foundation
     b->sbfondsuccClick();
     EXPECT_EQ(p->fondazioneSelezionata, 0);  // wrapping
+}
+
+// The windows show the same on the project read back from its data file
+// (Schmertmann's constants are not part of the file form: left out).
+TEST_F(RisultatiSupTest, WindowsOnTheProjectReadBackFromItsDataFile) {
+    ScriptedMessageSink msg;
+    for (int metodo : {CEDIMENTO_SKEMPTON, CEDIMENTO_BURLAND}) {
+        OpzioniCedimentiFixture o;
+        o.metodo = metodo;
+        o.perStrato = metodo == CEDIMENTO_SKEMPTON;
+        o.metodiStrati = {CEDIMENTO_EDOMETRICO, CEDIMENTO_SKEMPTON};
+        o.nCpt = 3;
+        auto p = ProgettoCedimentiFixture(o);
+        TempDir d("risultati");
+        const std::string zrq = d / "prova.zrq";
+        StatusFile sf;
+        sf.SetPath(zrq);
+        sf.CreateSubDir(-1);
+        ASSERT_TRUE(sf.Write(zrq));
+        ASSERT_EQ(WriteDati(*p, sf), 1) << msg.Texts();
+        Progetto letto;
+        StatusFile sf2;
+        int32_t vecchio = 0;
+        const int32_t leggi = LeggiRisultati();
+        LeggiRisultati() = 1;
+        ASSERT_EQ(ReadDati(letto, sf2, zrq, vecchio), 1) << msg.Texts();
+        LeggiRisultati() = leggi;
+        ASSERT_EQ(letto.datiProgetto.analisiEseguita, 1);
+        auto* a = Cedimenti(*p);
+        auto* b = Cedimenti(letto);
+        EXPECT_EQ(b->Label110->text(), a->Label110->text()) << metodo;
+        EXPECT_EQ(TabVisibili(b->PageControl1), TabVisibili(a->PageControl1));
+        auto* pa = Portanza(*p);
+        auto* pb = Portanza(letto);
+        EXPECT_EQ(Testo(pb, "Label32"), Testo(pa, "Label32"));
+        EXPECT_EQ(Testo(pb, "Label35"), Testo(pa, "Label35"));
+        a->sbCedDiff->setChecked(true);
+        ASSERT_NE(frmCedDiff, nullptr);
+        const QString wa = Cella(frmCedDiff->QzGrid1, 4, 3);
+        a->sbCedDiff->setChecked(false);
+        b->sbCedDiff->setChecked(true);
+        ASSERT_NE(frmCedDiff, nullptr);
+        EXPECT_EQ(Cella(frmCedDiff->QzGrid1, 4, 3), wa);
+        b->sbCedDiff->setChecked(false);
+    }
 }
 
 // ---- the commands ----
