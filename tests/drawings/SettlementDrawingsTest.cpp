@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -317,6 +318,27 @@ TEST_F(CedimentiDisegniTest, WaterTableMarker) {
     EXPECT_EQ(tri[0]->points[0], (TPoint{400, -200}));
     EXPECT_EQ(tri[0]->brush.color, clBlue);
     EXPECT_EQ(dev.GetPen().color, clBlack);  // put back
+}
+
+TEST_F(CedimentiDisegniTest, SectionThroughTheCentroidOfThePickedFoundation) {
+    OpzioniCedimentiFixture o;
+    auto p = ProgettoCedimentiFixture(o);
+    p->datiProgetto.falda = 1;
+    p->falda.profondita = 1.8;
+    p->fondazioneSelezionata = 1;
+    auto m = Vista17(*p);
+    StatoVista().PuntoSezione = cPointR(99, 99);
+    DrawSezioneCedimenti(*m, &dev);
+    EXPECT_EQ(StatoVista().PuntoSezione.x, 6.0);
+    EXPECT_EQ(StatoVista().PuntoSezione.y, 0.0);
+    const double xe = m->EstremiSezione[1].x;
+    EXPECT_GT(xe, 6.0);
+    // The water-table marker at 0.8 xe, the last figure drawn.
+    const auto tri = Di(CanvasItem::Polygon);
+    ASSERT_FALSE(tri.empty());
+    EXPECT_EQ(tri.back()->points[0], (TPoint{static_cast<int>(std::lround(80 * xe)), -180}));
+    EXPECT_NE(Testo("Fondazione n° 2 - Metodo Edometrico"), nullptr);
+    EXPECT_NE(Testo("2"), nullptr);  // the foundation in section
 }
 
 TEST_F(CedimentiDisegniTest, RegistrationFillsTheDispatcher) {
