@@ -23,7 +23,7 @@ struct ColonnaNodi {
 struct TabellaNodi {
     int gruppi;
     std::vector<ColonnaNodi> colonne;
-    const char* testataCorpo;  // alignments of the body
+    const char* allineamentiCorpo;
     std::vector<int> larghezzeGruppo;
 };
 
@@ -40,11 +40,10 @@ void ScriviTabellaNodi(GeneratoreRelazione& rel, const TabellaNodi& tab, const c
                        const NODI_PALO& nodi, double lunghezza, int n, int passo) {
     const int colonne = tab.gruppi * (2 + static_cast<int>(tab.colonne.size()));
     TABLE t;
-    t.SetColumns(colonne, std::string(static_cast<size_t>(colonne), 'C').c_str(), tab.testataCorpo);
-    std::vector<int> larghezze;
-    for (int g = 0; g < tab.gruppi; ++g) larghezze.insert(larghezze.end(), tab.larghezzeGruppo.begin(), tab.larghezzeGruppo.end());
-    t.larghezze.clear();
-    for (int mm : larghezze) t.larghezze.push_back(MmToTwips(mm));
+    t.SetColumns(colonne, std::string(static_cast<size_t>(colonne), 'C').c_str(), tab.allineamentiCorpo);
+    // The widths of one group, repeated for each group.
+    for (size_t i = 0; i < t.larghezze.size(); ++i)
+        t.larghezze[i] = MmToTwips(tab.larghezzeGruppo[i % tab.larghezzeGruppo.size()]);
     t.WriteHeaderRow(rel, testata);
 
     std::string unita;
@@ -79,8 +78,10 @@ void RelazionePaloZORQ::WriteSpostamentiPressioni() {
     const auto& opz = progetto.relPalo.opzioniRisultati;
     const int n = ElementiPalo(progetto);
     const int passo = PassoNodi(opz[4] != 0, opz[5], n);
-    const auto pali = PaliLetti(progetto);
     const int nc = NumeroCombinazioni(progetto);
+    // Without a pile or a calculation combination: headings and legends only.
+    const bool presenti = RisultatiPresenti(progetto);
+    const auto pali = presenti ? PaliLetti(progetto) : std::vector<const cWorkPalo*>{};
     const std::string l1 = UnitLabel(LUNG1), l2 = UnitLabel(LUNG2), p1 = UnitLabel(PRESS1);
 
     if (opz[6] != 0) {
@@ -99,7 +100,7 @@ void RelazionePaloZORQ::WriteSpostamentiPressioni() {
         }
         EndLegend();
         Write("\\par");
-        if (!pali.empty())
+        if (presenti)
             for (int i = 0; i < nc; ++i) {
                 if (!progetto.relPalo.combinazioniStampa(i)) continue;
                 WriteIntestazioneCombinazione(i, 0);
@@ -133,7 +134,7 @@ void RelazionePaloZORQ::WriteSpostamentiPressioni() {
         // with the first one.
         for (const cWorkPalo* palo : pali) {
             const RISULTATO_PALO_TERRENO* rt = RisultatoTerreno(*palo, 0);
-            if (!rt || nc == 0) continue;
+            if (!rt) continue;
             ScriviTabellaNodi(*this, Spostamenti, "n°#Y#Ur#Pr#n°#Y#Ur#Pr#n°#Y#Ur#Pr", rt->nodi, palo->lunghezza, n,
                               passo);
             if (Fermata()) return;
@@ -145,8 +146,10 @@ void RelazionePaloZORQ::WriteSollecitazioni() {
     const auto& opz = progetto.relPalo.opzioniRisultati;
     const int n = ElementiPalo(progetto);
     const int passo = PassoNodi(opz[0] == 1, opz[1], n);
-    const auto pali = PaliLetti(progetto);
     const int nc = NumeroCombinazioni(progetto);
+    // Without a pile or a calculation combination: headings and legends only.
+    const bool presenti = RisultatiPresenti(progetto);
+    const auto pali = presenti ? PaliLetti(progetto) : std::vector<const cWorkPalo*>{};
     const std::string l1 = UnitLabel(LUNG1), f1 = UnitLabel(FORZA1), m = UnitLabel(MOMENTO);
 
     if (opz[2] != 0) {
@@ -169,7 +172,7 @@ void RelazionePaloZORQ::WriteSollecitazioni() {
         }
         EndLegend();
         Write("\\par");
-        if (!pali.empty())
+        if (presenti)
             for (int i = 0; i < nc; ++i) {
                 if (!progetto.relPalo.combinazioniStampa(i)) continue;
                 WriteIntestazioneCombinazione(i, 0);
@@ -204,7 +207,7 @@ void RelazionePaloZORQ::WriteSollecitazioni() {
         Write("\\par");
         for (const cWorkPalo* palo : pali) {
             const RISULTATO_PALO_TERRENO* rt = RisultatoTerreno(*palo, 0);
-            if (!rt || nc == 0) continue;
+            if (!rt) continue;
             ScriviTabellaNodi(*this, Azioni, "n°#Y#Mr#Tr#Nr#n°#Y#Mr#Tr#Nr", rt->nodi, palo->lunghezza, n, passo);
             if (Fermata()) return;
         }

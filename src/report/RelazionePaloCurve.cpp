@@ -44,8 +44,7 @@ void RelazionePaloZORQ::WriteCurveCaricoCedimento() {
     // The curves of the first pile, as stored with the first combination;
     // without them the headings and legends stand alone.
     const RISULTATO_PALO_TERRENO* rt = nullptr;
-    const auto pali = PaliLetti(progetto);
-    if (!pali.empty() && NumeroCombinazioni(progetto) > 0) rt = RisultatoTerreno(*pali.front(), 0);
+    if (RisultatiPresenti(progetto)) rt = RisultatoTerreno(*PaliLetti(progetto).front(), 0);
     const std::string f = UnitLabel(FORZA1), l = UnitLabel(LUNG2);
 
     WriteHeading(english ? "Load-vertical settlement diagram" : "Diagramma Carico-Cedimento verticale", 1);

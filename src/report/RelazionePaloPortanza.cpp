@@ -63,6 +63,8 @@ void RelazionePaloZORQ::WritePortanzaVerticale() {
     EndLegend();
     Write("\\par");
 
+    // Without a pile or a calculation combination there is nothing to list.
+    if (!RisultatiPresenti(progetto)) return;
     if (metodo == 1 || metodo == 2 || metodo == 3)
         WriteFattoriPortanza();
     else if (metodo == 0 || metodo == 4 || metodo == 5)

@@ -19,6 +19,8 @@ std::vector<const cWorkPalo*> PaliLetti(const Progetto& p) {
     return pali;
 }
 
+bool RisultatiPresenti(const Progetto& p) { return NumeroCombinazioni(p) > 0 && !PaliLetti(p).empty(); }
+
 const RISULTATO_PALO* Risultato(const cWorkPalo& palo, int c) {
     if (c < 0 || static_cast<size_t>(c) >= palo.risultati.size()) return nullptr;
     return &palo.risultati[static_cast<size_t>(c)];

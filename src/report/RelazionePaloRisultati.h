@@ -67,6 +67,11 @@ int NumeroCombinazioni(const Progetto& p);
 // general record counts).
 std::vector<const cWorkPalo*> PaliLetti(const Progetto& p);
 
+// Whether there is anything to list: a pile with results and a calculation
+// combination. Without them the result chapters write their headings and
+// legends only.
+bool RisultatiPresenti(const Progetto& p);
+
 // The records of pile `palo` in combination c; null when it has none.
 const RISULTATO_PALO* Risultato(const cWorkPalo& palo, int c);
 const RISULTATO_PALO_TERRENO* RisultatoTerreno(const cWorkPalo& palo, int c);

@@ -44,6 +44,8 @@ void RelazionePaloZORQ::WritePortanzaTrasversale() {
     }
     EndLegend();
     Write("\\par");
+    // Without a pile or a calculation combination there is nothing to list.
+    if (!RisultatiPresenti(progetto)) return;
 
     TABLE t;
     t.SetColumns(4, "CCCC", "CRRR");
@@ -89,6 +91,8 @@ void RelazionePaloZORQ::WriteCedimentiTesta() {
     }
     EndLegend();
     Write("\\par");
+    // Without a pile or a calculation combination there is nothing to list.
+    if (!RisultatiPresenti(progetto)) return;
 
     TABLE t;
     t.SetColumns(3, "CCC", "CRR");

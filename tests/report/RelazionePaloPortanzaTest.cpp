@@ -189,23 +189,33 @@ TEST_F(RelazionePaloPortanzaTest, LegendTextsByCodeAndLanguage) {
     EXPECT_EQ(en.find("Pd\\tab"), std::string::npos);
 }
 
-TEST_F(RelazionePaloPortanzaTest, NoPileOrNoCombinationGivesEmptyTables) {
-    for (int caso : {0, 1}) {
-        SCOPED_TRACE(caso == 0 ? "nessun palo" : "nessuna combinazione");
+TEST_F(RelazionePaloPortanzaTest, NothingToListGivesHeadingAndLegendOnly) {
+    for (int caso : {0, 1, 2}) {
+        SCOPED_TRACE(caso == 0 ? "nessun palo" : caso == 1 ? "nessuna combinazione" : "nessuna stampata");
         auto p = ProgettoPaliRelazione();
         if (caso == 0) {
             p->datiProgetto.nPali = 0;
             p->risultati.pali.clear();
-        } else {
+        } else if (caso == 1) {
             p->datiProgetto.nCombinazioniCalcolo = 0;
             p->combinazioniCalcolo.clear();
+        } else {
+            p->relPalo.combinazioni = std::vector<int32_t>{0, 0, 0, 0};
         }
         const std::string rtf = Portanza(*p);
-        auto tab = TabelleCon(rtf, TestataNTC);
-        ASSERT_EQ(tab.size(), 1u);
-        EXPECT_TRUE(tab[0].corpo.empty());
-        EXPECT_EQ(tab[0].righe.size(), 2u);
         EXPECT_NE(rtf.find("Verifica della portanza assiale"), std::string::npos);
+        EXPECT_NE(rtf.find("Coeff. di sicurezza per carichi verticali}\\par"), std::string::npos);
+        if (caso == 2) {
+            // Combinations and piles exist, none is printed: the tables keep
+            // their header rows.
+            auto tab = TabelleCon(rtf, TestataNTC);
+            ASSERT_EQ(tab.size(), 1u);
+            EXPECT_TRUE(tab[0].corpo.empty());
+            EXPECT_EQ(tab[0].righe.size(), 2u);
+            EXPECT_EQ(TabelleCon(rtf, TestataQuattro).size(), 1u);
+        } else {
+            EXPECT_TRUE(Tabelle(rtf).empty());
+        }
     }
 }
 

@@ -124,13 +124,25 @@ TEST_F(RelazionePaloTrasversaleTest, SettlementsOfEveryPrintedCombinationWithFou
     EXPECT_EQ(t[0].corpo[4], (std::vector<std::string>{"4", "0,4000", "144000,0000"}));
 }
 
-TEST_F(RelazionePaloTrasversaleTest, NoPileGivesHeaderOnlyTables) {
-    auto p = ProgettoPaliRelazione();
-    p->datiProgetto.nPali = 0;
-    p->risultati.pali.clear();
-    const TabellaRtf t = Trasversale(*p);
-    EXPECT_TRUE(t.corpo.empty());
-    EXPECT_EQ(t.righe.size(), 2u);
+TEST_F(RelazionePaloTrasversaleTest, NoPileOrNoCombinationGivesHeadingsAndLegendsOnly) {
+    for (int caso : {0, 1}) {
+        SCOPED_TRACE(caso == 0 ? "nessun palo" : "nessuna combinazione");
+        auto p = ProgettoPaliRelazione();
+        if (caso == 0) {
+            p->datiProgetto.nPali = 0;
+            p->risultati.pali.clear();
+        } else {
+            p->datiProgetto.nCombinazioniCalcolo = 0;
+            p->combinazioniCalcolo.clear();
+        }
+        rtf = ScriviCapitolo(*p, dir / "trasversale.rtf", false, [](RelazionePaloZORQ& r) {
+            r.WritePortanzaTrasversale();
+            r.WriteCedimentiTesta();
+        });
+        EXPECT_TRUE(Tabelle(rtf).empty());
+        EXPECT_NE(rtf.find("Coeff. di sicurezza per carichi orizzontali}\\par"), std::string::npos);
+        EXPECT_NE(rtf.find("Spostamento orizzontale in testa al palo, espresso in [cm]}\\par"), std::string::npos);
+    }
 }
 
 }  // namespace
