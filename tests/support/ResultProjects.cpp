@@ -235,6 +235,11 @@ std::unique_ptr<Progetto> ProgettoPaloRisultati(bool dueDirezioni) {
     palo->nCombinazioni = p->datiProgetto.nCombinazioniCalcolo;
     palo->AllocaRisultati(dueDirezioni ? 1 : 0, 4);
     palo->DerivaDescrittori(p->combinazioniCalcolo);
+    // What the data-file reader sets on every pile it reads.
+    palo->SetNTC2018(p->datiProgetto.normativa == NORMATIVA_NTC18 ? 1 : 0);
+    palo->areaTaglio = p->palo.areaTaglio;
+    palo->SetOpzione(p->opzSlu.dominio);
+    palo->SetPaloEsistente(p->palo.esistente, p->coeffStatici.fattoreConfidenza);
     const int nDir = dueDirezioni ? 2 : 1;
     for (size_t c = 0; c < palo->risultati.size(); ++c) {
         const double k = 1.0 + 0.5 * static_cast<double>(c);
