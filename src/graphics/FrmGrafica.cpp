@@ -1074,6 +1074,13 @@ void TfrmGrafica::mouseReleaseEvent(QMouseEvent* e) {
         update();
         return;
     }
+    if (M.Vista() == 24 && Pittori().paloMouseUp && Pittori().paloMouseUp(M, l)) {
+        // A block of the pile sheet moved: the layout is project data.
+        M.P.datiModificati = 1;
+        M.ZoomAll();
+        update();
+        return;
+    }
     if (M.TrascinaTitolo) {
         M.TitoloSel = -1;
         M.TrascinaTitolo = 0;

@@ -81,6 +81,8 @@ struct PittoriEsterni {
     // the pile views.
     std::function<void(ModelloGrafica&, TPoint punto, int shift)> paloMouseDown;
     std::function<void(ModelloGrafica&, TPoint punto)> paloMouseMove;
+    // View 24: the mouse up of a sheet-block drag; true when a drag ended.
+    std::function<bool(ModelloGrafica&, TPoint punto)> paloMouseUp;
     // How each side window of the graphics window closes (see
     // RegistraFinestraCollegata of FrmGrafica.h), in registration order.
     std::vector<std::function<void()>> finestreCollegate;

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -20,6 +21,7 @@
 #include "controls/MessageWindows.h"
 #include "graphics/CombinationDetails.h"
 #include "graphics/DiagrammaC.h"
+#include "graphics/DrawingOptionDialogs.h"
 #include "graphics/FailureMechanism.h"
 #include "graphics/FrmGrafica.h"
 #include "graphics/ViewExtents.h"
@@ -558,6 +560,27 @@ TEST_F(NavigazioneTest, CaptionsCombinationPanelPopupAndOptions) {
     w->btColor->click();
     EXPECT_EQ(w->M.Zoom.ColoreSfondo, 0x00C0FFu);
     EXPECT_EQ(w->palette().color(QPalette::Window), QColor(0xFF, 0xC0, 0x00));
+}
+
+TEST_F(NavigazioneTest, FontsOfTheViewRefitOnlyWhenAccepted) {
+    Progetto& p = Apri(Rettangolo());
+    TfrmGrafica* w = Finestra();
+    ScriptedDialogs dialoghi;
+    auto rispondi = [](bool accetta) {
+        QTimer::singleShot(0, [accetta] {
+            if (auto* f = qobject_cast<TfrmFont*>(QApplication::activeModalWidget()))
+                (accetta ? f->btAccetta : f->btAnnulla)->click();
+        });
+    };
+    w->M.Zoom.EstensioneX = 500;
+    rispondi(false);
+    w->btChar->click();
+    EXPECT_EQ(w->M.Zoom.EstensioneX, 500);  // Annulla: nothing
+    const FONTVISTE::Voce prima = *p.fontViste.Get(0, 0);
+    rispondi(true);
+    w->btChar->click();
+    EXPECT_EQ(w->M.Zoom.EstensioneX, 2145);  // fitted again
+    EXPECT_EQ(p.fontViste.Get(0, 0)->colore1, prima.colore1);
 }
 
 TEST_F(NavigazioneTest, EveryViewOfTheFixturesRendered) {
