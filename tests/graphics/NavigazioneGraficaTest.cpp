@@ -502,17 +502,20 @@ TEST_F(NavigazioneTest, CaptionsCombinationPanelPopupAndOptions) {
         d->box = d->box.Width() > 0 ? d->box : TQzRect(100, 300, 400, 250);
         return 1;
     };
-    w->btDida->click();
-    ASSERT_EQ(p.didascalie.Count(), 1);
-    EXPECT_EQ(proposti.back(), "Pianta");
-    w->btDida->click();
-    ASSERT_EQ(p.didascalie.Count(), 2);
-    // One caption size up and to the right of the last one.
-    EXPECT_DOUBLE_EQ(p.didascalie.Get(1)->box.left, 400);
-    EXPECT_DOUBLE_EQ(p.didascalie.Get(1)->box.top, 350);
+    // View 25 has no text of its own: "Disegno" and the count + 1.
     w->M.Zoom.Vista = 25;
     w->btDida->click();
-    EXPECT_EQ(proposti.back(), "Disegno 3");
+    EXPECT_EQ(proposti.back(), "Disegno 1");
+    w->M.VistaPianta();
+    w->btDida->click();
+    ASSERT_EQ(p.didascalie.Count(), 2);
+    EXPECT_EQ(proposti.back(), "Pianta");
+    w->btDida->click();
+    ASSERT_EQ(p.didascalie.Count(), 3);
+    // One caption size up and to the right of the last one.
+    EXPECT_DOUBLE_EQ(p.didascalie.Get(2)->box.left, 400);
+    EXPECT_DOUBLE_EQ(p.didascalie.Get(2)->box.top, 350);
+    EXPECT_EQ(p.didascalie.Get(2)->vista, 0);
     // Annulla adds nothing.
     EditorNuovaDidascalia() = [](DIDASCALIA*) { return 2; };
     w->btDida->click();
