@@ -1,8 +1,8 @@
 // Repainting the graphics window: DrawVista of a fitted view onto a
 // 1600 x 1000 image through the Qt canvas and the drawing device, as the
 // window's paint does. The plan of 200 footings (a 20 x 10 grid), the
-// section across 40 strata, and a design chart (drawn by the chart painter
-// when one is registered; otherwise the view is empty and says so).
+// section across 40 strata, and a design chart (the view says so when no
+// chart painter drew anything).
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -15,6 +15,7 @@
 #include "graphics/QzDxf.h"
 #include "model/Project.h"
 #include "platform/QtCanvas.h"
+#include "platform/RecordingCanvas.h"
 
 namespace {
 
@@ -114,8 +115,12 @@ void BM_Abaco(benchmark::State& state) {
     m.Abachi();
     if (Pittori().creaAbaco) Pittori().creaAbaco(m);
     Ridisegna(state, m);
-    state.counters["painter"] = Pittori().abachi ? 1 : 0;
-    if (!Pittori().abachi) state.SetLabel("no chart painter registered: empty view");
+    // Whether a chart painter drew anything at all.
+    RecordingCanvas prova;
+    QZ_Dxf dev(&prova);
+    DrawVista(m, &dev);
+    state.counters["primitive"] = static_cast<double>(prova.items.size());
+    if (prova.items.empty()) state.SetLabel("no chart painter: empty view");
 }
 BENCHMARK(BM_Abaco)->Unit(benchmark::kMillisecond);
 
