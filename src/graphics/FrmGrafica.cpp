@@ -612,7 +612,13 @@ void TfrmGrafica::sbScorriAbachiClick() {
 
 void TfrmGrafica::btColorClick() {
     TColor c = M.Zoom.ColoreSfondo;
-    if (Dialoghi().ScegliColore(this, c)) M.Zoom.ColoreSfondo = c;
+    if (Dialoghi().ScegliColore(this, c)) {
+        M.Zoom.ColoreSfondo = c;
+        coloreScelto_ = true;
+    }
+    // Before any colour was chosen the stored one is black: Annulla keeps
+    // the background the window has.
+    if (!coloreScelto_) return;
     QPalette pal = palette();
     const TColor k = M.Zoom.ColoreSfondo;
     pal.setColor(QPalette::Window, QColor(k & 0xFF, (k >> 8) & 0xFF, (k >> 16) & 0xFF));

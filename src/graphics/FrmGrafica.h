@@ -150,4 +150,5 @@ private:
     void Disponi();
     bool aggiornando_ = false;
     bool costruito_ = false;
+    bool coloreScelto_ = false;
 };

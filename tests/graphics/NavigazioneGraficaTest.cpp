@@ -557,8 +557,12 @@ TEST_F(NavigazioneTest, CaptionsCombinationPanelPopupAndOptions) {
                                               "Opzioni diagramma"}));
     for (const char* c : {"Copia immagine ", "Opzioni diagramma"}) Comandi().Rimuovi(c);
 
-    // "Colore": the chosen background.
+    // "Colore": Annulla before any choice keeps the white background (the
+    // stored colour is still black); then the chosen background.
     ScriptedDialogs dialoghi;
+    w->btColor->click();
+    EXPECT_EQ(dialoghi.colourAsks, 1);
+    EXPECT_EQ(w->palette().color(QPalette::Window), QColor(Qt::white));
     dialoghi.colours.push_back(0x00C0FF);
     w->btColor->click();
     EXPECT_EQ(w->M.Zoom.ColoreSfondo, 0x00C0FFu);
