@@ -627,6 +627,28 @@ TEST_F(NavigazioneTest, EveryViewOfTheFixturesRendered) {
     EXPECT_TRUE(msg.asked.empty()) << msg.Texts();
 }
 
+TEST_F(NavigazioneTest, PileViewsHandTheMouseToThePileDrawings) {
+    Apri(ProgettoPaloRisultati(true));
+    TfrmGrafica* w = Finestra();
+    std::vector<std::pair<TPoint, int>> premuti;
+    int mossi = 0;
+    Pittori().paloMouseDown = [&premuti](ModelloGrafica&, TPoint q, int shift) { premuti.push_back({q, shift}); };
+    Pittori().paloMouseMove = [&mossi](ModelloGrafica&, TPoint) { ++mossi; };
+    w->sbStratigrafiaPali->click();
+    UnoAUno();
+    QTest::mouseClick(w, Qt::LeftButton, Qt::ShiftModifier, D(200, 300));
+    ASSERT_EQ(premuti.size(), 1u);
+    EXPECT_EQ(premuti[0].first.x, 200);
+    EXPECT_EQ(premuti[0].first.y, 300);
+    EXPECT_EQ(premuti[0].second, 1);
+    QTest::mouseMove(w, D(220, 300));
+    EXPECT_EQ(mossi, 1);
+    // Without results the pile views take no click.
+    ProgettoCorrente().datiProgetto.analisiEseguita = 0;
+    Clic(D(200, 300));
+    EXPECT_EQ(premuti.size(), 1u);
+}
+
 // ---- picking and frames, without the window ----
 
 TEST_F(NavigazioneTest, FoundationPickBordersOverlapsStripsAndPile) {
