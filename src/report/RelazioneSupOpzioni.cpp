@@ -173,7 +173,8 @@ void RelazioneZORQ::WriteOpzioniCedimenti() {
                         "percentage was set."
                       : "\\par Per il calcolo dei cedimenti, è stata impostata un'altezza dello strato compressibile "
                         "legato alla percentuale tensionale.");
-        Printf(english ? "\\par The percentage set is:\\tab %s (%%)" : "\\par In particolare la percentuale impostata è:\\tab %s (%%)",
+        Printf(english ? "\\par The percentage set is:\\tab %s (%%)"
+                       : "\\par In particolare la percentuale impostata è:\\tab %s (%%)",
                Valore(o.percentuale, UDIM, 2).c_str());
     }
     if (o.compensata == 1)

@@ -12,47 +12,36 @@ using namespace relsup;
 
 namespace {
 
-// The legend lines of the deformability tables, by symbol.
+// The legend lines of the deformability tables, by symbol; "%s" takes the
+// pressure unit.
 enum SimboloDeformabilita { Descr, EedPrimo, RR, CR, OCR, Emod, A, Eu, EedSecondo };
 
-void RigaDeformabilita(RelazioneZORQ& rel, SimboloDeformabilita s) {
-    const std::string p = UnitLabel(PRESS1);
-    const bool en = rel.english;
-    switch (s) {
-    case Descr: rel.Write(en ? "\\par {\\i Descr}\\tab Soil description" : "\\par {\\i Descr}\\tab Descrizione terreno"); break;
-    case EedPrimo:
-        rel.Printf(en ? "\\par {\\i E}{\\sub ed}\\tab Edometric modulus in %s"
-                      : "\\par {\\i E}{\\sub ed}\\tab Modulo edometrico espresso in %s",
-                   p.c_str());
-        break;
-    case RR: rel.Write(en ? "\\par {\\i RR}\\tab Recompression ratio" : "\\par {\\i RR}\\tab Rapporto di ricompressione"); break;
-    case CR: rel.Write(en ? "\\par {\\i CR}\\tab Compression ratio" : "\\par {\\i CR}\\tab Rapporto di compressione"); break;
-    case OCR:
-        rel.Write(en ? "\\par {\\i OCR}\\tab Overconsolidation ratio" : "\\par {\\i OCR}\\tab Grado di sovraconsolidazione");
-        break;
-    case Emod:
-        rel.Printf(en ? "\\par {\\i E}\\tab Elastic modulus in %s" : "\\par {\\i E}\\tab Modulo di Young espresso in %s",
-                   p.c_str());
-        break;
-    case A: rel.Write(en ? "\\par {\\i A}\\tab Skempton parameter" : "\\par {\\i A}\\tab Parametro di Skempton"); break;
-    case Eu:
-        rel.Printf(en ? "\\par {\\i E{\\sub u}}\\tab Undrained elastic modulus in %s"
-                      : "\\par {\\i E{\\sub u}}\\tab Modulo elastico non drenato espresso in %s",
-                   p.c_str());
-        break;
-    case EedSecondo:
-        rel.Printf(en ? "\\par {\\i E{\\sub ed}}\\tab Edometric modulus in %s"
-                      : "\\par {\\i E{\\sub ed}}\\tab Modulo edometrico espresso in %s",
-                   p.c_str());
-        break;
-    }
-}
+struct RigaLegenda {
+    const char* it;
+    const char* en;
+};
+constexpr RigaLegenda LegendaDeformabilita[] = {
+    {"\\par {\\i Descr}\\tab Descrizione terreno", "\\par {\\i Descr}\\tab Soil description"},
+    {"\\par {\\i E}{\\sub ed}\\tab Modulo edometrico espresso in %s", "\\par {\\i E}{\\sub ed}\\tab Edometric modulus in %s"},
+    {"\\par {\\i RR}\\tab Rapporto di ricompressione", "\\par {\\i RR}\\tab Recompression ratio"},
+    {"\\par {\\i CR}\\tab Rapporto di compressione", "\\par {\\i CR}\\tab Compression ratio"},
+    {"\\par {\\i OCR}\\tab Grado di sovraconsolidazione", "\\par {\\i OCR}\\tab Overconsolidation ratio"},
+    {"\\par {\\i E}\\tab Modulo di Young espresso in %s", "\\par {\\i E}\\tab Elastic modulus in %s"},
+    {"\\par {\\i A}\\tab Parametro di Skempton", "\\par {\\i A}\\tab Skempton parameter"},
+    {"\\par {\\i E{\\sub u}}\\tab Modulo elastico non drenato espresso in %s",
+     "\\par {\\i E{\\sub u}}\\tab Undrained elastic modulus in %s"},
+    {"\\par {\\i E{\\sub ed}}\\tab Modulo edometrico espresso in %s", "\\par {\\i E{\\sub ed}}\\tab Edometric modulus in %s"},
+};
 
 // The heading and the legend every deformability table starts with.
 void InizioDeformabilita(RelazioneZORQ& rel, std::initializer_list<SimboloDeformabilita> simboli) {
     rel.WriteHeading(rel.english ? "Deformability properties" : "Caratteristiche di deformabilità", 2);
     rel.BeginLegend();
-    for (SimboloDeformabilita s : simboli) RigaDeformabilita(rel, s);
+    const std::string p = UnitLabel(PRESS1);
+    for (SimboloDeformabilita s : simboli) {
+        const RigaLegenda& r = LegendaDeformabilita[s];
+        rel.Printf(rel.english ? r.en : r.it, p.c_str());
+    }
     rel.EndLegend();
     rel.Write("\\par");
 }
