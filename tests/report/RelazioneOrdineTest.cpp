@@ -12,6 +12,19 @@ namespace {
 
 using T = Titolo;
 
+// The headings without the sub-headings of the calculation options, which
+// repeat some chapter names ("Verifica allo scorrimento", "Cedimenti").
+std::vector<Titolo> SenzaOpzioni(const std::vector<Titolo>& titoli) {
+    std::vector<Titolo> v;
+    bool opzioni = false;
+    for (const Titolo& t : titoli) {
+        if (t.livello <= 1) opzioni = t.testo == "Opzioni di calcolo";
+        else if (opzioni) continue;
+        v.push_back(t);
+    }
+    return v;
+}
+
 const std::vector<Titolo> OrdinePalo = {
     {"Normative di riferimento", 0},
     {"Richiami teorici", 0},
@@ -126,7 +139,7 @@ TEST_F(RelazioneOrdineTest, WithoutAnalysisBothReportsEndAfterTheDataGroup) {
     TuttoAcceso(*sup, sup->relFond);
     auto gs = Genera<RelazioneZORQ>(*sup, Path());
     EXPECT_EQ(Capitoli(gs.titoli), (std::vector<std::string>{"Normative di riferimento", "Richiami teorici", "Dati"}));
-    EXPECT_EQ(gs.titoli.back(), (T{"Opzioni di calcolo", 1}));
+    EXPECT_EQ(SenzaOpzioni(gs.titoli).back(), (T{"Opzioni di calcolo", 1}));
     EXPECT_FALSE(HaTitolo(gs.titoli, "Impostazioni analisi sismica"));
     EXPECT_EQ(gs.esito.esito, EsitoRelazione::Scritta);
 }
@@ -204,6 +217,7 @@ TEST_F(RelazioneOrdineTest, UltimateAndServiceabilityGates) {
         TuttoAcceso(*sup, sup->relFond);
         sup->relFond.flag[cRelFond::soloCombSLUSLE] = c.solo;
         auto gs = Genera<RelazioneZORQ>(*sup, Path());
+        gs.titoli = SenzaOpzioni(gs.titoli);
         for (const char* t : {"Verifica al carico limite", "Verifica della portanza per carichi verticali"})
             EXPECT_EQ(HaTitolo(gs.titoli, t), c.portanza) << t;
         int scorrimento = 0;
