@@ -76,6 +76,14 @@ void RiempiAbachi(Progetto& p) {
     p.datiProgetto.analisiEseguita = 1;
 }
 
+fs::path Uscita(const std::string& nome) {
+    fs::path dir = fs::path(ZORQ_SOURCE_DIR) / "build" / "immagini";
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (ec) dir = fs::temp_directory_path();
+    return dir / nome;
+}
+
 std::unique_ptr<Progetto> ProgettoAbachi() {
     auto p = Nuovo();
     AggiungiPlinto(*p, Plinto(2, 2, 1.5, 3));
@@ -448,6 +456,11 @@ TEST_F(AbachiTest, OptionsWindowPicksTheGridColourAndTheThreeFonts) {
     const LogFont etichette = stile.fontEtichette;
     f.btEtichette->click();  // cancelled
     EXPECT_TRUE(stile.fontEtichette == etichette);
+
+    // The window, to look at.
+    f.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(f.grab().save(QString::fromStdString(Uscita("opzioni_diagrammi.png").string())));
 }
 
 namespace {
@@ -471,13 +484,6 @@ private:
     std::optional<Progetto> saved_;
 };
 
-fs::path Uscita(const std::string& nome) {
-    fs::path dir = fs::path(ZORQ_SOURCE_DIR) / "build" / "immagini";
-    std::error_code ec;
-    fs::create_directories(dir, ec);
-    if (ec) dir = fs::temp_directory_path();
-    return dir / nome;
-}
 }  // namespace
 
 TEST_F(AbachiFinestraTest, ChartOptionsCommandActsOnTheOpenWindowsChart) {
