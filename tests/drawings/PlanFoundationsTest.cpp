@@ -30,6 +30,14 @@ protected:
     static void Limiti() { DrawingLimits() = {-650, 1300, -650, 1250}; }
 };
 
+fs::path Uscita(const std::string& nome) {
+    fs::path dir = fs::path(ZORQ_SOURCE_DIR) / "build" / "immagini";
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (ec) dir = fs::temp_directory_path();
+    return dir / nome;
+}
+
 // The break line at elevation y (logical) of a band from x1 to x2 (metres)
 // in a view dy metres high.
 std::vector<TPoint> Interruzione(double x1, double x2, int y, double dy) {
@@ -241,9 +249,24 @@ TEST_F(PlanFoundationsTest, PlanRenderedToAnImageIsSilverInTheFootings) {
         EXPECT_EQ(img.pixelColor(static_cast<int>(x), static_cast<int>(y)), QColor(192, 192, 192)) << w.x;
     }
     painter.end();
-    fs::path dir = fs::path(ZORQ_SOURCE_DIR) / "build" / "immagini";
-    std::error_code ec;
-    fs::create_directories(dir, ec);
-    if (ec) dir = fs::temp_directory_path();
-    EXPECT_TRUE(img.save(QString::fromStdString((dir / "pianta_fondazioni.png").string())));
+    EXPECT_TRUE(img.save(QString::fromStdString(Uscita("pianta_fondazioni.png").string())));
+
+    // The embankment in plan: silver between its toes.
+    auto q = Nuovo(MODO_RILEVATO);
+    q->rilevato.posizione = cPointR(5, 0);
+    q->rilevato.B = 8;
+    auto mr = Modello(*q);
+    mr->VistaPianta();
+    QImage rilevato(800, 600, QImage::Format_RGB32);
+    rilevato.fill(Qt::white);
+    QPainter pr(&rilevato);
+    QtCanvas cr(&pr);
+    mr->SetMapping(cr, rilevato.width(), rilevato.height(), 0, 0);
+    QZ_Dxf dr(&cr);
+    DrawVista(*mr, &dr);
+    double x = 0, y = 0;
+    cr.LPtoDP(150, 100, x, y);  // between the left toe (1) and the crest edge (3)
+    EXPECT_EQ(rilevato.pixelColor(static_cast<int>(x), static_cast<int>(y)), QColor(192, 192, 192));
+    pr.end();
+    EXPECT_TRUE(rilevato.save(QString::fromStdString(Uscita("pianta_rilevato.png").string())));
 }
