@@ -177,6 +177,9 @@ std::vector<std::string> LegendaAbaco(const Progetto& p, int vista) {
 void DisegnaAbaco(ModelloGrafica& m, QZ_Dxf* dev) {
     const int v = m.Vista();
     if (!dev || !VistaAbaco(v)) return;
+    // A model without a chart gets the chart of the view; one whose chart
+    // belongs to another view keeps it and paints one built for this paint.
+    if (!m.Diagramma) m.Diagramma = CostruisciDiagrammaAbaco(m.P, v);
     std::shared_ptr<cDiagrammaC> d = m.Diagramma;
     if (!d || d->vista != v) d = CostruisciDiagrammaAbaco(m.P, v);
     if (!d) return;

@@ -40,9 +40,10 @@ std::shared_ptr<cDiagrammaC> CostruisciDiagrammaAbaco(Progetto& p, int vista);
 void CreaDiagrammaAbaco(ModelloGrafica& m);
 
 // Paints the chart of the current view (2-7): frame, grid, axes and title,
-// each curve with its label, then the legend. A model whose chart belongs to
-// another view (a page preview paints views in turn) is painted with a chart
-// built for this paint only.
+// each curve with its label, then the legend. A model without a chart gets
+// the chart of the view; one whose chart belongs to another view (a page
+// preview paints views in turn) keeps it and is painted with a chart built
+// for this paint only.
 void DisegnaAbaco(ModelloGrafica& m, QZ_Dxf* dev);
 
 // The lines of the legend of view `vista`: the foundation shape, then the

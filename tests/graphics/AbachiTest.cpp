@@ -336,6 +336,15 @@ TEST_F(AbachiTest, TheDispatcherPaintsTheChartOfTheViewOrTheRegisteredPainter) {
     EXPECT_EQ(m->Diagramma.get(), proprio);
     EXPECT_EQ(m->Diagramma->vista, 4);
 
+    // A model without a chart gets the chart of its view at the first paint.
+    m->Diagramma.reset();
+    m->Zoom.Vista = 3;
+    c.items.clear();
+    DrawVista(*m, &dev);
+    ASSERT_TRUE(m->Diagramma);
+    EXPECT_EQ(m->Diagramma->vista, 3);
+    EXPECT_EQ(TestiCheIniziano("D=1.40 m").size(), 1u);
+
     int chiamate = 0;
     Pittori().abachi = [&](ModelloGrafica&, QZ_Dxf*) { ++chiamate; };
     c.items.clear();
