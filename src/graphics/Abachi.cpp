@@ -1,6 +1,7 @@
 #include "graphics/Abachi.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/DisplayNumber.h"
 #include "core/Units.h"
@@ -76,6 +77,7 @@ bool LimitiDatiAbaco(const Progetto& p, int vista, cPointR& minimo, cPointR& mas
     bool trovato = false;
     for (const auto& c : *curve)
         for (const cPointR& q : c) {
+            if (!std::isfinite(q.x) || !std::isfinite(q.y)) continue;  // a damaged value takes no room
             minimo = minimo.Min(q);
             massimo = massimo.Max(q);
             trovato = true;

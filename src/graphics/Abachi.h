@@ -20,8 +20,8 @@ class cDiagrammaC;
 // one. Null for any other view.
 const std::vector<std::vector<cPointR>>* CurveAbaco(const Progetto& p, int vista);
 
-// Data limits of the chart of view `vista` over every point of every curve;
-// false (and the limits untouched from 1e10 / -1e10) when there is no point.
+// Data limits of the chart of view `vista` over every finite point of every
+// curve; false (and the limits left at 1e10 / -1e10) when there is none.
 bool LimitiDatiAbaco(const Progetto& p, int vista, cPointR& minimo, cPointR& massimo);
 
 // Width and height of the data of a chart, a zero one taken as 1 (a single

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <deque>
 #include <filesystem>
+#include <limits>
 #include <optional>
 
 #include "GraficaFixture.h"
@@ -309,6 +310,13 @@ TEST_F(AbachiTest, OnePointAndConstantChartsStayFiniteSquares) {
                 }
             }
         }
+    }
+    // A value that is not a number (a damaged file) takes no room in the chart.
+    g[5][1][2] = cPointR(std::nan(""), std::numeric_limits<double>::infinity());
+    {
+        auto m7 = Vista(*p, 7);
+        EXPECT_EQ(m7->Diagramma->massimo.x, 60000);
+        EXPECT_TRUE(std::isfinite(m7->Diagramma->scalaY));
     }
     // A view whose charts were never computed draws an empty unit chart.
     g[0].clear();
