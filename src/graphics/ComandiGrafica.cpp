@@ -5,13 +5,16 @@
 #include "controls/CommandConvention.h"
 #include "controls/Commands.h"
 #include "controls/OpenWindows.h"
+#include "graphics/Abachi.h"
 #include "graphics/DrawingOptionDialogs.h"
 #include "graphics/FrmGrafica.h"
 #include "graphics/Impaginatore.h"
 #include "graphics/OpzDiagrammi.h"
+#include "graphics/PittoriGrafica.h"
 #include "model/Project.h"
 
 void RegistraComandiGrafica() {
+    Pittori().creaAbaco = CreaDiagrammaAbaco;
     CollegaImpaginatoreAlProgetto();
     CollegaMargineAlProgetto();
     Comandi().Registra("Grafica", [](QWidget* owner) {
