@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPushButton>
+#include <QToolButton>
 #include <QTimer>
 #include <cmath>
 #include <deque>
@@ -523,6 +524,16 @@ TEST_F(AbachiFinestraTest, ChartOptionsCommandActsOnTheOpenWindowsChart) {
     EXPECT_EQ(ProgettoCorrente().opzDiagrammi[5].disegnaTuttiPunti, 0);
     EXPECT_EQ(w->M.Diagramma->stile.disegnaTuttiPunti, 0);
     EXPECT_EQ(ProgettoCorrente().opzDiagrammi[6].disegnaTuttiPunti, 1);  // other views keep theirs
+
+    // "Abachi" on the window builds the chart of view 2; the window, to look at.
+    w->sbAbachi->click();
+    ASSERT_EQ(w->M.Vista(), 2);
+    ASSERT_TRUE(w->M.Diagramma);
+    EXPECT_EQ(w->M.Diagramma->vista, 2);
+    w->resize(900, 700);
+    w->show();
+    QApplication::processEvents();
+    EXPECT_TRUE(w->grab().save(QString::fromStdString(Uscita("grafica_abaco2.png").string())));
 }
 
 TEST_F(AbachiFinestraTest, EachChartRenderedToAnImage) {
