@@ -38,7 +38,7 @@ struct PittoriEsterni {
     // (sub-views 3 and 4, point picked): when set it replaces the built-in
     // DrawSezione there (views 8-10 always draw the built-in one).
     std::function<void(ModelloGrafica&, QZ_Dxf*, int direzione, cPointR punto)> sezione;
-    // The design chart of views 2-7.
+    // The design chart of views 2-7 (empty: the built-in DisegnaAbaco).
     PittoreVista abachi;
     // Plan of the footings with the load points, for picking in views 9-16
     // (the argument is 1).
