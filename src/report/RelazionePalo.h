@@ -48,10 +48,19 @@ public:
     void WriteCaratteristichePali();
     void WriteTerreni();
     void WriteStratigrafia();
+    void WriteProvaCPT();
     void WriteNormativa();
+    void WriteNormativaDM88();
+    void WriteNormativaDM96SL();
+    void WriteNormativaNTC();
+    void WriteCoefficientiParziali();
+    void WriteCoefficientiPali();
     void WriteCondizioni();
     void WriteCombinazioni();
     void WriteOpzioniCalcolo();
+    void WriteOpzioniPortanzaVerticale();
+    void WriteOpzioniPortanzaTrasversale();
+    void WriteOpzioniCedimenti();
     // "Risultati".
     void WritePortanzaVerticale();
     void WriteFattoriPortanza();

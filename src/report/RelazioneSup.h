@@ -55,6 +55,11 @@ public:
     void WriteProveSPT();
     void WriteStratigrafia();
     void WriteNormativa();
+    void WriteNormativaDM88();
+    void WriteNormativaDM96SL();
+    void WriteNormativaNTC();
+    void WriteCoefficientiParziali();
+    void WriteCoefficientiResistenza();
     void WriteCondizioni();
     void WriteCombinazioni();
     void WriteOpzioniCalcolo();

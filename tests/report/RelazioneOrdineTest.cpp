@@ -133,7 +133,8 @@ TEST_F(RelazioneOrdineTest, WithoutAnalysisBothReportsEndAfterTheDataGroup) {
     TuttoAcceso(palo->relPalo);
     auto gp = Genera<RelazionePaloZORQ>(*palo, Path());
     EXPECT_EQ(Capitoli(gp.titoli), (std::vector<std::string>{"Normative di riferimento", "Richiami teorici", "Dati"}));
-    EXPECT_EQ(gp.titoli.back(), (T{"Opzioni di calcolo", 1}));
+    // The options chapter, last of the data group, ends with its settlement section.
+    EXPECT_EQ(gp.titoli.back(), (T{"Cedimento verticale in testa ai pali", 2}));
 
     auto sup = ProgettoSuperficialeFixture({.analisi = false});
     TuttoAcceso(*sup, sup->relFond);
@@ -203,6 +204,8 @@ TEST_F(RelazioneOrdineTest, UltimateAndServiceabilityGates) {
         auto palo = ProgettoPaloFixture(o);
         TuttoAcceso(palo->relPalo);
         palo->relPalo.flag[cRelPalo::soloCombSLUSLE] = c.solo;
+        // The options chapter names its sections as the result chapters: off here.
+        palo->relPalo.flag[cRelPalo::opzioniCalcolo] = 0;
         auto gp = Genera<RelazionePaloZORQ>(*palo, Path());
         for (const char* t : {"Determinazione della capacità portante",
                               "Analisi del palo soggetto a forze orizzontali (Portanza trasversale)",
@@ -369,7 +372,8 @@ void ProvaInterruttori(Progetto& p, Rel& rel, const std::vector<Interruttore>& r
         for (const Interruttore& altra : righe)
             for (const Titolo& t : altra.titoli)
                 if (std::find(r.titoli.begin(), r.titoli.end(), t) == r.titoli.end()) {
-                    EXPECT_FALSE(HaTitolo(g.titoli, t.testo)) << t;
+                    // Text and level: the options chapter names its sections as the result chapters.
+                    EXPECT_EQ(std::find(g.titoli.begin(), g.titoli.end(), t), g.titoli.end()) << t;
                 }
     }
 }
