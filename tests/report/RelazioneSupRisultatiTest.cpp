@@ -534,6 +534,36 @@ TEST_F(RelazioneSupRisultatiTest, BurlandLoadConditionsAndRows) {
               std::string::npos);
 }
 
+TEST_F(RelazioneSupRisultatiTest, MissingRecordsAndShortArraysGiveDashes) {
+    auto p = ProgettoSuperficialeFixture({.combinazioni = {COMB_SLER, COMB_SLEQ}, .nFondazioni = 2});
+    SoloRisultati(*p);
+    RiempiCedimenti(*p);
+    // The print flags reach the first combination only: the second is printed.
+    p->relFond.combinazioni = std::vector<int32_t>{1};
+    // The second combination has no results at all, the second foundation no
+    // bearing record in the first.
+    p->risultati.sup.pop_back();
+    p->risultati.sup[0].portanza.pop_back();
+    auto g = Scrivi(*p);
+    EXPECT_EQ(g.esito.esito, EsitoRelazione::Scritta);
+    auto a = Corpo(Sezione(g.rtf, TitoloA));
+    ASSERT_EQ(a.size(), 4u);
+    EXPECT_EQ(a[1], (Riga{"1", "2", "--", "--", "--", "--", "--", "--", "--"}));
+    EXPECT_EQ(a[3][8], "--");
+    auto tot = Corpo(Sezione(g.rtf, TitoloTotale));
+    ASSERT_EQ(tot.size(), 4u);  // two foundations, two combinations
+    EXPECT_EQ(tot[1][0], "2");
+    EXPECT_EQ(tot[1][1], "--");
+    EXPECT_EQ(tot[1][2], "--");
+
+    // Schmertmann columns shorter than the CPT list: the rows they hold.
+    RiempiSchmertmann(*p, 2);
+    p->cpt.Add(PROVACPT{});
+    auto s = Corpo(Sezione(Scrivi(*p).rtf, TitoloDettagli));
+    EXPECT_EQ(s.size(), 2u * (1u + 2u + 1u));  // per foundation: summary, 2 rows, the missing combination's summary
+    EXPECT_EQ(s.back()[1], "--");
+}
+
 // ---- the report as a whole ----
 
 TEST_F(RelazioneSupRisultatiTest, WritingTheReportChangesNothingAndRepeats) {
