@@ -163,8 +163,9 @@ TEST_F(RelazioneSupRisultatiTest, OnlyUltimateAndOnlyServiceabilitySwitch) {
                           "Cedimenti differenziali"}) {
         SCOPED_TRACE(t);
         const std::string sez = Sezione(g.rtf, t);
-        if (t == std::string("Cedimento complessivo"))
+        if (t == std::string("Cedimento complessivo")) {
             for (const Riga& r : Corpo(sez)) EXPECT_NE(r[0], "1");
+        }
         EXPECT_EQ(sez.find("n\xB0 1}"), std::string::npos);
     }
     EXPECT_NE(Sezione(g.rtf, "Cedimenti differenziali").find("Combinazione n\xB0 2"), std::string::npos);
@@ -562,6 +563,30 @@ TEST_F(RelazioneSupRisultatiTest, MissingRecordsAndShortArraysGiveDashes) {
     auto s = Corpo(Sezione(Scrivi(*p).rtf, TitoloDettagli));
     EXPECT_EQ(s.size(), 2u * (1u + 2u + 1u));  // per foundation: summary, 2 rows, the missing combination's summary
     EXPECT_EQ(s.back()[1], "--");
+}
+
+TEST_F(RelazioneSupRisultatiTest, EnglishReportKeepsTheItalianTextsItShould) {
+    auto p = ProgettoSuperficialeFixture({.combinazioni = {COMB_A1, COMB_SLER}, .nFondazioni = 2});
+    SoloRisultati(*p);
+    auto g = Scrivi(*p, true);
+    // No legend before table A; table B's legend opens with the Italian title.
+    EXPECT_EQ(Sezione(g.rtf, "Vertical loads bearing capacity verification").find("Simbologia"), std::string::npos);
+    EXPECT_NE(Sezione(g.rtf, "Soil and fondation design").find("\\par {\\i Simbologia adottata}{"), std::string::npos);
+    EXPECT_NE(Sezione(g.rtf, TitoloC).find("{\\b Combinazione n\xB0 1}"), std::string::npos);
+    EXPECT_NE(Sezione(g.rtf, "Sliding verification").find("\\par {\\i Adopted simbols}{"), std::string::npos);
+    // The single-layer header stays Italian but for method 1.
+    EXPECT_EQ(Righe(Sezione(g.rtf, "Single layer settlements"))[0][0], "Strato");
+    p->opzCedimenti.metodo = CEDIMENTO_EDOCURVA;
+    RiempiCedimenti(*p);
+    g = Scrivi(*p, true);
+    EXPECT_EQ(Righe(Sezione(g.rtf, "Single layer settlements"))[0][0], "Layer");
+    // The Skempton total legend writes the Italian X and Y lines.
+    p->opzCedimenti.metodo = CEDIMENTO_SKEMPTON;
+    RiempiCedimenti(*p);
+    g = Scrivi(*p, true);
+    EXPECT_NE(Sezione(g.rtf, "Global settlement").find("coordinata X punto di calcolo cedimento espressa in [m]"),
+              std::string::npos);
+    EXPECT_NE(Sezione(g.rtf, "Different settlements").find("\\par The settlement value is: "), std::string::npos);
 }
 
 // ---- the report as a whole ----
