@@ -447,6 +447,9 @@ TEST_F(RelazioneSupRisultatiTest, MethodsPerStratumTotalsAreTheSumOfTheirRows) {
     // Skempton w_i (equal) both count, per stratum and in total.
     auto strati = Corpo(Sezione(g.rtf, TitoloStrati));
     ASSERT_EQ(strati.size(), 6u);  // two foundations, two strata and the total each
+    // Stratum 1: two strips of 0.1 and 0.2 cm by each method, Skempton with w_i.
+    EXPECT_EQ(strati[0][3], "0.6000");
+    EXPECT_EQ(strati[2][3], "1.2000}");
     for (size_t f = 0; f < 2; ++f) {
         double somma = 0;
         for (size_t r = 0; r < 2; ++r) somma += std::stod(strati[3 * f + r][3]);
