@@ -8,8 +8,10 @@
 // never ran (the row keeps the check's initial markers), prints "--" in those
 // cells: a marker value would read as a passed check.
 #include <algorithm>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "compute/CrackWidth.h"

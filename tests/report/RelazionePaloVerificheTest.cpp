@@ -3,6 +3,7 @@
 // run again for every table, and a stop inside a check.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
