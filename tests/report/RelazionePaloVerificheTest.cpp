@@ -659,16 +659,22 @@ TEST_F(RelazionePaloVerificheTest, AStopInsideACheckLeavesThePreviousReport) {
     OpzioniVerifichePalo o;
     auto p = ProgettoVerifichePaloFixture(o);
     const auto path = dir / "verifiche.rtf";
+    int polls = 0;
     {
+        ScriptedStopSink conta;
         Generata prima = Scrivi(*p);
         ASSERT_EQ(prima.esito.esito, EsitoRelazione::Scritta);
+        polls = conta.polls;
     }
+    ASSERT_GT(polls, 100);
     const std::string bytes = ReadBytes(path);
     const auto entries = Entries();
-    for (int at : {3, 30, 60}) {
+    // Inside the first check, a later one and the last (the envelope's,
+    // whose stop only the chapter's end sees).
+    for (int at : {3, 30, polls - 5}) {
         SCOPED_TRACE(at);
         ScriptedStopSink stop;
-        stop.stopAt = at;  // inside the first, a later and the envelope's check
+        stop.stopAt = at;
         RecordingProgressSink progress;
         Generata g = Scrivi(*p);
         EXPECT_EQ(g.esito.esito, EsitoRelazione::Interrotta);
