@@ -12,8 +12,10 @@
 
 void RegistraComandiGrafica() {
     CollegaImpaginatoreAlProgetto();
+    CollegaMargineAlProgetto();
     Comandi().Registra("Grafica", [](QWidget* owner) {
         CollegaImpaginatoreAlProgetto();
+        CollegaMargineAlProgetto();
         MostraFinestra(Finestra::Grafica, [owner]() -> QWidget* {
             auto* w = new TfrmGrafica(ProgettoCorrente(), owner);
             QPointer<TfrmGrafica> guardia(w);

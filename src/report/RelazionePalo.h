@@ -55,6 +55,9 @@ public:
     void WriteOpzioniCalcolo();
     // "Risultati".
     void WritePortanzaVerticale();
+    void WriteFattoriPortanza();
+    void WriteFattoriPortanzaNcNq();
+    void WriteTabellaPortanzaVerticale();
     // The underlined sub-heading of combination `indice` (0-based; -1 the
     // envelope), with its type label when `conTipo` is non-zero.
     void WriteIntestazioneCombinazione(int indice, int conTipo);

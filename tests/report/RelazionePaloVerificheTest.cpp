@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "RelazioneFixture.h"
-#include "TabelleRtf.h"
+#include "TabelleVerificheRtf.h"
 #include "compute/PileChecks.h"
 #include "core/DisplayNumber.h"
 #include "model/ErrorList.h"
