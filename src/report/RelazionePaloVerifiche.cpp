@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "core/Sinks.h"
 #include "core/Units.h"
 #include "model/CombinationGenerator.h"
 #include "model/Project.h"
@@ -16,10 +15,6 @@ namespace {
 const cWorkPalo* PrimoPalo(const Progetto& p) {
     return p.risultati.pali.empty() ? nullptr : p.risultati.pali.front().get();
 }
-
-// Between two tables the user may stop the report; the stop window keeps
-// its answer, so the chapter writer's own poll sees it too.
-bool Fermata() { return Stopper().Poll() != 0; }
 
 }  // namespace
 
