@@ -1,8 +1,10 @@
 #include "drawings/ComandiDisegni.h"
 
+#include "drawings/SettlementDrawings.h"
 #include "drawings/StressViews.h"
 
 void RegistraComandiDisegni() {
     // One line per drawing family, as each joins the program.
+    RegistraDisegniCedimenti();
     RegistraVisteTensioni();
 }
