@@ -2,9 +2,11 @@
 
 #include "drawings/PlanFoundations.h"
 #include "drawings/SettlementDrawings.h"
+#include "drawings/StressViews.h"
 
 void RegistraComandiDisegni() {
     // One line per drawing family, as each joins the program.
     RegistraPianteFondazioni();
     RegistraDisegniCedimenti();
+    RegistraVisteTensioni();
 }

@@ -151,8 +151,8 @@ cPoligono IngombroSezioneTensioni(ModelloGrafica& m) {
     const int v = m.Vista();
     const cPoint3D& pt = StatoVista().PuntoSezione3D;
     const bool lungoX = v == 11 || v == 13;
-    double r0 = lungoX ? t.LimitiVistaTensioni[0].x : t.LimitiVistaTensioni[0].y;
-    double r1 = lungoX ? t.LimitiVistaTensioni[1].x : t.LimitiVistaTensioni[1].y;
+    double r0 = lungoX ? t.LimitiVistaTensioni[0].x : t.LimitiVistaTensioni[1].x;
+    double r1 = lungoX ? t.LimitiVistaTensioni[0].y : t.LimitiVistaTensioni[1].y;
     const double medio = lungoX ? pt.x : pt.y;
     const double h = AltezzaSezione(m.P);
     double zb = -t.LimitiVistaTensioni[2].y;
@@ -168,8 +168,8 @@ cPoligono IngombroSezioneBulbo(ModelloGrafica& m) {
     EstensionePianta(m.P, t);
     const bool lungoX = m.Vista() == 15;
     const cPointR& ps = StatoVista().PuntoSezione;
-    const double r0 = lungoX ? t.LimitiVistaTensioni[0].x : t.LimitiVistaTensioni[0].y;
-    const double r1 = lungoX ? t.LimitiVistaTensioni[1].x : t.LimitiVistaTensioni[1].y;
+    const double r0 = lungoX ? t.LimitiVistaTensioni[0].x : t.LimitiVistaTensioni[1].x;
+    const double r1 = lungoX ? t.LimitiVistaTensioni[0].y : t.LimitiVistaTensioni[1].y;
     return Telaio(r0, lungoX ? ps.x : ps.y, r1, -t.LimitiVistaTensioni[2].y, AltezzaSezione(m.P));
 }
 

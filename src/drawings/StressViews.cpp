@@ -1,0 +1,427 @@
+#include "drawings/StressViews.h"
+
+#include <algorithm>
+#include <cmath>
+#include <charconv>
+#include <numbers>
+#include <vector>
+
+#include "compute/StressProfiles.h"
+#include "core/Units.h"
+#include "drawings/FrmVisValue.h"
+#include "graphics/DrawUtility.h"
+#include "graphics/ModelloGrafica.h"
+#include "graphics/PittoriGrafica.h"
+#include "graphics/PlanPainters.h"
+#include "graphics/QzDxf.h"
+#include "graphics/SectionPainters.h"
+#include "model/Project.h"
+#include "platform/Canvas.h"
+
+namespace {
+// Grid lines of a diagram never exceed this many, whatever the data.
+constexpr int MaxLineeGriglia = 10000;
+
+bool VistaX(int vista) { return vista % 2 == 1; }
+void Allinea(QZ_Dxf* dev, int align) {
+    if (dev->Canvas) dev->Canvas->SetTextAlign(align);
+}
+void Trasparente(QZ_Dxf* dev) {
+    if (dev->Canvas) dev->Canvas->SetBkMode(TRANSPARENT);
+}
+void Font(QZ_Dxf* dev, int angle, const QzFont& f) { SetCanvasFont(dev->Canvas, angle, &f); }
+int AltezzaM(QZ_Dxf* dev) { return dev->Canvas ? dev->Canvas->TextHeight("M") : 0; }
+int LarghezzaM(QZ_Dxf* dev) { return dev->Canvas ? dev->Canvas->TextWidth("M") : 0; }
+void Linea(QZ_Dxf* dev, cPointR a, cPointR b) { dev->LineR(a, b, ScalaGrafica); }
+// "%.2f" whatever the process locale.
+std::string DueDecimali(double v) {
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 2);
+    std::string t(buf, r.ec == std::errc() ? r.ptr : buf);
+    return t == "-0.00" ? "0.00" : t;
+}
+// A label without a background box (a brush change since the last primitive
+// would give it one).
+void Testo(QZ_Dxf* dev, double x, double y, const std::string& t) {
+    Trasparente(dev);
+    dev->TextOutR(cPointR(x, y), t);
+}
+
+// Elevation of the lower plane of a stratum at a plan point; a plane the
+// columns cannot give counts as ground level.
+double QuotaStrato(const STRATO& s, const cPointR& q) {
+    const double z = s.piano.QuotaZ(q.x, q.y);
+    return std::isfinite(z) && std::fabs(z) < 1e19 ? z : 0.0;
+}
+
+// Largest first coordinate of the vertices (0 for an empty polygon).
+double MassimoX(const cPoligono& p) {
+    double s = 0;
+    for (int i = 0; i < p.GetCount(); ++i) s = std::max(s, p.GetVertex(i)->x);
+    return s;
+}
+double MassimoY(const cPoligono& p) {
+    double s = 0;
+    for (int i = 0; i < p.GetCount(); ++i) s = std::max(s, p.GetVertex(i)->y);
+    return s;
+}
+
+// Lines of a grid from 0 to `fine` in steps of `passo`: the count of steps
+// taken while the running value does not pass the end, bounded.
+int PassiGriglia(double fine, double passo) {
+    if (!(passo > 0) || !std::isfinite(fine) || fine < 0) return -1;
+    int n = 0;
+    while (n < MaxLineeGriglia && (n + 1) * passo <= fine) ++n;
+    return n;
+}
+
+// Vertical profile of a depth series (sigma, -t): closed by the two zero
+// vertices and turned so that the elevation grows with the index.
+void ChiudiVerticale(cPoligono& p) {
+    if (p.IsEmpty()) return;
+    const double primo = p.FirstVertex().y, ultimo = p.LastVertex().y;
+    p.InsertVertex(0, cPointR(0, primo));
+    p.AddVertex(cPointR(0, ultimo));
+    p.Reverse();
+}
+
+struct SalvaPennaPennello {
+    QZ_Dxf* dev;
+    QzPen penna;
+    QzBrush pennello;
+    explicit SalvaPennaPennello(QZ_Dxf* d) : dev(d), penna(d->GetPen()), pennello(d->GetBrush()) {}
+    ~SalvaPennaPennello() {
+        dev->SetPenObj(penna);
+        dev->SetBrushObj(pennello);
+    }
+};
+}  // namespace
+
+cPoligono ComputeDiagrammaTensioni(ModelloGrafica& m) {
+    Progetto& p = m.P;
+    const int v = m.Vista();
+    m.PoligonoTensioni.Clear();
+    m.PoligonoTensioni0.Clear();
+    if (v < 11 || v > 14) return cPoligono();
+    StatoVisteTensioni& st = StatoTensioniCorrente();
+    cPoint3D& P = StatoVista().PuntoSezione3D;
+    // A depth range without a bottom (no analysis run in this session) takes
+    // the bottom the analysis would give; the top stays the one picked.
+    if (!(st.LimitiVistaTensioni[2].y > st.LimitiVistaTensioni[2].x)) {
+        StatoVisteTensioni copia = st;
+        if (LimitiTensione(p, copia)) st.LimitiVistaTensioni[2].y = copia.LimitiVistaTensioni[2].y;
+    }
+    const IntervalliTensioni& lim = st.LimitiVistaTensioni;
+    const int c = m.Combinazione;
+    if (c < 0 || c >= static_cast<int>(p.combinazioniCalcolo.size())) return cPoligono();
+    const double passo = p.opzTensioni.passo;
+    const cPointR pianta(P.x, P.y);
+    const double zt = lim[2].x, zb = lim[2].y;
+    if (v == 13 || v == 14) {
+        const int asse = v == 13 ? 0 : 1;
+        const cPointR r = lim[static_cast<size_t>(asse)];
+        m.PoligonoTensioni = DiagrammaTensioni(p, P, asse, r.x, r.y, passo, c, pianta);
+        if (!m.PoligonoTensioni.IsEmpty()) {
+            const double primo = m.PoligonoTensioni.FirstVertex().x, ultimo = m.PoligonoTensioni.LastVertex().x;
+            m.PoligonoTensioni.InsertVertex(0, cPointR(primo, 0));
+            m.PoligonoTensioni.AddVertex(cPointR(ultimo, 0));
+        }
+        return m.PoligonoTensioni;
+    }
+    m.PoligonoTensioni = DiagrammaTensioni(p, P, 2, zt, zb, passo, c, pianta);
+    m.PoligonoTensioni0 = ProfiloGeostatico(p, pianta, P.z, zt, zb, passo, c);
+    ChiudiVerticale(m.PoligonoTensioni0);
+    ChiudiVerticale(m.PoligonoTensioni);
+    return m.PoligonoTensioni;
+}
+
+void DrawPiantaTensioni(ModelloGrafica& m, QZ_Dxf* dev, int flag) {
+    if (!dev) return;
+    DrawPianta(m, dev, 0);
+    if (flag == 1) {
+        SetBrush(dev, clWhite, bsClear, 1);
+        SetPen(dev, clGray, psDot, 0, 1);
+        m.ContornoCalcolo.Draw(*dev, ScalaGrafica, cPointR(0, 0));
+        RestoreBrushPen(dev, 1, 1);
+    }
+    SetPen(dev, clBlue, psSolid, 0, 1);
+    SetBrush(dev, clBlue, bsSolid, 1);
+    if (!m.ContornoCalcolo.IsEmpty()) {
+        cPointR lo, hi;
+        m.ContornoCalcolo.BoundingBox(&lo, &hi);
+        const double e = 0.05 * std::min(hi.x - lo.x, hi.y - lo.y);
+        const cPoint3D& P = StatoVista().PuntoSezione3D;
+        cPointR a, b, freccia;
+        if (VistaX(m.Vista())) {
+            a = cPointR(lo.x - e, P.y);
+            b = cPointR(hi.x + e, P.y);
+            freccia = cPointR(0, 1.5 * e);
+        } else {
+            a = cPointR(P.x, lo.y - e);
+            b = cPointR(P.x, hi.y + e);
+            freccia = cPointR(1.5 * e, 0);
+        }
+        Linea(dev, a, b);
+        if (e > 0) {
+            dev->Arrow(a, a + freccia, 1, ScalaGrafica, 0, 0, &e, 0);
+            dev->Arrow(b, b + freccia, 1, ScalaGrafica, 0, 0, &e, 0);
+        }
+        const double r = 0.1 * e;
+        dev->EllipseR(cPointR(P.x - r, P.y - r), cPointR(P.x + r, P.y + r), ScalaGrafica);
+    }
+    RestoreBrushPen(dev, 1, 1);
+    DrawCarichiPianta(m, dev);
+}
+
+void DrawSezioneTensioni(ModelloGrafica& m, QZ_Dxf* dev) {
+    if (!dev) return;
+    Progetto& p = m.P;
+    const int direzione = VistaX(m.Vista()) ? 1 : 2;
+    const cPoint3D& P3 = StatoVista().PuntoSezione3D;
+    const cPointR P(P3.x, P3.y);
+    cPointR A, B, q1, q2;
+    if (ClipSezione(m, direzione, P, A, B, q1, q2, &m.ContornoCalcolo) == 0) {
+        m.ElencoFondazioniTagliate.clear();
+        return;
+    }
+    auto ascissa = [&](const cPointR& q) { return direzione == 1 ? q.x : q.y; };
+    if (ascissa(q2) < ascissa(q1)) std::swap(q1, q2);
+    const double s1 = ascissa(q1), s2 = ascissa(q2);
+    m.EstremiSezione = {cPointR(s1, 0), cPointR(s2, 0)};
+    Font(dev, 0, m.FontTesto);
+    AggiornaPianiStrati(p);
+    cPoligono resto = BuildProfiloSezione(m, A, B, cPointR(s1, 0), cPointR(s2, 0), direzione, -1);
+    SetPen(dev, clBlack, psSolid, 1, 1);
+    const double fondo = -StatoTensioniCorrente().LimitiVistaTensioni[2].y;
+    const int n = p.strati.Count();
+    for (int k = 0; k < n; ++k) {
+        const STRATO& st = p.strati[k];
+        const TERRENOBASE* t = st.Terreno(p.terreni);
+        if (t) SetBrush(dev, t->colore, t->riempimento, 0);
+        else SetBrush(dev, clWhite, bsSolid, 0);
+        double z1 = QuotaStrato(st, q1), z2 = QuotaStrato(st, q2);
+        if (k == n - 1 && fondo < z1 && fondo < z2) z1 = z2 = fondo;
+        cPoligono sotto;
+        cPoligono strato = resto.CutByLine(cPointR(s1, z1), cPointR(s2, z2), &sotto);
+        if (fondo > z1 || fondo > z2) strato = strato.CutByLine(cPointR(s1, fondo), cPointR(s2, fondo));
+        strato.Draw(*dev, ScalaGrafica, cPointR(0, 0));
+        if (fondo > z1 && fondo > z2) break;
+        resto = sotto;
+    }
+    const std::vector<cPointR> tagliate = m.ElencoFondazioniTagliate;
+    for (const cPointR& f : tagliate) DrawFondazioneSezione(m, dev, static_cast<int>(f.y), direzione);
+}
+
+namespace {
+void DiagrammaVerticale(ModelloGrafica& m, QZ_Dxf* dev) {
+    const Progetto& p = m.P;
+    const OPZGRAFICA& og = p.opzGrafica;
+    const int v = m.Vista();
+    const cPoint3D& P = StatoVista().PuntoSezione3D;
+    const IntervalliTensioni& lim = StatoTensioniCorrente().LimitiVistaTensioni;
+    const double zt = lim[2].x, zb = lim[2].y;
+    const double s0 = v == 11 ? P.x : P.y;
+    const double rif = p.vistaTensioni.scala;
+    SalvaPennaPennello salva(dev);
+    // The sum with the overburden exists only while drawing.
+    cPoligono totale = m.PoligonoTensioni;
+    const cPoligono& geo = m.PoligonoTensioni0;
+    const bool conGeo = og.tensioneGeostatica != 0;
+    double G = 0;
+    if (conGeo) {
+        const int n = std::min(totale.GetCount(), geo.GetCount());
+        for (int i = 0; i < n; ++i) totale.GetVertex(i)->x += geo.GetVertex(i)->x;
+        G = MassimoX(geo);
+    }
+    const double S = std::max(MassimoX(totale), G);
+    const double N = std::max(S, rif);
+    const double F = std::max(rif, S);
+    SetBrush(dev, og.coloreSfondo, bsSolid, 0);
+    SetPen(dev, clSilver, psSolid, 1, 0);
+    if (!(N > 0)) {
+        // Nothing to scale by: the frame of the calculation depth alone.
+        Linea(dev, cPointR(s0, -zt), cPointR(s0, -zb));
+        return;
+    }
+    const double k = p.opzTensioni.scala / N;
+    const cPointR o(s0 * ScalaGrafica, 0);
+    cPoligono(cPointR(0, -zb), cPointR(F, -zt)).DrawScaledXY(*dev, k, ScalaGrafica, o);
+    SetBrush(dev, og.coloreTensione, bsSolid, 0);
+    SetPen(dev, clBlack, psSolid, 1, 0);
+    totale.DrawScaledXY(*dev, k, ScalaGrafica, o);
+    if (conGeo) {
+        SetBrush(dev, og.coloreGeostatica, bsSolid, 0);
+        geo.DrawScaledXY(*dev, k, ScalaGrafica, o);
+    }
+    SetPen(dev, clSilver, psSolid, 1, 0);
+    SetBrush(dev, clBlack, bsSolid, 0);
+    Trasparente(dev);
+    Font(dev, 0, m.FontQuote);
+    Allinea(dev, TA_RIGHT | TA_BOTTOM);
+    const double W = F * k / ScalaGrafica;
+    const int h = AltezzaM(dev);
+    const int nz = PassiGriglia(zb - zt, 0.5);
+    for (int i = 0; i <= nz; ++i) {
+        const double t = zt + 0.5 * i;
+        Linea(dev, cPointR(s0 - 0.1, -t), cPointR(s0 + W, -t));
+        if (og.quotaDiagrammi)
+            Testo(dev, (s0 - 0.1) * ScalaGrafica, -t * ScalaGrafica - h / 2.0, FormatValue(-t, LUNG1, 2));
+    }
+    Font(dev, -900, m.FontQuote);
+    Allinea(dev, TA_BOTTOM);
+    const double passo = W / 5;
+    const int ns = PassiGriglia(W, passo);
+    for (int j = 0; j <= ns; ++j) {
+        const double a = j * passo;
+        Linea(dev, cPointR(s0 + a, 0.1 - zt), cPointR(s0 + a, -zb));
+        if (og.quotaDiagrammi)
+            Testo(dev, h / 2.0 + (s0 + a) * ScalaGrafica, (0.1 - zt) * ScalaGrafica,
+                  FormatValue(a / ScalaGrafica / k, PRESS1, 2));
+    }
+}
+
+void DiagrammaOrizzontale(ModelloGrafica& m, QZ_Dxf* dev) {
+    const Progetto& p = m.P;
+    const OPZGRAFICA& og = p.opzGrafica;
+    const int v = m.Vista();
+    const cPoint3D& P = StatoVista().PuntoSezione3D;
+    const IntervalliTensioni& lim = StatoTensioniCorrente().LimitiVistaTensioni;
+    const cPointR r = lim[v == 13 ? 0 : 1];
+    const double a0 = r.x, a1 = r.y;
+    const double rif = p.vistaTensioni.scala;
+    const double S = MassimoY(m.PoligonoTensioni);
+    SalvaPennaPennello salva(dev);
+    SetBrush(dev, og.coloreSfondo, bsSolid, 0);
+    SetPen(dev, clSilver, psSolid, 1, 0);
+    // Without a reference stress the profile's own maximum sets the scale.
+    const double N = rif > 0 ? rif : S;
+    const double F = std::max(rif, S);
+    if (!(N > 0)) {
+        Linea(dev, cPointR(a0, -P.z), cPointR(a1, -P.z));
+        return;
+    }
+    const double k = p.opzTensioni.scala / N;
+    const cPointR o(0, -P.z * ScalaGrafica);
+    cPoligono(cPointR(a0, 0), cPointR(a1, F)).DrawScaledXY(*dev, ScalaGrafica, -k, o);
+    SetBrush(dev, og.coloreTensione, bsSolid, 0);
+    SetPen(dev, clBlack, psSolid, 1, 0);
+    m.PoligonoTensioni.DrawScaledXY(*dev, ScalaGrafica, -k, o);
+    SetPen(dev, clSilver, psSolid, 1, 0);
+    SetBrush(dev, clBlack, bsSolid, 0);
+    Trasparente(dev);
+    Font(dev, 0, m.FontQuote);
+    Allinea(dev, TA_RIGHT | TA_BOTTOM);
+    const double H = F * k / ScalaGrafica;
+    const int h = AltezzaM(dev);
+    const double passo = H / 5;
+    const int nf = PassiGriglia(H, passo);
+    for (int j = 0; j <= nf; ++j) {
+        const double f = j * passo;
+        Linea(dev, cPointR(a0 - 0.1, -(P.z + f)), cPointR(a1, -(P.z + f)));
+        if (og.quotaDiagrammi)
+            Testo(dev, (a0 - 0.1) * ScalaGrafica, -(P.z + f) * ScalaGrafica - h / 2.0,
+                  FormatValue(f / k / ScalaGrafica, PRESS1, 2));
+    }
+    Font(dev, -900, m.FontQuote);
+    Allinea(dev, TA_BOTTOM);
+    const int wM = LarghezzaM(dev);
+    const int ng = PassiGriglia(a1 - a0, 0.5);
+    for (int i = 0; i <= ng; ++i) {
+        const double g = a0 + 0.5 * i;
+        Linea(dev, cPointR(g, 0.1 - P.z), cPointR(g, -P.z - H));
+        if (og.quotaDiagrammi)
+            Testo(dev, wM / 2.0 + g * ScalaGrafica, (0.1 - P.z) * ScalaGrafica, FormatValue(g, LUNG1, 2));
+    }
+}
+}  // namespace
+
+void DrawDiagrammaTensioni(ModelloGrafica& m, QZ_Dxf* dev) {
+    if (!dev || m.PoligonoTensioni.IsEmpty()) return;
+    const int v = m.Vista();
+    if (v == 11 || v == 12) DiagrammaVerticale(m, dev);
+    else if (v == 13 || v == 14) DiagrammaOrizzontale(m, dev);
+}
+
+void DrawValoriTensioni(ModelloGrafica& m, QZ_Dxf* dev) {
+    if (!dev) return;
+    const int v = m.Vista();
+    if (v < 11 || v > 14) return;
+    constexpr int n = 10;
+    const double d = m.DimCursore;
+    const IntervalliTensioni& lim = StatoTensioniCorrente().LimitiVistaTensioni;
+    const double zt = lim[2].x, zb = lim[2].y;
+    SalvaPennaPennello salva(dev);
+    SetBrush(dev, clSilver, bsSolid, 0);
+    SetPen(dev, clBlack, psSolid, 1, 0);
+    if (v == 11 || v == 12) {
+        const cPointR r = lim[v == 11 ? 0 : 1];
+        const double a0 = r.x, a1 = r.y;
+        const cPointR A(a0, -(zb + 3 * d)), B(a1, -(zb + 2 * d));
+        dev->RectangleR(A, B, ScalaGrafica);
+        SetBrush(dev, clBlack, bsSolid, 0);
+        Trasparente(dev);
+        Font(dev, 0, m.FontQuote);
+        Allinea(dev, TA_CENTER | TA_BOTTOM);
+        const double passo = std::fabs(a1 - a0) / n;
+        const double alto = B.y - A.y;
+        for (int j = 0; j <= n; ++j) {
+            const double u = a0 + j * passo;
+            Linea(dev, cPointR(u, B.y - 0.4 * alto), cPointR(u, B.y));
+            Testo(dev, u * ScalaGrafica, B.y * ScalaGrafica, DueDecimali(u));
+            if (j < n) Linea(dev, cPointR(u + passo / 2, B.y - 0.2 * alto), cPointR(u + passo / 2, B.y));
+        }
+    } else {
+        const double a1 = v == 13 ? lim[0].y : lim[1].y;
+        const cPointR A(a1 + 2 * d, -zb), B(a1 + 3 * d, -zt);
+        dev->RectangleR(A, B, ScalaGrafica);
+        SetBrush(dev, clBlack, bsSolid, 0);
+        Trasparente(dev);
+        Font(dev, 0, m.FontQuote);
+        Allinea(dev, TA_RIGHT | TA_TOP);
+        const double passo = std::fabs(zb - zt) / n;
+        const double largo = B.x - A.x;
+        const int h = AltezzaM(dev);
+        for (int i = 0; i <= n; ++i) {
+            const double e = -zt - i * passo;
+            Linea(dev, cPointR(A.x, e), cPointR(A.x + 0.4 * largo, e));
+            Testo(dev, A.x * ScalaGrafica, e * ScalaGrafica + h / 2.0, DueDecimali(e));
+            if (i < n) Linea(dev, cPointR(A.x, e - passo / 2), cPointR(A.x + 0.2 * largo, e - passo / 2));
+        }
+    }
+    DrawCursoreSezione(m, dev);
+}
+
+void DrawCursoreSezione(ModelloGrafica& m, QZ_Dxf* dev) {
+    const int v = m.Vista();
+    if (v < 11 || v > 14) return;
+    const double d = m.DimCursore;
+    const double lato = std::sqrt(4.0 / 3.0) * d;
+    const cPoint3D& P = StatoVista().PuntoSezione3D;
+    const IntervalliTensioni& lim = StatoTensioniCorrente().LimitiVistaTensioni;
+    cPoligono c;
+    cPointR apice;
+    if (v == 11 || v == 12) {
+        c = cPoligono(3, lato, 0.0);
+        apice = cPointR(v == 11 ? P.x : P.y, -(lim[2].y + 2 * d));
+    } else {
+        c = cPoligono(3, lato, std::numbers::pi / 2);
+        apice = cPointR((v == 13 ? lim[0].y : lim[1].y) + 2 * d, -P.z);
+    }
+    if (c.GetCount() == 3) c.Translate(apice - *c.GetVertex(2));
+    m.CursoreSezione = c;
+    if (!dev) return;
+    SalvaPennaPennello salva(dev);
+    SetBrush(dev, clRed, bsSolid, 0);
+    SetPen(dev, clBlack, psSolid, 1, 0);
+    m.CursoreSezione.Draw(*dev, ScalaGrafica, cPointR(0, 0));
+}
+
+void RegistraVisteTensioni() {
+    PittoriEsterni& e = Pittori();
+    e.piantaTensioni = DrawPiantaTensioni;
+    e.sezioneTensioni = DrawSezioneTensioni;
+    e.diagrammaTensioni = DrawDiagrammaTensioni;
+    e.valoriTensioni = DrawValoriTensioni;
+    e.calcolaTensioni = [](ModelloGrafica& m) { ComputeDiagrammaTensioni(m); };
+    RegistraLetturaTensioni();
+}
