@@ -1,5 +1,8 @@
 #include "drawings/ComandiDisegni.h"
 
+#include "drawings/SettlementDrawings.h"
+
 void RegistraComandiDisegni() {
     // One line per drawing family, as each joins the program.
+    RegistraDisegniCedimenti();
 }
