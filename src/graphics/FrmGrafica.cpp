@@ -300,6 +300,7 @@ TfrmGrafica::TfrmGrafica(Progetto& p, QWidget* owner) : QWidget(owner, Qt::Windo
     });
     connect(PressioneLimitePalo, &QAction::triggered, this,
             [this] { EseguiComando("Pressione Limite Palo", this); });
+    connect(btpalicarced, &QToolButton::clicked, this, [this] { EseguiComando("Diagramma carico-cedimento V", this); });
 
     const bool pali = M.Modo() == MODO_PALO;
     TBRight->setVisible(!pali);

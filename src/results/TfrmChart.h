@@ -1,0 +1,117 @@
+#pragma once
+// "Diagramma": the stay-on-top chart window of the pile charts. Three
+// process-wide instances: the M-N interaction domain (frmChartD), the
+// moment-curvature diagram (frmChartMC) and the load-settlement curves
+// (frmChartCC). The callers clear the window, configure it for its instance,
+// add the point lists and show it; the window computes nothing.
+#include <QDialog>
+#include <QPointF>
+#include <QString>
+#include <array>
+#include <string>
+
+#include "core/DrawDevice.h"
+#include "core/Point.h"
+
+class QChart;
+class QChartView;
+class QXYSeries;
+class QValueAxis;
+class QLogValueAxis;
+class QLabel;
+class QWidget;
+class QRadioButton;
+class QPushButton;
+class QMenu;
+class QAction;
+
+class TfrmChart : public QDialog {
+public:
+    static constexpr int NumeroSerie = 6;
+
+    explicit TfrmChart(QWidget* owner);
+    ~TfrmChart() override;
+
+    void Imposta();
+    void Svuota();
+    void SetSerieVisibile(int indice, bool attiva);
+    // colore null: the series' own colour.
+    void AddPunto(int indice, const TColor* colore, double x, double y);
+    void AddPunti(const LPointR& lista, int indice);
+    void SetCurve(const LPointR& curvaOrizzontale, const LPointR& curvaVerticale, const LPointR& puntiOrizzontale,
+                  const LPointR& puntiVerticale);
+    void RiempiSerie(int indice);
+    void ShowPuntoLavoro();
+    // The load axis logarithmic or linear.
+    void SetScalaLogaritmica(bool attiva);
+    void SetTitoloGrafico(const QString& titolo);
+    bool ScalaLogaritmica() const { return logaritmica_; }
+
+    // Handlers.
+    void RadioGroup1Click(int indice);
+    // A click on point (x, y) of a series at the mouse position.
+    void Chart1ClickSeries(QPointF punto, QPoint mouse);
+    void Valorinumerici1Click();
+    // "Esporta pdf diagramma": the chart on one page of a PDF file chosen by
+    // the user. False when cancelled or the file cannot be written.
+    bool Stampa1Click();
+    void Evidenziapunti1Click();
+    void PopupMenu1Popup();
+
+    // What the window shows.
+    QString TitoloGrafico() const;
+    QString TitoloAsse(bool verticale) const;
+    QString FormatoAsse(bool verticale) const;
+    QString TitoloSerie(int indice) const;
+    bool SerieAttiva(int indice) const;
+    bool EtichettePunti(int indice) const;
+    int NumeroPunti(int indice) const;
+    QPointF Punto(int indice, int i) const;
+    QString PuntoLavoro() const;
+    QString Lettura() const;
+    bool LetturaVisibile() const;
+    bool PannelloVisibile() const;
+    int Verticale() const { return verticale; }
+    int EvidenziaPunti() const { return evidenziaPunti; }
+    QAction* Azione(const char* testo) const;
+    // The chart on one page of a PDF file.
+    bool EsportaPdf(const std::string& percorso);
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void Aggiungi(int indice, double x, double y);
+    void AdattaAssi();
+
+    QChart* chart_ = nullptr;
+    QChartView* Chart1 = nullptr;
+    std::array<QXYSeries*, NumeroSerie> serie_{};
+    std::array<TColor, NumeroSerie> coloreSerie_{};
+    std::array<bool, NumeroSerie> ordinaY_{};
+    std::array<bool, NumeroSerie> senzaLegenda_{};
+    QValueAxis* asseX_ = nullptr;
+    QValueAxis* asseY_ = nullptr;
+    QLogValueAxis* asseLog_ = nullptr;
+    bool logaritmica_ = false;
+    QLabel* Label1 = nullptr;
+    QWidget* Panel1 = nullptr;
+    QRadioButton* orizzontale_ = nullptr;
+    QRadioButton* verticale_ = nullptr;
+    QLabel* Label2 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QMenu* PopupMenu1 = nullptr;
+    QAction* Interroga1 = nullptr;
+    QAction* Valorinumerici1 = nullptr;
+    QAction* Evidenziapunti1 = nullptr;
+    QAction* Stampa1 = nullptr;
+
+    LPointR curvaOrizzontale, curvaVerticale, puntiOrizzontale, puntiVerticale;
+    int verticale = 0;
+    int evidenziaPunti = 1;
+};
+
+// The three process-wide instances; each window clears its own when it closes.
+TfrmChart*& frmChartD();
+TfrmChart*& frmChartMC();
+TfrmChart*& frmChartCC();

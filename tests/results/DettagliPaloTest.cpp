@@ -1,0 +1,227 @@
+// The pile result details window: title and type suffix, the values of the
+// design-code classes, the grey states of the factor and reinforcement groups,
+// the combination buttons, and the opener that "Risultati palo" calls.
+#include <gtest/gtest.h>
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QTest>
+#include <QToolButton>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "controls/PileResultsOpener.h"
+#include "core/DrawDevice.h"
+#include "core/Units.h"
+#include "model/Combination.h"
+#include "model/Project.h"
+#include "model/WorkPalo.h"
+#include "results/ComandiRisultati.h"
+#include "results/TfrmDettagliPalo.h"
+#include "support/ResultFixtures.h"
+
+namespace {
+
+std::string Testo(const QWidget& w, const char* nome) {
+    const QLabel* l = w.findChild<QLabel*>(nome);
+    EXPECT_NE(l, nullptr) << nome;
+    return l ? l->text().toStdString() : std::string();
+}
+bool Nascosta(const QWidget& w, const char* nome) { return w.findChild<QWidget*>(nome)->isHidden(); }
+int Colore(const QWidget& w, const char* nome) { return w.findChild<QWidget*>(nome)->property("colore").toInt(); }
+int ColoreTitolo(const QWidget& w, const char* gruppo) {
+    return w.findChild<QGroupBox*>(gruppo)->property("coloreTitolo").toInt();
+}
+
+struct Finestra {
+    std::unique_ptr<Progetto> p;
+    std::unique_ptr<TfrmDettagliPalo> w;
+    cWorkPalo& Palo() { return *p->risultati.pali[0]; }
+};
+
+Finestra Apri(int classe, std::vector<int32_t> tipi, int metodo = 3,
+              const std::function<void(cWorkPalo&)>& cambia = {}) {
+    OpzioniFixture o;
+    o.combinazioni = std::move(tipi);
+    Finestra f;
+    f.p = ProgettoPaloFixture(o);
+    if (cambia) cambia(f.Palo());
+    f.w = std::make_unique<TfrmDettagliPalo>(nullptr, 52, f.Palo(), metodo,
+                                             static_cast<int>(f.Palo().risultati.size()),
+                                             std::array<double, 3>{1.3, 1.6, 1.3}, classe);
+    f.w->setAttribute(Qt::WA_DeleteOnClose, false);
+    return f;
+}
+
+void Click(TfrmDettagliPalo& w, const char* bottone) {
+    QTest::mouseClick(w.findChild<QToolButton*>(bottone), Qt::LeftButton);
+}
+
+}  // namespace
+
+TEST(DettagliPalo, TitleCarriesTheCombinationAndItsTypeForTheNewerCodes) {
+    struct Caso {
+        int classe;
+        int32_t tipo;
+        const char* atteso;
+    };
+    const Caso casi[] = {
+        {1, COMB_SLEF, "Dettagli risultati palo [comb 2] SLE - Frequente"},
+        {2, COMB_A1M1R3, "Dettagli risultati palo [comb 2] SLU A1-M1-R3"},
+        {1, COMB_A1M1R3, "Dettagli risultati palo [comb 2] SLU - Approccio 2"},
+        {1, COMB_A2, "Dettagli risultati palo [comb 2] SLU - A2-M1"},
+        {1, COMB_TAMM, "Dettagli risultati palo [comb 2]"},
+        {0, COMB_SLEF, "Dettagli risultati palo [comb 2]"},
+    };
+    for (const Caso& c : casi) {
+        Finestra f = Apri(c.classe, {COMB_A1, c.tipo});
+        EXPECT_EQ(f.w->windowTitle().toStdString(), c.classe == 0 ? "Dettagli risultati palo [comb 1]"
+                                                                   : "Dettagli risultati palo [comb 1] SLU - A1-M1");
+        Click(*f.w, "sbcombsucc");
+        EXPECT_EQ(f.w->windowTitle().toStdString(), c.atteso);
+        EXPECT_EQ(f.w->findChild<QLabel*>("pcombCaption")->text().toStdString(), "2");
+    }
+}
+
+TEST(DettagliPalo, AllowableStressCodesShowTheMeanValuesOnly) {
+    Finestra f = Apri(0, {COMB_TAMM, COMB_TAMM});
+    EXPECT_EQ(Testo(*f.w, "Label7"), "Pa =");
+    EXPECT_EQ(Testo(*f.w, "Label1"), "Pp =");
+    EXPECT_EQ(Testo(*f.w, "Label3"), "Pl =");
+    EXPECT_EQ(Testo(*f.w, "Label32"), FormatValueUnit(60000, FORZA1, 0));
+    EXPECT_EQ(Testo(*f.w, "Label33"), FormatValueUnit(90000, FORZA1, 0));
+    EXPECT_EQ(Testo(*f.w, "Label38"), FormatValueUnit(150000, FORZA1, 0));
+    EXPECT_EQ(Testo(*f.w, "Label35"), FormatValueUnit(130000, FORZA1, 0));
+    for (const char* n : {"Label2", "Label4", "Label36", "Label37"}) EXPECT_TRUE(Nascosta(*f.w, n)) << n;
+    EXPECT_FALSE(Nascosta(*f.w, "Label6"));
+    // The transverse capacity is divided by the required safety factor of the options (2.0).
+    EXPECT_EQ(Testo(*f.w, "Label46"), FormatValueUnit(20000, FORZA1, 0));
+}
+
+TEST(DettagliPalo, LimitStateCodesShowMinimaAndMeans) {
+    Finestra f = Apri(1, {COMB_A1, COMB_SLEF});
+    EXPECT_EQ(Testo(*f.w, "Label7"), "Pd =");
+    EXPECT_EQ(Testo(*f.w, "Label1"), "Pp min =");
+    EXPECT_EQ(Testo(*f.w, "Label32"), FormatValueUnit(50000, FORZA1, 0));
+    EXPECT_EQ(Testo(*f.w, "Label2"), "Pp med =");
+    EXPECT_EQ(Testo(*f.w, "Label36"), FormatValueUnit(60000, FORZA1, 0));
+    EXPECT_EQ(Testo(*f.w, "Label3"), "Pl min =");
+    EXPECT_EQ(Testo(*f.w, "Label33"), FormatValueUnit(80000, FORZA1, 0));
+    EXPECT_TRUE(Nascosta(*f.w, "Label6"));
+    EXPECT_TRUE(Nascosta(*f.w, "Label38"));
+    // Type A1 divides the transverse capacity by gamma T of R1.
+    EXPECT_EQ(Testo(*f.w, "Label46"), FormatValueUnit(40000 / 1.3, FORZA1, 0));
+    EXPECT_EQ(Testo(*f.w, "Label55"), FormatValueUnit(0, LUNG2, 3));
+}
+
+TEST(DettagliPalo, RatiosTurnRedBelowTheLoadAndBlackAgainOnAPassingCombination) {
+    Finestra f = Apri(1, {COMB_A1, COMB_A1}, 3, [](cWorkPalo& p) {
+        p.risultati[0].N = 200000;          // above the design value 130000
+        p.risultati[0].T1 = {50000, 0};     // above 40000 / 1.3
+        p.risultati[1].N = 0;               // no load: ratio 100
+        p.risultati[1].T1 = {0, 0};
+    });
+    EXPECT_EQ(Colore(*f.w, "Label41"), static_cast<int>(clRed));
+    EXPECT_EQ(Colore(*f.w, "Label49"), static_cast<int>(clRed));
+    EXPECT_EQ(Testo(*f.w, "Label41"), FormatValue(130000.0 / 200000.0, UDIM, 2));
+    Click(*f.w, "sbcombsucc");
+    EXPECT_EQ(Colore(*f.w, "Label41"), static_cast<int>(clBlack));
+    EXPECT_EQ(Colore(*f.w, "Label49"), static_cast<int>(clBlack));
+    EXPECT_EQ(Testo(*f.w, "Label41"), FormatValue(100, UDIM, 2));
+    EXPECT_EQ(Testo(*f.w, "Label49"), FormatValue(100, UDIM, 2));
+}
+
+TEST(DettagliPalo, MethodsOnInSituTestsHaveNoBearingFactors) {
+    for (int metodo : {6, 7, 8}) {
+        Finestra f = Apri(1, {COMB_A1}, metodo);
+        for (const char* n : {"Label42", "Label43", "Label44", "Label45"}) EXPECT_EQ(Testo(*f.w, n), "--");
+        EXPECT_EQ(ColoreTitolo(*f.w, "GroupBox2"), static_cast<int>(clGray));
+    }
+    Finestra f = Apri(1, {COMB_A1}, 2, [](cWorkPalo& p) { p.Nc = {30.5, 12}; });
+    EXPECT_EQ(Testo(*f.w, "Label42"), FormatValue(30.5, UDIM, 2));
+    EXPECT_EQ(ColoreTitolo(*f.w, "GroupBox2"), static_cast<int>(clMaroon));
+}
+
+TEST(DettagliPalo, ReinforcementGroupsFollowTheSplitAndTheSection) {
+    Finestra unico = Apri(1, {COMB_A1}, 3, [](cWorkPalo& p) {
+        p.armatura.nFerriSup = 12;
+        p.armatura.diametroFerriSup = 16;
+        p.armatura.nFerriInf = 8;
+        p.armatura.diametroFerriInf = 14;
+        p.armatura.profonditaCambio = 0;
+    });
+    EXPECT_EQ(Testo(*unico.w, "Label23"), "12");
+    EXPECT_EQ(Testo(*unico.w, "Label25"), "16");
+    EXPECT_EQ(ColoreTitolo(*unico.w, "GroupBox6"), static_cast<int>(clGray));
+    EXPECT_EQ(Colore(*unico.w, "Label20"), static_cast<int>(clGray));
+    for (const char* n : {"Label19", "Label21", "Label52", "Label53"}) EXPECT_EQ(Testo(*unico.w, n), "") << n;
+
+    Finestra due = Apri(1, {COMB_A1}, 3, [](cWorkPalo& p) {
+        p.armatura.nFerriSup = 12;
+        p.armatura.diametroFerriSup = 16;
+        p.armatura.nFerriInf = 8;
+        p.armatura.diametroFerriInf = 14;
+        p.armatura.profonditaCambio = 6;
+    });
+    EXPECT_EQ(Testo(*due.w, "Label19"), "8");
+    EXPECT_EQ(Testo(*due.w, "Label21"), "14");
+    EXPECT_EQ(due.w->findChild<QGroupBox*>("GroupBox6")->title().toStdString(),
+              "Armatura palo (secondo tratto)  - y = " + FormatValue(6, LUNG1, 2) + " ");
+    EXPECT_EQ(ColoreTitolo(*due.w, "GroupBox6"), static_cast<int>(clNavy));
+
+    Finestra tubo = Apri(1, {COMB_A1}, 3, [](cWorkPalo& p) { p.tipoSezione = SEZIONE_TUBO; });
+    for (const char* n : {"Label18", "Label23", "Label25", "Label50", "Label51", "Label52", "lb_area", "lb_MuSez"})
+        EXPECT_TRUE(Nascosta(*tubo.w, n)) << n;
+    for (const char* g : {"GroupBox5", "GroupBox6"}) {
+        EXPECT_FALSE(tubo.w->findChild<QGroupBox*>(g)->isEnabled());
+        EXPECT_EQ(ColoreTitolo(*tubo.w, g), static_cast<int>(clGray));
+    }
+}
+
+TEST(DettagliPalo, TaperedPileShowsBothDiameters) {
+    Finestra f = Apri(1, {COMB_A1}, 3, [](cWorkPalo& p) { p.diametroBase = 40; });
+    EXPECT_EQ(Testo(*f.w, "Label12"), "Dmax = ");
+    EXPECT_EQ(Testo(*f.w, "Label31"), FormatValueUnit(60, LUNG2, 2));
+    EXPECT_EQ(Testo(*f.w, "Label57"), FormatValueUnit(40, LUNG2, 2));
+    EXPECT_FALSE(Nascosta(*f.w, "Label56"));
+    Finestra prisma = Apri(1, {COMB_A1});
+    EXPECT_TRUE(Nascosta(*prisma.w, "Label56"));
+    EXPECT_EQ(Testo(*prisma.w, "Label12"), "D =");
+}
+
+TEST(DettagliPalo, CombinationButtonsWrapAndOneCombinationHidesThem) {
+    Finestra f = Apri(1, {COMB_A1, COMB_SLEQ, COMB_SLER});
+    EXPECT_FALSE(f.w->findChild<QWidget*>("pcomb")->isHidden());
+    Click(*f.w, "sbcombprec");
+    EXPECT_EQ(f.w->Combinazione(), 2);
+    EXPECT_EQ(Testo(*f.w, "Label39"), FormatValueUnit(70000 * 2.0, FORZA1, 0));
+    Click(*f.w, "sbcombsucc");
+    EXPECT_EQ(f.w->Combinazione(), 0);
+    EXPECT_EQ(f.w->windowTitle().toStdString(), "Dettagli risultati palo [comb 1] SLU - A1-M1");
+
+    Finestra uno = Apri(1, {COMB_A1});
+    EXPECT_TRUE(uno.w->findChild<QWidget*>("pcomb")->isHidden());
+}
+
+TEST(DettagliPalo, TheInstalledOpenerShowsTheFirstPileOfTheProject) {
+    RegistraComandiRisultati();
+    ASSERT_TRUE(ApriDettagliPaloInstallato());
+    auto fixture = ProgettoPaloFixture();
+    const auto salvati = ProgettoCorrente().risultati.pali;
+    ProgettoCorrente().risultati.pali = fixture->risultati.pali;
+    RichiestaDettagliPalo r;
+    r.tipoRisultato = 2;
+    r.nCombinazioni = 2;
+    r.metodo = 7;
+    std::unique_ptr<QWidget> w(ApriDettagliPaloInstallato()(nullptr, r));
+    ASSERT_NE(w, nullptr);
+    w->setAttribute(Qt::WA_DeleteOnClose, false);
+    EXPECT_EQ(w->windowTitle().toStdString(), "Dettagli risultati palo [comb 1] SLU - A1-M1");
+    EXPECT_EQ(Testo(*w, "Label42"), "--");
+    w->grab().save("/tmp/dettagli_palo.png");
+
+    r.palo = 3;  // no such pile
+    EXPECT_EQ(ApriDettagliPaloInstallato()(nullptr, r), nullptr);
+    ProgettoCorrente().risultati.pali = salvati;
+}

@@ -1,0 +1,222 @@
+// The chart window of the pile charts and the load-settlement curves: the
+// three configurations, the curves taken out of the result records, the
+// working point, the direction switch, the read-out and the PDF export.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QFile>
+#include <memory>
+#include <string>
+
+#include "controls/Commands.h"
+#include "core/Units.h"
+#include "model/Project.h"
+#include "model/WorkPalo.h"
+#include "platform/FileDialogs.h"
+#include "results/CaricoCedimento.h"
+#include "results/ComandiRisultati.h"
+#include "results/TfrmChart.h"
+#include "support/ResultProjects.h"
+#include "support/TempDir.h"
+
+namespace {
+
+std::vector<QPointF> Punti(const TfrmChart& w, int serie) {
+    std::vector<QPointF> v;
+    for (int i = 0; i < w.NumeroPunti(serie); ++i) v.push_back(w.Punto(serie, i));
+    return v;
+}
+std::vector<QPointF> Punti(const LPointR& l) {
+    std::vector<QPointF> v;
+    for (const cPointR& p : l) v.emplace_back(p.x, p.y);
+    return v;
+}
+
+// Closes and forgets the three instances after each test.
+class GraficoPalo : public ::testing::Test {
+protected:
+    void TearDown() override {
+        for (TfrmChart** p : {&frmChartD(), &frmChartMC(), &frmChartCC()}) delete *p;
+    }
+};
+
+// A pile in two directions whose combination 1 holds the curves of the
+// acceptance example and distinct head values in each direction.
+std::unique_ptr<Progetto> ProgettoCurve() {
+    auto p = ProgettoPaloRisultati(true);
+    cWorkPalo& palo = *p->risultati.pali[0];
+    RISULTATO_PALO_TERRENO& t = palo.risultatiTerreno[1];
+    t.curvaOrizzontale = {{-1000, 7, -0.2}, {-1000, 8, -0.2}, {-2000, 9, -0.5}};
+    t.curvaVerticale = {{0.1, -50000}, {0.1, -50000}, {0.3, -90000}};
+    RISULTATO_PALO& r = palo.risultati[1];
+    r.w = 0.25;
+    r.nodi.Valore(1, 0, 0) = -1500;
+    r.nodi.Valore(2, 0, 0) = 80000;
+    r.nodi.Valore(4, 0, 0) = -0.01234;
+    if (r.nodi.nDir > 1) {
+        r.nodi.Valore(1, 1, 0) = 999;
+        r.nodi.Valore(4, 1, 0) = 0.5;
+    }
+    return p;
+}
+
+class RispostaSalva : public DialogServices {
+public:
+    explicit RispostaSalva(std::string percorso) : percorso_(std::move(percorso)) {}
+    std::string ApriFile(QWidget*, const std::string&, const std::string&) override { return {}; }
+    std::string SalvaFile(QWidget*, const std::string&, const std::string&, const std::string&,
+                          const std::string&) override {
+        return percorso_;
+    }
+    bool ScegliColore(QWidget*, TColor&) override { return false; }
+
+private:
+    std::string percorso_;
+};
+
+}  // namespace
+
+TEST_F(GraficoPalo, EachInstanceTakesItsOwnConfiguration) {
+    frmChartD() = new TfrmChart(nullptr);
+    frmChartMC() = new TfrmChart(nullptr);
+    frmChartCC() = new TfrmChart(nullptr);
+    for (TfrmChart* w : {frmChartD(), frmChartMC(), frmChartCC()}) {
+        EXPECT_FALSE(w->PannelloVisibile());
+        w->Imposta();
+    }
+    TfrmChart& d = *frmChartD();
+    EXPECT_EQ(d.TitoloGrafico(), "Dominio M-N");
+    EXPECT_EQ(d.TitoloAsse(false), "N");
+    EXPECT_EQ(d.TitoloAsse(true), "M");
+    EXPECT_EQ(d.TitoloSerie(2), "Dominio non confinato");
+    EXPECT_TRUE(d.SerieAttiva(1));
+    EXPECT_TRUE(d.Azione("Evidenzia punti")->isVisible());
+    d.Evidenziapunti1Click();
+    EXPECT_FALSE(d.SerieAttiva(1));
+    EXPECT_EQ(d.TitoloGrafico(), "Dominio M-N");
+
+    TfrmChart& mc = *frmChartMC();
+    EXPECT_EQ(mc.TitoloGrafico(), "Diagramma momento-curvatura");
+    EXPECT_EQ(mc.TitoloAsse(false), "Curvatura");
+    EXPECT_EQ(mc.TitoloSerie(4), "Rottura cls");
+    EXPECT_FALSE(mc.SerieAttiva(2));
+    EXPECT_TRUE(mc.SerieAttiva(3));
+    EXPECT_FALSE(mc.PannelloVisibile());
+
+    TfrmChart& cc = *frmChartCC();
+    EXPECT_EQ(cc.TitoloGrafico(), "Diagramma carico-cedimento");
+    EXPECT_EQ(cc.TitoloAsse(false), "cedimento [cm]");
+    EXPECT_EQ(cc.TitoloAsse(true), "Carico  [kg]");
+    EXPECT_EQ(cc.TitoloSerie(0), "Punti diagramma");
+    EXPECT_TRUE(cc.PannelloVisibile());
+    EXPECT_TRUE(cc.Azione("Valori numerici")->isVisible());
+    EXPECT_TRUE(cc.EtichettePunti(0));
+    cc.Evidenziapunti1Click();
+    EXPECT_FALSE(cc.EtichettePunti(0));
+    EXPECT_EQ(cc.TitoloGrafico(), "Diagramma carico-cedimento orizzontale");
+}
+
+TEST_F(GraficoPalo, CurvesComeFromTheRecordsWithRepeatsDroppedOnlyInTheHorizontalOne) {
+    auto p = ProgettoCurve();
+    const cWorkPalo& palo = *p->risultati.pali[0];
+    LPointR o, v;
+    CurvaCaricoCedimentoOrizzontale(palo, 1, o);
+    EXPECT_EQ(Punti(o), (std::vector<QPointF>{{0, 0}, {0.2, 1000}, {0.5, 2000}}));
+    CurvaCaricoCedimentoVerticale(palo, 1, v);
+    EXPECT_EQ(Punti(v), (std::vector<QPointF>{{0, 0}, {0.1, 50000}, {0.1, 50000}, {0.3, 90000}}));
+
+    // No records, or the envelope: the lists stay untouched.
+    LPointR vuota;
+    p->risultati.pali[0]->risultatiTerreno[0].curvaOrizzontale.clear();
+    p->risultati.pali[0]->risultatiTerreno[0].curvaVerticale.clear();
+    CurvaCaricoCedimentoOrizzontale(palo, 0, vuota);
+    CurvaCaricoCedimentoVerticale(palo, 0, vuota);
+    CurvaCaricoCedimentoVerticale(palo, -1, vuota);
+    EXPECT_TRUE(vuota.IsEmpty());
+}
+
+TEST_F(GraficoPalo, LoadSettlementWindowShowsTheWorkingPointOfThePrincipalDirection) {
+    auto p = ProgettoCurve();
+    ASSERT_TRUE(ShowDiagrammaCaricoCedimento(*p, 1, nullptr));
+    TfrmChart* w = frmChartCC();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), "Diagramma palo");
+    EXPECT_EQ(w->TitoloGrafico(), "Diagramma carico-cedimento orizzontale");
+    EXPECT_EQ(w->PuntoLavoro().toStdString(),
+              "T = " + FormatValue(1500, FORZA1, 2) + " " + UnitLabel(FORZA1) + "       u = " +
+                  FormatValue(0.01234, LUNG2, 5) + " " + UnitLabel(LUNG2));
+    // Series 0 by descending load, the working point, the working lines.
+    EXPECT_EQ(Punti(*w, 0), (std::vector<QPointF>{{0.5, 2000}, {0.2, 1000}, {0, 0}}));
+    EXPECT_EQ(Punti(*w, 1), (std::vector<QPointF>{{0.01234, 1500}}));
+    EXPECT_EQ(Punti(*w, 2), (std::vector<QPointF>{{0.01234, 0}, {0.01234, 1500}, {0, 1500}}));
+    w->grab().save("/tmp/carico_cedimento.png");
+
+    w->RadioGroup1Click(1);
+    EXPECT_EQ(w->TitoloGrafico(), "Diagramma carico-cedimento verticale");
+    EXPECT_EQ(w->PuntoLavoro().toStdString(),
+              "N = " + FormatValue(80000, FORZA1, 2) + " " + UnitLabel(FORZA1) + "       w = " +
+                  FormatValue(0.25, LUNG2, 5) + " " + UnitLabel(LUNG2));
+    EXPECT_EQ(w->NumeroPunti(0), 4);
+    EXPECT_EQ(Punti(*w, 1), (std::vector<QPointF>{{0.25, 80000}}));
+
+    // A second call refills the same window.
+    p->risultati.pali[0]->risultati[1].w = 0.5;
+    ASSERT_TRUE(ShowDiagrammaCaricoCedimento(*p, 1, nullptr));
+    EXPECT_EQ(frmChartCC(), w);
+    EXPECT_EQ(Punti(*w, 1), (std::vector<QPointF>{{0.5, 80000}}));
+    EXPECT_FALSE(w->ScalaLogaritmica());
+    p->opzDiagrammiPalo.scalaLogaritmica = 1;
+    ASSERT_TRUE(ShowDiagrammaCaricoCedimento(*p, 1, nullptr));
+    EXPECT_TRUE(w->ScalaLogaritmica());
+
+    // A pile or combination that does not exist opens nothing.
+    p->fondazioneSelezionata = 4;
+    EXPECT_FALSE(ShowDiagrammaCaricoCedimento(*p, 1, nullptr));
+}
+
+TEST_F(GraficoPalo, WorkingListsUnderTwoPointsLeaveTheWorkingPointOut) {
+    frmChartCC() = new TfrmChart(nullptr);
+    TfrmChart& w = *frmChartCC();
+    w.Imposta();
+    LPointR curva, uno;
+    curva.AddXY(0, 0);
+    curva.AddXY(1, 100);
+    uno.AddXY(1, 50);
+    w.SetCurve(curva, curva, uno, uno);
+    for (int s = 0; s < 3; ++s) w.RiempiSerie(s);
+    EXPECT_EQ(w.NumeroPunti(1), 0);
+    EXPECT_EQ(w.NumeroPunti(2), 1);
+    EXPECT_TRUE(w.PuntoLavoro().isEmpty());
+}
+
+TEST_F(GraficoPalo, ReadOutAppearsOnlyWhileQueryIsTicked) {
+    frmChartD() = new TfrmChart(nullptr);
+    TfrmChart& w = *frmChartD();
+    w.Imposta();
+    w.Chart1ClickSeries(QPointF(12.4, 3000.6), QPoint(40, 50));
+    EXPECT_FALSE(w.LetturaVisibile());
+    w.Azione("Interroga")->trigger();
+    w.Chart1ClickSeries(QPointF(12.4, 3000.6), QPoint(40, 50));
+    EXPECT_TRUE(w.LetturaVisibile());
+    EXPECT_EQ(w.Lettura().toStdString(),
+              "  X: " + FormatValue(12.4, UDIM, 0) + "   Y: " + FormatValue(3000.6, UDIM, 0));
+}
+
+TEST_F(GraficoPalo, ExportWritesOnePagePdfAndTheCommandIsRegistered) {
+    auto p = ProgettoCurve();
+    ASSERT_TRUE(ShowDiagrammaCaricoCedimento(*p, 1, nullptr));
+    TempDir dir("grafico_palo");
+    const std::string percorso = (dir.Path() / "diagramma.pdf").string();
+    RispostaSalva risposta(percorso);
+    DialogServices* prima = SetDialogServices(&risposta);
+    EXPECT_TRUE(frmChartCC()->Stampa1Click());
+    SetDialogServices(prima);
+    QFile f(QString::fromStdString(percorso));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray dati = f.readAll();
+    EXPECT_TRUE(dati.startsWith("%PDF"));
+    EXPECT_EQ(dati.count("/Type /Page") - dati.count("/Type /Pages"), 1) << "one page";
+
+    RegistraComandiRisultati();
+    EXPECT_TRUE(Comandi().Registrato("Diagramma carico-cedimento V"));
+}
