@@ -5,15 +5,21 @@
 #include "controls/CommandConvention.h"
 #include "controls/Commands.h"
 #include "controls/OpenWindows.h"
+#include "graphics/Abachi.h"
 #include "graphics/DrawingOptionDialogs.h"
 #include "graphics/FrmGrafica.h"
 #include "graphics/Impaginatore.h"
+#include "graphics/OpzDiagrammi.h"
+#include "graphics/PittoriGrafica.h"
 #include "model/Project.h"
 
 void RegistraComandiGrafica() {
+    Pittori().creaAbaco = CreaDiagrammaAbaco;
     CollegaImpaginatoreAlProgetto();
+    CollegaMargineAlProgetto();
     Comandi().Registra("Grafica", [](QWidget* owner) {
         CollegaImpaginatoreAlProgetto();
+        CollegaMargineAlProgetto();
         MostraFinestra(Finestra::Grafica, [owner]() -> QWidget* {
             auto* w = new TfrmGrafica(ProgettoCorrente(), owner);
             QPointer<TfrmGrafica> guardia(w);
@@ -30,4 +36,14 @@ void RegistraComandiGrafica() {
         TfrmCostruzioneAbachi d(owner, p);
         EseguiDialogoPrincipale("Abachi fondazione superficiale", p, [&d] { return d.exec(); });
     });
+    // The chart options of the graphics window's chart view (its popup
+    // menu, and "Opzioni visualizzazione" in views 2-7).
+    Comandi().Registra("Opzioni diagramma", Comando{[](QWidget*) {
+        auto* w = qobject_cast<TfrmGrafica*>(FinestraAperta(Finestra::Grafica));
+        if (!w || w->M.Vista() < 2 || w->M.Vista() > 7) return;
+        if (EseguiOpzioniDiagramma(w, w->M.P, w->M.Vista(), w->M.Diagramma.get())) w->update();
+    }, [] {
+        auto* w = qobject_cast<TfrmGrafica*>(FinestraAperta(Finestra::Grafica));
+        return w && w->M.Vista() >= 2 && w->M.Vista() <= 7;
+    }});
 }

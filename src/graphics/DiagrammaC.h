@@ -68,6 +68,10 @@ public:
     QzFont fontQuote, fontTitolo, fontEtichette;
     STILEDIAGRAMMA stile;
     int aperta = 1;
+    // The chart view it was built for (2-7; 0 when none) and the anchor of
+    // its legend block, the upper right corner of the chart (logical units).
+    int vista = 0;
+    cPointR posLegenda;
 
 private:
     cPointR Logical(const cPointR& p) const;

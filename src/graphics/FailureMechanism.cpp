@@ -1,8 +1,11 @@
 #include "graphics/FailureMechanism.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
+#include "compute/StressProfiles.h"
+#include "core/Polygon.h"
 #include "core/Segment.h"
 #include "core/Utility.h"
 #include "graphics/DrawUtility.h"
@@ -115,4 +118,39 @@ void DrawCuneoRottura(ModelloGrafica& m, QZ_Dxf* dev) {
         zona(+1, 1.0, E2, 5 * Pi / 4 - phi * Pi / 360, bsBDiagonal);
     }
     RestoreBrushPen(dev, 1, 1);
+}
+
+int FondazioneInPunto(Progetto& p, cPointR w) {
+    int trovata = -1;
+    const int modo = p.datiProgetto.modoFondazione;
+    if (modo == MODO_PALO) {
+        const double lato = 2.0 * p.palo.diametro / 100.0;
+        const cPoligono q(p.palo.posizione - cPointR(lato / 2, lato / 2), p.palo.posizione + cPointR(lato / 2, lato / 2));
+        if (lato > 0 && q.IsInside(w, 1)) trovata = 0;
+    } else {
+        const int n = modo == MODO_RILEVATO ? 1 : static_cast<int>(p.fondazioni.size());
+        for (int i = 0; i < n && trovata < 0; ++i) {
+            const cGeometriaSup f = GeometriaFondazione(p, i);
+            const double B = f.B;
+            const double L = f.forma == FORMA_NASTRIFORME ? 10.0 * f.B : f.L;
+            const cPoligono r(f.posizione - cPointR(B / 2, L / 2), f.posizione + cPointR(B / 2, L / 2));
+            if (r.IsInside(w, 1)) trovata = i;
+        }
+    }
+    p.fondazioneSelezionata = trovata;
+    return trovata;
+}
+
+void DimensioniFondazioneVista(ModelloGrafica& m, cPointR w, int vista) {
+    double& cima = StatoTensioniCorrente().LimitiVistaTensioni[2].x;
+    cima = 0;
+    Progetto& p = m.P;
+    if (p.datiProgetto.modoFondazione == MODO_PALO) return;
+    if (vista == 13 || vista == 14) {
+        const int n = m.NumFondazioni();
+        for (int i = 0; i < n; ++i) cima = std::max(cima, GeometriaFondazione(p, i).D);
+        return;
+    }
+    const int i = FondazioneInPunto(p, w);
+    if (i >= 0) cima = GeometriaFondazione(p, i).D;
 }

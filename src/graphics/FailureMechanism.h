@@ -22,3 +22,14 @@ double AngoloSpiraleLogaritmica(const Progetto& p, int combinazione, double h, d
 // The mechanism of the picked footing for the combination shown; nothing
 // without a valid footing or its bearing result.
 void DrawCuneoRottura(ModelloGrafica& m, QZ_Dxf* dev);
+
+// The foundation whose plan footprint holds the world point w (m), border
+// included: footings B along x and L along y (a strip 10 B long), the first
+// in order when they overlap; the embankment (0); the pile (0) inside a
+// square twice its diameter centred on it. -1 when none. The result becomes
+// the project's selected foundation.
+int FondazioneInPunto(Progetto& p, cPointR w);
+// The top depth of the stress calculation for the view about to be drawn:
+// views 13 and 14 the deepest foundation base, the others the base of the
+// foundation under w (0 when none).
+void DimensioniFondazioneVista(ModelloGrafica& m, cPointR w, int vista);

@@ -1,19 +1,41 @@
 #include "graphics/FrmGrafica.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWheelEvent>
+#include <cmath>
 
+#include "compute/StressProfiles.h"
+#include "controls/Commands.h"
+#include "controls/MessageWindows.h"
 #include "controls/OpenWindows.h"
+#include "core/Sinks.h"
+#include "core/Units.h"
+#include "core/Utility.h"
+#include "graphics/CaptionDialog.h"
+#include "graphics/CaptionListWindow.h"
+#include "graphics/Captions.h"
 #include "graphics/CombinationDetails.h"
+#include "graphics/DiagrammaC.h"
 #include "graphics/DrawUtility.h"
+#include "graphics/DrawingOptionDialogs.h"
+#include "graphics/FailureMechanism.h"
 #include "graphics/PittoriGrafica.h"
 #include "graphics/QzDxf.h"
+#include "graphics/ViewExtents.h"
+#include "model/CombinationFactors.h"
 #include "model/Project.h"
+#include "platform/FileDialogs.h"
 #include "platform/QtCanvas.h"
+#include "platform/RecordingCanvas.h"
 
 namespace {
 QToolButton* Bottone(QToolBar* bar, const char* nome, const QString& hint, bool checkable = false) {
@@ -26,7 +48,65 @@ QToolButton* Bottone(QToolBar* bar, const char* nome, const QString& hint, bool 
     bar->addWidget(b);
     return b;
 }
+
+QAction* Voce(QMenu* menu, const char* nome, const QString& testo, bool checkable = false) {
+    QAction* a = menu->addAction(testo);
+    a->setObjectName(nome);
+    a->setCheckable(checkable);
+    return a;
+}
+
+// Default texts of the first caption of a view.
+std::string TestoDidascaliaVista(int vista, int numero) {
+    switch (vista) {
+    case 0: return "Pianta";
+    case 1: return "Stratigrafia";
+    case 2: return "Diagramma Qult-B (L)";
+    case 3: return "Diagramma Qult-B (D)";
+    case 4: return "Diagramma Qult-D (L/B)";
+    case 5: return "Diagramma Ced-N (B)";
+    case 6: return "Diagramma Ced-N (L)";
+    case 7: return "Diagramma Ced-N (L/B)";
+    case 8: return "Cuneo di rottura";
+    case 9:
+    case 10: return "Solido delle pressioni";
+    case 11: return "Andamento delle tensioni verticali - Sez X-X";
+    case 12: return "Andamento delle tensioni verticali - Sez Y-Y";
+    case 13: return "Andamento delle tensioni orizzontali - Sez X-X";
+    case 14: return "Andamento delle tensioni orizzontali - Sez Y-Y";
+    case 15: return "Bulbo delle tensioni - Sez X-X ";
+    case 16: return "Bulbo delle tensioni - Sez Y-Y";
+    case 17: return "Cedimenti";
+    case 20: return "Sollecitazioni limite palo";
+    case 21: return "Sollecitazioni esercizio palo";
+    case 22:
+    case 23: return "Diagramma carico-cedimento palo";
+    case 24: return "Armature palo";
+    default: return "Disegno " + std::to_string(numero);
+    }
+}
+
+// The first caption of the view under (x, y) shown in every combination or
+// in the given one; -1 none.
+int DidascaliaInPunto(const Lista<DIDASCALIA>& list, int x, int y, int vista, int combinazione) {
+    for (int i = 0; i < list.Count(); ++i) {
+        const DIDASCALIA* d = list.Get(i);
+        if (d && d->vista == vista && (d->combinazione == -1 || d->combinazione == combinazione) &&
+            d->box.Contains(x, y))
+            return i;
+    }
+    return -1;
+}
+
 }  // namespace
+
+std::function<int(DIDASCALIA*)>& EditorNuovaDidascalia() {
+    static std::function<int(DIDASCALIA*)> editor = [](DIDASCALIA* d) {
+        int flag = 0;
+        return EditCaptionDialog(d, 78, &flag, 0);
+    };
+    return editor;
+}
 
 void RegistraFinestraCollegata(std::function<void()> chiudi) {
     if (chiudi) Pittori().finestreCollegate.push_back(std::move(chiudi));
@@ -47,6 +127,7 @@ TfrmGrafica::TfrmGrafica(Progetto& p, QWidget* owner) : QWidget(owner, Qt::Windo
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
     setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
 
     TBRight = new QToolBar(this);
     TBRight->setObjectName("TBRight");
@@ -95,13 +176,24 @@ TfrmGrafica::TfrmGrafica(Progetto& p, QWidget* owner) : QWidget(owner, Qt::Windo
     TBDown->setObjectName("TBDown");
     btZoom = Bottone(TBDown, "btZoom", "Zoom");
     btMuovi = Bottone(TBDown, "btMuovi", "Sposta");
-    btPan = Bottone(TBDown, "btPan", "Pan");
+    btPan = Bottone(TBDown, "btPan", "Pan", true);
     PopupMenuZoom = new QMenu(this);
-    for (const char* n : {"Zoomp", "Zoomm", "Zoomf", "ZoomD1", "Zoomt"}) PopupMenuZoom->addAction(n)->setObjectName(n);
+    Zoomp = Voce(PopupMenuZoom, "Zoomp", "Zoom +", true);
+    Zoomm = Voce(PopupMenuZoom, "Zoomm", "Zoom -", true);
+    Zoomf = Voce(PopupMenuZoom, "Zoomf", "Zoom finestra", true);
+    ZoomD1 = Voce(PopupMenuZoom, "ZoomD1", "Zoom dinamico", true);
+    Zoomt = Voce(PopupMenuZoom, "Zoomt", "Zoom tutto", true);
     PopupMenuMuovi = new QMenu(this);
-    for (const char* n : {"Left", "Right", "Up", "Down"}) PopupMenuMuovi->addAction(n)->setObjectName(n);
+    Left = Voce(PopupMenuMuovi, "Left", "Sinistra", true);
+    Right = Voce(PopupMenuMuovi, "Right", "Destra", true);
+    Up = Voce(PopupMenuMuovi, "Up", "Su", true);
+    Down = Voce(PopupMenuMuovi, "Down", "Giù", true);
+    Zoomp->setChecked(true);
+    Left->setChecked(true);
     btZoom->setMenu(PopupMenuZoom);
+    btZoom->setPopupMode(QToolButton::MenuButtonPopup);
     btMuovi->setMenu(PopupMenuMuovi);
+    btMuovi->setPopupMode(QToolButton::MenuButtonPopup);
     TBDown->addSeparator();
     btChar = Bottone(TBDown, "btChar", "Caratteri");
     btChar->setText("Car.");
@@ -123,14 +215,26 @@ TfrmGrafica::TfrmGrafica(Progetto& p, QWidget* owner) : QWidget(owner, Qt::Windo
     PC->setObjectName("PC");
     PC->setMinimumWidth(110);
     PC->setAlignment(Qt::AlignCenter);
+    PC->installEventFilter(this);
     TBDown->addWidget(PC);
     btsucc = Bottone(TBDown, "btsucc", "Scorri combinazione");
     btsucc->setText(">");
     btInviluppo = Bottone(TBDown, "btInviluppo", "Inviluppo", true);
+    TBDown->addSeparator();
+    Panel1 = new QLabel(TBDown);
+    Panel1->setObjectName("Panel1");
+    Panel1->setMinimumWidth(190);
+    TBDown->addWidget(Panel1);
     PopupMenu1 = new QMenu(this);
-    for (const char* n : {"Copia immagine ", "Didascalie", "Impagina disegno", "Disegna elemento", "Disegna nodo",
-                          "Visualizza assi", "Opzioni diagramma", "Scala logaritmica", "Pressione Limite Palo"})
-        PopupMenu1->addAction(n);
+    CopiaImmagine = Voce(PopupMenu1, "CopiaImmagine", "Copia immagine ");
+    Didascalie = Voce(PopupMenu1, "Didascalie", "Didascalie");
+    Voce(PopupMenu1, "ImpaginaDisegno", "Impagina disegno");
+    DisegnaElemento = Voce(PopupMenu1, "DisegnaElemento", "Disegna elemento", true);
+    DisegnaNodo = Voce(PopupMenu1, "DisegnaNodo", "Disegna nodo", true);
+    VisualizzaAssi = Voce(PopupMenu1, "VisualizzaAssi", "Visualizza assi", true);
+    OpzioniDiagramma = Voce(PopupMenu1, "OpzioniDiagramma", "Opzioni diagramma");
+    Voce(PopupMenu1, "ScalaLogaritmica", "Scala logaritmica");
+    PressioneLimitePalo = Voce(PopupMenu1, "PressioneLimitePalo", "Pressione Limite Palo");
 
     connect(sbPiantaSup, &QToolButton::clicked, this, &TfrmGrafica::sbPiantaSupClick);
     connect(sbSezioneSup, &QToolButton::clicked, this, &TfrmGrafica::sbSezioneSupClick);
@@ -146,6 +250,56 @@ TfrmGrafica::TfrmGrafica(Progetto& p, QWidget* owner) : QWidget(owner, Qt::Windo
     connect(sbStratigrafiaPali, &QToolButton::clicked, this, &TfrmGrafica::sbStratigrafiaPaliClick);
     connect(btprec, &QToolButton::clicked, this, &TfrmGrafica::btprecClick);
     connect(btsucc, &QToolButton::clicked, this, &TfrmGrafica::btsuccClick);
+    connect(btInviluppo, &QToolButton::clicked, this, &TfrmGrafica::btInviluppoClick);
+    connect(sbCuneoRottura, &QToolButton::clicked, this, &TfrmGrafica::sbCuneoRotturaClick);
+    connect(sbSolidoPress, &QToolButton::clicked, this, &TfrmGrafica::sbSolidoPressClick);
+    connect(sbTensVert, &QToolButton::clicked, this, &TfrmGrafica::sbTensVertClick);
+    connect(sbTensOriz, &QToolButton::clicked, this, &TfrmGrafica::sbTensOrizClick);
+    connect(sbBulbo, &QToolButton::clicked, this, &TfrmGrafica::sbBulboClick);
+    connect(sbTensSezX, &QToolButton::clicked, this, &TfrmGrafica::sbTensSezXClick);
+    connect(sbTensTabella, &QToolButton::clicked, this, &TfrmGrafica::sbTensTabellaClick);
+    connect(sbCedimenti, &QToolButton::clicked, this, &TfrmGrafica::sbCedimentiClick);
+    connect(sbScorriCedim, &QToolButton::clicked, this, &TfrmGrafica::sbScorriCedimClick);
+    connect(sbAbachi, &QToolButton::clicked, this, &TfrmGrafica::sbAbachiClick);
+    connect(sbScorriAbachi, &QToolButton::clicked, this, &TfrmGrafica::sbScorriAbachiClick);
+    connect(btColor, &QToolButton::clicked, this, &TfrmGrafica::btColorClick);
+    connect(Zoomp, &QAction::triggered, this, &TfrmGrafica::ZoompClick);
+    connect(Zoomm, &QAction::triggered, this, &TfrmGrafica::ZoommClick);
+    connect(Zoomf, &QAction::triggered, this, &TfrmGrafica::ZoomfClick);
+    connect(ZoomD1, &QAction::triggered, this, &TfrmGrafica::ZoomD1Click);
+    connect(Zoomt, &QAction::triggered, this, &TfrmGrafica::ZoomtClick);
+    connect(btZoom, &QToolButton::clicked, this, &TfrmGrafica::btZoomClick);
+    connect(Left, &QAction::triggered, this, [this] { MuoviClick(0); });
+    connect(Right, &QAction::triggered, this, [this] { MuoviClick(1); });
+    connect(Up, &QAction::triggered, this, [this] { MuoviClick(2); });
+    connect(Down, &QAction::triggered, this, [this] { MuoviClick(3); });
+    connect(btMuovi, &QToolButton::clicked, this, &TfrmGrafica::btMuoviClick);
+    connect(btPan, &QToolButton::clicked, this, &TfrmGrafica::btPanClick);
+    connect(btDida, &QToolButton::clicked, this, &TfrmGrafica::btDidaClick);
+    connect(btChar, &QToolButton::clicked, this, &TfrmGrafica::btCharClick);
+    connect(btOpz, &QToolButton::clicked, this, &TfrmGrafica::btOpzClick);
+    connect(OpzioniDiagramma, &QAction::triggered, this, &TfrmGrafica::OpzioniDiagrammaClick);
+    connect(CopiaImmagine, &QAction::triggered, this, [this] { EseguiComando("Copia immagine ", this); });
+    connect(Didascalie, &QAction::triggered, this, [this] {
+        if (!frmElencoDida)
+            new TfrmElencoDida(this, 0, 0, &M.P.opzGrafica.impostazioneDidascalie, &M.ChiaviViste, &M.P.didascalie);
+        frmElencoDida->show();
+        frmElencoDida->raise();
+    });
+    connect(DisegnaElemento, &QAction::triggered, this, [this](bool on) {
+        M.DisegnaElemento = on ? 1 : 0;
+        update();
+    });
+    connect(DisegnaNodo, &QAction::triggered, this, [this](bool on) {
+        M.DisegnaNodo = on ? 1 : 0;
+        update();
+    });
+    connect(VisualizzaAssi, &QAction::triggered, this, [this](bool on) {
+        StatoVista().AssiVisibili = on ? 1 : 0;
+        update();
+    });
+    connect(PressioneLimitePalo, &QAction::triggered, this,
+            [this] { EseguiComando("Pressione Limite Palo", this); });
 
     const bool pali = M.Modo() == MODO_PALO;
     TBRight->setVisible(!pali);
@@ -161,6 +315,11 @@ TfrmGrafica::TfrmGrafica(Progetto& p, QWidget* owner) : QWidget(owner, Qt::Windo
 
 TfrmGrafica::~TfrmGrafica() {
     if (frmDettagliCombinazione) frmDettagliCombinazione->close();
+    ChiudiAvviso();
+    // The polygons and the pile points the window holds.
+    M.CursoreSezione.Clear();
+    M.ContornoCalcolo.Clear();
+    M.Chiudi();
     SetResetGrafica({});
 }
 
@@ -181,6 +340,9 @@ void TfrmGrafica::Disponi() {
 void TfrmGrafica::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     Disponi();
+    // A resize recentres the drawing and keeps the zoom.
+    M.Zoom.PanX = M.Zoom.PanY = 0;
+    update();
 }
 
 void TfrmGrafica::AggiornaTitoloGrafica() {
@@ -216,6 +378,11 @@ void TfrmGrafica::AggiornaPulsanti() {
     const int sotto = StatoVista().SottoVistaStratigrafia;
     sbPiantaSup->setChecked(v == 0);
     sbSezioneSup->setChecked(v == 1);
+    sbCuneoRottura->setChecked(v == 8);
+    sbSolidoPress->setChecked(v == 9 || v == 10);
+    sbTensVert->setChecked(v == 11 || v == 12);
+    sbTensOriz->setChecked(v == 13 || v == 14);
+    sbBulbo->setChecked(v == 15 || v == 16);
     sbAbachi->setChecked(v >= 2 && v <= 7);
     sbCedimenti->setChecked(v == 17);
     sbpuntis->setChecked(v == 1 && sotto == 1);
@@ -237,6 +404,14 @@ bool TfrmGrafica::event(QEvent* e) {
     return QWidget::event(e);
 }
 
+bool TfrmGrafica::eventFilter(QObject* o, QEvent* e) {
+    if (o == PC && e->type() == QEvent::MouseButtonPress) {
+        PCClick();
+        return true;
+    }
+    return QWidget::eventFilter(o, e);
+}
+
 void TfrmGrafica::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const int w = width() - LarghezzaDestra();
@@ -247,10 +422,58 @@ void TfrmGrafica::paintEvent(QPaintEvent*) {
     SetMapping(canvas);
     QZ_Dxf dev(&canvas);
     DrawVista(M, &dev);
+
+    // The outlines of what is being dragged (dotted, over the drawing).
+    const bool finestra = M.Zoom.FinestraAttiva != 0;
+    const DIDASCALIA* dida = M.TrascinaDidascalia ? M.P.didascalie.Get(M.DidascaliaSelezionata) : nullptr;
+    const cPointR* etichetta = M.EtichettaSel >= 0 ? M.P.puntiStrati.Get(M.EtichettaSel) : nullptr;
+    if (!finestra && !dida && !etichetta && !M.TrascinaTitolo) return;
+    SetPen(&dev, clBlack, psDot, 0, 1);
+    SetBrush(&dev, clWhite, bsClear, 1);
+    if (finestra) {
+        const TPoint a = M.Zoom.InizioFinestra, b = M.Zoom.FineFinestra;
+        dev.Rectangle(a.x, a.y, b.x, b.y);
+    }
+    if (dida) {
+        const TQzRect& r = dida->box;
+        dev.Rectangle(RoundToInt(r.left), RoundToInt(r.top), RoundToInt(r.right), RoundToInt(r.bottom));
+    }
+    if (etichetta) {
+        const int x = RoundToInt(etichetta->x), y = RoundToInt(etichetta->y);
+        dev.Rectangle(x, y, x + 200, y - 100);
+    }
+    if (M.TrascinaTitolo) {
+        const TQzRect& r = M.RettangoloTitolo;
+        dev.Rectangle(RoundToInt(r.left), RoundToInt(r.top), RoundToInt(r.right), RoundToInt(r.bottom));
+    }
+    RestoreBrushPen(&dev, 1, 1);
 }
 
 void TfrmGrafica::SetMapping(Canvas& canvas) const {
     M.SetMapping(canvas, width(), height(), LarghezzaDestra(), AltezzaBasso());
+}
+
+TPoint TfrmGrafica::Logico(TPoint d) const {
+    RecordingCanvas c;
+    SetMapping(c);
+    return c.DPtoLP(d);
+}
+
+TPoint TfrmGrafica::Dispositivo(TPoint l) const {
+    RecordingCanvas c;
+    SetMapping(c);
+    return c.LPtoDP(l);
+}
+
+void TfrmGrafica::MostraAvviso(const std::string& testo) {
+    if (!frmMsg) new TfrmMsg(this, testo);
+    else frmMsg->Label1->setText("  " + QString::fromStdString(testo) + "  ");
+    frmMsg->adjustSize();
+    frmMsg->show();
+}
+
+void TfrmGrafica::ChiudiAvviso() {
+    if (frmMsg) frmMsg->close();
 }
 
 void TfrmGrafica::DopoComando() {
@@ -259,12 +482,25 @@ void TfrmGrafica::DopoComando() {
     update();
 }
 
+void TfrmGrafica::DopoScelta() {
+    ChiudiAvviso();
+    M.ComputeViewExtents();
+    M.SelectFontsVista();
+    update();
+    AggiornaTitoloGrafica();
+    AggiornaPulsanti();
+}
+
+// ---- view commands ----
+
 void TfrmGrafica::sbPiantaSupClick() {
     M.VistaPianta();
     DopoComando();
+    ChiudiAvviso();
 }
 
 void TfrmGrafica::sbSezioneSupClick() {
+    ChiudiAvviso();
     M.VistaStratigrafia();
     DopoComando();
 }
@@ -282,11 +518,13 @@ void TfrmGrafica::sbstratiClick() {
 void TfrmGrafica::sbsezyClick() {
     M.SottoVista(3);
     DopoComando();
+    MostraAvviso("Individuare con il mouse di punto di sezione (all'interno dell' ingombro tratteggiato)");
 }
 
 void TfrmGrafica::sbsezxClick() {
     M.SottoVista(4);
     DopoComando();
+    MostraAvviso("Individuare con il mouse di punto di sezione (all'interno dell'ingombro tratteggiato)");
 }
 
 void TfrmGrafica::sbSezionePaliClick() {
@@ -296,34 +534,667 @@ void TfrmGrafica::sbSezionePaliClick() {
 
 void TfrmGrafica::sbStratigrafiaPaliClick() {
     StatoVista().SezionePaloAttiva = 0;
+    StatoVista().FaseSezione = 0;
     M.SottoVista(0);
+    DopoComando();
+    ChiudiAvviso();
+}
+
+void TfrmGrafica::sbCuneoRotturaClick() {
+    M.VistaCuneo();
+    DopoComando();
+    ChiudiAvviso();
+    MostraAvviso("Cliccare sulla fondazione desiderata per conoscere il cuneo di rottura");
+}
+
+void TfrmGrafica::VistaCoppia(int prima, bool) {
+    M.VistaCoppia(prima);
+    DopoComando();
+    ChiudiAvviso();
+    if (prima >= 11) {
+        // The stress views' side windows belong to the previous point.
+        if (Pittori().puntiTensione) Pittori().puntiTensione(M, 0);
+        if (Pittori().letturaTensioni) Pittori().letturaTensioni(M, 0, cPointR());
+    }
+    MostraAvviso("Individuare con il mouse di punto di sezione (all'interno dell' ingombro tratteggiato)");
+}
+
+void TfrmGrafica::sbSolidoPressClick() { VistaCoppia(9, true); }
+void TfrmGrafica::sbTensVertClick() { VistaCoppia(11, false); }
+void TfrmGrafica::sbTensOrizClick() { VistaCoppia(13, false); }
+void TfrmGrafica::sbBulboClick() { VistaCoppia(15, true); }
+
+void TfrmGrafica::sbTensSezXClick() {
+    if (M.CambiaSezione()) {
+        if (M.Vista() <= 14) {
+            if (Pittori().calcolaTensioni) Pittori().calcolaTensioni(M);
+        } else if (Pittori().calcolaBulbo) {
+            Pittori().calcolaBulbo(M);
+        }
+    }
+    DopoComando();
+    if (Pittori().puntiTensione) Pittori().puntiTensione(M, 2);
+}
+
+void TfrmGrafica::sbTensTabellaClick() {
+    if (Pittori().puntiTensione) Pittori().puntiTensione(M, 1);
+}
+
+void TfrmGrafica::sbCedimentiClick() {
+    M.VistaCedimenti();
+    DopoComando();
+    ChiudiAvviso();
+    MostraAvviso("Cliccare sulla fondazione desiderata per conoscere le specifiche sui cedimenti");
+}
+
+void TfrmGrafica::sbScorriCedimClick() {
+    M.ScorriFondazione();
     DopoComando();
 }
 
-void TfrmGrafica::btprecClick() {
-    M.CombinazionePrecedente();
-    PC->setText(QString::fromStdString(M.TestoCombinazione()));
-    if (frmDettagliCombinazione) frmDettagliCombinazione->SetCombinazione(M.Combinazione);
+void TfrmGrafica::sbAbachiClick() {
+    if (!M.Abachi()) {
+        AggiornaPulsanti();
+        return;
+    }
+    AggiornaTitoloGrafica();
+    if (Pittori().creaAbaco) Pittori().creaAbaco(M);
+    DopoComando();
+    ChiudiAvviso();
+}
+
+void TfrmGrafica::sbScorriAbachiClick() {
+    M.ScorriAbachi();
+    AggiornaTitoloGrafica();
+    if (Pittori().creaAbaco) Pittori().creaAbaco(M);
+    DopoComando();
+}
+
+void TfrmGrafica::btColorClick() {
+    TColor c = M.Zoom.ColoreSfondo;
+    if (Dialoghi().ScegliColore(this, c)) {
+        M.Zoom.ColoreSfondo = c;
+        coloreScelto_ = true;
+    }
+    // Before any colour was chosen the stored one is black: Annulla keeps
+    // the background the window has.
+    if (!coloreScelto_) return;
+    QPalette pal = palette();
+    const TColor k = M.Zoom.ColoreSfondo;
+    pal.setColor(QPalette::Window, QColor(k & 0xFF, (k >> 8) & 0xFF, (k >> 16) & 0xFF));
+    setPalette(pal);
+    // One pixel wider and back: the whole window repaints.
+    resize(width() + 1, height());
+    resize(width() - 1, height());
     update();
 }
 
-void TfrmGrafica::btsuccClick() {
-    M.CombinazioneSuccessiva();
-    PC->setText(QString::fromStdString(M.TestoCombinazione()));
+// ---- combinations ----
+
+void TfrmGrafica::AggiornaCombinazione() {
+    if (M.Modo() == MODO_PALO) return;
+    if (StatoVista().FaseSezione != 1) return;
+    const int v = M.Vista();
+    if (v >= 11 && v <= 14 && Pittori().calcolaTensioni) Pittori().calcolaTensioni(M);
+    if ((v == 15 || v == 16) && Pittori().calcolaBulbo) Pittori().calcolaBulbo(M);
+}
+
+namespace {
+void DopoCombinazione(TfrmGrafica* w) {
+    ModelloGrafica& M = w->M;
+    M.Inviluppo = 0;
+    w->btInviluppo->setChecked(false);
+    w->PC->setText(QString::fromStdString(M.TestoCombinazione()));
+    w->AggiornaCombinazione();
+    if (Pittori().puntiTensione) Pittori().puntiTensione(M, 2);
+    if (M.Vista() == 17) M.ComputeViewExtents();
     if (frmDettagliCombinazione) frmDettagliCombinazione->SetCombinazione(M.Combinazione);
+    w->update();
+}
+}  // namespace
+
+void TfrmGrafica::btprecClick() {
+    if (M.Combinazione < 0) M.Combinazione = 0;
+    M.CombinazionePrecedente();
+    DopoCombinazione(this);
+}
+
+void TfrmGrafica::btsuccClick() {
+    if (M.Combinazione < 0) M.Combinazione = -1;
+    M.CombinazioneSuccessiva();
+    DopoCombinazione(this);
+}
+
+void TfrmGrafica::btInviluppoClick() {
+    const bool giu = btInviluppo->isChecked();
+    M.Inviluppo = giu ? 1 : 0;
+    M.Combinazione = giu ? -1 : 0;
+    PC->setText(giu ? QString("INV") : QString::fromStdString(M.TestoCombinazione()));
+    if (frmDettagliCombinazione) frmDettagliCombinazione->close();
+    AggiornaTitoloGrafica();
+    AggiornaCombinazione();
     update();
+}
+
+void TfrmGrafica::PCClick() {
+    if (M.NumCombinazioni() < 1 || !PC->isEnabled()) return;
+    const int indice = std::max(0, M.Combinazione);
+    if (!frmDettagliCombinazione) {
+        const QPoint q = btInviluppo->mapToGlobal(QPoint(0, 0));
+        new TfrmDettagliCombinazione(this, M.P, q.x(), q.y(), indice);
+    }
+    frmDettagliCombinazione->SetCombinazione(indice);
+    frmDettagliCombinazione->show();
 }
 
 void TfrmGrafica::ResetAfterDataChange() {
     M.ResetAfterDataChange();
     PC->setText(M.HaRisultati() ? QString::fromStdString(M.TestoCombinazione()) : QString("---"));
-    if (!M.HaRisultati()) ChiudiFinestreCollegate();
+    if (!M.HaRisultati()) {
+        ChiudiFinestreCollegate();
+        if (M.Modo() == MODO_SUPERFICIALI) ChiudiAvviso();
+    }
     DopoComando();
 }
 
 void TfrmGrafica::closeEvent(QCloseEvent* e) {
     ChiudiFinestreCollegate();
+    ChiudiAvviso();
     M.Chiudi();
     SetResetGrafica({});
     QWidget::closeEvent(e);
+}
+
+// ---- zoom and move ----
+
+void TfrmGrafica::ScegliZoom(QAction* a) {
+    for (QAction* x : {Zoomp, Zoomm, Zoomf, ZoomD1, Zoomt}) x->setChecked(x == a);
+    btZoom->setText(a->text());
+}
+
+void TfrmGrafica::ZoompClick() {
+    ScegliZoom(Zoomp);
+    if (M.ZoomPiu()) update();
+}
+
+void TfrmGrafica::ZoommClick() {
+    ScegliZoom(Zoomm);
+    if (M.ZoomMeno()) update();
+}
+
+void TfrmGrafica::ZoomfClick() {
+    ScegliZoom(Zoomf);
+    M.Zoom.ModoPan = 0;
+    M.Zoom.ZoomDinamico = 0;
+    M.Zoom.ZoomFinestra = 1;
+}
+
+void TfrmGrafica::ZoomD1Click() {
+    ScegliZoom(ZoomD1);
+    M.Zoom.ModoPan = 0;
+    M.Zoom.ZoomFinestra = 0;
+    M.Zoom.ZoomDinamico = 1;
+}
+
+void TfrmGrafica::ZoomtClick() {
+    ScegliZoom(Zoomt);
+    M.ZoomAll();
+    M.Zoom.PanX = M.Zoom.PanY = 0;
+    update();
+}
+
+void TfrmGrafica::btZoomClick() {
+    if (Zoomp->isChecked()) ZoompClick();
+    else if (Zoomm->isChecked()) ZoommClick();
+    else if (Zoomf->isChecked()) ZoomfClick();
+    else if (ZoomD1->isChecked()) ZoomD1Click();
+    else if (Zoomt->isChecked()) ZoomtClick();
+}
+
+void TfrmGrafica::ScegliMuovi(QAction* a) {
+    for (QAction* x : {Left, Right, Up, Down}) x->setChecked(x == a);
+    btMuovi->setText(a->text());
+}
+
+void TfrmGrafica::MuoviClick(int direzione) {
+    QAction* voci[4] = {Left, Right, Up, Down};
+    ScegliMuovi(voci[std::clamp(direzione, 0, 3)]);
+    M.Sposta(direzione);
+    update();
+}
+
+void TfrmGrafica::btMuoviClick() {
+    QAction* voci[4] = {Left, Right, Up, Down};
+    for (int i = 0; i < 4; ++i)
+        if (voci[i]->isChecked()) {
+            MuoviClick(i);
+            return;
+        }
+}
+
+void TfrmGrafica::btPanClick() {
+    M.Zoom.ZoomDinamico = 0;
+    M.Zoom.ModoPan = btPan->isChecked() ? 1 : 0;
+    setCursor(btPan->isChecked() ? Qt::OpenHandCursor : Qt::ArrowCursor);
+}
+
+void TfrmGrafica::wheelEvent(QWheelEvent* e) {
+    const bool cambiato = e->angleDelta().y() < 0 ? M.ZoomPiu() : M.ZoomMeno();
+    if (cambiato) update();
+    e->accept();
+}
+
+void TfrmGrafica::keyPressEvent(QKeyEvent* e) {
+    const bool tastierino = e->modifiers() & Qt::KeypadModifier;
+    switch (e->key()) {
+    case Qt::Key_Home: ZoomtClick(); break;
+    case Qt::Key_Left: MuoviClick(0); break;
+    case Qt::Key_Right: MuoviClick(1); break;
+    case Qt::Key_Up: MuoviClick(2); break;
+    case Qt::Key_Down: MuoviClick(3); break;
+    case Qt::Key_Insert:
+        if (e->modifiers() & Qt::ControlModifier) EseguiComando("Copia immagine ", this);
+        break;
+    case Qt::Key_Plus:
+        if (tastierino) ZoompClick();
+        break;
+    case Qt::Key_Minus:
+        if (tastierino) ZoommClick();
+        break;
+    default: QWidget::keyPressEvent(e); return;
+    }
+    e->accept();
+}
+
+// ---- mouse ----
+
+void TfrmGrafica::mousePressEvent(QMouseEvent* e) {
+    const QPoint q = e->position().toPoint();
+    MouseDown(e->button(), TPoint{q.x(), q.y()}, false, e->modifiers() & Qt::ShiftModifier);
+}
+
+void TfrmGrafica::mouseDoubleClickEvent(QMouseEvent* e) {
+    const QPoint q = e->position().toPoint();
+    MouseDown(e->button(), TPoint{q.x(), q.y()}, true, e->modifiers() & Qt::ShiftModifier);
+}
+
+void TfrmGrafica::MouseDown(Qt::MouseButton b, TPoint d, bool doppio, bool shift) {
+    const TPoint l = Logico(d);
+    DEFGRAFICA& z = M.Zoom;
+    StatoVistaGrafica& s = StatoVista();
+    Progetto& p = M.P;
+    const int v = M.Vista();
+    if (b == Qt::MiddleButton) z.ModoPan = 1;
+    if (z.ZoomFinestra) {
+        z.FinestraAttiva = 1;
+        z.InizioFinestra = z.FineFinestra = l;
+        return;
+    }
+    if (z.ModoPan || z.ZoomDinamico) {
+        M.UltimoMouse = d;
+        z.TipoTrascinamento = z.ModoPan ? 1 : 2;
+        return;
+    }
+    if (b == Qt::RightButton) {
+        PreparaPopup();
+        PopupMenu1->popup(mapToGlobal(QPoint(d.x, d.y)));
+        return;
+    }
+    if (b != Qt::LeftButton) return;
+    if (p.opzGrafica.impostazioneDidascalie) {
+        M.DidascaliaSelezionata = DidascaliaInPunto(p.didascalie, l.x, l.y, v, M.Combinazione);
+        if (M.DidascaliaSelezionata >= 0 && doppio) {
+            EditCaption(p.didascalie, &M.DidascaliaSelezionata, 78, M.Combinazione, 0);
+            update();
+            return;
+        }
+        M.UltimoMouse = l;
+        if (M.DidascaliaSelezionata >= 0) {
+            M.TrascinaDidascalia = 1;
+            return;
+        }
+    }
+    const cPointR w(l.x / ScalaGrafica, l.y / ScalaGrafica);
+    if (v == 1 && s.SottoVistaStratigrafia > 2 && s.FaseSezione == 0) {
+        if (!PuntoInContorno(M, w)) {
+            ShowMessage("Selezionare un punto all'interno del contorno");
+            return;
+        }
+        s.PuntoSezione = w;
+        s.PuntoSezione3D.x = w.x;
+        s.PuntoSezione3D.y = w.y;
+        s.FaseSezione = 1;
+        DopoScelta();
+        return;
+    }
+    if (v == 1) {
+        const double massimo = 100;
+        M.EtichettaSel = p.puntiStrati.FindNearest(cPointR(l.x, l.y), &massimo);
+        if (M.EtichettaSel >= 0) {
+            M.UltimoMouse = l;
+            return;
+        }
+    }
+    if (!M.HaRisultati()) return;
+    if (M.Modo() == MODO_PALO) {
+        if (Pittori().paloMouseDown) Pittori().paloMouseDown(M, l, shift ? 1 : 0);
+        ChiudiAvviso();
+        update();
+        return;
+    }
+    const bool rilevato = M.Modo() == MODO_RILEVATO;
+    const bool scelto = s.FaseSezione == 1;
+    cPoint3D& t = s.PuntoSezione3D;
+    double& cima = StatoTensioniCorrente().LimitiVistaTensioni[2].x;
+    auto fuoriContorno = [&](cPointR q) {
+        if (M.ContornoCalcolo.IsInside(q, 1)) return false;
+        ShowMessage("Selezionare un punto all'interno del contorno");
+        return true;
+    };
+    if (v == 8 || v == 17) {
+        if (scelto) return;
+        cPointR q = w;
+        if (rilevato && v == 8) q.y = 0;
+        if (FondazioneInPunto(p, q) < 0) {
+            ShowMessage("Selezionare un punto all'interno della fondazione");
+            return;
+        }
+        if (v == 8) s.PuntoSezione = w;
+        else t = cPoint3D(w.x, w.y, 0);
+        s.FaseSezione = 1;
+        DopoScelta();
+        return;
+    }
+    if (v == 9 || v == 10) {
+        if (scelto) return;
+        cPointR q = w;
+        if (rilevato) q.y = 0;
+        if (fuoriContorno(q)) return;
+        t = cPoint3D(q.x, q.y, 0);
+        s.FaseSezione = 1;
+        DopoScelta();
+        t.z = cima;
+        return;
+    }
+    if (v >= 11 && v <= 16) {
+        if (scelto) {
+            if (v <= 14 && M.CursoreSezione.GetCount() > 0 && M.CursoreSezione.IsInside(w, 1)) {
+                M.PuntoTrascina = l;
+                M.TrascinaCursore = 1;
+                if (Pittori().letturaTensioni) Pittori().letturaTensioni(M, 0, cPointR());
+            } else if (Pittori().letturaTensioni) {
+                Pittori().letturaTensioni(M, 1, w);
+            }
+            return;
+        }
+        if (fuoriContorno(w)) return;
+        cPointR q = w;
+        if (rilevato) q.y = 0;
+        else if (v <= 14) DimensioniFondazioneVista(M, q, v);
+        t = cPoint3D(q.x, q.y, 0);
+        if (v <= 14) t.z = cima;
+        s.FaseSezione = 1;
+        ChiudiAvviso();
+        M.ComputeViewExtents();
+        M.SelectFontsVista();
+        t.z = cima;
+        if (v <= 14 && Pittori().calcolaTensioni) Pittori().calcolaTensioni(M);
+        if (v >= 15 && Pittori().calcolaBulbo) Pittori().calcolaBulbo(M);
+        update();
+        AggiornaTitoloGrafica();
+        AggiornaPulsanti();
+        return;
+    }
+    SelezionaTitolo(l.x, l.y);
+}
+
+void TfrmGrafica::SelezionaTitolo(int x, int y) {
+    M.TitoloSel = -1;
+    cDiagrammaC* d = M.Diagramma.get();
+    if (!d) return;
+    // The text's extent in the text font, in logical units of the mapping.
+    QImage img(std::max(1, width()), std::max(1, height()), QImage::Format_ARGB32);
+    QPainter painter(&img);
+    QtCanvas c(&painter);
+    SetMapping(c);
+    SetCanvasFont(&c, 0, &M.FontTesto);
+    const TSize e = c.TextExtent(d->titolo.Str());
+    const cPointR& pt = d->posTitolo;
+    const TQzRect box(pt.x - 0.6 * e.cx, pt.y + 1.1 * e.cy, pt.x + 0.6 * e.cx, pt.y);
+    if (!box.Contains(x, y) || e.cx <= 0) return;
+    M.TitoloSel = 0;
+    M.TrascinaTitolo = 1;
+    M.PuntoTrascina = TPoint{x, y};
+    M.RettangoloTitolo = box;
+    update();
+}
+
+void TfrmGrafica::mouseMoveEvent(QMouseEvent* e) {
+    const QPoint q = e->position().toPoint();
+    const TPoint d{q.x(), q.y()};
+    const TPoint l = Logico(d);
+    Panel1->setText(QString::fromStdString("X = " + FormatValue(l.x / 100.0, LUNG1, 2) +
+                                           ";  Y = " + FormatValue(l.y / 100.0, LUNG1, 2)));
+    DEFGRAFICA& z = M.Zoom;
+    if (z.FinestraAttiva) {
+        z.FineFinestra = l;
+        update();
+        return;
+    }
+    if (z.TipoTrascinamento == 1) {
+        const TPoint prima = Logico(M.UltimoMouse);
+        z.PanX += l.x - prima.x;
+        z.PanY += l.y - prima.y;
+        M.UltimoMouse = d;
+        update();
+        return;
+    }
+    if (z.TipoTrascinamento == 2) {
+        const int dy = d.y - M.UltimoMouse.y;
+        if (std::abs(dy) < 20) return;
+        if (dy < 0) ZoompClick();
+        else ZoommClick();
+        M.UltimoMouse.y = d.y;
+        return;
+    }
+    if (M.TrascinaDidascalia) {
+        if (DIDASCALIA* dd = M.P.didascalie.Get(M.DidascaliaSelezionata))
+            dd->box.Move(l.x - M.UltimoMouse.x, l.y - M.UltimoMouse.y);
+        M.UltimoMouse = l;
+        update();
+        return;
+    }
+    if (M.Vista() == 1 && M.EtichettaSel >= 0) {
+        if (cPointR* pe = M.P.puntiStrati.Get(M.EtichettaSel)) {
+            pe->x += l.x - M.UltimoMouse.x;
+            pe->y += l.y - M.UltimoMouse.y;
+        }
+        M.UltimoMouse = l;
+        update();
+        return;
+    }
+    M.UltimoMouse = l;
+    if (M.Modo() == MODO_PALO) {
+        if (Pittori().paloMouseMove) Pittori().paloMouseMove(M, l);
+        return;
+    }
+    if (M.TrascinaTitolo) {
+        const int dx = l.x - M.PuntoTrascina.x, dy = l.y - M.PuntoTrascina.y;
+        if (M.Diagramma) M.Diagramma->posTitolo = M.Diagramma->posTitolo + cPointR(dx, dy);
+        M.RettangoloTitolo.Move(dx, dy);
+        M.PuntoTrascina = l;
+        update();
+        return;
+    }
+    if (M.TrascinaCursore) {
+        const int v = M.Vista();
+        if (v == 11 || v == 12)
+            M.CursoreSezione.Translate(cPointR((l.x - M.PuntoTrascina.x) / 100.0, 0));
+        else
+            M.CursoreSezione.Translate(cPointR(0, (l.y - M.PuntoTrascina.y) / 100.0));
+        M.PuntoTrascina = l;
+        update();
+        return;
+    }
+    if (Pittori().letturaTensioni) Pittori().letturaTensioni(M, 2, cPointR(l.x / 100.0, l.y / 100.0));
+}
+
+void TfrmGrafica::mouseReleaseEvent(QMouseEvent* e) {
+    const QPoint q = e->position().toPoint();
+    const TPoint l = Logico(TPoint{q.x(), q.y()});
+    DEFGRAFICA& z = M.Zoom;
+    if (z.TipoTrascinamento == 1) {
+        z.TipoTrascinamento = 0;
+        if (!btPan->isChecked()) z.ModoPan = 0;
+        update();
+        return;
+    }
+    if (z.TipoTrascinamento == 2) {
+        z.TipoTrascinamento = 0;
+        update();
+        return;
+    }
+    if (z.FinestraAttiva) {
+        z.ZoomFinestra = 0;
+        setCursor(Qt::ArrowCursor);
+        z.FineFinestra = l;
+        M.FineZoomFinestra();
+        update();
+        return;
+    }
+    if (M.TrascinaDidascalia) {
+        if (DIDASCALIA* dd = M.P.didascalie.Get(M.DidascaliaSelezionata))
+            dd->box.Move(l.x - M.UltimoMouse.x, l.y - M.UltimoMouse.y);
+        M.DidascaliaSelezionata = -1;
+        M.TrascinaDidascalia = 0;
+        update();
+        if (frmElencoDida) frmElencoDida->Refresh();
+        return;
+    }
+    if (M.Vista() == 1 && M.EtichettaSel >= 0) {
+        if (cPointR* pe = M.P.puntiStrati.Get(M.EtichettaSel)) {
+            pe->x += l.x - M.UltimoMouse.x;
+            pe->y += l.y - M.UltimoMouse.y;
+        }
+        M.EtichettaSel = -1;
+        update();
+        return;
+    }
+    if (M.Vista() == 24 && Pittori().paloMouseUp && Pittori().paloMouseUp(M, l)) {
+        // A block of the pile sheet moved: the layout is project data.
+        M.P.datiModificati = 1;
+        M.ZoomAll();
+        update();
+        return;
+    }
+    if (M.TrascinaTitolo) {
+        M.TitoloSel = -1;
+        M.TrascinaTitolo = 0;
+        M.RettangoloTitolo = TQzRect();
+        update();
+        return;
+    }
+    if (M.TrascinaCursore) FineCursore();
+}
+
+void TfrmGrafica::FineCursore() {
+    M.TrascinaCursore = 0;
+    cPointR* c = M.CursoreSezione.GetVertex(2);
+    if (!c) return;
+    const int v = M.Vista();
+    const IntervalliTensioni& lim = StatoTensioniCorrente().LimitiVistaTensioni;
+    cPoint3D& t = StatoVista().PuntoSezione3D;
+    if (v == 11 || v == 12) {
+        const cPointR r = lim[v == 11 ? 0 : 1];
+        if (c->x < r.x) M.CursoreSezione.Translate(cPointR(r.x - c->x, 0));
+        else if (c->x > r.y) M.CursoreSezione.Translate(cPointR(r.y - c->x, 0));
+        c = M.CursoreSezione.GetVertex(2);
+        if (v == 11) t.x = c->x;
+        else t.y = c->x;
+        DimensioniFondazioneVista(M, cPointR(t.x, t.y), v);
+        t.z = lim[2].x;
+    } else if (v == 13 || v == 14) {
+        const double cima = lim[2].x, fondo = lim[2].y;
+        if (c->y > -cima) M.CursoreSezione.Translate(cPointR(0, -cima - c->y));
+        else if (c->y < -fondo) M.CursoreSezione.Translate(cPointR(0, -fondo - c->y));
+        c = M.CursoreSezione.GetVertex(2);
+        t.z = -c->y;
+    }
+    if (Pittori().calcolaTensioni) Pittori().calcolaTensioni(M);
+    update();
+    AggiornaTitoloGrafica();
+    if (Pittori().puntiTensione) Pittori().puntiTensione(M, 2);
+}
+
+// ---- popup menu, captions, fonts, options ----
+
+void TfrmGrafica::PreparaPopup() {
+    const int v = M.Vista();
+    DisegnaElemento->setVisible(v == 15 || v == 16);
+    DisegnaNodo->setVisible(v == 15 || v == 16);
+    VisualizzaAssi->setVisible(v == 0 || v == 1);
+    OpzioniDiagramma->setVisible(v >= 2 && v <= 7);
+    PressioneLimitePalo->setVisible(v == 20);
+    VisualizzaAssi->setChecked(StatoVista().AssiVisibili == 1);
+    DisegnaElemento->setChecked(M.DisegnaElemento != 0);
+    DisegnaNodo->setChecked(M.DisegnaNodo != 0);
+}
+
+void TfrmGrafica::btDidaClick() {
+    Lista<DIDASCALIA>& lista = M.P.didascalie;
+    const int v = M.Vista();
+    DIDASCALIA d;
+    d.visibile = 1;
+    const DIDASCALIA* ultima = nullptr;
+    for (int i = lista.Count() - 1; i >= 0 && !ultima; --i)
+        if (lista.Get(i) && lista.Get(i)->vista == v) ultima = lista.Get(i);
+    if (!ultima) {
+        d.testo.Set(TestoDidascaliaVista(v, lista.Count() + 1));
+        d.vista = v;
+        LogFont lf;
+        GetLogFont(&lf, M.FontTesto, 0);
+        SetCaptionLogFont(d, lf);
+        d.colore = 0;
+        d.angolo = 0;
+        d.combinazione = 0;
+    } else {
+        d = *ultima;
+        d.box.Move(d.box.Width(), d.box.Height());
+    }
+    if (EditorNuovaDidascalia()(&d) != 1 || d.testo.Empty()) return;
+    d.box.angle = d.angolo;
+    lista.Add(d);
+    update();
+    if (frmElencoDida) frmElencoDida->Refresh();
+}
+
+void TfrmGrafica::btCharClick() {
+    if (!EseguiFontVista(this, M.P, M.Vista(), M.CalcolaIndiceFontVista())) return;
+    M.ZoomAll();
+    M.SelectFontsVista();
+    update();
+}
+
+void TfrmGrafica::OpzioniDiagrammaClick() {
+    // The chart options of the view edit its style; the chart takes it.
+    EseguiComando("Opzioni diagramma", this);
+    const int v = M.Vista();
+    if (M.Diagramma && v >= 0 && v < static_cast<int>(M.P.opzDiagrammi.size())) {
+        M.Diagramma->SetStyle(M.P.opzDiagrammi[static_cast<size_t>(v)]);
+        M.Diagramma->CreateFonts();
+    }
+    update();
+}
+
+void TfrmGrafica::btOpzClick() {
+    const int v = M.Vista();
+    if (v >= 2 && v <= 7) {
+        OpzioniDiagrammaClick();
+    } else if (v >= 11 && v <= 14) {
+        EseguiColorDiaSup(this, M.P);
+        update();
+    } else if (v == 20 || v == 21 || v == 25) {
+        EseguiColorDia(this, M.P);
+        update();
+    }
 }

@@ -11,6 +11,8 @@
 #include "graphics/ModelloGrafica.h"
 
 class Canvas;
+struct DIDASCALIA;
+class QAction;
 class QLabel;
 class QToolBar;
 class QToolButton;
@@ -23,6 +25,10 @@ class QMenu;
 // closes and when a data change drops the results.
 void RegistraFinestraCollegata(std::function<void()> chiudi);
 void ChiudiFinestreCollegate();
+
+// The editor a new caption ("Didascalia") runs in: 1 accepted, 2 Annulla.
+// The caption dialog unless a test installs another.
+std::function<int(DIDASCALIA*)>& EditorNuovaDidascalia();
 
 class TfrmGrafica : public QWidget {
     Q_OBJECT
@@ -46,6 +52,26 @@ public:
     QToolButton *sbtaglia, *btDominio, *sbinfo, *sbdiaarm, *sbtab;
     QToolButton *sbpuntispalo, *sbstratipalo, *sbsezxpalo, *sbsezypalo;
     QMenu *PopupMenuZoom, *PopupMenuMuovi, *PopupMenu1;
+    QAction *Zoomp, *Zoomm, *Zoomf, *ZoomD1, *Zoomt;
+    QAction *Left, *Right, *Up, *Down;
+    QAction *CopiaImmagine, *Didascalie, *DisegnaElemento, *DisegnaNodo, *VisualizzaAssi, *OpzioniDiagramma,
+        *PressioneLimitePalo;
+    // The X/Y read-out of the mouse.
+    QLabel* Panel1;
+
+    // Logical point of a device point of the drawing area, and back.
+    TPoint Logico(TPoint dispositivo) const;
+    TPoint Dispositivo(TPoint logico) const;
+    // The prompt window with `testo` (created when missing), and its closing.
+    void MostraAvviso(const std::string& testo);
+    void ChiudiAvviso();
+    // The chart-title pick at logical (x, y): box in the text font around
+    // the chart title; starts its drag when the point is inside.
+    void SelezionaTitolo(int x, int y);
+    // What depends on the combination shown (stress profiles, bulb grid).
+    void AggiornaCombinazione();
+    // The right-button menu with the items of the view.
+    void PreparaPopup();
 
     // The isotropic mapping of a canvas over this window's drawing area.
     void SetMapping(Canvas& canvas) const;
@@ -70,16 +96,59 @@ public slots:
     void sbStratigrafiaPaliClick();
     void btprecClick();
     void btsuccClick();
+    void btInviluppoClick();
+    void PCClick();
+    void sbCuneoRotturaClick();
+    void sbSolidoPressClick();
+    void sbTensVertClick();
+    void sbTensOrizClick();
+    void sbBulboClick();
+    void sbTensSezXClick();
+    void sbTensTabellaClick();
+    void sbCedimentiClick();
+    void sbScorriCedimClick();
+    void sbAbachiClick();
+    void sbScorriAbachiClick();
+    void btColorClick();
+    void ZoompClick();
+    void ZoommClick();
+    void ZoomfClick();
+    void ZoomD1Click();
+    void ZoomtClick();
+    void btZoomClick();
+    void MuoviClick(int direzione);
+    void btMuoviClick();
+    void btPanClick();
+    void btDidaClick();
+    void btCharClick();
+    void btOpzClick();
+    void OpzioniDiagrammaClick();
 
 protected:
     bool event(QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void DopoComando();
+    void MouseDown(Qt::MouseButton b, TPoint d, bool doppio, bool shift);
+    // A successful pick: prompt closed, extents, fonts, repaint, title.
+    void DopoScelta();
+    void ScegliZoom(QAction* a);
+    void ScegliMuovi(QAction* a);
+    // The cursor drag of views 11-14 ends: kept in the calculation range.
+    void FineCursore();
+    void VistaCoppia(int prima, bool fonts);
     void Disponi();
     bool aggiornando_ = false;
     bool costruito_ = false;
+    bool coloreScelto_ = false;
 };

@@ -10,6 +10,7 @@
 #include "graphics/SectionPainters.h"
 #include "compute/StressProfiles.h"
 #include "graphics/ViewExtents.h"
+#include "model/CombinationFactors.h"
 #include "model/Project.h"
 #include "platform/Canvas.h"
 
@@ -120,18 +121,25 @@ AbilitazioniGrafica ModelloGrafica::Abilitazioni() const {
     return a;
 }
 
+std::string ModelloGrafica::NomeFondazione(int i) const {
+    if (i < 0 || i >= NumFondazioni() || Modo() == MODO_PALO) return std::string();
+    return GeometriaFondazione(P, i).nome.Str();
+}
+
 std::string ModelloGrafica::Titolo(const std::string& attuale) const {
     const StatoVistaGrafica& s = StatoVista();
-    switch (Vista()) {
+    const std::string u = UnitName(LUNG1);
+    auto val = [&](double v) { return FormatValue(v, LUNG1, 2) + " " + u; };
+    const cPoint3D& t = s.PuntoSezione3D;
+    const bool scelto = s.FaseSezione == 1;
+    const int v = Vista();
+    switch (v) {
     case 0: return "Geometria - vista pianta";
     case 1:
-        if (s.FaseSezione == 1) {
-            const std::string u = UnitName(LUNG1);
-            auto val = [&](double v) { return FormatValue(v, LUNG1, 2) + " " + u; };
+        if (scelto)
             return std::string(s.DirezioneSezione == 1 ? "Stratigrafia - sezione X-X [x = "
                                                         : "Stratigrafia - sezione Y-Y [x = ") +
                    val(s.PuntoSezione.x) + "; y = " + val(s.PuntoSezione.y) + "]";
-        }
         switch (s.SottoVistaStratigrafia) {
         case 1: return "Stratigrafia - punti di sondaggio";
         case 2: return "Stratigrafia - colonne stratigrafiche";
@@ -139,6 +147,34 @@ std::string ModelloGrafica::Titolo(const std::string& attuale) const {
         case 4: return "Stratigrafia - vista pianta";
         default: return "Stratigrafia";
         }
+    case 2: return "Abachi";
+    case 8: return "Cuneo di rottura fondazione [" + NomeFondazione(P.fondazioneSelezionata) + " ]";
+    case 9:
+    case 10:
+        if (!scelto) return "Solido delle pressioni - vista pianta";
+        return v == 9 ? "Solido delle pressioni - sezione X-X [y = " + val(t.y) + "]"
+                      : "Solido delle pressioni - sezione Y-Y [x = " + val(t.x) + "]";
+    case 11:
+    case 12:
+    case 13:
+    case 14: {
+        if (!scelto) return "Andamento delle tensioni - vista pianta";
+        const std::string a = "Andamento delle tensioni - sezione ";
+        switch (v) {
+        case 11: return a + "X-X [x = " + val(t.x) + "; y = " + val(t.y) + "]";
+        case 12: return a + "Y-Y [x = " + val(t.x) + "; y = " + val(t.y) + "]";
+        case 13: return a + "X-X [y = " + val(t.y) + "; z = " + val(-t.z) + "]";
+        default: return a + "Y-Y [x = " + val(t.x) + "; z = " + val(-t.z) + "]";
+        }
+    }
+    case 15:
+    case 16:
+        if (!scelto) return "Vista bulbo Tensioni - vista pianta";
+        return v == 15 ? "Andamento delle tensioni - sezione X-X [y = " + val(t.y) + "]"
+                       : "Andamento delle tensioni - sezione Y-Y [x = " + val(t.x) + "]";
+    case 17:
+        if (!scelto) return "Cedimenti - vista pianta";
+        return "Cedimenti - vista sezione X-X [" + NomeFondazione(P.fondazioneSelezionata) + "]";
     default: return attuale;
     }
 }
@@ -151,6 +187,7 @@ void ModelloGrafica::ComputeViewExtents() {
     }
     cPoligono frame;
     const int v = Vista();
+    const bool scelto = s.FaseSezione == 1;
     if (v == 0) {
         frame = IngombroPianta(*this, -1);
     } else if (v == 1) {
@@ -159,8 +196,8 @@ void ModelloGrafica::ComputeViewExtents() {
         case 2: frame = IngombroColonne(*this); break;
         case 3:
         case 4:
-            if (s.FaseSezione == 1 && IngombroRegistrato(1)) frame = (*IngombroRegistrato(1))(*this);
-            else if (s.FaseSezione == 1) frame = IngombroSezione(*this);
+            if (scelto && IngombroRegistrato(1)) frame = (*IngombroRegistrato(1))(*this);
+            else if (scelto) frame = IngombroSezione(*this);
             else frame = IngombroPianta(*this, -1);
             break;
         default:
@@ -168,20 +205,29 @@ void ModelloGrafica::ComputeViewExtents() {
             if (Modo() == MODO_PALO) frame = IngombroPianta(*this, -1);
             break;
         }
+    } else if (v == 17 && !scelto) {
+        frame = IngombroPianta(*this, -1);
     } else if (const IngombroVista* f = IngombroRegistrato(v)) {
         frame = (*f)(*this);
+    } else if (v >= 2 && v <= 7) {
+        frame = IngombroAbaco(*this);
     } else if (v == 8) {
-        frame = s.FaseSezione == 1 ? IngombroSezione(*this) : IngombroPianta(*this, -1);
-    } else if (v == 9 || v == 10) {
-        if (s.FaseSezione == 1) {
+        frame = scelto ? IngombroSezione(*this) : IngombroPianta(*this, -1);
+    } else if (v >= 9 && v <= 16) {
+        if (!scelto) {
+            AggiornaContornoCalcolo(*this);
+            frame = ContornoCalcolo;
+        } else if (v <= 10) {
             frame = IngombroSezione(*this);
+        } else if (v <= 14) {
+            frame = IngombroSezioneTensioni(*this);
         } else {
-            // The calculation area inside which the section point is picked.
-            StatoVisteTensioni& t = StatoTensioniCorrente();
-            EstensionePianta(P, t);
-            frame = cPoligono(cPointR(t.LimitiVistaTensioni[0].x, t.LimitiVistaTensioni[1].x),
-                              cPointR(t.LimitiVistaTensioni[0].y, t.LimitiVistaTensioni[1].y));
+            frame = IngombroSezioneBulbo(*this);
         }
+    } else if (v == 17) {
+        // Without the settlement section's own frame: the picked footing.
+        const int sel = P.fondazioneSelezionata;
+        if (sel >= 0 && sel < NumFondazioni()) frame = IngombroPianta(*this, sel);
     }
     if (!frame.IsEmpty()) {
         cPointR lo, hi;
@@ -274,17 +320,53 @@ void ModelloGrafica::InizioZoomFinestra(const Canvas& canvas, int x, int y) {
     Zoom.FineFinestra = Zoom.InizioFinestra;
 }
 
-void ModelloGrafica::FineZoomFinestra() {
-    TPoint& a = Zoom.InizioFinestra;
-    TPoint& b = Zoom.FineFinestra;
+bool ModelloGrafica::FineZoomFinestra() {
+    Zoom.FinestraAttiva = 0;
+    return ZoomFinestraSu(Zoom.InizioFinestra, Zoom.FineFinestra);
+}
+
+bool ModelloGrafica::ZoomFinestraSu(TPoint a, TPoint b) {
     if (a.x > b.x) std::swap(a.x, b.x);
     if (a.y > b.y) std::swap(a.y, b.y);
+    Zoom.InizioFinestra = a;
+    Zoom.FineFinestra = b;
+    Zoom.FinestraAttiva = 0;
+    // A click without a drag (or a drag along one line) frames nothing: a
+    // zero extent would leave the mapping without a scale.
+    if (b.x == a.x || b.y == a.y) return false;
     Zoom.LimiteMax = b;
     Zoom.LimiteMin = a;
     Zoom.EstensioneX = b.x - a.x;
     Zoom.EstensioneY = b.y - a.y;
     Zoom.PanX = Zoom.PanY = 0;
-    Zoom.FinestraAttiva = 0;
+    return true;
+}
+
+bool ModelloGrafica::ZoomPiu() {
+    const int x = static_cast<int>(Zoom.EstensioneX / 1.1);
+    const int y = static_cast<int>(Zoom.EstensioneY / 1.1);
+    // Repeated steps truncated the extents down to 0; stop short of that.
+    if (x < ZoomMinimo || y < ZoomMinimo) return false;
+    Zoom.EstensioneX = x;
+    Zoom.EstensioneY = y;
+    return true;
+}
+
+bool ModelloGrafica::ZoomMeno() {
+    if (Zoom.EstensioneX * 1.1 > ZoomMassimo || Zoom.EstensioneY * 1.1 > ZoomMassimo) return false;
+    Zoom.EstensioneX = static_cast<int>(Zoom.EstensioneX * 1.1);
+    Zoom.EstensioneY = static_cast<int>(Zoom.EstensioneY * 1.1);
+    return true;
+}
+
+void ModelloGrafica::Sposta(int direzione) {
+    const int passo = Zoom.EstensioneX / 20;
+    switch (direzione) {
+    case 0: Zoom.PanX -= passo; break;
+    case 1: Zoom.PanX += passo; break;
+    case 2: Zoom.PanY += passo; break;
+    default: Zoom.PanY -= passo; break;
+    }
 }
 
 void ModelloGrafica::Aggiorna() {
@@ -363,4 +445,87 @@ void ModelloGrafica::ResetAfterDataChange() {
         break;
     default: VistaPianta(); break;
     }
+}
+
+void ModelloGrafica::VistaCuneo() {
+    Zoom.Vista = 8;
+    StatoVista().FaseSezione = 0;
+    Aggiorna();
+}
+
+void ModelloGrafica::VistaCoppia(int prima) {
+    StatoVistaGrafica& s = StatoVista();
+    if (Vista() != prima && Vista() != prima + 1) {
+        Zoom.Vista = prima;
+        s.DirezioneSezione = 1;
+    }
+    s.FaseSezione = 0;
+    Aggiorna();
+}
+
+void ModelloGrafica::VistaCedimenti() {
+    Zoom.Vista = 17;
+    StatoVista().FaseSezione = 0;
+    Aggiorna();
+}
+
+bool ModelloGrafica::CambiaSezione() {
+    StatoVistaGrafica& s = StatoVista();
+    s.DirezioneSezione = s.DirezioneSezione == 1 ? 2 : 1;
+    const int v = Vista();
+    if (v < 9 || v > 16) return false;
+    // The other member of the pair (9/10, 11/12, 13/14, 15/16).
+    Zoom.Vista = (v % 2 == 1) ? v + 1 : v - 1;
+    const bool scelto = s.FaseSezione == 1;
+    if (Vista() <= 10 || scelto) ComputeViewExtents();
+    SelectFontsVista();
+    return scelto && Vista() >= 11;
+}
+
+void ModelloGrafica::ScorriFondazione() {
+    const int n = NumFondazioni();
+    if (n < 1) return;
+    int& sel = P.fondazioneSelezionata;
+    sel = ((sel < 0 ? -1 : sel) + 1) % n;
+    const cGeometriaSup f = GeometriaFondazione(P, sel);
+    StatoVista().PuntoSezione3D.x = f.posizione.x;
+    StatoVista().PuntoSezione3D.y = f.posizione.y;
+    ComputeViewExtents();
+}
+
+bool ModelloGrafica::Abachi() {
+    const bool portanza = P.opzPortanza.calcoloPortanza != 0;
+    const bool cedimenti = P.opzCedimenti.calcoloCedimenti != 0;
+    if (!portanza && !cedimenti) return false;
+    Zoom.Vista = portanza ? 2 : 5;
+    Aggiorna();
+    return true;
+}
+
+void ModelloGrafica::ScorriAbachi() {
+    const bool portanza = P.opzPortanza.calcoloPortanza != 0;
+    const bool cedimenti = P.opzCedimenti.calcoloCedimenti != 0;
+    const int prima = portanza ? 2 : 5;
+    const int ultima = cedimenti ? 7 : 4;
+    int v = Vista() + 1;
+    if (v > ultima || v < prima) v = prima;
+    Zoom.Vista = v;
+    Aggiorna();
+}
+
+namespace {
+// A project read from its data file is framed with 50 logical units around
+// every view.
+void MargineProgettoLetto() { StatoVista().MargineMondo = cPointR(50, 50); }
+}  // namespace
+
+void CollegaMargineAlProgetto() {
+    // The project's hooks run when its data are freed, which reading a file
+    // does first; a project read into a new instance keeps the hooks.
+    auto& hooks = ProgettoCorrente().allaPulizia;
+    for (const auto& f : hooks) {
+        auto* fn = f.target<void (*)()>();
+        if (fn && *fn == &MargineProgettoLetto) return;
+    }
+    hooks.push_back(&MargineProgettoLetto);
 }

@@ -13,6 +13,7 @@
 #include "core/DrawDevice.h"
 #include "core/Point.h"
 #include "core/Polygon.h"
+#include "core/QzRect.h"
 #include "platform/QzFont.h"
 
 struct Progetto;
@@ -129,6 +130,22 @@ public:
     // State of the toggle buttons the enabling reads.
     bool AbachiPremuto = false;
     bool CedimentiPremuto = false;
+    // Calculation area of views 9-16 (world metres): the dashed outline the
+    // section point is picked in.
+    cPoligono ContornoCalcolo;
+    // The stress-section cursor of views 11-14 (world metres; vertex 2 is its
+    // reference point), its size and its drag.
+    cPoligono CursoreSezione;
+    double DimCursore = 0;
+    int TrascinaCursore = 0;
+    // Chart-title drag (views 2-7 and the others without a pick): hit 0 or
+    // -1, drag flag, box (logical units) and the last point of the drag.
+    int TitoloSel = -1;
+    uint8_t TrascinaTitolo = 0;
+    TQzRect RettangoloTitolo;
+    TPoint PuntoTrascina;
+    // Soil label dragged in view 1 (index of the stratum), -1 none.
+    int EtichettaSel = -1;
 
     int Vista() const { return Zoom.Vista; }
     int Modo() const;
@@ -145,8 +162,11 @@ public:
     // "Comb. n° k / n" when the project holds results, else empty.
     std::string TestoCombinazione() const;
     AbilitazioniGrafica Abilitazioni() const;
-    // The caption of the window for views 0 and 1; other views keep theirs.
+    // The caption of the window for the view and the section state; views
+    // 3 to 7 and from 18 on keep theirs.
     std::string Titolo(const std::string& attuale) const;
+    // Name of foundation i ("" when there is none).
+    std::string NomeFondazione(int i) const;
 
     // Extents and fit (views 0 and 1 here; other views through the frames
     // the drawing libraries register).
@@ -161,7 +181,9 @@ public:
     // right toolbar's width and the bottom toolbar's height.
     void SetMapping(Canvas& canvas, int clientW, int clientH, int larghezzaTBRight, int altezzaTBDown) const;
     void InizioZoomFinestra(const Canvas& canvas, int x, int y);
-    void FineZoomFinestra();
+    // Ends the zoom window on its two corners; a rectangle without area is
+    // ignored (false).
+    bool FineZoomFinestra();
 
     // Commands of views 0 and 1 (each ends with the title, the extents and
     // the fonts; the window repaints).
@@ -176,9 +198,45 @@ public:
     // without, the start view of the mode.
     void ResetAfterDataChange();
 
+    // View commands of the right-hand toolbar (the window adds the prompt,
+    // the side windows and the repaint). Each clears the picked point.
+    void VistaCuneo();
+    // Pressure solid (9/10), vertical (11/12) and horizontal stresses
+    // (13/14), bulb (15/16): the first of the pair unless the view is
+    // already one of it.
+    void VistaCoppia(int prima);
+    void VistaCedimenti();
+    // "Sezione": X/Y toggle of the pair (the direction only in other views).
+    // True when the stress profile or the bulb is to be computed again.
+    bool CambiaSezione();
+    // "Scorri fondazione": the next foundation and its centre.
+    void ScorriFondazione();
+    // "Abachi": view 2 (bearing capacity) or 5 (settlements only); false
+    // with both analyses off.
+    bool Abachi();
+    // "Scorri abachi": the next chart view of the analyses switched on.
+    void ScorriAbachi();
+
+    // Zoom steps: in by 1.1, refused when an extent would fall below
+    // ZoomMinimo; out by 1.1, refused past ZoomMassimo. True when changed.
+    static constexpr int ZoomMinimo = 10;
+    static constexpr int ZoomMassimo = 32600;
+    bool ZoomPiu();
+    bool ZoomMeno();
+    // Move by a twentieth of the horizontal extent: 0 left, 1 right, 2 up,
+    // 3 down.
+    void Sposta(int direzione);
+    // Ends the zoom window on the two logical corners; false (nothing
+    // changes) when the rectangle has no area.
+    bool ZoomFinestraSu(TPoint a, TPoint b);
+
 private:
     void Aggiorna();
 };
 
 // The per-view font table slot rule for a font size s from the limits.
 int DimensioneFontDaLimiti(const std::array<int32_t, 4>& limits);
+
+// Installs on the current project the hook that gives the views their 50
+// logical units of margin once a data file is read.
+void CollegaMargineAlProgetto();

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "graphics/Abachi.h"
 #include "graphics/Captions.h"
 #include "graphics/FailureMechanism.h"
 #include "graphics/Impaginatore.h"
@@ -102,7 +103,8 @@ void DrawVistaPropria(ModelloGrafica& m, QZ_Dxf* dev) {
         return;
     }
     if (v >= 2 && v <= 7) {
-        Chiama(e.abachi, m, dev);
+        if (e.abachi) e.abachi(m, dev);
+        else DisegnaAbaco(m, dev);
         return;
     }
     if (v < 8 || v > 17) return;

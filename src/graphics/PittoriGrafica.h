@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/DrawDevice.h"
 #include "core/Point.h"
 #include "core/Polygon.h"
 
@@ -37,7 +38,7 @@ struct PittoriEsterni {
     // (sub-views 3 and 4, point picked): when set it replaces the built-in
     // DrawSezione there (views 8-10 always draw the built-in one).
     std::function<void(ModelloGrafica&, QZ_Dxf*, int direzione, cPointR punto)> sezione;
-    // The design chart of views 2-7.
+    // The design chart of views 2-7 (empty: the built-in DisegnaAbaco).
     PittoreVista abachi;
     // Plan of the footings with the load points, for picking in views 9-16
     // (the argument is 1).
@@ -66,6 +67,22 @@ struct PittoriEsterni {
     // Extents of a pile project (replaces the frames of ComputeViewExtents;
     // must end with ZoomAll).
     std::function<void(ModelloGrafica&)> estensioniPalo;
+    // What the graphics window's commands and mouse start in the libraries
+    // above: the design chart of views 2-7 (CreaDiagrammaAbaco), the stress
+    // profiles of views 11-14 (ComputeDiagrammaTensioni) and the bulb grid of
+    // views 15-16 (ComputeGrigliaBulbo).
+    std::function<void(ModelloGrafica&)> creaAbaco, calcolaTensioni, calcolaBulbo;
+    // The stress-points window (op 0 close, 1 show it, created when missing,
+    // 2 refill it when open) and the stress read-out window (op 0 close, 1
+    // show it, 2 the mouse at `punto` (m) when open).
+    std::function<void(ModelloGrafica&, int op)> puntiTensione;
+    std::function<void(ModelloGrafica&, int op, cPointR punto)> letturaTensioni;
+    // Pile projects: the mouse down (logical point, shift state) and move of
+    // the pile views.
+    std::function<void(ModelloGrafica&, TPoint punto, int shift)> paloMouseDown;
+    std::function<void(ModelloGrafica&, TPoint punto)> paloMouseMove;
+    // View 24: the mouse up of a sheet-block drag; true when a drag ended.
+    std::function<bool(ModelloGrafica&, TPoint punto)> paloMouseUp;
     // How each side window of the graphics window closes (see
     // RegistraFinestraCollegata of FrmGrafica.h), in registration order.
     std::vector<std::function<void()>> finestreCollegate;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "compute/StressProfiles.h"
 #include "graphics/ModelloGrafica.h"
 #include "model/CombinationFactors.h"
 #include "model/Project.h"
@@ -116,4 +117,100 @@ cPoligono IngombroColonne(const ModelloGrafica& m) {
             z = std::min(z, col.quote[static_cast<size_t>(k)]);
     const cPointR punti[6] = {{0, z}, {d1, z}, {d1 + d2, z}, {d1 + d2, 0}, {d1, 0}, {0, 0}};
     return cPoligono(punti, 6);
+}
+
+namespace {
+// Height of the tallest footing above its base (or of the embankment).
+double AltezzaSezione(const Progetto& p) {
+    double h = 0;
+    if (p.datiProgetto.modoFondazione == MODO_RILEVATO) {
+        h = std::max(0.0, p.rilevato.H - p.rilevato.pianoPosa);
+    } else if (p.datiProgetto.modoFondazione == MODO_SUPERFICIALI) {
+        for (const cGeometriaSup& f : p.fondazioni) h = std::max(h, f.altezza - f.D);
+    }
+    return h;
+}
+
+cPoligono Telaio(double r0, double medio, double r1, double zb, double h) {
+    const cPointR v[6] = {{r0, zb}, {medio, zb}, {r1, zb}, {r1, h}, {medio, h}, {r0, h}};
+    return cPoligono(v, 6);
+}
+}  // namespace
+
+const cPoligono& AggiornaContornoCalcolo(ModelloGrafica& m) {
+    StatoVisteTensioni& t = StatoTensioniCorrente();
+    EstensionePianta(m.P, t);
+    m.ContornoCalcolo = cPoligono(cPointR(t.LimitiVistaTensioni[0].x, t.LimitiVistaTensioni[1].x),
+                                  cPointR(t.LimitiVistaTensioni[0].y, t.LimitiVistaTensioni[1].y));
+    return m.ContornoCalcolo;
+}
+
+cPoligono IngombroSezioneTensioni(ModelloGrafica& m) {
+    StatoVisteTensioni& t = StatoTensioniCorrente();
+    EstensionePianta(m.P, t);
+    const int v = m.Vista();
+    const cPoint3D& pt = StatoVista().PuntoSezione3D;
+    const bool lungoX = v == 11 || v == 13;
+    double r0 = lungoX ? t.LimitiVistaTensioni[0].x : t.LimitiVistaTensioni[0].y;
+    double r1 = lungoX ? t.LimitiVistaTensioni[1].x : t.LimitiVistaTensioni[1].y;
+    const double medio = lungoX ? pt.x : pt.y;
+    const double h = AltezzaSezione(m.P);
+    double zb = -t.LimitiVistaTensioni[2].y;
+    const double d = 0.05 * std::min(h - zb, r1 - r0);
+    m.DimCursore = d;
+    if (v == 11 || v == 12) zb -= 2 * d;
+    else r1 += 2 * d;
+    return Telaio(r0, medio, r1, zb, h);
+}
+
+cPoligono IngombroSezioneBulbo(ModelloGrafica& m) {
+    StatoVisteTensioni& t = StatoTensioniCorrente();
+    EstensionePianta(m.P, t);
+    const bool lungoX = m.Vista() == 15;
+    const cPointR& ps = StatoVista().PuntoSezione;
+    const double r0 = lungoX ? t.LimitiVistaTensioni[0].x : t.LimitiVistaTensioni[0].y;
+    const double r1 = lungoX ? t.LimitiVistaTensioni[1].x : t.LimitiVistaTensioni[1].y;
+    return Telaio(r0, lungoX ? ps.x : ps.y, r1, -t.LimitiVistaTensioni[2].y, AltezzaSezione(m.P));
+}
+
+bool LimitiAbaco(const ModelloGrafica& m, int vista, double& xmin, double& ymin, double& xmax, double& ymax) {
+    xmin = ymin = 1e10;
+    xmax = ymax = -1e10;
+    if (vista < 2 || vista > 7) return false;
+    bool trovato = false;
+    for (const std::vector<cPointR>& curva : m.P.risultati.abachi.griglie[static_cast<size_t>(vista - 2)])
+        for (const cPointR& q : curva) {
+            if (!std::isfinite(q.x) || !std::isfinite(q.y)) continue;
+            xmin = std::min(xmin, q.x);
+            xmax = std::max(xmax, q.x);
+            ymin = std::min(ymin, q.y);
+            ymax = std::max(ymax, q.y);
+            trovato = true;
+        }
+    return trovato;
+}
+
+cPoligono IngombroAbaco(ModelloGrafica& m) {
+    double x0, y0, x1, y1;
+    if (LimitiAbaco(m, m.Vista(), x0, y0, x1, y1)) {
+        // A chart of one point or of constant curves has no width or height:
+        // count it as 1 rather than divide by zero.
+        const double dx = x1 - x0 > 0 ? x1 - x0 : 1.0;
+        const double dy = y1 - y0 > 0 ? y1 - y0 : 1.0;
+        m.FattoriAbachi[1] = dx / dy;
+        m.FattoriAbachi[2] = 2.5 / dx;
+    }
+    // Corners (-1.25, -2.5) and (1.25, 0) of the 2.5 m square.
+    const cPointR A(-1.25, -2.5), B(1.25, 0);
+    const double destra = B.x + 0.2 * (B.x - A.x);
+    const double cima = B.y + 0.1 * (B.y - A.y);
+    const double fondo = A.y - 0.05 * (cima - A.y);
+    return cPoligono(cPointR(A.x, fondo), cPointR(destra, cima));
+}
+
+bool PuntoInContorno(const ModelloGrafica& m, cPointR w) {
+    const int v = m.Vista();
+    if (v == 1) return IngombroPianta(m, -1).IsInside(w, 1);
+    if (v >= 9 && v <= 16) return m.ContornoCalcolo.IsInside(w, 1);
+    return false;
 }

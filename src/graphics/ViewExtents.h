@@ -14,3 +14,24 @@ cPoligono IngombroSondaggi(const ModelloGrafica& m);
 // The three columns side by side at their plan distances, from ground level
 // down to the deepest layer bottom.
 cPoligono IngombroColonne(const ModelloGrafica& m);
+
+// The calculation area of the stress views (x and y ranges of the stress
+// state) into the model's ContornoCalcolo; returns it.
+const cPoligono& AggiornaContornoCalcolo(ModelloGrafica& m);
+// Frames of the stress sections (views 11-14, with room for the cursor
+// below or the diagram on the right; sets DimCursore) and of the bulb
+// sections (15, 16).
+cPoligono IngombroSezioneTensioni(ModelloGrafica& m);
+cPoligono IngombroSezioneBulbo(ModelloGrafica& m);
+// Data limits over every point of every curve of the chart of view `vista`
+// (2..7); false when the chart has no point (the limits stay at 1e10 /
+// -1e10).
+bool LimitiAbaco(const ModelloGrafica& m, int vista, double& xmin, double& ymin, double& xmax, double& ymax);
+// The frame of the design charts: each chart is drawn as a 2.5 m square
+// (FattoriAbachi[1] = dx / dy, FattoriAbachi[2] = 2.5 / dx, a zero width or
+// height counted as 1) with room for the legend on the right; the same
+// rectangle for every chart.
+cPoligono IngombroAbaco(ModelloGrafica& m);
+// Whether the world point (m) lies inside the outline the view picks in:
+// the footprint in view 1, the calculation area in views 9-16.
+bool PuntoInContorno(const ModelloGrafica& m, cPointR w);

@@ -13,6 +13,7 @@
 #include "model/Load.h"
 
 struct TERRENOBASE;
+class DrawDevice;
 
 // Files dated after this hold the height of the embankment.
 inline constexpr int32_t DataAltezzaRilevato = 20100208;
@@ -61,6 +62,8 @@ public:
     // Width and left abscissa (from the axis) of part k: 0 left slope,
     // 1 core, 2 right slope; false for any other k (outputs 0).
     bool GetParte(int k, double& larghezza, double& xSinistra) const;
+    // Outline in a vertical section, with the device's pen and brush (drawn by the drawings library).
+    void DisegnaSezione(DrawDevice& dev, double scala, int direzione, double semiLarghezza) const;
 
     void Write(BinaryWriter& w) const;
     // dataFile selects the height (files after 20100208), dataVersione the

@@ -17,6 +17,7 @@
 //   RelazionePaloCurve.cpp      load-settlement curves
 //   RelazionePaloArmature.cpp   reinforcement
 //   RelazionePaloVerifiche.cpp  section checks
+//   RelazionePaloTabelleVerifiche.cpp  the section check tables
 //   RelazioneDichiarazioni.cpp  declarations (N.T.C. point 10.2)
 //
 // A chapter's helpers stay in its file. The chapters read the project and the
@@ -48,12 +49,24 @@ public:
     void WriteCaratteristichePali();
     void WriteTerreni();
     void WriteStratigrafia();
+    void WriteProvaCPT();
     void WriteNormativa();
+    void WriteNormativaDM88();
+    void WriteNormativaDM96SL();
+    void WriteNormativaNTC();
+    void WriteCoefficientiParziali();
+    void WriteCoefficientiPali();
     void WriteCondizioni();
     void WriteCombinazioni();
     void WriteOpzioniCalcolo();
+    void WriteOpzioniPortanzaVerticale();
+    void WriteOpzioniPortanzaTrasversale();
+    void WriteOpzioniCedimenti();
     // "Risultati".
     void WritePortanzaVerticale();
+    void WriteFattoriPortanza();
+    void WriteFattoriPortanzaNcNq();
+    void WriteTabellaPortanzaVerticale();
     // The underlined sub-heading of combination `indice` (0-based; -1 the
     // envelope), with its type label when `conTipo` is non-zero.
     void WriteIntestazioneCombinazione(int indice, int conTipo);
@@ -64,5 +77,20 @@ public:
     void WriteCurveCaricoCedimento();
     void WriteArmature();
     void WriteVerificheSezioni();
+    // Section checks: the tables of combination c (0-based; -1 the envelope)
+    // and its shear table; the table writers of RelazionePaloTabelleVerifiche.cpp
+    // run the checks anew with check mode m.
+    void WriteVerificheCombinazione(int c);
+    void WriteVerificaTaglio(int c);
+    void WriteTensioniCA(int c, int m);
+    void WriteFessurazione(int c, int m);
+    void WritePressoFlessione(int c, int m);
+    void WriteTensioniAcciaio(int c, int m);
+    void WritePressoFlessioneTaglioAcciaio(int c, int m);
+    void WriteTensioniTubolare(int c, int m);
+    void WriteTaglioCA(int c, int m);
+    void WriteTaglioTubolare(int c, int m);
+    void WriteInviluppoResistenze();
+    void WriteInviluppoTensioni();
     void WriteDichiarazioni();
 };

@@ -64,7 +64,7 @@ protected:
         if (interrotta_) return false;
         if (cond) {
             (static_cast<W*>(this)->*writer)();
-            Interrogazione();
+            if (!interrotta_) Interrogazione();
         }
         return !interrotta_;
     }
@@ -72,6 +72,8 @@ protected:
     // new page, Italian in both languages.
     void Gruppo(std::string_view titolo);
     bool Interrotta() const { return interrotta_; }
+    // Asks the stop window inside a long chapter; true once the report is stopped.
+    bool Fermata() { Interrogazione(); return interrotta_; }
     // The end of Write(): a stopped report is abandoned, any other one
     // closed; the outcome is that of the closing.
     RisultatoRelazione Concludi();

@@ -50,11 +50,24 @@ public:
     void WriteGeometriaFondazioni();
     void WriteGeometriaRilevato();  // through WriteGeometriaFondazioni
     void WriteTerreni();
+    void WriteDeformabilitaStrati();     // the six through WriteTerreni
+    void WriteDeformabilitaEdometrica();
+    void WriteDeformabilitaElastica();
+    void WriteDeformabilitaSkempton();
+    void WriteProveCPT();
+    void WriteProveSPT();
     void WriteStratigrafia();
     void WriteNormativa();
+    void WriteNormativaDM88();
+    void WriteNormativaDM96SL();
+    void WriteNormativaNTC();
+    void WriteCoefficientiParziali();
+    void WriteCoefficientiResistenza();
     void WriteCondizioni();
     void WriteCombinazioni();
     void WriteOpzioniCalcolo();
+    void WriteOpzioniPortanza();   // the two through WriteOpzioniCalcolo
+    void WriteOpzioniCedimenti();
     // Seismic settings, then "Risultati": bearing and sliding (each tests its
     // own switch and gate), settlements, stresses, design charts.
     void WriteImpostazioniSisma();

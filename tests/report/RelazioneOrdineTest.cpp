@@ -12,6 +12,19 @@ namespace {
 
 using T = Titolo;
 
+// The headings without the sub-headings of the calculation options, which
+// repeat some chapter names ("Verifica allo scorrimento", "Cedimenti").
+std::vector<Titolo> SenzaOpzioni(const std::vector<Titolo>& titoli) {
+    std::vector<Titolo> v;
+    bool opzioni = false;
+    for (const Titolo& t : titoli) {
+        if (t.livello <= 1) opzioni = t.testo == "Opzioni di calcolo";
+        else if (opzioni) continue;
+        v.push_back(t);
+    }
+    return v;
+}
+
 const std::vector<Titolo> OrdinePalo = {
     {"Normative di riferimento", 0},
     {"Richiami teorici", 0},
@@ -120,13 +133,14 @@ TEST_F(RelazioneOrdineTest, WithoutAnalysisBothReportsEndAfterTheDataGroup) {
     TuttoAcceso(palo->relPalo);
     auto gp = Genera<RelazionePaloZORQ>(*palo, Path());
     EXPECT_EQ(Capitoli(gp.titoli), (std::vector<std::string>{"Normative di riferimento", "Richiami teorici", "Dati"}));
-    EXPECT_EQ(gp.titoli.back(), (T{"Opzioni di calcolo", 1}));
+    // The options chapter, last of the data group, ends with its settlement section.
+    EXPECT_EQ(gp.titoli.back(), (T{"Cedimento verticale in testa ai pali", 2}));
 
     auto sup = ProgettoSuperficialeFixture({.analisi = false});
     TuttoAcceso(*sup, sup->relFond);
     auto gs = Genera<RelazioneZORQ>(*sup, Path());
     EXPECT_EQ(Capitoli(gs.titoli), (std::vector<std::string>{"Normative di riferimento", "Richiami teorici", "Dati"}));
-    EXPECT_EQ(gs.titoli.back(), (T{"Opzioni di calcolo", 1}));
+    EXPECT_EQ(SenzaOpzioni(gs.titoli).back(), (T{"Opzioni di calcolo", 1}));
     EXPECT_FALSE(HaTitolo(gs.titoli, "Impostazioni analisi sismica"));
     EXPECT_EQ(gs.esito.esito, EsitoRelazione::Scritta);
 }
@@ -190,6 +204,8 @@ TEST_F(RelazioneOrdineTest, UltimateAndServiceabilityGates) {
         auto palo = ProgettoPaloFixture(o);
         TuttoAcceso(palo->relPalo);
         palo->relPalo.flag[cRelPalo::soloCombSLUSLE] = c.solo;
+        // The options chapter names its sections as the result chapters: off here.
+        palo->relPalo.flag[cRelPalo::opzioniCalcolo] = 0;
         auto gp = Genera<RelazionePaloZORQ>(*palo, Path());
         for (const char* t : {"Determinazione della capacità portante",
                               "Analisi del palo soggetto a forze orizzontali (Portanza trasversale)",
@@ -204,6 +220,7 @@ TEST_F(RelazioneOrdineTest, UltimateAndServiceabilityGates) {
         TuttoAcceso(*sup, sup->relFond);
         sup->relFond.flag[cRelFond::soloCombSLUSLE] = c.solo;
         auto gs = Genera<RelazioneZORQ>(*sup, Path());
+        gs.titoli = SenzaOpzioni(gs.titoli);
         for (const char* t : {"Verifica al carico limite", "Verifica della portanza per carichi verticali"})
             EXPECT_EQ(HaTitolo(gs.titoli, t), c.portanza) << t;
         int scorrimento = 0;
@@ -355,7 +372,8 @@ void ProvaInterruttori(Progetto& p, Rel& rel, const std::vector<Interruttore>& r
         for (const Interruttore& altra : righe)
             for (const Titolo& t : altra.titoli)
                 if (std::find(r.titoli.begin(), r.titoli.end(), t) == r.titoli.end()) {
-                    EXPECT_FALSE(HaTitolo(g.titoli, t.testo)) << t;
+                    // Text and level: the options chapter names its sections as the result chapters.
+                    EXPECT_EQ(std::find(g.titoli.begin(), g.titoli.end(), t), g.titoli.end()) << t;
                 }
     }
 }

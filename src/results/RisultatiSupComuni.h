@@ -1,0 +1,43 @@
+#pragma once
+// What the result windows of shallow foundations and of the embankment share:
+// the foundation they show (the project's selected foundation, kept valid),
+// the foundation and combination counts, the texts of values and the colour
+// of a label.
+#include <QString>
+#include <string>
+
+#include "core/DrawDevice.h"
+#include "core/Units.h"
+
+class QLabel;
+struct Progetto;
+struct RISULTATI_SUP;
+
+namespace risultati_sup {
+
+// Footings in mode 0, the embankment (one) in the other modes.
+int NumeroFondazioni(const Progetto& p);
+// Calculation combinations of the project.
+int NumeroCombinazioni(const Progetto& p);
+// The footing's name in mode 0, else the embankment's; empty outside the list.
+QString NomeFondazione(const Progetto& p, int f);
+// The selected foundation when it is one of the project's; otherwise
+// `propria` (the window's own last valid one) brought within the list.
+// Never below 0 while there is a foundation.
+int FondazioneValida(const Progetto& p, int propria);
+// Step of a foundation or a combination, wrapping at both ends.
+int Precedente(int i, int n);
+int Successiva(int i, int n);
+// The results of combination k, or null.
+const RISULTATI_SUP* Risultati(const Progetto& p, int k);
+// The type label of combination k without brackets.
+std::string NomeTipo(const Progetto& p, int k);
+
+// FormatValue, and FormatValue with one blank and the unit name.
+QString Val(double v, TipoUnita kind, int decimals);
+QString ValU(double v, TipoUnita kind, int decimals);
+// The text colour of a label.
+void ColoreTesto(QLabel* l, TColor c);
+TColor ColoreTesto(const QLabel* l);
+
+}  // namespace risultati_sup

@@ -1,0 +1,444 @@
+// The settlement drawings of view 17 on the recording canvas: the plan
+// values at the computation points, the method diagrams of the section, the
+// layer labels, the water table and the frame; a DXF read back and the two
+// sub-modes rendered.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "core/DxfHeader.h"
+#include "drawings/ComandiDisegni.h"
+#include "drawings/SettlementDrawings.h"
+#include "graphics/GraficaFixture.h"
+#include "graphics/QzDxf.h"
+#include "graphics/SectionPainters.h"
+#include "platform/QtCanvas.h"
+#include "support/FileContents.h"
+#include "support/ShallowResultFixtures.h"
+#include "support/TempDir.h"
+
+using namespace grafica;
+
+namespace {
+
+class CedimentiDisegniTest : public PittoriTest {
+protected:
+    std::unique_ptr<ModelloGrafica> Vista17(Progetto& p) {
+        auto m = Modello(p);
+        m->Zoom.Vista = 17;
+        m->Combinazione = 0;
+        return m;
+    }
+    std::vector<const CanvasItem*> Testi(const std::string& inizio) const {
+        std::vector<const CanvasItem*> v;
+        for (const CanvasItem& i : c.items)
+            if (i.kind == CanvasItem::Text && i.text.rfind(inizio, 0) == 0) v.push_back(&i);
+        return v;
+    }
+    const CanvasItem* Testo(const std::string& t) const {
+        for (const CanvasItem& i : c.items)
+            if (i.kind == CanvasItem::Text && i.text == t) return &i;
+        return nullptr;
+    }
+    // Vertical lines at logical abscissa x.
+    int Verticali(int x, TColor colore) const {
+        int n = 0;
+        for (const CanvasItem& i : c.items)
+            if (i.kind == CanvasItem::Line && i.points[0].x == x && i.points[1].x == x && i.pen.color == colore) ++n;
+        return n;
+    }
+};
+
+TEST(AsseProva, MaximumCutToItsLeadingDigitsPlusTen) {
+    const std::pair<double, double> casi[] = {{35, 40},  {40, 50},      {8, 18},       {0, 10},  {99, 100},
+                                              {47, 50},  {250, 260},    {999.99, 1009.99}, {100, 110}, {-3, 10},
+                                              {1234.5, 1244.5}};
+    for (const auto& [v, a] : casi) EXPECT_NEAR(AsseMassimoProva(v), a, 1e-9) << v;
+    EXPECT_EQ(AsseMassimoProva(250), 260.0);  // not 259.99
+}
+
+// ---- plan ----
+
+TEST_F(CedimentiDisegniTest, PlanTextsAtEveryComputationPointAlignedByTheTable) {
+    OpzioniCedimentiFixture o;
+    o.nFondazioni = 1;
+    o.verticali = 5;
+    auto p = ProgettoCedimentiFixture(o);
+    auto m = Vista17(*p);
+    DrawCedimentiPianta(*m, &dev);
+    const auto t = Testi(" wf = ");
+    ASSERT_EQ(t.size(), 5u);
+    const int allinea[5] = {TA_CENTER, TA_RIGHT, TA_LEFT, TA_LEFT, TA_RIGHT};
+    for (size_t k = 0; k < 5; ++k) {
+        EXPECT_EQ(t[k]->text, " wf = 0.406 cm ");
+        EXPECT_EQ(t[k]->align, allinea[k] | TA_BOTTOM) << k;
+    }
+    EXPECT_EQ(t[0]->points[0], (TPoint{0, 0}));
+    EXPECT_EQ(t[1]->points[0], (TPoint{-100, -150}));
+    EXPECT_EQ(t[3]->points[0], (TPoint{100, 150}));
+}
+
+TEST_F(CedimentiDisegniTest, PlanTextsByMethod) {
+    struct Caso {
+        int metodo;
+        int condizione;
+        std::vector<std::string> testi;
+    };
+    const Caso casi[] = {
+        {CEDIMENTO_EDOCURVA, 0, {" wf = 0.406 cm "}},
+        {CEDIMENTO_ELASTICO, CONDIZIONEANALISI::DRENATE, {" wi = 0.406 cm ", " wimp = 0.406 cm "}},
+        {CEDIMENTO_ELASTICO, CONDIZIONEANALISI::NON_DRENATE, {" wi = 0.406 cm "}},
+        {CEDIMENTO_SKEMPTON, 0, {" wi = 0.406 cm ", " wc = 0.406 cm ", " wf = 0.406 cm "}},
+    };
+    for (const Caso& k : casi) {
+        OpzioniCedimentiFixture o;
+        o.nFondazioni = 1;
+        o.metodo = k.metodo;
+        auto p = ProgettoCedimentiFixture(o);
+        p->condizioneAnalisi.condizione = k.condizione;
+        auto m = Vista17(*p);
+        c.items.clear();
+        DrawCedimentiPianta(*m, &dev);
+        const auto testi = Testi(" w");
+        ASSERT_EQ(testi.size(), k.testi.size()) << k.metodo;
+        for (size_t i = 0; i < testi.size(); ++i) {
+            EXPECT_EQ(testi[i]->text, k.testi[i]);
+            // One text height under the first.
+            EXPECT_EQ(testi[i]->points[0], (TPoint{0, -static_cast<int>(i) * 20})) << k.metodo << " " << i;
+        }
+    }
+}
+
+TEST_F(CedimentiDisegniTest, PlanOfTestMethodsOncePerFoundationCentred) {
+    for (int metodo : {CEDIMENTO_SCHMERTMANN, CEDIMENTO_BURLAND}) {
+        OpzioniCedimentiFixture o;
+        o.nFondazioni = 2;
+        o.metodo = metodo;
+        o.verticali = 5;
+        o.nCpt = 1;
+        auto p = ProgettoCedimentiFixture(o);
+        p->fondazioni[1].carichi[0].My = 50000 * 0.2;  // ex 0.2
+        p->fondazioni[1].carichi[0].CalcolaRisultanti();
+        auto m = Vista17(*p);
+        c.items.clear();
+        DrawCedimentiPianta(*m, &dev);
+        const auto wi = Testi(" wi = "), wf = Testi(" wf = ");
+        ASSERT_EQ(wi.size(), 2u);
+        ASSERT_EQ(wf.size(), 2u);
+        EXPECT_EQ(wi[0]->align, TA_CENTER | TA_BOTTOM);
+        EXPECT_EQ(wi[0]->points[0], (TPoint{20, 0}));
+        EXPECT_EQ(wf[0]->points[0], (TPoint{20, -20}));
+        EXPECT_EQ(wi[1]->points[0], (TPoint{640, 0}));
+        EXPECT_EQ(wi[0]->text, metodo == 4 ? " wi = 0.800 cm " : " wi = 0.500 cm ");
+        EXPECT_EQ(wf[1]->text, metodo == 4 ? " wf = 1.300 cm " : " wf = 1.000 cm ");
+    }
+}
+
+TEST_F(CedimentiDisegniTest, PlanPerStratumShowsOnlyTheSum) {
+    OpzioniCedimentiFixture o;
+    o.nFondazioni = 1;
+    o.perStrato = true;
+    o.metodiStrati = {CEDIMENTO_EDOMETRICO, CEDIMENTO_SKEMPTON};
+    auto p = ProgettoCedimentiFixture(o);
+    auto m = Vista17(*p);
+    DrawCedimentiPianta(*m, &dev);
+    ASSERT_EQ(Testi(" w").size(), 1u);
+    // Oedometric 0.406 plus Skempton's immediate 0.406.
+    EXPECT_EQ(Testi(" w")[0]->text, " wf = 0.812 cm ");
+}
+
+// ---- section ----
+
+TEST_F(CedimentiDisegniTest, BurlandAxisLinesAndMarkers) {
+    OpzioniCedimentiFixture o;
+    o.metodo = CEDIMENTO_BURLAND;
+    auto p = ProgettoCedimentiFixture(o);
+    for (int n : {12, 47, 30}) {
+        PROVASPT s;
+        s.quota = 1.0 + n / 10.0;
+        s.nspt = n;
+        p->spt.Add(s);
+    }
+    p->fondazioneSelezionata = 0;
+    auto m = Vista17(*p);
+    EXPECT_DOUBLE_EQ(ProfonditaDiagrammaCedimenti(*m, 0), 5.7);  // deepest SPT row over z_max 3
+    DrawDiagrammaBurland(*m, &dev, -3, 3);
+    // Axis 0-50, a grey line every 5 (s = 6 / 50 m per blow).
+    for (int n = 0; n <= 50; n += 5) {
+        EXPECT_EQ(Verticali(static_cast<int>(300 + n * 12), clGray), 1) << n;
+        EXPECT_NE(Testo(std::to_string(n) + " "), nullptr) << n;
+    }
+    EXPECT_EQ(Testo("55 "), nullptr);
+    EXPECT_EQ(c.CountOf(CanvasItem::Ellipse), 3);
+    EXPECT_NE(Testo("Nspt=47 "), nullptr);
+    const CanvasItem* box = nullptr;
+    for (const CanvasItem& i : c.items)
+        if (i.kind == CanvasItem::Rectangle) box = &i;
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->brush.color, RGB(255, 255, 180));
+    EXPECT_NE(Testo("Fondazione n° 1 - Metodo di Burland & Burbridge (prova SPT)"), nullptr);
+    EXPECT_NE(Testo("-5.5 "), nullptr);
+    EXPECT_EQ(Testo("-6.0 "), nullptr);
+}
+
+TEST_F(CedimentiDisegniTest, BurlandWithoutSptRows) {
+    OpzioniCedimentiFixture o;
+    o.metodo = CEDIMENTO_BURLAND;
+    auto p = ProgettoCedimentiFixture(o);
+    auto m = Vista17(*p);
+    EXPECT_DOUBLE_EQ(ProfonditaDiagrammaCedimenti(*m, 0), 3.0);  // z_max
+    DrawDiagrammaBurland(*m, &dev, -3, 3);
+    for (int n = 0; n <= 10; ++n) EXPECT_EQ(Verticali(300 + n * 60, clGray), 1) << n;
+    EXPECT_EQ(c.CountOf(CanvasItem::Ellipse), 0);
+}
+
+TEST_F(CedimentiDisegniTest, SchmertmannBarsStackFromTheBase) {
+    OpzioniCedimentiFixture o;
+    o.metodo = CEDIMENTO_SCHMERTMANN;
+    o.nCpt = 2;  // dz 0.5, qc 20 and 30
+    auto p = ProgettoCedimentiFixture(o);
+    p->cpt[0].quota = 7;  // the typed depths play no part
+    auto m = Vista17(*p);
+    EXPECT_DOUBLE_EQ(ProfonditaDiagrammaCedimenti(*m, 0), 4.0);  // H over 1.0 + 2 x 0.5
+    p->risultati.sup[0].schmertmann[0].costanti[12] = 1.5;
+    EXPECT_DOUBLE_EQ(ProfonditaDiagrammaCedimenti(*m, 0), 2.0);
+    DrawDiagrammaSchmertmann(*m, &dev, -3, 3);
+    // Axis 40 (qc 30): s = 6 / 40; the bars' horizontal red edges.
+    std::vector<int> quote;
+    for (const CanvasItem& i : c.items)
+        if (i.kind == CanvasItem::Line && i.pen.color == clRed && i.points[0].y == i.points[1].y)
+            quote.push_back(i.points[0].y);
+    EXPECT_EQ(quote, (std::vector<int>{-100, -150, -150, -200}));
+    EXPECT_EQ(Verticali(300 + 450, clRed), 1);  // x0 + 30 s
+    EXPECT_NE(Testo("qc [kg/cmq ]"), nullptr);
+    EXPECT_NE(Testo("Izmax=0.60 "), nullptr);
+    EXPECT_NE(Testo("40.0 "), nullptr);  // the last line of the axis
+    EXPECT_NE(Testo("Fondazione n° 1 - Metodo di Schmertmann (prova CPT)"), nullptr);
+    // The influence diagram in blue, width 3: (0, 0.1) to (1, 0.6) below the base.
+    bool diagramma = false;
+    for (const CanvasItem& i : c.items)
+        if (i.kind == CanvasItem::Line && i.pen.color == clBlue && i.pen.width == 3 &&
+            i.points[0] == TPoint{360, -100} && i.points[1] == TPoint{660, -200})
+            diagramma = true;
+    EXPECT_TRUE(diagramma);
+}
+
+TEST_F(CedimentiDisegniTest, FrameOfTheSection) {
+    for (int metodo : {CEDIMENTO_EDOMETRICO, CEDIMENTO_SCHMERTMANN, CEDIMENTO_BURLAND}) {
+        OpzioniCedimentiFixture o;
+        o.metodo = metodo;
+        o.nCpt = 1;
+        auto p = ProgettoCedimentiFixture(o);
+        p->fondazioneSelezionata = 1;  // X 6, B 2
+        auto m = Vista17(*p);
+        const cPoligono f = IngombroSezioneCedimenti(*m);
+        EXPECT_DOUBLE_EQ(f.MinCorner().x, 3.0);
+        EXPECT_DOUBLE_EQ(f.MaxCorner().x, metodo == CEDIMENTO_EDOMETRICO ? 9.0 : 15.0) << metodo;
+        EXPECT_DOUBLE_EQ(f.MaxCorner().y, 1.5);
+        EXPECT_DOUBLE_EQ(f.MinCorner().y, -ProfonditaDiagrammaCedimenti(*m, 0));
+    }
+    // No foundation picked: the plan.
+    auto p = ProgettoCedimentiFixture();
+    p->fondazioneSelezionata = -1;
+    auto m = Vista17(*p);
+    EXPECT_FALSE(IngombroSezioneCedimenti(*m).IsEmpty());
+    EXPECT_EQ(ProfonditaDiagrammaCedimenti(*m, 0), 0.0);
+    DrawSezioneCedimenti(*m, &dev);
+    EXPECT_TRUE(c.items.empty());
+}
+
+TEST_F(CedimentiDisegniTest, PerStratumDiagramSkipsAnAbsentStratum) {
+    OpzioniCedimentiFixture o;
+    o.nFondazioni = 1;
+    o.metodiStrati = {0, 0, 0};
+    auto p = ProgettoCedimentiFixture(o);
+    // Stratum 1 has no strip at the first vertical.
+    RISCED_BASE& b = p->risultati.sup[0].base[0];
+    b.strato[0] = {0, 0, 2, 2, 2, 2};
+    auto m = Vista17(*p);
+    DrawCedimentiStrati(*m, &dev, -3, 3);
+    // Two rows at the foundation axis, then the total and H at the left end.
+    const auto righe = Testi("w=");
+    ASSERT_EQ(righe.size(), 3u);
+    EXPECT_EQ(righe[0]->text, "w=0.201 cm");
+    EXPECT_EQ(righe[1]->text, "w=0.414 cm");
+    EXPECT_EQ(righe[2]->text, "w=0.615 cm");
+    const CanvasItem* H = Testo("H=6.00 m");  // 2.00 + 4.00
+    ASSERT_NE(H, nullptr);
+    EXPECT_EQ(H->bkMode, TRANSPARENT);  // not boxed in the markers' red
+    EXPECT_NE(Testo("Fondazione n° 1 - Metodo Edometrico"), nullptr);
+    EXPECT_EQ(c.CountOf(CanvasItem::Ellipse), 2);
+}
+
+TEST_F(CedimentiDisegniTest, LayerLabelsFollowEachStratumsMethod) {
+    OpzioniCedimentiFixture o;
+    o.perStrato = true;
+    o.metodiStrati = {CEDIMENTO_EDOMETRICO, CEDIMENTO_SKEMPTON};
+    auto p = ProgettoCedimentiFixture(o);
+    auto m = Vista17(*p);
+    DrawParametriStratoCed(*m, &dev, 0, 0, 100, 0);
+    EXPECT_NE(Testo("Sabbia"), nullptr);
+    EXPECT_NE(Testo("Eed=80.00 kg/cmq"), nullptr);
+    EXPECT_EQ(Testo("A=0.350"), nullptr);
+    c.items.clear();
+    DrawParametriStratoCed(*m, &dev, 1, 1, 100, 0);
+    EXPECT_NE(Testo("Eu=150.00 kg/cmq"), nullptr);
+    const CanvasItem* a = Testo("A=0.350");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->points[0].y, -5 * 20);
+    // The title has no method name with methods per stratum.
+    c.items.clear();
+    DrawCedimentiStrati(*m, &dev, -3, 3);
+    EXPECT_NE(Testo("Fondazione n° 1 "), nullptr);
+    // Methods 4 and 5 draw no labels.
+    p->opzCedimenti.metodo = CEDIMENTO_BURLAND;
+    c.items.clear();
+    DrawParametriStratoCed(*m, &dev, 0, 0, 100, 0);
+    EXPECT_TRUE(c.items.empty());
+}
+
+TEST_F(CedimentiDisegniTest, WaterTableMarker) {
+    auto p = ProgettoCedimentiFixture();
+    p->falda.profondita = 2.0;
+    auto m = Vista17(*p);
+    DrawFaldaSezione(*m, &dev, cPointR(-3, 0), cPointR(5, 0), 4.0);
+    const auto linee = Di(CanvasItem::Line);
+    ASSERT_EQ(linee.size(), 4u);
+    EXPECT_EQ(linee[0]->points[0], (TPoint{-305, -200}));
+    EXPECT_EQ(linee[0]->points[1], (TPoint{505, -200}));
+    EXPECT_EQ(linee[1]->points[0], (TPoint{370, -205}));
+    EXPECT_EQ(linee[3]->points[1], (TPoint{410, -215}));
+    const auto tri = Di(CanvasItem::Polygon);
+    ASSERT_EQ(tri.size(), 1u);
+    EXPECT_EQ(tri[0]->points[0], (TPoint{400, -200}));
+    EXPECT_EQ(tri[0]->brush.color, clBlue);
+    EXPECT_EQ(dev.GetPen().color, clBlack);  // put back
+}
+
+TEST_F(CedimentiDisegniTest, SectionThroughTheCentroidOfThePickedFoundation) {
+    OpzioniCedimentiFixture o;
+    auto p = ProgettoCedimentiFixture(o);
+    p->datiProgetto.falda = 1;
+    p->falda.profondita = 1.8;
+    p->fondazioneSelezionata = 1;
+    auto m = Vista17(*p);
+    StatoVista().PuntoSezione = cPointR(99, 99);
+    DrawSezioneCedimenti(*m, &dev);
+    EXPECT_EQ(StatoVista().PuntoSezione.x, 6.0);
+    EXPECT_EQ(StatoVista().PuntoSezione.y, 0.0);
+    const double xe = m->EstremiSezione[1].x;
+    EXPECT_GT(xe, 6.0);
+    // The water-table marker at 0.8 xe, the last figure drawn.
+    const auto tri = Di(CanvasItem::Polygon);
+    ASSERT_FALSE(tri.empty());
+    EXPECT_EQ(tri.back()->points[0], (TPoint{static_cast<int>(std::lround(80 * xe)), -180}));
+    EXPECT_NE(Testo("Fondazione n° 2 - Metodo Edometrico"), nullptr);
+    EXPECT_NE(Testo("2"), nullptr);  // the foundation in section
+}
+
+TEST_F(CedimentiDisegniTest, RegistrationFillsTheDispatcher) {
+    RegistraComandiDisegni();
+    const PittoriEsterni& e = Pittori();
+    EXPECT_TRUE(e.cedimentiPianta && e.sezioneCedimenti && e.profonditaCedimenti && e.parametriStratoCed &&
+                e.faldaSezione);
+    EXPECT_NE(IngombroRegistrato(17), nullptr);
+}
+
+TEST_F(CedimentiDisegniTest, SectionDxfReadBack) {
+    OpzioniCedimentiFixture o;
+    o.metodo = CEDIMENTO_BURLAND;
+    o.nSpt = 3;
+    auto p = ProgettoCedimentiFixture(o);
+    p->datiProgetto.falda = 1;
+    p->opzGrafica.impostazioneDidascalie = 0;
+    RegistraComandiDisegni();
+    auto m = Vista17(*p);
+    p->fondazioneSelezionata = 0;
+    StatoVista().FaseSezione = 1;
+    m->ComputeViewExtents();
+    TempDir d("cedimenti_dxf");
+    const std::string file = d / "cedimenti.dxf";
+    SetDxfLayers();
+    const int kept = DrawOutputMode;
+    DrawOutputMode = 2;
+    ASSERT_TRUE(OpenDxf(&dev, file));
+    DrawVista(*m, &dev);
+    ASSERT_TRUE(CloseDxf(&dev));
+    DrawOutputMode = kept;
+    if (std::system("/usr/bin/python3 -c 'import ezdxf' >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "python3-ezdxf non installato";
+    const std::string script = d / "leggi.py", out = d / "out.txt";
+    std::ofstream(script) << "import sys, ezdxf\n"
+                             "from ezdxf import recover\n"
+                             "doc, auditor = recover.readfile(sys.argv[1])\n"
+                             "msp = doc.modelspace()\n"
+                             "with open(sys.argv[2], 'w', encoding='utf-8') as f:\n"
+                             "    for e in msp.query('TEXT'):\n"
+                             "        f.write(e.dxf.text + '\\n')\n"
+                             "    f.write('errors %d\\n' % len(auditor.errors))\n";
+    ASSERT_EQ(std::system(("/usr/bin/python3 '" + script + "' '" + file + "' '" + out + "'").c_str()), 0);
+    const std::string testo = ReadFileText(out);
+    EXPECT_NE(testo.find("Fondazione n\u00B0 1 - Metodo di Burland & Burbridge (prova SPT)\n"), std::string::npos);
+    EXPECT_NE(testo.find("Nspt=20 \n"), std::string::npos);
+    EXPECT_NE(testo.find("Nspt\n"), std::string::npos);
+    EXPECT_NE(testo.find("errors 0\n"), std::string::npos);
+}
+
+// Both sub-modes painted on an image through the dispatcher (saved for a look
+// when ZORQ_SCREENSHOTS names a folder).
+TEST_F(CedimentiDisegniTest, SubModesRender) {
+    const char* cartella = std::getenv("ZORQ_SCREENSHOTS");
+    RegistraComandiDisegni();
+    const struct {
+        const char* nome;
+        int metodo;
+        bool perStrato;
+        int fase;
+    } casi[] = {{"cedimenti_pianta", CEDIMENTO_SKEMPTON, false, 0},
+                {"cedimenti_edometrico", CEDIMENTO_EDOMETRICO, false, 1},
+                {"cedimenti_perstrato", CEDIMENTO_EDOMETRICO, true, 1},
+                {"cedimenti_schmertmann", CEDIMENTO_SCHMERTMANN, false, 1},
+                {"cedimenti_burland", CEDIMENTO_BURLAND, false, 1}};
+    for (const auto& k : casi) {
+        OpzioniCedimentiFixture o;
+        o.metodo = k.metodo;
+        o.perStrato = k.perStrato;
+        o.metodiStrati = {CEDIMENTO_EDOMETRICO, CEDIMENTO_SKEMPTON};
+        o.verticali = k.fase == 0 ? 5 : 1;
+        o.nCpt = 4;
+        o.nSpt = 4;
+        auto p = ProgettoCedimentiFixture(o);
+        p->datiProgetto.falda = 1;
+        p->falda.profondita = 1.8;
+        p->opzGrafica.impostazioneDidascalie = 0;
+        p->fondazioneSelezionata = 1;
+        StatoVista().FaseSezione = k.fase;
+        auto m = std::make_unique<ModelloGrafica>(*p);
+        m->Costruisci();
+        m->Zoom.Vista = 17;
+        m->ComputeViewExtents();
+        m->SelectFontsVista();
+        QImage img(1000, 650, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        {
+            QPainter painter(&img);
+            QtCanvas canvas(&painter);
+            m->SetMapping(canvas, img.width(), img.height(), 0, 0);
+            QZ_Dxf d(&canvas);
+            DrawVista(*m, &d);
+        }
+        int n = 0;
+        for (int y = 0; y < img.height(); y += 3)
+            for (int x = 0; x < img.width(); x += 3)
+                if (img.pixelColor(x, y) != QColor(Qt::white)) ++n;
+        EXPECT_GT(n, 200) << k.nome;
+        if (cartella) img.save(QString("%1/%2.png").arg(cartella, k.nome));
+    }
+}
+
+}  // namespace

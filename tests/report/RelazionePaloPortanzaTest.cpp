@@ -1,0 +1,234 @@
+// The axial bearing chapter of the pile report: which combinations and piles
+// it prints, its two layouts, the factor tables by method and the safety cell.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ReportFixture.h"
+#include "TabelleRtf.h"
+#include "core/DisplayNumber.h"
+#include "support/FakeSinks.h"
+#include "support/PileReportFixtures.h"
+
+namespace {
+
+const std::string TestataNTC = "cmb#Pl{\\sub med}#Pp{\\sub med}#Pl{\\sub min}#Pp{\\sub min}#Wp#Pd#N#{\\f1 h}";
+const std::string TestataDM = "cmb#Pl#Pp#Pa#Wp#N#{\\f1 h}";
+const std::string TestataQuattro = "cmb#Nc#Nq#N'c#N'q";
+const std::string TestataDue = "cmb#Nc#Nq";
+
+class RelazionePaloPortanzaTest : public ReportTest {
+protected:
+    void SetUp() override {
+        ReportTest::SetUp();
+        SetDecimalSeparator(",");
+    }
+    void TearDown() override {
+        SetDecimalSeparator("");
+        ReportTest::TearDown();
+    }
+    std::string Portanza(Progetto& p, bool english = false) {
+        return ScriviCapitolo(p, dir / "portanza.rtf", english, [](RelazionePaloZORQ& r) { r.WritePortanzaVerticale(); });
+    }
+    ScriptedMessageSink messages;  // a row of the wrong width would be told here
+};
+
+TEST_F(RelazionePaloPortanzaTest, RowsPerPrintedCombinationAndPileInBothLayouts) {
+    for (int32_t normativa : {NORMATIVA_TA, NORMATIVA_SLU96, NORMATIVA_NTC08_A1, NORMATIVA_NTC18}) {
+        SCOPED_TRACE(normativa);
+        OpzioniPaliRelazione o;
+        o.normativa = normativa;
+        auto p = ProgettoPaliRelazione(o);
+        p->relPalo.combinazioni = std::vector<int32_t>{1, 1, 0, 1};
+        p->risultati.pali[0]->risultati[0].N = 2000.4;  // forces without decimals
+
+        const std::string rtf = Portanza(*p);
+        const bool dm = normativa < NORMATIVA_NTC08_A1;
+        auto tab = TabelleCon(rtf, dm ? TestataDM : TestataNTC);
+        ASSERT_EQ(tab.size(), 1u);
+        EXPECT_EQ(Colonna(tab[0], 0), (std::vector<std::string>{"1", "1", "2", "2", "4", "4"}));
+        ASSERT_GE(tab[0].righe.size(), 2u);
+        const std::vector<std::string> unita =
+            dm ? std::vector<std::string>{" ", "[kg]", "[kg]", "[kg]", "[kg]", "[kg]", " "}
+               : std::vector<std::string>{" ", "[kg]", "[kg]", "[kg]", "[kg]", "[kg]", "[kg]", "[kg]", " "};
+        EXPECT_EQ(tab[0].righe[1], unita);
+        // Pile 1 then pile 2 of combination 1; combination 4's lateral value.
+        if (dm) {
+            EXPECT_EQ(tab[0].corpo[0], (std::vector<std::string>{"1", "10000", "5000", "8000", "3000", "2000", "{ 3.999}"}));
+            EXPECT_EQ(tab[0].corpo[1], (std::vector<std::string>{"1", "11000", "6000", "8000", "3100", "2000", "{ 4.000}"}));
+            EXPECT_EQ(tab[0].corpo[4][1], "10300");
+        } else {
+            EXPECT_EQ(tab[0].corpo[0], (std::vector<std::string>{"1", "10000", "5000", "9000", "4000", "3000", "8000",
+                                                                 "2000", "{ 3.999}"}));
+            EXPECT_EQ(tab[0].corpo[5], (std::vector<std::string>{"4", "11300", "6300", "10300", "5300", "3100", "8000",
+                                                                 "2000", "{ 4.000}"}));
+        }
+    }
+    EXPECT_TRUE(messages.asked.empty()) << messages.Texts();
+}
+
+TEST_F(RelazionePaloPortanzaTest, SafetyCellMarksAFailedCheckOnly) {
+    struct Caso {
+        double pd, n;
+        const char* cella;
+    };
+    const Caso casi[] = {
+        {1980, 2000, "{\\f21\\cf21\\fs12 0.990}"},
+        {1998, 2000, "{\\f21\\cf21\\fs12 0.999}"},
+        {2000, 2000, "{ 1.000}"},
+        {1980, 0.004, "{ 1000.000}"},  // no axial load at two decimals
+        {-3000, 1500, "{ 2.000}"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.cella);
+        auto p = ProgettoPaliRelazione();
+        auto& r = p->risultati.pali[0]->risultati[0];
+        r.coppie[3] = {c.pd, c.pd};
+        r.N = c.n;
+        auto tab = TabelleCon(Portanza(*p), TestataNTC);
+        ASSERT_EQ(tab.size(), 1u);
+        ASSERT_FALSE(tab[0].corpo.empty());
+        EXPECT_EQ(tab[0].corpo[0].back(), c.cella);
+    }
+}
+
+TEST_F(RelazionePaloPortanzaTest, FactorTablesAndLegendFollowTheMethod) {
+    for (int metodo = -1; metodo <= 8; ++metodo) {
+        SCOPED_TRACE(metodo);
+        auto p = ProgettoPaliRelazione();
+        p->relPalo.combinazioni = std::vector<int32_t>{1, 1, 0, 1};
+        p->opzPalo.metodoVerticale = metodo;
+        const std::string rtf = Portanza(*p);
+        const bool due = metodo == 0 || metodo == 4 || metodo == 5;
+        const bool quattro = metodo >= 1 && metodo <= 3;
+
+        auto t4 = TabelleCon(rtf, TestataQuattro);
+        auto t2 = TabelleCon(rtf, TestataDue);
+        ASSERT_EQ(t4.size(), quattro ? 1u : 0u);
+        ASSERT_EQ(t2.size(), due ? 1u : 0u);
+        const size_t linee = [&] {
+            size_t k = 0;
+            for (size_t at = 0; (at = rtf.find("\\par Nc, Nq\\tab Fattori di capacit\xE0 portante", at)) != std::string::npos; ++at)
+                ++k;
+            return k;
+        }();
+        EXPECT_EQ(linee, (due || quattro) ? 1u : 0u);
+        EXPECT_EQ(rtf.find("\\par N'c = f(Nc, sc, dc)") != std::string::npos, quattro);
+        EXPECT_EQ(rtf.find("\\par \\tab dc, dq\\tab Fattori di profondit\xE0") != std::string::npos, quattro);
+
+        // The pile's factors again under every printed combination.
+        if (quattro) {
+            EXPECT_EQ(Colonna(t4[0], 0), (std::vector<std::string>{"1", "1", "2", "2", "4", "4"}));
+            EXPECT_EQ(t4[0].corpo[0], (std::vector<std::string>{"1", "9.50", "20.50", "12.25", "30.75"}));
+            EXPECT_EQ(t4[0].corpo[5], (std::vector<std::string>{"4", "10.50", "21.50", "13.25", "31.75"}));
+            EXPECT_EQ(t4[0].righe.size(), 7u);  // no units row
+        }
+        if (due) {
+            EXPECT_EQ(Colonna(t2[0], 1), (std::vector<std::string>{"9.50", "10.50", "9.50", "10.50", "9.50", "10.50"}));
+            EXPECT_EQ(t2[0].corpo[1], (std::vector<std::string>{"1", "10.50", "21.50"}));
+        }
+    }
+}
+
+TEST_F(RelazionePaloPortanzaTest, UltimateOnlySwitchActsUnderTheNtcCodesOnly) {
+    // Every type of combination, from allowable stresses to A1-M1-R3.
+    const std::vector<int32_t> tipi{COMB_TAMM, COMB_A1, COMB_A2, COMB_SLEQ, COMB_SLEF, COMB_SLER, COMB_SLU96, COMB_A1M1R3};
+    for (int32_t normativa : {NORMATIVA_SLU96, NORMATIVA_NTC08_A2}) {
+        for (int soloSLU : {0, 1}) {
+            SCOPED_TRACE(::testing::Message() << "normativa " << normativa << " solo SLU " << soloSLU);
+            OpzioniPaliRelazione o;
+            o.normativa = normativa;
+            o.combinazioni = tipi;
+            o.nPali = 1;
+            auto p = ProgettoPaliRelazione(o);
+            p->relPalo.flag[cRelPalo::soloCombSLUSLE] = soloSLU;
+            const bool filtra = normativa >= NORMATIVA_NTC08_A1 && soloSLU;
+            const std::vector<std::string> tutte{"1", "2", "3", "4", "5", "6", "7", "8"};
+            const std::vector<std::string> attese = filtra ? std::vector<std::string>{"2", "3", "7", "8"} : tutte;
+
+            const std::string portanza = Portanza(*p);
+            auto fattori = TabelleCon(portanza, TestataQuattro);
+            auto tabella = TabelleCon(portanza, normativa < NORMATIVA_NTC08_A1 ? TestataDM : TestataNTC);
+            ASSERT_EQ(fattori.size(), 1u);
+            ASSERT_EQ(tabella.size(), 1u);
+            EXPECT_EQ(Colonna(fattori[0], 0), attese);
+            EXPECT_EQ(Colonna(tabella[0], 0), attese);
+
+            const std::string trasversale = ScriviCapitolo(*p, dir / "trasversale.rtf", false,
+                                                           [](RelazionePaloZORQ& r) { r.WritePortanzaTrasversale(); });
+            auto tt = TabelleCon(trasversale, "cmb#Td#T#{\\f1 h}");
+            ASSERT_EQ(tt.size(), 1u);
+            EXPECT_EQ(Colonna(tt[0], 0), attese);
+
+            const std::string cedimenti =
+                ScriviCapitolo(*p, dir / "cedimenti.rtf", false, [](RelazionePaloZORQ& r) { r.WriteCedimentiTesta(); });
+            auto tc = TabelleCon(cedimenti, "cmb#w#u");
+            ASSERT_EQ(tc.size(), 1u);
+            EXPECT_EQ(Colonna(tc[0], 0), tutte);
+        }
+    }
+}
+
+TEST_F(RelazionePaloPortanzaTest, LegendTextsByCodeAndLanguage) {
+    auto p = ProgettoPaliRelazione();
+    std::string it = Portanza(*p);
+    EXPECT_NE(it.find("\\par {\\i Simbologia adottata}{" + OpzFormato.stili[15].codice +
+                      "\\par cmb\\tab Identificativo della combinazione"),
+              std::string::npos);
+    EXPECT_NE(it.find("\\par Pd\\tab Portanza di progetto espressa in [kg]"), std::string::npos);
+    EXPECT_NE(it.find("\\par {\\f1 h}\\tab Coeff. di sicurezza per carichi verticali}\\par\\par"), std::string::npos);
+    std::string en = Portanza(*p, true);
+    EXPECT_NE(en.find("{\\i Adopted simbols}{"), std::string::npos);
+    EXPECT_NE(en.find("\\par Comb\\tab ID number of the combination"), std::string::npos);
+    EXPECT_NE(en.find("\\par Pl{\\sub min}, Pl{\\sub med}\\tab Minimum and average lateral bearing resistance in [kg]"),
+              std::string::npos);
+    p->datiProgetto.normativa = NORMATIVA_TA;
+    en = Portanza(*p, true);
+    EXPECT_NE(en.find("\\par Pa\\tab Admissible resistance in [kg]"), std::string::npos);
+    EXPECT_EQ(en.find("Pd\\tab"), std::string::npos);
+}
+
+TEST_F(RelazionePaloPortanzaTest, NothingToListGivesHeadingAndLegendOnly) {
+    for (int caso : {0, 1, 2}) {
+        SCOPED_TRACE(caso == 0 ? "nessun palo" : caso == 1 ? "nessuna combinazione" : "nessuna stampata");
+        auto p = ProgettoPaliRelazione();
+        if (caso == 0) {
+            p->datiProgetto.nPali = 0;
+            p->risultati.pali.clear();
+        } else if (caso == 1) {
+            p->datiProgetto.nCombinazioniCalcolo = 0;
+            p->combinazioniCalcolo.clear();
+        } else {
+            p->relPalo.combinazioni = std::vector<int32_t>{0, 0, 0, 0};
+        }
+        const std::string rtf = Portanza(*p);
+        EXPECT_NE(rtf.find("Verifica della portanza assiale"), std::string::npos);
+        EXPECT_NE(rtf.find("Coeff. di sicurezza per carichi verticali}\\par"), std::string::npos);
+        if (caso == 2) {
+            // Combinations and piles exist, none is printed: the tables keep
+            // their header rows.
+            auto tab = TabelleCon(rtf, TestataNTC);
+            ASSERT_EQ(tab.size(), 1u);
+            EXPECT_TRUE(tab[0].corpo.empty());
+            EXPECT_EQ(tab[0].righe.size(), 2u);
+            EXPECT_EQ(TabelleCon(rtf, TestataQuattro).size(), 1u);
+        } else {
+            EXPECT_TRUE(Tabelle(rtf).empty());
+        }
+    }
+}
+
+TEST_F(RelazionePaloPortanzaTest, CountsBeyondTheRecordsAreNotRead) {
+    // A damaged file: the general record counts more piles and combinations
+    // than the results hold.
+    auto p = ProgettoPaliRelazione();
+    p->datiProgetto.nPali = 5;
+    p->datiProgetto.nCombinazioniCalcolo = 9;
+    p->risultati.pali[1]->risultati.resize(2);
+    auto tab = TabelleCon(Portanza(*p), TestataNTC);
+    ASSERT_EQ(tab.size(), 1u);
+    EXPECT_EQ(Colonna(tab[0], 0), (std::vector<std::string>{"1", "1", "2", "2", "3", "4"}));
+}
+
+}  // namespace

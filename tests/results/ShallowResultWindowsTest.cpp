@@ -1,0 +1,598 @@
+// The result windows of shallow foundations on projects with results: the
+// bearing-capacity window, the settlement window and the differential
+// settlements, their texts, colours, tabs, grids and navigation, and the
+// foundation they share with the graphics window.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QPointer>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <cstdlib>
+#include <memory>
+
+#include "controls/Commands.h"
+#include "controls/OpenWindows.h"
+#include "controls/QzGrid.h"
+#include "core/DisplayNumber.h"
+#include "core/Units.h"
+#include "model/CombinationFactors.h"
+#include "results/CedDiff.h"
+#include "results/ComandiRisultati.h"
+#include "results/RisCedSup.h"
+#include "results/RisPortSup.h"
+#include "results/RisultatiSupComuni.h"
+#include "model/DataFile.h"
+#include "model/StatusFile.h"
+#include "support/FakeSinks.h"
+#include "support/ShallowResultFixtures.h"
+#include "support/TempDir.h"
+
+namespace {
+
+class RisultatiSupTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        units_ = DisplayUnitIndex;
+        DisplayUnitIndex = DefaultDisplayUnits;
+        SetDecimalSeparator(".");
+    }
+    void TearDown() override {
+        for (QWidget* w : finestre_)
+            if (w) delete w;
+        DisplayUnitIndex = units_;
+    }
+    template <class W>
+    W* Tieni(W* w) {
+        finestre_.push_back(w);
+        return w;
+    }
+    TfrmRisPortSup* Portanza(Progetto& p) { return Tieni(new TfrmRisPortSup(nullptr, p)); }
+    TfrmRisCedSup* Cedimenti(Progetto& p) { return Tieni(new TfrmRisCedSup(nullptr, p)); }
+
+    static QString Cella(QzGrid* g, int col, int row) {
+        QVariant v;
+        g->OnCellLoaded(g, col, row, v);
+        return v.isValid() ? g->ConvertDataToGrid(col, v) : QString();
+    }
+    // The background the handler gives the cell (white when it gives none).
+    static TColor Sfondo(QzGrid* g, int col, int row) {
+        QVariant v;
+        const_cast<TQzGridColumn&>(g->Column(col)).cellColour = nullptr;
+        g->OnCellLoaded(g, col, row, v);
+        const TColor* c = g->Column(col).cellColour;
+        return c ? *c : g->Column(col).background;
+    }
+    static std::vector<int> TabVisibili(QTabWidget* t) {
+        std::vector<int> v;
+        for (int i = 0; i < t->count(); ++i)
+            if (t->isTabVisible(i)) v.push_back(i);
+        return v;
+    }
+
+private:
+    DisplayUnitArray units_{};
+    std::vector<QPointer<QWidget>> finestre_;
+};
+
+QString Testo(const TfrmRisPortSup* w, const char* n) { return w->Etichetta(n)->text(); }
+QString Testo(const TfrmRisCedSup* w, const char* n) { return w->Etichetta(n)->text(); }
+
+// ---- bearing capacity ----
+
+TEST_F(RisultatiSupTest, BearingTitleStripSuffixesAndShape) {
+    auto p = ProgettoCedimentiFixture();
+    p->opzPortanza.metodo = 3;
+    p->fondazioni[0].forma = FORMA_NASTRIFORME;
+    RISULTATO_PORTANZA& r = p->risultati.sup[0].portanza[0];
+    r.Pu = 1250;
+    auto* w = Portanza(*p);
+    EXPECT_EQ(w->windowTitle().toStdString(),
+              "Risultati portanza - Vesic ** " + p->combinazioniCalcolo[0].GetNomeTipo(p->datiProgetto, false));
+    EXPECT_EQ(Testo(w, "Label30"), "1250.00 kg /m");
+    for (const char* n : {"Label30", "Label31", "Label42", "Label33", "Label66", "Label41", "Label34"})
+        EXPECT_TRUE(Testo(w, n).endsWith(" kg /m")) << n;
+    EXPECT_EQ(Testo(w, "Label81"), "0.00 kg");  // design code 4, never per metre
+    EXPECT_TRUE(Testo(w, "Label40").endsWith("nastriforme"));
+    EXPECT_EQ(w->panelfond->text(), "Plinto 1");
+    EXPECT_EQ(w->panelcomb->text(), "comb n° 1");
+    EXPECT_EQ(w->PageControl1->currentIndex(), 0);
+    EXPECT_EQ(w->PageControl1->tabText(2), "Terreno e Geometria");
+
+    // A rectangle has no suffix.
+    auto q = ProgettoCedimentiFixture();
+    auto* w2 = Portanza(*q);
+    EXPECT_EQ(Testo(w2, "Label30"), "0.00 kg");
+    EXPECT_TRUE(Testo(w2, "Label40").endsWith("rettangolare"));
+}
+
+TEST_F(RisultatiSupTest, BearingRatiosAreColouredByTheStoredRatioAgainstTheRequiredFactor) {
+    struct Caso {
+        double portanza, scorrimento;
+        TColor coloreP, coloreS;
+    };
+    const Caso casi[] = {{2.99, 1.99, clRed, clRed}, {3.00, 2.00, clMaroon, clBlue}, {3.5, 2.5, clMaroon, clBlue}};
+    for (const Caso& c : casi) {
+        OpzioniCedimentiFixture o;
+        o.combinazioni = {COMB_TAMM};
+        auto p = ProgettoCedimentiFixture(o);
+        p->datiProgetto.normativa = NORMATIVA_TA;
+        p->opzPortanza.fsPortanza = 3.0;
+        p->opzPortanza.fsScorrimento = 2.0;
+        RISULTATO_PORTANZA& r = p->risultati.sup[0].portanza[0];
+        r.fsPortanzaMemorizzato = c.portanza;
+        r.fsScorrimentoMemorizzato = c.scorrimento;
+        auto* w = Portanza(*p);
+        EXPECT_EQ(risultati_sup::ColoreTesto(w->Etichetta("Label32")), c.coloreP) << c.portanza;
+        EXPECT_EQ(risultati_sup::ColoreTesto(w->Etichetta("Label35")), c.coloreS) << c.scorrimento;
+        // The text is the ratio of the record, not the stored one.
+        EXPECT_EQ(Testo(w, "Label32"), "3.00");
+        EXPECT_EQ(Testo(w, "Label35"), "3.00");
+        EXPECT_EQ(Testo(w, "Label58"), "( Fs = 3.00 )");
+        EXPECT_EQ(Testo(w, "Label59"), "( Fs = 2.00 )");
+    }
+}
+
+TEST_F(RisultatiSupTest, BearingCappedRatiosWithoutLoad) {
+    auto p = ProgettoCedimentiFixture();
+    RISULTATO_PORTANZA& r = p->risultati.sup[0].portanza[0];
+    r.V = 0;
+    r.forzaOrizzontaleVecchia = 0;  // no horizontal load stored
+    auto* w = Portanza(*p);
+    EXPECT_EQ(Testo(w, "Label32"), "100.00");
+    EXPECT_EQ(Testo(w, "Label35"), "100.00");
+}
+
+TEST_F(RisultatiSupTest, BearingDesignCodeSubscriptsAndLateralResistance) {
+    const struct {
+        int normativa;
+        const char* pedice;
+        bool rult3;
+    } casi[] = {{0, "amm", false}, {1, "amm", false}, {2, "d", false}, {3, "d", false}, {4, "d", true}};
+    for (const auto& c : casi) {
+        auto p = ProgettoCedimentiFixture();
+        p->datiProgetto.normativa = c.normativa;
+        p->risultati.sup[0].portanza[0].Rult3 = 420;
+        auto* w = Portanza(*p);
+        for (const char* n : {"Lb29p", "Lb31p", "Lb41p"}) EXPECT_EQ(Testo(w, n), c.pedice) << c.normativa;
+        EXPECT_EQ(Testo(w, "Label81"), c.rult3 ? "420.00 kg" : "--") << c.normativa;
+    }
+}
+
+TEST_F(RisultatiSupTest, BearingSeismicFactorsOnlyForMethodSeven) {
+    auto p = ProgettoCedimentiFixture();
+    p->opzPortanza.metodo = 2;
+    p->risultati.sup[0].portanza[0].Hcf = 0.8;
+    auto* w = Portanza(*p);
+    for (const char* n : {"Label76", "Label77", "Label78"}) {
+        EXPECT_EQ(Testo(w, n), "---");
+        EXPECT_FALSE(w->Etichetta(n)->isEnabled());
+    }
+    EXPECT_FALSE(w->GroupBox16->isEnabled());
+
+    p->opzPortanza.metodo = 7;
+    auto* w7 = Portanza(*p);
+    EXPECT_EQ(Testo(w7, "Label76"), "0.80");
+    EXPECT_TRUE(w7->GroupBox16->isEnabled());
+    EXPECT_TRUE(w7->windowTitle().startsWith(QString::fromUtf8("Risultati portanza - Maugeri-Novità ** ")));
+}
+
+TEST_F(RisultatiSupTest, BearingAreaInSquareCentimetres) {
+    auto p = ProgettoCedimentiFixture();
+    p->risultati.sup[0].portanza[0].A1 = 1.5;
+    DisplayUnitIndex[DU_L1] = 1;  // lengths in cm
+    auto* w = Portanza(*p);
+    EXPECT_EQ(Testo(w, "Label45"), "Ap = 15000 cmq");
+}
+
+TEST_F(RisultatiSupTest, BearingNavigationWrapsAndFollowsTheSharedFoundation) {
+    OpzioniCedimentiFixture o;
+    o.combinazioni = {COMB_A1, COMB_A2, COMB_SLER};
+    auto p = ProgettoCedimentiFixture(o);
+    p->fondazioneSelezionata = 2;
+    auto* w = Portanza(*p);
+    EXPECT_EQ(p->fondazioneSelezionata, 0);  // opening resets the shared foundation
+    w->sbcombprecClick();
+    EXPECT_EQ(w->combinazione, 2);
+    EXPECT_EQ(w->panelcomb->text(), "comb n° 3");
+    EXPECT_TRUE(w->windowTitle().endsWith(QString::fromStdString(risultati_sup::NomeTipo(*p, 2))));
+    w->sbcombsuccClick();
+    EXPECT_EQ(w->combinazione, 0);
+    w->sbcombsuccClick();
+    w->sbfondprecClick();
+    EXPECT_EQ(p->fondazioneSelezionata, 2);
+    EXPECT_EQ(w->combinazione, 0);
+    EXPECT_EQ(w->panelfond->text(), "Plinto 3");
+    // Another window moved the shared foundation: the next step starts there.
+    p->fondazioneSelezionata = 1;
+    w->sbfondsuccClick();
+    EXPECT_EQ(p->fondazioneSelezionata, 2);
+}
+
+TEST_F(RisultatiSupTest, BearingButtonsByCountsAndMode) {
+    OpzioniCedimentiFixture o;
+    o.nFondazioni = 1;
+    o.combinazioni = {COMB_A1};
+    auto p = ProgettoCedimentiFixture(o);
+    auto* w = Portanza(*p);
+    for (QPushButton* b : {w->sbfondprec, w->sbfondsucc, w->sbcombprec, w->sbcombsucc}) EXPECT_FALSE(b->isEnabled());
+
+    auto q = ProgettoCedimentiFixture();
+    q->datiProgetto.modoFondazione = MODO_RILEVATO;
+    q->rilevato.nome.Set("Rilevato A");
+    auto* r = Portanza(*q);
+    r->show();
+    EXPECT_FALSE(r->sbfondprec->isVisible());
+    EXPECT_FALSE(r->sbfondsucc->isVisible());
+    EXPECT_EQ(r->panelfond->text(), "Rilevato A");
+    EXPECT_TRUE(Testo(r, "Label40").endsWith("nastriforme"));  // the embankment is a strip
+}
+
+TEST_F(RisultatiSupTest, BearingWithoutBearingRecordsShowsDashes) {
+    OpzioniCedimentiFixture o;
+    o.portanza = false;
+    auto p = ProgettoCedimentiFixture(o);
+    auto* w = Portanza(*p);
+    EXPECT_EQ(Testo(w, "Label32"), "---");
+    EXPECT_EQ(Testo(w, "Label28"), "---");
+    w->sbfondsuccClick();
+    w->sbcombsuccClick();
+    EXPECT_EQ(Testo(w, "Label35"), "---");
+}
+
+// ---- settlements ----
+
+TEST_F(RisultatiSupTest, SettlementPerStratumOedometricAndSkempton) {
+    OpzioniCedimentiFixture o;
+    o.perStrato = true;
+    o.metodiStrati = {CEDIMENTO_EDOMETRICO, CEDIMENTO_SKEMPTON};
+    auto p = ProgettoCedimentiFixture(o);
+    auto* w = Cedimenti(*p);
+    EXPECT_EQ(TabVisibili(w->PageControl1), (std::vector<int>{0, 3}));
+    EXPECT_EQ(w->PageControl1->currentIndex(), 3);
+    const RISULTATI_SUP& r = p->risultati.sup[0];
+    const double w0 = r.edometrico[0].CedimentoVerticale(0);
+    double wi = 0, wc = 0;
+    r.skempton[0].CedimentoVerticale(wi, wc, 0);
+    EXPECT_EQ(w->Label110->text().toStdString(), FormatValueUnit(w0 + wi, LUNG2, 3));
+    // 4 strips of 0.100 0.101 0.102 0.103 cm
+    EXPECT_EQ(Testo(w, "Label54"), "0.406 cm");
+    EXPECT_EQ(Testo(w, "Label58"), "4.00 m");
+    EXPECT_EQ(Testo(w, "Label60"), "2");
+    EXPECT_EQ(Testo(w, "Label62"), "4");
+    EXPECT_EQ(w->QzGrid2->DataRowCount(), 4);
+    EXPECT_EQ(w->PageControl1->tabText(4), "Schertmann");
+    EXPECT_EQ(w->windowTitle().toStdString(),
+              "Risultati cedimento - " + p->combinazioniCalcolo[0].GetNomeTipo(p->datiProgetto, false));
+}
+
+TEST_F(RisultatiSupTest, SettlementStripGridCellsAndSoilColour) {
+    OpzioniCedimentiFixture o;
+    o.perStrato = true;
+    o.metodiStrati = {CEDIMENTO_EDOMETRICO, CEDIMENTO_SKEMPTON};
+    auto p = ProgettoCedimentiFixture(o);
+    auto* w = Cedimenti(*p);
+    EXPECT_EQ(Cella(w->QzGrid2, 1, 1), "1");
+    EXPECT_EQ(Sfondo(w->QzGrid2, 1, 1), 0x80C0FF);  // stratum 0: Sabbia
+    EXPECT_EQ(Sfondo(w->QzGrid2, 1, 3), 0xC0FFC0);  // stratum 1: Argilla
+    EXPECT_EQ(Cella(w->QzGrid2, 2, 1), "1.50");     // z
+    EXPECT_EQ(Cella(w->QzGrid2, 3, 1), "100.00");   // DH
+    EXPECT_EQ(Cella(w->QzGrid2, 5, 3), "40.000");   // Eed of Argilla
+    EXPECT_EQ(Cella(w->QzGrid2, 6, 2), "0.101");    // Dw
+    EXPECT_EQ(Cella(w->QzGrid4, 8, 1), "0.35");     // A
+    EXPECT_EQ(Cella(w->QzGrid4, 11, 4), "0.10");    // wf
+    EXPECT_EQ(w->QzGrid2->Column(5).header, "Eed ");
+    EXPECT_EQ(w->QzGrid4->Column(1).textAlign, taCenter);
+    EXPECT_EQ(w->QzGrid4->Column(2).textAlign, taRight);
+    EXPECT_EQ(w->QzGrid2->Column(1).headerFont.colour, clMaroon);
+}
+
+TEST_F(RisultatiSupTest, SettlementSchmertmannOnly) {
+    OpzioniCedimentiFixture o;
+    o.metodo = CEDIMENTO_SCHMERTMANN;
+    o.nCpt = 3;
+    auto p = ProgettoCedimentiFixture(o);
+    p->risultati.sup[0].schmertmann[0].costanti[9] = 12;
+    auto* w = Cedimenti(*p);
+    EXPECT_EQ(TabVisibili(w->PageControl1), (std::vector<int>{4}));
+    EXPECT_EQ(w->PageControl1->currentIndex(), 4);
+    EXPECT_EQ(w->QzGrid1->DataRowCount(), 3);
+    EXPECT_EQ(w->Label110->text(), "0.800 cm");  // W_i, not W_f
+    EXPECT_EQ(Testo(w, "Label2"), "1.20 cm");
+    EXPECT_EQ(Testo(w, "Label56"), "12 anni");
+    // Rows of the CPT readings: Dz, qc, z, Iz, E, w from their arrays; never coloured.
+    EXPECT_EQ(Cella(w->QzGrid1, 1, 2), "2");
+    EXPECT_EQ(Cella(w->QzGrid1, 3, 2), "11.00");   // qc array
+    EXPECT_EQ(Cella(w->QzGrid1, 5, 1), "40.0000"); // Iz is the fifth array
+    EXPECT_EQ(Cella(w->QzGrid1, 6, 1), "30.00");   // E the fourth
+    EXPECT_EQ(Sfondo(w->QzGrid1, 1, 1), clWhite);
+}
+
+TEST_F(RisultatiSupTest, SettlementSchmertmannDepthLimit) {
+    const struct {
+        int modo;
+        double H;
+        const char* zmax;
+    } casi[] = {{0, 6.0, "6.00 m"}, {0, 2.0, "4.50 m"}, {1, 2.0, "2.00 m"}};
+    for (const auto& c : casi) {
+        OpzioniCedimentiFixture o;
+        o.metodo = CEDIMENTO_SCHMERTMANN;
+        o.nCpt = 1;
+        auto p = ProgettoCedimentiFixture(o);
+        p->fondazioni[0].D = 1.5;
+        p->opzCedimenti.h = 3.0;
+        p->opzCedimenti.profonditaMassima = c.modo;
+        p->risultati.sup[0].schmertmann[0].costanti[12] = c.H;
+        auto* w = Cedimenti(*p);
+        EXPECT_EQ(Testo(w, "Label103"), c.zmax) << c.modo << " " << c.H;
+    }
+}
+
+TEST_F(RisultatiSupTest, SettlementBurlandAndElasticLabels) {
+    OpzioniCedimentiFixture o;
+    o.metodo = CEDIMENTO_BURLAND;
+    o.nSpt = 2;
+    auto p = ProgettoCedimentiFixture(o);
+    p->risultati.sup[0].burland[0].Ic = 0.01234;
+    auto* w = Cedimenti(*p);
+    EXPECT_EQ(TabVisibili(w->PageControl1), (std::vector<int>{5}));
+    EXPECT_EQ(w->Label110->text(), "0.500 cm");
+    EXPECT_EQ(Testo(w, "Label39"), "30.00 anni");
+    EXPECT_EQ(Testo(w, "Label37"), "0.0123");
+
+    OpzioniCedimentiFixture e;
+    e.metodo = CEDIMENTO_ELASTICO;
+    auto q = ProgettoCedimentiFixture(e);
+    q->condizioneAnalisi.condizione = CONDIZIONEANALISI::NON_DRENATE;
+    auto* u = Cedimenti(*q);
+    EXPECT_EQ(Testo(u, "Label74"), "--");
+    q->condizioneAnalisi.condizione = CONDIZIONEANALISI::DRENATE;
+    u->SetRisultati();
+    EXPECT_EQ(Testo(u, "Label74"), "0.41 cm");
+}
+
+TEST_F(RisultatiSupTest, SettlementPerStratumWithSchmertmannHasNoBaseRecords) {
+    OpzioniCedimentiFixture o;
+    o.metodo = CEDIMENTO_SCHMERTMANN;
+    o.perStrato = true;
+    o.metodiStrati = {CEDIMENTO_EDOMETRICO, CEDIMENTO_ELASTICO};
+    o.nCpt = 2;
+    auto p = ProgettoCedimentiFixture(o);
+    ASSERT_TRUE(p->risultati.sup[0].base.empty());
+    auto* w = Cedimenti(*p);
+    EXPECT_EQ(TabVisibili(w->PageControl1), (std::vector<int>{0, 2, 4}));
+    EXPECT_EQ(Testo(w, "Label54"), "---");
+    EXPECT_EQ(Testo(w, "Label58"), "---");
+    EXPECT_EQ(w->QzGrid2->DataRowCount(), 0);
+    EXPECT_EQ(Cella(w->QzGrid2, 2, 1), "");
+    EXPECT_EQ(w->Label110->text(), "0.800 cm");
+}
+
+TEST_F(RisultatiSupTest, SettlementNavigationAndToggleState) {
+    auto p = ProgettoCedimentiFixture();
+    auto* w = Cedimenti(*p);
+    EXPECT_TRUE(w->sbCedDiff->isEnabled());
+    EXPECT_EQ(w->sbCedDiff->text(), "Cedimenti differenziali >>");
+    w->sbcombsuccClick();
+    EXPECT_EQ(w->panelcomb->text(), "Comb. n° 2");
+    EXPECT_EQ(w->windowTitle().toStdString(), "Risultati cedimenti ** " + risultati_sup::NomeTipo(*p, 1));
+    w->sbfondsuccClick();
+    EXPECT_EQ(w->combinazione, 0);
+    EXPECT_EQ(w->panelfond->text(), "Plinto 2");
+    EXPECT_EQ(Testo(w, "Label54"), "0.806 cm");
+
+    OpzioniCedimentiFixture uno;
+    uno.nFondazioni = 1;
+    auto q = ProgettoCedimentiFixture(uno);
+    auto* u = Cedimenti(*q);
+    EXPECT_FALSE(u->sbCedDiff->isEnabled());
+
+    auto r = ProgettoCedimentiFixture();
+    r->datiProgetto.modoFondazione = MODO_RILEVATO;
+    auto* e = Cedimenti(*r);
+    e->show();
+    EXPECT_FALSE(e->sbCedDiff->isVisible());
+    EXPECT_FALSE(e->sbfondprec->isVisible());
+}
+
+// ---- differential settlements ----
+
+class CedDiffTest : public RisultatiSupTest {
+protected:
+    std::unique_ptr<Progetto> TreFondazioni() {
+        OpzioniCedimentiFixture o;
+        o.metodo = CEDIMENTO_SCHMERTMANN;
+        o.nCpt = 1;
+        auto p = ProgettoCedimentiFixture(o);
+        const double w[3] = {2.40, 0.90, 1.75};
+        for (int f = 0; f < 3; ++f) {
+            p->risultati.sup[0].schmertmann[static_cast<size_t>(f)].costanti[1] = w[f];
+            p->risultati.sup[1].schmertmann[static_cast<size_t>(f)].costanti[1] = 10 * w[f];
+        }
+        return p;
+    }
+};
+
+TEST_F(CedDiffTest, DifferencesFromTheSelectedFoundation) {
+    auto p = TreFondazioni();
+    auto* w = Cedimenti(*p);
+    w->sbCedDiff->setChecked(true);
+    ASSERT_NE(frmCedDiff, nullptr);
+    TfrmCedDiff* d = frmCedDiff;
+    EXPECT_EQ(w->sbCedDiff->text(), "Cedimenti differenziali <<");
+    EXPECT_EQ(d->windowTitle(), "Cedimenti differenziali");
+    QzGrid* g = d->QzGrid1;
+    EXPECT_EQ(g->DataRowCount(), 3);
+    const char* attesi[3] = {"0.0000", "1.5000", "0.6500"};
+    for (int r = 1; r <= 3; ++r) EXPECT_EQ(Cella(g, 4, r), attesi[r - 1]) << r;
+    EXPECT_EQ(Cella(g, 3, 2), "0.9000");
+    EXPECT_EQ(Cella(g, 2, 3), "Plinto 3");
+    EXPECT_EQ(Sfondo(g, 1, 1), RGB(128, 255, 128));
+    EXPECT_EQ(Sfondo(g, 4, 1), RGB(128, 255, 128));
+    EXPECT_EQ(Sfondo(g, 2, 2), clWhite);
+    EXPECT_EQ(g->Column(3).header, "w ");
+
+    // A foundation step moves the highlight; a combination step reloads.
+    w->sbfondsuccClick();
+    EXPECT_EQ(Sfondo(g, 1, 2), RGB(128, 255, 128));
+    EXPECT_EQ(Sfondo(g, 1, 1), clWhite);
+    EXPECT_EQ(Cella(g, 4, 1), "1.5000");
+    w->sbcombsuccClick();
+    EXPECT_EQ(d->combinazione, 1);
+    EXPECT_EQ(Cella(g, 3, 1), "24.0000");
+
+    // Up again: the window goes and its position is kept.
+    d->move(40, 50);
+    w->sbCedDiff->setChecked(false);
+    EXPECT_EQ(frmCedDiff, nullptr);
+    EXPECT_EQ(w->posCedDiff, QPoint(40, 50));
+    EXPECT_EQ(w->sbCedDiff->text(), "Cedimenti differenziali >>");
+}
+
+TEST_F(CedDiffTest, RememberedPositionOffTheScreenComesBack) {
+    auto p = TreFondazioni();
+    auto* w = Cedimenti(*p);
+    w->posCedDiff = QPoint(-30000, -30000);
+    w->sbCedDiff->setChecked(true);
+    ASSERT_NE(frmCedDiff, nullptr);
+    const QRect schermo = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(schermo.contains(frmCedDiff->pos())) << frmCedDiff->pos().x() << "," << frmCedDiff->pos().y();
+    // A position on the screen is kept as it is.
+    EXPECT_EQ(PosizioneSulloSchermo(QPoint(10, 20), QSize(441, 127), QPoint()), QPoint(10, 20));
+    w->close();
+    EXPECT_EQ(frmCedDiff, nullptr);  // closing the settlement window closes it
+}
+
+// ---- the shared foundation ----
+
+TEST_F(RisultatiSupTest, MissedPickLeavesEveryWindowOnItsOwnFoundation) {
+    auto p = ProgettoCedimentiFixture();
+    auto* c = Cedimenti(*p);
+    c->sbfondsuccClick();  // foundation 1
+    auto* b = Portanza(*p);  // opening resets to 0
+    b->sbfondsuccClick();
+    b->sbfondsuccClick();  // foundation 2
+    c->sbCedDiff->setChecked(true);
+    ASSERT_NE(frmCedDiff, nullptr);
+    QVariant v;
+    frmCedDiff->QzGrid1->OnCellLoaded(frmCedDiff->QzGrid1, 4, 1, v);  // the window learns its selection
+    p->fondazioneSelezionata = -1;  // a click in the graphics window that missed
+    b->SetRisultati();
+    c->SetRisultati();
+    EXPECT_EQ(b->Fondazione(), 2);
+    EXPECT_EQ(c->Fondazione(), 1);  // the last foundation it showed
+    for (int col = 1; col <= 6; ++col) Cella(c->QzGrid2, col, 1);
+    for (int col = 1; col <= 4; ++col) Cella(frmCedDiff->QzGrid1, col, 3);
+    EXPECT_EQ(Sfondo(frmCedDiff->QzGrid1, 1, 3), RGB(128, 255, 128));
+    b->sbcombsuccClick();
+    c->sbcombsuccClick();
+    EXPECT_EQ(p->fondazioneSelezionata, -1);
+    c->sbfondsuccClick();
+    EXPECT_EQ(p->fondazioneSelezionata, 2);  // the step starts from its own foundation
+    b->sbfondsuccClick();
+    EXPECT_EQ(p->fondazioneSelezionata, 0);  // wrapping
+}
+
+// The windows show the same on the project read back from its data file
+// (Schmertmann's constants are not part of the file form: left out).
+TEST_F(RisultatiSupTest, WindowsOnTheProjectReadBackFromItsDataFile) {
+    ScriptedMessageSink msg;
+    for (int metodo : {CEDIMENTO_SKEMPTON, CEDIMENTO_BURLAND}) {
+        OpzioniCedimentiFixture o;
+        o.metodo = metodo;
+        o.perStrato = metodo == CEDIMENTO_SKEMPTON;
+        o.metodiStrati = {CEDIMENTO_EDOMETRICO, CEDIMENTO_SKEMPTON};
+        o.nCpt = 3;
+        auto p = ProgettoCedimentiFixture(o);
+        TempDir d("risultati");
+        const std::string zrq = d / "prova.zrq";
+        StatusFile sf;
+        sf.SetPath(zrq);
+        sf.CreateSubDir(-1);
+        ASSERT_TRUE(sf.Write(zrq));
+        ASSERT_EQ(WriteDati(*p, sf), 1) << msg.Texts();
+        Progetto letto;
+        StatusFile sf2;
+        int32_t vecchio = 0;
+        const int32_t leggi = LeggiRisultati();
+        LeggiRisultati() = 1;
+        ASSERT_EQ(ReadDati(letto, sf2, zrq, vecchio), 1) << msg.Texts();
+        LeggiRisultati() = leggi;
+        ASSERT_EQ(letto.datiProgetto.analisiEseguita, 1);
+        auto* a = Cedimenti(*p);
+        auto* b = Cedimenti(letto);
+        EXPECT_EQ(b->Label110->text(), a->Label110->text()) << metodo;
+        EXPECT_EQ(TabVisibili(b->PageControl1), TabVisibili(a->PageControl1));
+        auto* pa = Portanza(*p);
+        auto* pb = Portanza(letto);
+        EXPECT_EQ(Testo(pb, "Label32"), Testo(pa, "Label32"));
+        EXPECT_EQ(Testo(pb, "Label35"), Testo(pa, "Label35"));
+        a->sbCedDiff->setChecked(true);
+        ASSERT_NE(frmCedDiff, nullptr);
+        const QString wa = Cella(frmCedDiff->QzGrid1, 4, 3);
+        a->sbCedDiff->setChecked(false);
+        b->sbCedDiff->setChecked(true);
+        ASSERT_NE(frmCedDiff, nullptr);
+        EXPECT_EQ(Cella(frmCedDiff->QzGrid1, 4, 3), wa);
+        b->sbCedDiff->setChecked(false);
+    }
+}
+
+// ---- the commands ----
+
+TEST_F(RisultatiSupTest, CommandsOpenOneWindowEach) {
+    Comandi().Svuota();
+    RegistraComandiRisultati();
+    EXPECT_TRUE(Comandi().Registrato("Risultati portanza fondazione superficiale"));
+    EXPECT_TRUE(Comandi().Registrato("Risultati cedimenti fondazione superficiale"));
+    Progetto salvato = std::move(ProgettoCorrente());
+    ProgettoCorrente() = std::move(*ProgettoCedimentiFixture());
+    EXPECT_TRUE(EseguiComando("Risultati portanza fondazione superficiale"));
+    EXPECT_TRUE(EseguiComando("Risultati cedimenti fondazione superficiale"));
+    QWidget* a = FinestraAperta(Finestra::RisPortSup);
+    QWidget* c = FinestraAperta(Finestra::RisCedSup);
+    ASSERT_TRUE(a && c);
+    EXPECT_EQ(a, frmRisPortSup);
+    EXPECT_TRUE(EseguiComando("Risultati portanza fondazione superficiale"));
+    EXPECT_EQ(FinestraAperta(Finestra::RisPortSup), a);  // shown again, not a second one
+    ChiudiRisultati(MODO_SUPERFICIALI);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(frmRisPortSup, nullptr);
+    EXPECT_EQ(frmRisCedSup, nullptr);
+    // Pile projects have none of them.
+    ProgettoCorrente().datiProgetto.modoFondazione = MODO_PALO;
+    EXPECT_FALSE(Comandi().Abilitato("Risultati cedimenti fondazione superficiale"));
+    ProgettoCorrente() = std::move(salvato);
+    Comandi().Svuota();
+}
+
+// The windows rendered offscreen (saved for a look when ZORQ_SCREENSHOTS names a folder).
+TEST_F(RisultatiSupTest, WindowsRender) {
+    OpzioniCedimentiFixture o;
+    o.perStrato = true;
+    o.metodiStrati = {CEDIMENTO_EDOMETRICO, CEDIMENTO_SKEMPTON};
+    auto p = ProgettoCedimentiFixture(o);
+    auto* b = Portanza(*p);
+    auto* c = Cedimenti(*p);
+    c->sbCedDiff->setChecked(true);
+    const char* cartella = std::getenv("ZORQ_SCREENSHOTS");
+    int i = 0;
+    for (QWidget* w : std::initializer_list<QWidget*>{b, c, frmCedDiff}) {
+        w->show();
+        const QImage img = w->grab().toImage();
+        EXPECT_FALSE(img.isNull());
+        if (cartella) img.save(QString("%1/risultati_%2.png").arg(cartella).arg(i));
+        ++i;
+    }
+    if (cartella) {
+        for (int t = 1; t < 3; ++t) {
+            b->PageControl1->setCurrentIndex(t);
+            b->grab().toImage().save(QString("%1/portanza_tab%2.png").arg(cartella).arg(t));
+        }
+    }
+}
+
+}  // namespace
