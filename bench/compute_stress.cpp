@@ -5,7 +5,11 @@
 
 #include <memory>
 
+#include <cstdio>
+#include <filesystem>
+
 #include "compute/StressProfiles.h"
+#include "report/RelazioneSup.h"
 #include "model/Project.h"
 
 namespace {
@@ -59,6 +63,8 @@ void BM_GrigliaBulbo(benchmark::State& state) {
             }
         benchmark::DoNotOptimize(somma);
     }
+    state.counters["per_nodo"] =
+        benchmark::Counter(100.0 * 100, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.counters["valutazioni_elemento"] =
         benchmark::Counter(100.0 * 100 * 20 * 100, benchmark::Counter::kIsIterationInvariantRate |
                                                         benchmark::Counter::kInvert);
@@ -73,5 +79,27 @@ void BM_DiagrammaVerticale(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DiagrammaVerticale)->Unit(benchmark::kMillisecond);
+
+// The report's stress grid of one X-Z plane row, 51 x 51 points over the
+// same section as the bulb grid: the field is built once for the row.
+void BM_PianoRelazione(benchmark::State& state) {
+    auto p = Progetto20();
+    p->datiProgetto.analisiEseguita = 1;
+    p->relFond.flag.fill(0);
+    p->relFond.flag[cRelFond::risultatiTensioni] = 1;
+    p->relFond.flag[static_cast<size_t>(cRelFond::FlagTabella(3))] = 1;
+    p->relFond.flag[static_cast<size_t>(cRelFond::FlagTabella(3) + 1)] = 1;
+    p->relFond.tabelle[3] = {{1, 4.0, -3.0, 0.36, 50, 0.4, 50}};
+    const auto path = std::filesystem::temp_directory_path() / "bench_piano_tensioni.rtf";
+    for (auto _ : state) {
+        bool ok = false;
+        RelazioneZORQ rel(ok, path.string(), "ZORQ", false, *p);
+        benchmark::DoNotOptimize(rel.Write());
+    }
+    std::filesystem::remove(path);
+    state.counters["per_punto"] =
+        benchmark::Counter(51.0 * 51, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_PianoRelazione)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -88,16 +88,14 @@ double TensioneInPunto(const Progetto& p, const cPoint3D& pt, int c, const Colon
     return campo.Tensione(pt, PoissonInProfondita(*colonna, pt.z));
 }
 
-cPoligono DiagrammaTensioni(const Progetto& p, cPoint3D pt, int asse, double inizio, double fine, double passo,
-                            int c, const cPointR& puntoSezione) {
+cPoligono ProfiloTensioni(const CampoTensioni& campo, const ColonnaStrati& colonna, cPoint3D pt, int asse,
+                          double inizio, double fine, double passo, bool avanzamento, bool* fermato) {
     cPoligono poli;
+    if (fermato) *fermato = false;
     if (!(passo > 0) || !std::isfinite(inizio) || !std::isfinite(fine)) return poli;
-    const FinestreCalcolo finestre(RoundToInt((fine - inizio) / passo), "Calcolo tensioni");
-    const ColonnaStrati colonna = ColonnaTerreno(p, puntoSezione.x, puntoSezione.y);
-    const CampoTensioni campo(p, c);
     double t = inizio;
     for (int i = 0;; ++i) {
-        Progress().Step(i);
+        if (avanzamento) Progress().Step(i);
         if (asse == 0) pt.x = t;
         else if (asse == 1) pt.y = t;
         else pt.z = t;
@@ -106,9 +104,21 @@ cPoligono DiagrammaTensioni(const Progetto& p, cPoint3D pt, int asse, double ini
         else poli.AddVertex(cPointR(s, -t));
         t += passo;
         if (Mm(t) > Mm(fine)) break;
-        if (Stopper().Poll()) break;
+        if (Stopper().Poll()) {
+            if (fermato) *fermato = true;
+            break;
+        }
     }
     return poli;
+}
+
+cPoligono DiagrammaTensioni(const Progetto& p, cPoint3D pt, int asse, double inizio, double fine, double passo,
+                            int c, const cPointR& puntoSezione) {
+    if (!(passo > 0) || !std::isfinite(inizio) || !std::isfinite(fine)) return cPoligono();
+    const FinestreCalcolo finestre(RoundToInt((fine - inizio) / passo), "Calcolo tensioni");
+    const ColonnaStrati colonna = ColonnaTerreno(p, puntoSezione.x, puntoSezione.y);
+    const CampoTensioni campo(p, c);
+    return ProfiloTensioni(campo, colonna, pt, asse, inizio, fine, passo, true, nullptr);
 }
 
 cPoligono ProfiloGeostatico(const Progetto& p, const cPointR& punto, double cima, double /*inizio*/, double fine,

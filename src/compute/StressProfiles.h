@@ -64,6 +64,13 @@ double TensioneInPunto(const Progetto& p, const cPoint3D& pt, int c, const Colon
 // computed. A step <= 0 gives an empty profile.
 cPoligono DiagrammaTensioni(const Progetto& p, cPoint3D pt, int asse, double inizio, double fine, double passo,
                             int c, const cPointR& puntoSezione);
+// The same profile on a field and a soil column already built, without a
+// window of its own (the caller shows one): the stop window is polled
+// between points, a stop keeps the points computed and sets `fermato`;
+// `avanzamento` moves the progress bar per point.
+cPoligono ProfiloTensioni(const CampoTensioni& campo, const ColonnaStrati& colonna, cPoint3D pt, int asse,
+                          double inizio, double fine, double passo, bool avanzamento = false,
+                          bool* fermato = nullptr);
 // The overburden under a plan point from depth `cima` down to `fine`:
 // vertices (sigma, -depth); total stresses in undrained analysis. `inizio`
 // and the combination play no part. Polls the stop window.

@@ -61,4 +61,5 @@ public:
     void SetCaption(const std::string& caption) override { SetInterrompiCaption(caption); }
     int Poll() override { return PollInterrompi(nullptr); }
     void Close() override { CloseInterrompi(); }
+    void Azzera() override { InterruzioneRichiesta = 0; }
 };

@@ -39,6 +39,9 @@ public:
     // 0 to go on, 1 when the user asked to stop. Lets the user interface run.
     virtual int Poll() = 0;
     virtual void Close() = 0;
+    // Forgets a stop the user asked for: a computation run inside a longer
+    // one that took the stop as its own, so the longer one goes on.
+    virtual void Azzera() {}
 };
 
 // The progress bar of the main window's status line.

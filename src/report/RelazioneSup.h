@@ -22,6 +22,9 @@
 // A chapter's helpers stay in its file. The chapters read the project and the
 // report options cRelFond; the english flag picks their texts.
 #include <string>
+#include <vector>
+
+#include "core/Point.h"
 
 #include "report/RelazioneProgetto.h"
 
@@ -91,9 +94,25 @@ public:
     void WriteCedimentiBurland();
     void WriteCedimentiDifferenziali();
     void WriteTensioni();
+    // Row `indice` of the X-Z (piano 0) or Y-Z (1) plane family; false when
+    // the user stopped the computation.
+    bool WriteTensioniPiano(int indice, int piano);
     void WriteAbachi();
+    // The table of one design chart: the grid (rows of points, the value in
+    // y), the value's unit, the column and the row parameters (name, unit,
+    // first value, step, intervals).
+    struct ParametroAbaco {
+        const char* nome;
+        int tipo;
+        double iniziale, passo;
+        int intervalli;
+    };
+    void WriteTabellaAbaco(const std::vector<std::vector<cPointR>>& griglia, int tipoValore,
+                           const ParametroAbaco& colonne, const ParametroAbaco& righe);
     void WriteDichiarazioni();
 
 private:
     void ScriviCedimenti();
+    bool WriteTensioniLinea(int famiglia, const std::vector<double>& riga);
+    double ProfonditaInizialeTensioni();
 };

@@ -287,6 +287,7 @@ public:
     void SetCaption(const std::string& caption) override;
     int Poll() override;
     void Close() override;
+    void Azzera() override;
 
 private:
     std::string caption_;

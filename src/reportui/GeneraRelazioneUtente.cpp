@@ -52,6 +52,7 @@ void StopRelazione::Show(const std::string& caption) { esterno_->SetCaption(capt
 void StopRelazione::SetCaption(const std::string& caption) { esterno_->SetCaption(caption); }
 int StopRelazione::Poll() { return esterno_->Poll(); }
 void StopRelazione::Close() { esterno_->SetCaption(caption_); }
+void StopRelazione::Azzera() { esterno_->Azzera(); }
 
 RisultatoRelazione GeneraRelazioneUtente(Progetto& p, const std::string& cartellaProgetto, bool english,
                                          std::string* percorso) {

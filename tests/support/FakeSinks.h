@@ -43,8 +43,11 @@ public:
     // Returns 1 from poll number stopAt on (counting from 1); 0 before. stopAt 0: never.
     int Poll() override { ++polls; return (stopAt > 0 && polls >= stopAt) ? 1 : 0; }
     void Close() override { closed = true; }
+    // A cleared stop: the later polls go on.
+    void Azzera() override { stopAt = 0; ++azzeramenti; }
 
     int stopAt = 0;
+    int azzeramenti = 0;
     int polls = 0;
     bool shown = false;
     bool closed = false;
