@@ -80,6 +80,20 @@ void TitoloProva(QZ_Dxf* dev, const cGeometriaSup& g, double xs, double d, const
     dev->TextOut(T(xs * S), T(1.2 * std::max(0.0, g.altezza - g.D) * S + d), testo);
 }
 
+// The pale frame of a test's diagram, from `sopra` down to the depth d, with the
+// caption font set; gives the height of a letter for placing the captions.
+int RiquadroProva(ModelloGrafica& m, QZ_Dxf* dev, double x0, double W, double sopra, double d) {
+    Font(dev, m.FontQuote);
+    Trasparente(dev);
+    Allinea(dev, TA_LEFT | TA_BOTTOM);
+    const int hM = AltezzaM(dev);
+    SetPen(dev, clBlack, psSolid, 0, 1);
+    SetBrush(dev, GialloChiaro, bsSolid, 1);
+    dev->RectangleR(cPointR(x0, sopra), cPointR(x0 + W, -d), S);
+    SetBrush(dev, clWhite, bsClear, 0);
+    return hM;
+}
+
 }  // namespace
 
 double AsseMassimoProva(double v) {
@@ -166,14 +180,7 @@ void DrawDiagrammaBurland(ModelloGrafica& m, QZ_Dxf* dev, double xs, double xe) 
     for (const PROVASPT& s : p.spt) nMax = std::max(nMax, static_cast<double>(s.nspt));
     const double A = AsseMassimoProva(nMax);
     const double s = W / A;
-    Font(dev, m.FontQuote);
-    Trasparente(dev);
-    Allinea(dev, TA_LEFT | TA_BOTTOM);
-    const int hM = AltezzaM(dev);
-    SetPen(dev, clBlack, psSolid, 0, 1);
-    SetBrush(dev, GialloChiaro, bsSolid, 1);
-    dev->RectangleR(cPointR(x0, 0), cPointR(x0 + W, -d), S);
-    SetBrush(dev, clWhite, bsClear, 0);
+    const int hM = RiquadroProva(m, dev, x0, W, 0, d);
     dev->TextOut(T((x0 + W) * S), T(0.0 + 1.5 * hM), "Nspt");
     SetPen(dev, clGray, psSolid, 0, 0);
     const int passo = std::max(1, static_cast<int>(0.1 * A));
@@ -210,14 +217,7 @@ void DrawDiagrammaSchmertmann(ModelloGrafica& m, QZ_Dxf* dev, double xs, double 
     for (const PROVACPT& c : p.cpt) qMax = std::max(qMax, c.qc);
     const double A = AsseMassimoProva(qMax);
     const double s = W / A;
-    Font(dev, m.FontQuote);
-    Trasparente(dev);
-    Allinea(dev, TA_LEFT | TA_BOTTOM);
-    const int hM = AltezzaM(dev);
-    SetPen(dev, clBlack, psSolid, 0, 1);
-    SetBrush(dev, GialloChiaro, bsSolid, 1);
-    dev->RectangleR(cPointR(x0, -D), cPointR(x0 + W, -d), S);
-    SetBrush(dev, clWhite, bsClear, 0);
+    const int hM = RiquadroProva(m, dev, x0, W, -D, d);
     dev->TextOut(T((x0 + W) * S), T(-D * S + 1.5 * hM), "qc [" + UnitName(PRESS1) + " ]");
     dev->TextOut(T((x0 + W) * S), T((-d - t) * S - 2.0 * hM), "Iz");
     SetPen(dev, clGray, psSolid, 0, 0);

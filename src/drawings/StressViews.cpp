@@ -213,6 +213,25 @@ void DrawSezioneTensioni(ModelloGrafica& m, QZ_Dxf* dev) {
 }
 
 namespace {
+// Pen, brush, font and alignment of the grid and its values, drawn after the
+// profile of either diagram.
+void StileQuoteDiagramma(ModelloGrafica& m, QZ_Dxf* dev) {
+    SetPen(dev, clSilver, psSolid, 1, 0);
+    SetBrush(dev, clBlack, bsSolid, 0);
+    Trasparente(dev);
+    Font(dev, 0, m.FontQuote);
+    Allinea(dev, TA_RIGHT | TA_BOTTOM);
+}
+
+// The frame of a value scale from A to B, then the style of its numbers.
+void RiquadroScala(ModelloGrafica& m, QZ_Dxf* dev, const cPointR& A, const cPointR& B, int allinea) {
+    dev->RectangleR(A, B, ScalaGrafica);
+    SetBrush(dev, clBlack, bsSolid, 0);
+    Trasparente(dev);
+    Font(dev, 0, m.FontQuote);
+    Allinea(dev, allinea);
+}
+
 void DiagrammaVerticale(ModelloGrafica& m, QZ_Dxf* dev) {
     const Progetto& p = m.P;
     const OPZGRAFICA& og = p.opzGrafica;
@@ -253,11 +272,7 @@ void DiagrammaVerticale(ModelloGrafica& m, QZ_Dxf* dev) {
         SetBrush(dev, og.coloreGeostatica, bsSolid, 0);
         geo.DrawScaledXY(*dev, k, ScalaGrafica, o);
     }
-    SetPen(dev, clSilver, psSolid, 1, 0);
-    SetBrush(dev, clBlack, bsSolid, 0);
-    Trasparente(dev);
-    Font(dev, 0, m.FontQuote);
-    Allinea(dev, TA_RIGHT | TA_BOTTOM);
+    StileQuoteDiagramma(m, dev);
     const double W = F * k / ScalaGrafica;
     const int h = AltezzaM(dev);
     const int nz = PassiGriglia(zb - zt, 0.5);
@@ -306,11 +321,7 @@ void DiagrammaOrizzontale(ModelloGrafica& m, QZ_Dxf* dev) {
     SetBrush(dev, og.coloreTensione, bsSolid, 0);
     SetPen(dev, clBlack, psSolid, 1, 0);
     m.PoligonoTensioni.DrawScaledXY(*dev, ScalaGrafica, -k, o);
-    SetPen(dev, clSilver, psSolid, 1, 0);
-    SetBrush(dev, clBlack, bsSolid, 0);
-    Trasparente(dev);
-    Font(dev, 0, m.FontQuote);
-    Allinea(dev, TA_RIGHT | TA_BOTTOM);
+    StileQuoteDiagramma(m, dev);
     const double H = F * k / ScalaGrafica;
     const int h = AltezzaM(dev);
     const double passo = H / 5;
@@ -357,11 +368,7 @@ void DrawValoriTensioni(ModelloGrafica& m, QZ_Dxf* dev) {
         const cPointR r = lim[v == 11 ? 0 : 1];
         const double a0 = r.x, a1 = r.y;
         const cPointR A(a0, -(zb + 3 * d)), B(a1, -(zb + 2 * d));
-        dev->RectangleR(A, B, ScalaGrafica);
-        SetBrush(dev, clBlack, bsSolid, 0);
-        Trasparente(dev);
-        Font(dev, 0, m.FontQuote);
-        Allinea(dev, TA_CENTER | TA_BOTTOM);
+        RiquadroScala(m, dev, A, B, TA_CENTER | TA_BOTTOM);
         const double passo = std::fabs(a1 - a0) / n;
         const double alto = B.y - A.y;
         for (int j = 0; j <= n; ++j) {
@@ -373,11 +380,7 @@ void DrawValoriTensioni(ModelloGrafica& m, QZ_Dxf* dev) {
     } else {
         const double a1 = v == 13 ? lim[0].y : lim[1].y;
         const cPointR A(a1 + 2 * d, -zb), B(a1 + 3 * d, -zt);
-        dev->RectangleR(A, B, ScalaGrafica);
-        SetBrush(dev, clBlack, bsSolid, 0);
-        Trasparente(dev);
-        Font(dev, 0, m.FontQuote);
-        Allinea(dev, TA_RIGHT | TA_TOP);
+        RiquadroScala(m, dev, A, B, TA_RIGHT | TA_TOP);
         const double passo = std::fabs(zb - zt) / n;
         const double largo = B.x - A.x;
         const int h = AltezzaM(dev);

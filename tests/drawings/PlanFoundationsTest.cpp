@@ -9,6 +9,7 @@
 
 #include "drawings/ComandiDisegni.h"
 #include "drawings/PlanFoundations.h"
+#include "drawings/VistaSuImmagine.h"
 #include "graphics/GraficaFixture.h"
 #include "graphics/SectionPainters.h"
 #include "platform/QtCanvas.h"
@@ -236,19 +237,14 @@ TEST_F(PlanFoundationsTest, PlanRenderedToAnImageIsSilverInTheFootings) {
     p->datiProgetto.analisiEseguita = 1;
     auto m = Modello(*p);  // the plan, fitted
     QImage img(1000, 700, QImage::Format_RGB32);
-    img.fill(Qt::white);
-    QPainter painter(&img);
-    QtCanvas canvas(&painter);
-    m->SetMapping(canvas, img.width(), img.height(), 0, 0);
-    QZ_Dxf d(&canvas);
-    DrawVista(*m, &d);
-    // Silver beside each footing's centre (off its centre cross).
-    for (const cPointR& w : {cPointR(3.3, 3.7), cPointR(9.3, 2.7), cPointR(14.2, 1.0)}) {
-        double x = 0, y = 0;
-        canvas.LPtoDP(w.x * 100, w.y * 100, x, y);
-        EXPECT_EQ(img.pixelColor(static_cast<int>(x), static_cast<int>(y)), QColor(192, 192, 192)) << w.x;
-    }
-    painter.end();
+    DisegnaSuImmagine(*m, img, [&](QtCanvas& canvas) {
+        // Silver beside each footing's centre (off its centre cross).
+        for (const cPointR& w : {cPointR(3.3, 3.7), cPointR(9.3, 2.7), cPointR(14.2, 1.0)}) {
+            double x = 0, y = 0;
+            canvas.LPtoDP(w.x * 100, w.y * 100, x, y);
+            EXPECT_EQ(img.pixelColor(static_cast<int>(x), static_cast<int>(y)), QColor(192, 192, 192)) << w.x;
+        }
+    });
     EXPECT_TRUE(img.save(QString::fromStdString(Uscita("pianta_fondazioni.png").string())));
 
     // The embankment in plan: silver between its toes.
@@ -258,15 +254,10 @@ TEST_F(PlanFoundationsTest, PlanRenderedToAnImageIsSilverInTheFootings) {
     auto mr = Modello(*q);
     mr->VistaPianta();
     QImage rilevato(800, 600, QImage::Format_RGB32);
-    rilevato.fill(Qt::white);
-    QPainter pr(&rilevato);
-    QtCanvas cr(&pr);
-    mr->SetMapping(cr, rilevato.width(), rilevato.height(), 0, 0);
-    QZ_Dxf dr(&cr);
-    DrawVista(*mr, &dr);
-    double x = 0, y = 0;
-    cr.LPtoDP(150, 100, x, y);  // between the left toe (1) and the crest edge (3)
-    EXPECT_EQ(rilevato.pixelColor(static_cast<int>(x), static_cast<int>(y)), QColor(192, 192, 192));
-    pr.end();
+    DisegnaSuImmagine(*mr, rilevato, [&](QtCanvas& cr) {
+        double x = 0, y = 0;
+        cr.LPtoDP(150, 100, x, y);  // between the left toe (1) and the crest edge (3)
+        EXPECT_EQ(rilevato.pixelColor(static_cast<int>(x), static_cast<int>(y)), QColor(192, 192, 192));
+    });
     EXPECT_TRUE(rilevato.save(QString::fromStdString(Uscita("pianta_rilevato.png").string())));
 }

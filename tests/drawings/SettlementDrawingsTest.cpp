@@ -14,6 +14,7 @@
 #include "core/DxfHeader.h"
 #include "drawings/ComandiDisegni.h"
 #include "drawings/SettlementDrawings.h"
+#include "drawings/VistaSuImmagine.h"
 #include "graphics/GraficaFixture.h"
 #include "graphics/QzDxf.h"
 #include "graphics/SectionPainters.h"
@@ -424,14 +425,7 @@ TEST_F(CedimentiDisegniTest, SubModesRender) {
         m->ComputeViewExtents();
         m->SelectFontsVista();
         QImage img(1000, 650, QImage::Format_RGB32);
-        img.fill(Qt::white);
-        {
-            QPainter painter(&img);
-            QtCanvas canvas(&painter);
-            m->SetMapping(canvas, img.width(), img.height(), 0, 0);
-            QZ_Dxf d(&canvas);
-            DrawVista(*m, &d);
-        }
+        DisegnaSuImmagine(*m, img);
         int n = 0;
         for (int y = 0; y < img.height(); y += 3)
             for (int x = 0; x < img.width(); x += 3)
