@@ -247,31 +247,10 @@ TfrmRisCedSup::TfrmRisCedSup(QWidget* owner, Progetto& p)
         p10->setFixedHeight(61);
         auto* g = new QGridLayout(p10);
         g->setContentsMargins(4, 2, 4, 2);
-        auto pannello = [&](QLabel*& caption, QPushButton*& prec, QPushButton*& succ, const char* nome,
-                            TColor colore, int larghezza) {
-            auto* frame = new QFrame(p10);
-            frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-            frame->setFixedSize(larghezza, 28);
-            auto* h = new QHBoxLayout(frame);
-            h->setContentsMargins(1, 1, 1, 1);
-            prec = new QPushButton("<<", frame);
-            succ = new QPushButton(">>", frame);
-            prec->setFixedSize(35, 24);
-            succ->setFixedSize(35, 24);
-            caption = new QLabel(frame);
-            caption->setObjectName(nome);
-            caption->setAlignment(Qt::AlignCenter);
-            QFont f = caption->font();
-            f.setBold(true);
-            caption->setFont(f);
-            ColoreTesto(caption, colore);
-            h->addWidget(prec);
-            h->addWidget(caption, 1);
-            h->addWidget(succ);
-            return frame;
-        };
-        g->addWidget(pannello(panelfond, sbfondprec, sbfondsucc, "panelfond", clMaroon, 312), 0, 0);
-        g->addWidget(pannello(panelcomb, sbcombprec, sbcombsucc, "panelcomb", clNavy, 180), 0, 1);
+        g->addWidget(
+            PannelloScorrimento(p10, panelfond, sbfondprec, sbfondsucc, "panelfond", clMaroon, 312, 28, 1, 24), 0, 0);
+        g->addWidget(
+            PannelloScorrimento(p10, panelcomb, sbcombprec, sbcombsucc, "panelcomb", clNavy, 180, 28, 1, 24), 0, 1);
         sbCedDiff = new QPushButton("Cedimenti differenziali >>", p10);
         sbCedDiff->setObjectName("sbCedDiff");
         sbCedDiff->setCheckable(true);

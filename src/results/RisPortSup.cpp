@@ -318,31 +318,10 @@ void TfrmRisPortSup::closeEvent(QCloseEvent* e) {
 void TfrmRisPortSup::Pannelli() {
     auto* basso = new QHBoxLayout;
     basso->setContentsMargins(4, 0, 4, 0);
-    auto pannello = [&](QLabel*& caption, QPushButton*& prec, QPushButton*& succ, const char* nome, TColor colore,
-                        int larghezza) {
-        auto* frame = new QFrame(this);
-        frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        frame->setFixedSize(larghezza, 32);
-        auto* h = new QHBoxLayout(frame);
-        h->setContentsMargins(2, 2, 2, 2);
-        prec = new QPushButton("<<", frame);
-        succ = new QPushButton(">>", frame);
-        prec->setFixedSize(35, 25);
-        succ->setFixedSize(35, 25);
-        caption = new QLabel(frame);
-        caption->setObjectName(nome);
-        caption->setAlignment(Qt::AlignCenter);
-        QFont f = caption->font();
-        f.setBold(true);
-        caption->setFont(f);
-        ColoreTesto(caption, colore);
-        h->addWidget(prec);
-        h->addWidget(caption, 1);
-        h->addWidget(succ);
-        basso->addWidget(frame);
-    };
-    pannello(panelfond, sbfondprec, sbfondsucc, "panelfond", clMaroon, 276);
-    pannello(panelcomb, sbcombprec, sbcombsucc, "panelcomb", clNavy, 163);
+    basso->addWidget(
+        PannelloScorrimento(this, panelfond, sbfondprec, sbfondsucc, "panelfond", clMaroon, 276, 32, 2, 25));
+    basso->addWidget(
+        PannelloScorrimento(this, panelcomb, sbcombprec, sbcombsucc, "panelcomb", clNavy, 163, 32, 2, 25));
     sbfondprec->setObjectName("sbfondprec");
     sbfondsucc->setObjectName("sbfondsucc");
     sbcombprec->setObjectName("sbcombprec");

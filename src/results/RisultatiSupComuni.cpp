@@ -1,7 +1,10 @@
 #include "results/RisultatiSupComuni.h"
 
+#include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPalette>
+#include <QPushButton>
 #include <algorithm>
 
 #include "model/Project.h"
@@ -56,6 +59,31 @@ QString Val(double v, TipoUnita kind, int decimals) { return QString::fromStdStr
 
 QString ValU(double v, TipoUnita kind, int decimals) {
     return QString::fromStdString(FormatValueUnit(v, kind, decimals));
+}
+
+QFrame* PannelloScorrimento(QWidget* parent, QLabel*& caption, QPushButton*& prec, QPushButton*& succ,
+                            const char* nome, TColor colore, int larghezza, int altezza, int margine,
+                            int altezzaBottoni) {
+    auto* frame = new QFrame(parent);
+    frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    frame->setFixedSize(larghezza, altezza);
+    auto* h = new QHBoxLayout(frame);
+    h->setContentsMargins(margine, margine, margine, margine);
+    prec = new QPushButton("<<", frame);
+    succ = new QPushButton(">>", frame);
+    prec->setFixedSize(35, altezzaBottoni);
+    succ->setFixedSize(35, altezzaBottoni);
+    caption = new QLabel(frame);
+    caption->setObjectName(nome);
+    caption->setAlignment(Qt::AlignCenter);
+    QFont f = caption->font();
+    f.setBold(true);
+    caption->setFont(f);
+    ColoreTesto(caption, colore);
+    h->addWidget(prec);
+    h->addWidget(caption, 1);
+    h->addWidget(succ);
+    return frame;
 }
 
 void ColoreTesto(QLabel* l, TColor c) {

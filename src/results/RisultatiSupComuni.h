@@ -9,7 +9,10 @@
 #include "core/DrawDevice.h"
 #include "core/Units.h"
 
+class QFrame;
 class QLabel;
+class QPushButton;
+class QWidget;
 struct Progetto;
 struct RISULTATI_SUP;
 
@@ -39,5 +42,11 @@ QString ValU(double v, TipoUnita kind, int decimals);
 // The text colour of a label.
 void ColoreTesto(QLabel* l, TColor c);
 TColor ColoreTesto(const QLabel* l);
+// A sunken panel of larghezza x altezza on `parent` holding "<<", a bold caption named `nome`
+// in `colore` and ">>" (the browsing of foundations or combinations); `margine` around them,
+// buttons 35 x altezzaBottoni.
+QFrame* PannelloScorrimento(QWidget* parent, QLabel*& caption, QPushButton*& prec, QPushButton*& succ,
+                            const char* nome, TColor colore, int larghezza, int altezza, int margine,
+                            int altezzaBottoni);
 
 }  // namespace risultati_sup

@@ -143,25 +143,22 @@ TfrmDettagliPalo::TfrmDettagliPalo(QWidget* owner, int help, const cWorkPalo& pa
     Etichetta(g3, "Label47", "", kValori[0], r2, true);
 
     const int ra = 18;
+    // One row of a reinforcement group: "Armatura:", bars, diameter symbol, diameter, area and MuSez,
+    // the labels named in that order.
+    auto armatura = [&](QGroupBox* g, const std::array<const char*, 8>& n) {
+        Etichetta(g, n[0], "Armatura:", kColonne[0], ra);
+        Etichetta(g, n[1], "", 68, ra, true, 20)->setGeometry(68, ra, 18, 15);
+        Etichetta(g, n[2], phi, 89, ra)->setGeometry(89, ra, 10, 15);
+        Etichetta(g, n[3], "", 100, ra)->setGeometry(100, ra, 30, 15);
+        Etichetta(g, n[4], "A =", kColonne[1], ra);
+        Etichetta(g, n[5], "", kValori[1], ra, true);
+        Etichetta(g, n[6], "MuSez =", kColonne[2], ra);
+        Etichetta(g, n[7], "", kValori[2], ra, true);
+    };
     GroupBox5 = Gruppo("GroupBox5", " Armatura palo (primo tratto) ", 257, 40, clNavy, 15532031);
-    Etichetta(GroupBox5, "Label22", "Armatura:", kColonne[0], ra);
-    Etichetta(GroupBox5, "Label23", "", 68, ra, true, 20)->setGeometry(68, ra, 18, 15);
-    Etichetta(GroupBox5, "Label24", phi, 89, ra)->setGeometry(89, ra, 10, 15);
-    Etichetta(GroupBox5, "Label25", "", 100, ra)->setGeometry(100, ra, 30, 15);
-    Etichetta(GroupBox5, "lb_area", "A =", kColonne[1], ra);
-    Etichetta(GroupBox5, "Label50", "", kValori[1], ra, true);
-    Etichetta(GroupBox5, "lb_MuSez", "MuSez =", kColonne[2], ra);
-    Etichetta(GroupBox5, "Label51", "", kValori[2], ra, true);
-
+    armatura(GroupBox5, {"Label22", "Label23", "Label24", "Label25", "lb_area", "Label50", "lb_MuSez", "Label51"});
     GroupBox6 = Gruppo("GroupBox6", " Armatura palo (secondo tratto)  - y = ", 297, 40, clNavy, 15532031);
-    Etichetta(GroupBox6, "Label18", "Armatura:", kColonne[0], ra);
-    Etichetta(GroupBox6, "Label19", "", 68, ra, true, 20)->setGeometry(68, ra, 18, 15);
-    Etichetta(GroupBox6, "Label20", phi, 89, ra)->setGeometry(89, ra, 10, 15);
-    Etichetta(GroupBox6, "Label21", "", 100, ra)->setGeometry(100, ra, 30, 15);
-    Etichetta(GroupBox6, "Label26", "A =", kColonne[1], ra);
-    Etichetta(GroupBox6, "Label52", "", kValori[1], ra, true);
-    Etichetta(GroupBox6, "Label27", "MuSez =", kColonne[2], ra);
-    Etichetta(GroupBox6, "Label53", "", kValori[2], ra, true);
+    armatura(GroupBox6, {"Label18", "Label19", "Label20", "Label21", "Label26", "Label52", "Label27", "Label53"});
 
     auto* g7 = Gruppo("GroupBox7", " Cedimenti ", 337, 40, clGreen, 14155775);
     Etichetta(g7, "lb_w", "w =", kColonne[0], ra);

@@ -54,6 +54,17 @@ Finestra Apri(int classe, std::vector<int32_t> tipi, int metodo = 3,
     return f;
 }
 
+// 12 bars of 16 mm on top and 8 of 14 mm below, changing at depth y (0: one reinforcement only).
+std::function<void(cWorkPalo&)> DueArmature(double y) {
+    return [y](cWorkPalo& p) {
+        p.armatura.nFerriSup = 12;
+        p.armatura.diametroFerriSup = 16;
+        p.armatura.nFerriInf = 8;
+        p.armatura.diametroFerriInf = 14;
+        p.armatura.profonditaCambio = y;
+    };
+}
+
 void Click(TfrmDettagliPalo& w, const char* bottone) {
     QTest::mouseClick(w.findChild<QToolButton*>(bottone), Qt::LeftButton);
 }
@@ -144,26 +155,14 @@ TEST(DettagliPalo, MethodsOnInSituTestsHaveNoBearingFactors) {
 }
 
 TEST(DettagliPalo, ReinforcementGroupsFollowTheSplitAndTheSection) {
-    Finestra unico = Apri(1, {COMB_A1}, 3, [](cWorkPalo& p) {
-        p.armatura.nFerriSup = 12;
-        p.armatura.diametroFerriSup = 16;
-        p.armatura.nFerriInf = 8;
-        p.armatura.diametroFerriInf = 14;
-        p.armatura.profonditaCambio = 0;
-    });
+    Finestra unico = Apri(1, {COMB_A1}, 3, DueArmature(0));
     EXPECT_EQ(Testo(*unico.w, "Label23"), "12");
     EXPECT_EQ(Testo(*unico.w, "Label25"), "16");
     EXPECT_EQ(ColoreTitolo(*unico.w, "GroupBox6"), static_cast<int>(clGray));
     EXPECT_EQ(Colore(*unico.w, "Label20"), static_cast<int>(clGray));
     for (const char* n : {"Label19", "Label21", "Label52", "Label53"}) EXPECT_EQ(Testo(*unico.w, n), "") << n;
 
-    Finestra due = Apri(1, {COMB_A1}, 3, [](cWorkPalo& p) {
-        p.armatura.nFerriSup = 12;
-        p.armatura.diametroFerriSup = 16;
-        p.armatura.nFerriInf = 8;
-        p.armatura.diametroFerriInf = 14;
-        p.armatura.profonditaCambio = 6;
-    });
+    Finestra due = Apri(1, {COMB_A1}, 3, DueArmature(6));
     EXPECT_EQ(Testo(*due.w, "Label19"), "8");
     EXPECT_EQ(Testo(*due.w, "Label21"), "14");
     EXPECT_EQ(due.w->findChild<QGroupBox*>("GroupBox6")->title().toStdString(),

@@ -81,6 +81,14 @@ private:
 QString Testo(const TfrmRisPortSup* w, const char* n) { return w->Etichetta(n)->text(); }
 QString Testo(const TfrmRisCedSup* w, const char* n) { return w->Etichetta(n)->text(); }
 
+// Settlements per stratum by the oedometric and the Skempton methods.
+OpzioniCedimentiFixture PerStratoEdometricoSkempton() {
+    OpzioniCedimentiFixture o;
+    o.perStrato = true;
+    o.metodiStrati = {CEDIMENTO_EDOMETRICO, CEDIMENTO_SKEMPTON};
+    return o;
+}
+
 // ---- bearing capacity ----
 
 TEST_F(RisultatiSupTest, BearingTitleStripSuffixesAndShape) {
@@ -246,10 +254,7 @@ TEST_F(RisultatiSupTest, BearingWithoutBearingRecordsShowsDashes) {
 // ---- settlements ----
 
 TEST_F(RisultatiSupTest, SettlementPerStratumOedometricAndSkempton) {
-    OpzioniCedimentiFixture o;
-    o.perStrato = true;
-    o.metodiStrati = {CEDIMENTO_EDOMETRICO, CEDIMENTO_SKEMPTON};
-    auto p = ProgettoCedimentiFixture(o);
+    auto p = ProgettoCedimentiFixture(PerStratoEdometricoSkempton());
     auto* w = Cedimenti(*p);
     EXPECT_EQ(TabVisibili(w->PageControl1), (std::vector<int>{0, 3}));
     EXPECT_EQ(w->PageControl1->currentIndex(), 3);
@@ -270,10 +275,7 @@ TEST_F(RisultatiSupTest, SettlementPerStratumOedometricAndSkempton) {
 }
 
 TEST_F(RisultatiSupTest, SettlementStripGridCellsAndSoilColour) {
-    OpzioniCedimentiFixture o;
-    o.perStrato = true;
-    o.metodiStrati = {CEDIMENTO_EDOMETRICO, CEDIMENTO_SKEMPTON};
-    auto p = ProgettoCedimentiFixture(o);
+    auto p = ProgettoCedimentiFixture(PerStratoEdometricoSkempton());
     auto* w = Cedimenti(*p);
     EXPECT_EQ(Cella(w->QzGrid2, 1, 1), "1");
     EXPECT_EQ(Sfondo(w->QzGrid2, 1, 1), 0x80C0FF);  // stratum 0: Sabbia
@@ -571,10 +573,7 @@ TEST_F(RisultatiSupTest, CommandsOpenOneWindowEach) {
 
 // The windows rendered offscreen (saved for a look when ZORQ_SCREENSHOTS names a folder).
 TEST_F(RisultatiSupTest, WindowsRender) {
-    OpzioniCedimentiFixture o;
-    o.perStrato = true;
-    o.metodiStrati = {CEDIMENTO_EDOMETRICO, CEDIMENTO_SKEMPTON};
-    auto p = ProgettoCedimentiFixture(o);
+    auto p = ProgettoCedimentiFixture(PerStratoEdometricoSkempton());
     auto* b = Portanza(*p);
     auto* c = Cedimenti(*p);
     c->sbCedDiff->setChecked(true);
