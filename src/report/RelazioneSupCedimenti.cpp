@@ -485,34 +485,12 @@ void RelazioneZORQ::WriteCedimentiStratiMetodiStrato() {
     });
 }
 
-void RelazioneZORQ::WriteCedimentiStratiEdometrico() {
-    Scrittore s(*this);
-    s.Intestazione("Single layer settlements", TitoloStrati, {LStrato, LTerreno, LDH, LDw});
-    const Progetto& p = progetto;
+namespace {
+// Layers table of the edometric methods: one settlement per layer, read from the records of `slot`.
+template <typename T>
+void StratiEdometrici(Scrittore& s, const Progetto& p, std::vector<T> RISULTATI_SUP::*slot, const char* testata) {
     s.PerCombinazione([&](const cGeometriaSup& G, int i, int j) {
-        const RISCED_EDOMETRICO* e = Record(p, &RISULTATI_SUP::edometrico, j, i);
-        s.Strati(
-            Strati4, TestataStrati, RigaUnita({UDIM, LUNG1, LUNG2}), e ? e->base : nullptr, G.D, false,
-            [&](int st) -> std::optional<std::pair<double, std::vector<double>>> {
-                double w = 0, sp = 0;
-                if (!e || !e->CedimentoStrato(st, w, &sp, 0)) return std::nullopt;
-                return std::make_pair(sp, std::vector<double>{w});
-            },
-            [&]() -> std::optional<std::vector<double>> {
-                if (!e) return std::nullopt;
-                return std::vector<double>{e->CedimentoVerticale(0)};
-            },
-            1);
-    });
-}
-
-void RelazioneZORQ::WriteCedimentiStratiEdometricoCurva() {
-    Scrittore s(*this);
-    s.Intestazione("Single layer settlements", TitoloStrati, {LStrato, LTerreno, LDH, LDw});
-    const Progetto& p = progetto;
-    const char* testata = english ? "Layer#Soil#{\\f1 D}H#{\\f1 D}w" : TestataStrati;
-    s.PerCombinazione([&](const cGeometriaSup& G, int i, int j) {
-        const RISCED_EDOCURVA* e = Record(p, &RISULTATI_SUP::edocurva, j, i);
+        const T* e = Record(p, slot, j, i);
         s.Strati(
             Strati4, testata, RigaUnita({UDIM, LUNG1, LUNG2}), e ? e->base : nullptr, G.D, false,
             [&](int st) -> std::optional<std::pair<double, std::vector<double>>> {
@@ -526,6 +504,19 @@ void RelazioneZORQ::WriteCedimentiStratiEdometricoCurva() {
             },
             1);
     });
+}
+}  // namespace
+
+void RelazioneZORQ::WriteCedimentiStratiEdometrico() {
+    Scrittore s(*this);
+    s.Intestazione("Single layer settlements", TitoloStrati, {LStrato, LTerreno, LDH, LDw});
+    StratiEdometrici(s, progetto, &RISULTATI_SUP::edometrico, TestataStrati);
+}
+
+void RelazioneZORQ::WriteCedimentiStratiEdometricoCurva() {
+    Scrittore s(*this);
+    s.Intestazione("Single layer settlements", TitoloStrati, {LStrato, LTerreno, LDH, LDw});
+    StratiEdometrici(s, progetto, &RISULTATI_SUP::edocurva, english ? "Layer#Soil#{\\f1 D}H#{\\f1 D}w" : TestataStrati);
 }
 
 void RelazioneZORQ::WriteCedimentiStratiElastico() {
@@ -584,6 +575,18 @@ std::string Terreno(const TERRENOBASE* t, double TERRENOBASE::*campo, TipoUnita 
     return t ? Valore(t->*campo, kind, 2) : std::string("--");
 }
 std::string Totale(std::optional<double> w) { return Cella(w, LUNG2, 4); }
+
+// Closing cell of the edometric details: the vertical settlement of the foundation.
+template <typename T>
+std::string TotaleVerticale(const T* e) {
+    return Totale(e ? std::optional<double>(e->CedimentoVerticale(0)) : std::nullopt) + "}";
+}
+
+// Row of a layer: vertical stress increase, the soil's modulus `modulo` and the layer's settlement.
+Celle CelleModulo(const RISCED_BASE* b, const RigheVerticali& Dw, int t, const TERRENOBASE* tb,
+                  double TERRENOBASE::*modulo) {
+    return Celle{Cella(In(b->Dsv, 0, t), PRESS1, 2), Terreno(tb, modulo, PRESS1), Cella(In(Dw.righe, 0, t), LUNG2, 4)};
+}
 }  // namespace
 
 void RelazioneZORQ::WriteDettagliStratiEdometrico() {
@@ -605,11 +608,10 @@ void RelazioneZORQ::WriteDettagliStratiEdometrico() {
             {6, "CCCCCC", "RRRRRR", {15, 15, 15, 15, 15, 15}}, "n°#z#{\\f1 D}H#{\\f1 Ds}{\\sub v}#E{\\sub ed}#{\\f1 D}w",
             RigaUnita({LUNG1, LUNG1, PRESS1, PRESS1, LUNG2}), b, G.D,
             [&](int t, const TERRENOBASE* tb) -> std::optional<Celle> {
-                return Celle{Cella(In(b->Dsv, 0, t), PRESS1, 2), Terreno(tb, &TERRENOBASE::Ed, PRESS1),
-                             Cella(In(e->Dw.righe, 0, t), LUNG2, 4)};
+                return CelleModulo(b, e->Dw, t, tb, &TERRENOBASE::Ed);
             },
             [&]() -> Celle {
-                return {" ", " ", Totale(e ? std::optional<double>(e->CedimentoVerticale(0)) : std::nullopt) + "}"};
+                return {" ", " ", TotaleVerticale(e)};
             });
     });
 }
@@ -645,8 +647,7 @@ void RelazioneZORQ::WriteDettagliStratiEdometricoCurva() {
                              Cella(In(b->Dsv, 0, t), PRESS1, 2), Cella(In(e->Dw.righe, 0, t), LUNG2, 4)};
             },
             [&]() -> Celle {
-                return {" ", " ", " ", " ", " ",
-                        Totale(e ? std::optional<double>(e->CedimentoVerticale(0)) : std::nullopt) + "}"};
+                return {" ", " ", " ", " ", " ", TotaleVerticale(e)};
             });
     });
 }
@@ -671,8 +672,7 @@ void RelazioneZORQ::WriteDettagliStratiElastico() {
             {6, "CCCCCC", "RRRRRR", {10, 15, 15, 15, 15, 15}}, "n°#z#{\\f1 D}H#{\\f1 Ds}{\\sub V}#E#{\\f1 D}w",
             RigaUnita({LUNG1, LUNG1, PRESS1, PRESS1, LUNG2}), b, G.D,
             [&](int t, const TERRENOBASE* tb) -> std::optional<Celle> {
-                return Celle{Cella(In(b->Dsv, 0, t), PRESS1, 2), Terreno(tb, &TERRENOBASE::E, PRESS1),
-                             Cella(In(e->Dw.righe, 0, t), LUNG2, 4)};
+                return CelleModulo(b, e->Dw, t, tb, &TERRENOBASE::E);
             },
             [&]() -> Celle {
                 if (!e) return {" ", " ", "-- - --}"};
