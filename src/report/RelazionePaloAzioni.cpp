@@ -72,6 +72,29 @@ void ScriviTabellaNodi(GeneratoreRelazione& rel, const TabellaNodi& tab, const c
     t.WriteEnd(rel);
 }
 
+// The legend of a table of actions: N, T, M followed by `suffisso` ("r" for
+// the limit ones); the English description of "Nr." differs between the two.
+void LegendaSollecitazioni(GeneratoreRelazione& rel, const char* suffisso, const char* sezioneInglese) {
+    const std::string l1 = UnitLabel(LUNG1), f1 = UnitLabel(FORZA1), m = UnitLabel(MOMENTO);
+    rel.BeginLegend(!rel.english);
+    rel.Write("\\par");
+    if (rel.english) {
+        rel.LegendLine("Nr.", sezioneInglese);
+        rel.Printf("\\par Y\\tab section ordinate starting from the top, positive downwards (in %s)", l1.c_str());
+        rel.Printf("\\par N%s\\tab axial force in %s", suffisso, f1.c_str());
+        rel.Printf("\\par T%s\\tab shear force in %s", suffisso, f1.c_str());
+        rel.Printf("\\par M%s\\tab bending moment in %s", suffisso, m.c_str());
+    } else {
+        rel.LegendLine("Nr.", "Identificativo sezione");
+        rel.Printf("\\par Y\\tab ordinata della sezione a partire dalla testa positiva verso il basso (in %s)",
+                   l1.c_str());
+        rel.Printf("\\par N%s\\tab sforzo normale espresso in %s", suffisso, f1.c_str());
+        rel.Printf("\\par T%s\\tab taglio espresso in %s", suffisso, f1.c_str());
+        rel.Printf("\\par M%s\\tab momento espresso  in %s", suffisso, m.c_str());
+    }
+    rel.EndLegend();
+}
+
 }  // namespace
 
 void RelazionePaloZORQ::WriteSpostamentiPressioni() {
@@ -150,27 +173,10 @@ void RelazionePaloZORQ::WriteSollecitazioni() {
     // Without a pile or a calculation combination: headings and legends only.
     const bool presenti = RisultatiPresenti(progetto);
     const auto pali = presenti ? PaliLetti(progetto) : std::vector<const cWorkPalo*>{};
-    const std::string l1 = UnitLabel(LUNG1), f1 = UnitLabel(FORZA1), m = UnitLabel(MOMENTO);
 
     if (opz[2] != 0) {
         WriteHeading(english ? "Acting stresses" : "Sollecitazioni in esercizio", 1);
-        BeginLegend(!english);
-        Write("\\par");
-        if (english) {
-            LegendLine("Nr.", "Section identification number");
-            Printf("\\par Y\\tab section ordinate starting from the top, positive downwards (in %s)", l1.c_str());
-            Printf("\\par N\\tab axial force in %s", f1.c_str());
-            Printf("\\par T\\tab shear force in %s", f1.c_str());
-            Printf("\\par M\\tab bending moment in %s", m.c_str());
-        } else {
-            LegendLine("Nr.", "Identificativo sezione");
-            Printf("\\par Y\\tab ordinata della sezione a partire dalla testa positiva verso il basso (in %s)",
-                   l1.c_str());
-            Printf("\\par N\\tab sforzo normale espresso in %s", f1.c_str());
-            Printf("\\par T\\tab taglio espresso in %s", f1.c_str());
-            Printf("\\par M\\tab momento espresso  in %s", m.c_str());
-        }
-        EndLegend();
+        LegendaSollecitazioni(*this, "", "Section identification number");
         Write("\\par");
         if (presenti)
             for (int i = 0; i < nc; ++i) {
@@ -187,23 +193,7 @@ void RelazionePaloZORQ::WriteSollecitazioni() {
 
     if (opz[3] != 0) {
         WriteHeading(english ? "Limit stresses" : "Sollecitazioni limiti", 1);
-        BeginLegend(!english);
-        Write("\\par");
-        if (english) {
-            LegendLine("Nr.", "section identification number ");
-            Printf("\\par Y\\tab section ordinate starting from the top, positive downwards (in %s)", l1.c_str());
-            Printf("\\par Nr\\tab axial force in %s", f1.c_str());
-            Printf("\\par Tr\\tab shear force in %s", f1.c_str());
-            Printf("\\par Mr\\tab bending moment in %s", m.c_str());
-        } else {
-            LegendLine("Nr.", "Identificativo sezione");
-            Printf("\\par Y\\tab ordinata della sezione a partire dalla testa positiva verso il basso (in %s)",
-                   l1.c_str());
-            Printf("\\par Nr\\tab sforzo normale espresso in %s", f1.c_str());
-            Printf("\\par Tr\\tab taglio espresso in %s", f1.c_str());
-            Printf("\\par Mr\\tab momento espresso  in %s", m.c_str());
-        }
-        EndLegend();
+        LegendaSollecitazioni(*this, "r", "section identification number ");
         Write("\\par");
         for (const cWorkPalo* palo : pali) {
             const RISULTATO_PALO_TERRENO* rt = RisultatoTerreno(*palo, 0);

@@ -182,6 +182,20 @@ public:
 
     double FsRichiesto() const { return fsRichiesto_; }
 
+    // Appends the columns M, N, Mu, Nu, CS, T, resistant T and CS of shear
+    // that the bending-and-shear table of a combination and the envelope share.
+    void AggiungiResistenze(Celle& celle, const VERIFICA_SEZIONE_PALO& r) const {
+        const bool ok = r.verificata, cap = CapacitaVerificata(r), tag = TaglioVerificato(r);
+        celle.push_back(Valore(ok, r.momento, MOMENTO, 0));
+        celle.push_back(Valore(ok, r.sforzoNormale, FORZA1, 0));
+        celle.push_back(Valore(cap, r.momentoUltimo, MOMENTO, 0));
+        celle.push_back(Valore(cap, r.sforzoNormaleUltimo, FORZA1, 0));
+        celle.push_back(CsFlessione(r));
+        celle.push_back(Valore(ok, r.taglio, FORZA1, 0));
+        celle.push_back(Valore(tag, r.taglioResistente, FORZA1, 0));
+        celle.push_back(CsTaglio(r, fsRichiesto_));
+    }
+
 private:
     RelazionePaloZORQ& rel_;
     int c_;
@@ -344,16 +358,9 @@ void RelazionePaloZORQ::WritePressoFlessioneTaglioAcciaio(int c, int m) {
     t.Apri(9, "CCCCCCCCC", "RRRRRRRRR", "Y#M#N#M{\\sub u}#N{\\sub u}#FS#T#T{\\sub u}#FS{\\sub T}",
            Unita({LUNG1, MOMENTO, FORZA1, MOMENTO, FORZA1, FORZA1, FORZA1}, {5, 8}));
     t.PerNodo([&](int i, const VERIFICA_SEZIONE_PALO& r) {
-        const bool ok = r.verificata, cap = CapacitaVerificata(r), tag = TaglioVerificato(r);
-        return Celle{t.Y(i),
-                     Tabella::Valore(ok, r.momento, MOMENTO, 0),
-                     Tabella::Valore(ok, r.sforzoNormale, FORZA1, 0),
-                     Tabella::Valore(cap, r.momentoUltimo, MOMENTO, 0),
-                     Tabella::Valore(cap, r.sforzoNormaleUltimo, FORZA1, 0),
-                     t.CsFlessione(r),
-                     Tabella::Valore(ok, r.taglio, FORZA1, 0),
-                     Tabella::Valore(tag, r.taglioResistente, FORZA1, 0),
-                     t.CsTaglio(r, t.FsRichiesto())};
+        Celle celle{t.Y(i)};
+        t.AggiungiResistenze(celle, r);
+        return celle;
     });
     t.Chiudi();
 }
@@ -408,17 +415,9 @@ void RelazionePaloZORQ::WriteInviluppoResistenze() {
     t.Apri(10, "CCCCCCCCCC", "RRRRRRRRRR", "Y#A{\\sub f}#M#N#M{\\sub u}#N{\\sub u}#CS#T#V{\\sub Rd}#CS{\\sub T}",
            Unita({LUNG1, AREA, MOMENTO, FORZA1, MOMENTO, FORZA1, FORZA1, FORZA1}, {6, 9}));
     t.PerNodo([&](int i, const VERIFICA_SEZIONE_PALO& r) {
-        const bool ok = r.verificata, cap = CapacitaVerificata(r), tag = TaglioVerificato(r);
-        return Celle{t.Y(i),
-                     t.Af(i),
-                     Tabella::Valore(ok, r.momento, MOMENTO, 0),
-                     Tabella::Valore(ok, r.sforzoNormale, FORZA1, 0),
-                     Tabella::Valore(cap, r.momentoUltimo, MOMENTO, 0),
-                     Tabella::Valore(cap, r.sforzoNormaleUltimo, FORZA1, 0),
-                     t.CsFlessione(r),
-                     Tabella::Valore(ok, r.taglio, FORZA1, 0),
-                     Tabella::Valore(tag, r.taglioResistente, FORZA1, 0),
-                     t.CsTaglio(r, t.FsRichiesto())};
+        Celle celle{t.Y(i), t.Af(i)};
+        t.AggiungiResistenze(celle, r);
+        return celle;
     });
     t.Chiudi();
 }

@@ -27,6 +27,16 @@ void RelazionePaloZORQ::WriteVerificheSezioni() {
     const bool nonSle = HasCombinazioniNonSLE(progetto);
     const int normativa = progetto.datiProgetto.normativa;
     auto riga = [this](const char* formato, TipoUnita k) { Printf(formato, UnitLabel(k).c_str()); };
+    // The Italian symbols of the strength checks that steel and concrete
+    // sections share; the resistant shears follow.
+    auto resistenze = [&] {
+        Write("\\par CS\\tab coefficiente di sicurezza");
+        riga("\\par M\\tab momento agente, espresso in %s", MOMENTO);
+        riga("\\par N\\tab sforzo normale agente, espresso in %s", FORZA1);
+        riga("\\par Mu\\tab momento ultimo, espresso in %s", MOMENTO);
+        riga("\\par Nu\\tab sforzo normale ultimo, espresso in %s", FORZA1);
+        riga("\\par T\\tab taglio agente, espresso in %s", FORZA1);
+    };
 
     // Symbols.
     if (english) {
@@ -66,12 +76,7 @@ void RelazionePaloZORQ::WriteVerificheSezioni() {
                 riga("\\par {\\f1 t}{\\sub f}\\tab tensione tangenziale nell'acciaio espressa in %s", PRESS1);
             }
             if (!tensioniAmmissibili || nonSle) {
-                Write("\\par CS\\tab coefficiente di sicurezza");
-                riga("\\par M\\tab momento agente, espresso in %s", MOMENTO);
-                riga("\\par N\\tab sforzo normale agente, espresso in %s", FORZA1);
-                riga("\\par Mu\\tab momento ultimo, espresso in %s", MOMENTO);
-                riga("\\par Nu\\tab sforzo normale ultimo, espresso in %s", FORZA1);
-                riga("\\par T\\tab taglio agente, espresso in %s", FORZA1);
+                resistenze();
                 riga("\\par V{\\sub Rd}\\tab taglio resistente, espresso in %s", FORZA1);
             }
         } else {
@@ -94,12 +99,7 @@ void RelazionePaloZORQ::WriteVerificheSezioni() {
                 }
             }
             if (!tensioniAmmissibili || nonSle) {
-                Write("\\par CS\\tab coefficiente di sicurezza");
-                riga("\\par M\\tab momento agente, espresso in %s", MOMENTO);
-                riga("\\par N\\tab sforzo normale agente, espresso in %s", FORZA1);
-                riga("\\par Mu\\tab momento ultimo, espresso in %s", MOMENTO);
-                riga("\\par Nu\\tab sforzo normale ultimo, espresso in %s", FORZA1);
-                riga("\\par T\\tab taglio agente, espresso in %s", FORZA1);
+                resistenze();
                 riga("\\par V{\\sub Rcd}\\tab resistenza di calcolo a taglio-compressione, espresso in %s", FORZA1);
                 riga("\\par V{\\sub Rsd}\\tab resistenza di calcolo a taglio-trazione, espresso in %s", FORZA1);
                 riga("\\par V{\\sub Rd}\\tab taglio resistente, espresso in %s", FORZA1);

@@ -60,6 +60,16 @@ void Armatura(cWorkPalo& p, int n, double d, double dst, double passo) {
     p.armatura.passoStaffeSup = passo;
 }
 
+// Two stretches: from depth `quota` down, n bars of diameter d and stirrups
+// of diameter dst every `passo`.
+void ArmaturaInferiore(cWorkPalo& p, double quota, int n, double d, double dst, double passo) {
+    p.armatura.profonditaCambio = quota;
+    p.armatura.nFerriInf = n;
+    p.armatura.diametroFerriInf = d;
+    p.armatura.diametroStaffeInf = dst;
+    p.armatura.passoStaffeInf = passo;
+}
+
 }  // namespace
 
 TEST_F(RelazionePaloArmatureTest, SentencesByStretchTubeSectionKindAndMethod) {
@@ -87,11 +97,7 @@ TEST_F(RelazionePaloArmatureTest, SentencesByStretchTubeSectionKindAndMethod) {
          [](Progetto& p) {
              cWorkPalo& q = PrimoPalo(p);
              Armatura(q, 10, 20, 8, 25);
-             q.armatura.profonditaCambio = 6;
-             q.armatura.nFerriInf = 8;
-             q.armatura.diametroFerriInf = 16;
-             q.armatura.diametroStaffeInf = 10;
-             q.armatura.passoStaffeInf = 30;
+             ArmaturaInferiore(q, 6, 8, 16, 10, 30);
          },
          false,
          MetodoSLU +
@@ -133,11 +139,7 @@ TEST_F(RelazionePaloArmatureTest, SentencesByStretchTubeSectionKindAndMethod) {
          [](Progetto& p) {
              cWorkPalo& q = PrimoPalo(p);
              Armatura(q, 12, 24, 10, 20);
-             q.armatura.profonditaCambio = 4.5;
-             q.armatura.nFerriInf = 6;
-             q.armatura.diametroFerriInf = 18;
-             q.armatura.diametroStaffeInf = 8;
-             q.armatura.passoStaffeInf = 25;
+             ArmaturaInferiore(q, 4.5, 6, 18, 8, 25);
          },
          true,
          "\\par Reinforcement design and verification was done using the ultimate limit states method.\\par\\par In "
