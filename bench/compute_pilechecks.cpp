@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "PaloBench.h"
 #include "compute/PileChecks.h"
 #include "model/Combination.h"
 #include "model/Materials.h"
@@ -51,16 +52,7 @@ std::shared_ptr<cWorkPalo> Palo(Dati& d, int nc, int statoLimite, int numero) {
     p->lunghezza = 20;
     p->area = 3.14159265358979 * 900;
     p->tipoSezione = SEZIONE_CA;
-    ARMATURA_PALO& a = p->armatura;
-    a.nFerriSup = 16;
-    a.nFerriInf = 10;
-    a.diametroFerriSup = a.diametroFerriInf = 20;
-    a.diametroStaffeSup = a.diametroStaffeInf = 8;
-    a.passoStaffeSup = a.passoStaffeInf = 20;
-    a.copriferro = 5;
-    a.taglioStaffe = 1;
-    a.cotTeta = 1;
-    a.profonditaCambio = 8;
+    ArmaturaPaloBench(p->armatura);
     for (int c = 0; c < nc; ++c) {
         RISULTATO_PALO& r = p->risultati[static_cast<size_t>(c)];
         r.attiva = 1;

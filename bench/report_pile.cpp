@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "PaloBench.h"
 #include "compute/CrackWidth.h"
 #include "compute/PileChecks.h"
 #include "model/CombinationGenerator.h"
@@ -68,16 +69,7 @@ std::unique_ptr<Progetto> ProgettoPali() {
     palo->lunghezza = 20;
     palo->area = Pi * 900;
     palo->tipoSezione = SEZIONE_CA;
-    ARMATURA_PALO& a = palo->armatura;
-    a.nFerriSup = 16;
-    a.nFerriInf = 10;
-    a.diametroFerriSup = a.diametroFerriInf = 20;
-    a.diametroStaffeSup = a.diametroStaffeInf = 8;
-    a.passoStaffeSup = a.passoStaffeInf = 20;
-    a.copriferro = 5;
-    a.taglioStaffe = 1;
-    a.cotTeta = 1;
-    a.profonditaCambio = 8;
+    ArmaturaPaloBench(palo->armatura);
     palo->nCombinazioni = 50;
     palo->AllocaRisultati(0, 100);
     palo->DerivaDescrittori(p->combinazioniCalcolo);

@@ -3,8 +3,6 @@
 // private profile) to text and to PDF.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,65 +14,6 @@
 #include "report/RichiamiSup.h"
 #include "support/FakeSinks.h"
 #include "support/LibreOffice.h"
-
-namespace {
-
-// The text pieces of a PDF as pdftohtml lays them out, one per run of one
-// font: page, box in points and the text.
-struct Pezzo {
-    int pagina;
-    double x, y, w, h;
-    std::string testo;
-};
-
-std::vector<Pezzo> Pezzi(const std::filesystem::path& pdf) {
-    std::string xml = Shell("pdftohtml -xml -i -stdout -q '" + pdf.string() + "'");
-    std::vector<Pezzo> out;
-    const std::regex page(R"re(<page number="(\d+)")re");
-    const std::regex text(R"re(<text top="(-?\d+)" left="(-?\d+)" width="(\d+)" height="(\d+)" font="\d+">(.*?)</text>)re");
-    int pagina = 0;
-    size_t pos = 0;
-    while (pos < xml.size()) {
-        size_t eol = xml.find('\n', pos);
-        std::string line = xml.substr(pos, eol == std::string::npos ? std::string::npos : eol - pos);
-        pos = eol == std::string::npos ? xml.size() : eol + 1;
-        std::smatch m;
-        if (std::regex_search(line, m, page)) pagina = std::stoi(m[1]);
-        else if (std::regex_search(line, m, text))
-            out.push_back({pagina, std::stod(m[2]), std::stod(m[1]), std::stod(m[3]), std::stod(m[4]),
-                           std::regex_replace(m[5].str(), std::regex("<[^>]*>"), "")});
-    }
-    return out;
-}
-
-// Dark pixels inside the box of the first text piece that begins with `lettera`
-// (pdftohtml lays the page out at 1.5 pixels a point); -1 when no piece does.
-int InkOfLetter(const std::filesystem::path& pdf, const std::vector<Pezzo>& pezzi, const std::string& lettera) {
-    for (const Pezzo& p : pezzi) {
-        if (p.testo.rfind(lettera, 0) != 0) continue;
-        // 4 pixels a point; only the first character's share of the box.
-        const double scala = 4.0 / 1.5;
-        int x = static_cast<int>(p.x * scala), y = static_cast<int>(p.y * scala);
-        int w = std::max(1, static_cast<int>(p.w * scala / std::max<size_t>(1, p.testo.size() / lettera.size())));
-        int h = std::max(1, static_cast<int>(p.h * scala));
-        std::string range = " -f " + std::to_string(p.pagina) + " -l " + std::to_string(p.pagina) + " ";
-        std::string pgm = Shell("pdftoppm -r 288 -gray" + range + "-x " + std::to_string(x) + " -y " +
-                                std::to_string(y) + " -W " + std::to_string(w) + " -H " + std::to_string(h) + " '" +
-                                pdf.string() + "'");
-        size_t at = 0;
-        for (int field = 0; field < 4 && at != std::string::npos; ++field) {
-            at = pgm.find_first_of(" \n", at);
-            if (at != std::string::npos) ++at;
-        }
-        if (at == std::string::npos) return 0;
-        int ink = 0;
-        for (size_t i = at; i < pgm.size(); ++i) ink += static_cast<unsigned char>(pgm[i]) < 128;
-        return ink;
-    }
-    return -1;
-}
-
-}  // namespace
 
 using RichiamiLibreOfficeTest = ReportTest;
 

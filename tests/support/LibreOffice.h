@@ -6,6 +6,7 @@
 // when the tools are missing (scripts/setup installs them).
 #include <filesystem>
 #include <string>
+#include <vector>
 
 // Empty when soffice, pdfinfo and pdftotext are at hand; otherwise why not
 // (for GTEST_SKIP).
@@ -29,3 +30,15 @@ std::string TestoPaginaPdf(const std::filesystem::path& pdf, int pagina, bool la
 // Dark pixels drawn inside the box of the first word equal to `word` on the
 // pages of the PDF; -1 when no page holds the word.
 int InkOfWord(const std::filesystem::path& pdf, int pages, const std::string& word);
+
+// The text pieces of a PDF as pdftohtml lays them out, one per run of one
+// font: page, box in points and the text.
+struct Pezzo {
+    int pagina;
+    double x, y, w, h;
+    std::string testo;
+};
+std::vector<Pezzo> Pezzi(const std::filesystem::path& pdf);
+// Dark pixels inside the first character's share of the box of the first
+// piece that begins with `lettera`; -1 when no piece does.
+int InkOfLetter(const std::filesystem::path& pdf, const std::vector<Pezzo>& pezzi, const std::string& lettera);

@@ -135,10 +135,17 @@ std::unique_ptr<Progetto> ProgettoSuperficialeFixture(const OpzioniFixture& o) {
             b.Rd = 20000;
         }
     }
-    AllocaCedimenti(p->risultati.sup, o.nFondazioni, p->opzCedimenti.metodo,
-                    MetodiCedimentoUsati(p->opzCedimenti, p->strati), p->cpt.Count());
+    CedimentiFixture(*p, o.nFondazioni);
+    p->datiProgetto.analisiEseguita = 1;
+    return p;
+}
+
+void CedimentiFixture(Progetto& p, int nFondazioni) {
+    AllocaCedimenti(p.risultati.sup, nFondazioni, p.opzCedimenti.metodo,
+                    MetodiCedimentoUsati(p.opzCedimenti, p.strati), p.cpt.Count());
+    const int nc = p.datiProgetto.nCombinazioniCalcolo;
     for (int c = 0; c < nc; ++c) {
-        RISULTATI_SUP& r = p->risultati.sup[static_cast<size_t>(c)];
+        RISULTATI_SUP& r = p.risultati.sup[static_cast<size_t>(c)];
         for (RISCED_BASE& b : r.base) {
             b.nv = 1;
             b.hCompr = {4.0};
@@ -174,7 +181,5 @@ std::unique_ptr<Progetto> ProgettoSuperficialeFixture(const OpzioniFixture& o) {
             e.Wf = 0.6;
         }
     }
-    p->metodoCedimentiLetto = p->opzCedimenti.metodo;
-    p->datiProgetto.analisiEseguita = 1;
-    return p;
+    p.metodoCedimentiLetto = p.opzCedimenti.metodo;
 }

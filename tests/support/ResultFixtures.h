@@ -31,3 +31,10 @@ std::unique_ptr<Progetto> ProgettoPaloFixture(const OpzioniFixture& o = {});
 // settlement results per combination (the layered methods: one vertical of
 // three strips in the one stratum).
 std::unique_ptr<Progetto> ProgettoSuperficialeFixture(const OpzioniFixture& o = {});
+
+// Settlement records of every calculation combination for nFondazioni
+// foundation slots under the project's settlement options: one vertical of
+// three strips at depths 1.5, 2.5, 3.5 m in the first stratum, each method's
+// strips w / (t + 1) with w = 0.5 + 0.1 c cm; the project's method is
+// marked as read.
+void CedimentiFixture(Progetto& p, int nFondazioni);

@@ -9,6 +9,7 @@
 #include "model/DataFile.h"
 #include "model/Load.h"
 #include "model/StatusFile.h"
+#include "support/ResultFixtures.h"
 
 namespace {
 
@@ -81,45 +82,7 @@ void RisultatiSuperficiali(Progetto& p, int nFond) {
             b.Rd = 20000;
         }
     }
-    AllocaCedimenti(p.risultati.sup, nFond, p.opzCedimenti.metodo, MetodiCedimentoUsati(p.opzCedimenti, p.strati),
-                    p.cpt.Count());
-    for (int c = 0; c < nc; ++c) {
-        RISULTATI_SUP& r = p.risultati.sup[static_cast<size_t>(c)];
-        for (RISCED_BASE& b : r.base) {
-            b.nv = 1;
-            b.hCompr = {4.0};
-            b.nStrati = {1};
-            b.nStrisce = {3};
-            b.strato = {{0, 0, 0}};
-            b.z = {{1.5, 2.5, 3.5}};
-            b.DH = {{100, 100, 100}};
-            b.Dsv = {{20000, 12000, 7000}};
-        }
-        auto riempi = [](RigheVerticali& v, const RISCED_BASE& b, double w) {
-            v.Alloca(b);
-            for (auto& riga : v.righe)
-                for (size_t t = 0; t < riga.size(); ++t) riga[t] = w / static_cast<double>(t + 1);
-        };
-        const double w = 0.5 + 0.1 * c;
-        for (RISCED_EDOMETRICO& e : r.edometrico) riempi(e.Dw, *e.base, w);
-        for (RISCED_EDOCURVA& e : r.edocurva) {
-            e.ramo = {{1, 1, 2}};
-            riempi(e.spv0, *e.base, 30000);
-            riempi(e.sp, *e.base, 60000);
-            riempi(e.Dw, *e.base, w);
-        }
-        for (RISCED_ELASTICO& e : r.elastico) {
-            riempi(e.Dw, *e.base, w);
-            riempi(e.imp, *e.base, 0.8 * w);
-        }
-        for (RISCED_SKEMPTON& e : r.skempton)
-            for (size_t k = 0; k < e.valori.size(); ++k) riempi(e.valori[k], *e.base, k < 3 ? 10000 : w);
-        for (RISCED_BURLAND& e : r.burland) {
-            e.Wi = 0.4;
-            e.Wf = 0.6;
-        }
-    }
-    p.metodoCedimentiLetto = p.opzCedimenti.metodo;
+    CedimentiFixture(p, nFond);
 
     VISTATENSIONI& v = p.vistaTensioni;
     v.scala = 1000;
