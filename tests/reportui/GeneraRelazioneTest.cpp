@@ -170,7 +170,10 @@ TEST_F(RelazioneDialogTest, GeneraRelazioneFromTheCommandTable) {
     OpenerRegistrato opener;
     Comandi().Svuota();
     RegistraComandiRelazione();
-    ProgettoCorrente() = std::move(*ProgettoPaloFixture());
+    // The fixture's pile points at records of the fixture project itself:
+    // it stays alive while the current project uses the moved records.
+    auto fixture = ProgettoPaloFixture();
+    ProgettoCorrente() = std::move(*fixture);
     const std::string cartellaPrima = StatusFileProgetto().Cartella();
     StatusFileProgetto().SetCartella(Cartella());
     {
