@@ -45,15 +45,6 @@ const T* Elemento(const std::vector<T>& v, int i) {
     return (i >= 0 && i < static_cast<int>(v.size())) ? &v[static_cast<size_t>(i)] : nullptr;
 }
 
-int AltezzaM(QZ_Dxf* dev) { return dev->Canvas ? dev->Canvas->TextHeight("M") : 0; }
-int LarghezzaM(QZ_Dxf* dev) { return dev->Canvas ? dev->Canvas->TextWidth("M") : 0; }
-void Allinea(QZ_Dxf* dev, int a) {
-    if (dev->Canvas) dev->Canvas->SetTextAlign(a);
-}
-void Trasparente(QZ_Dxf* dev) {
-    if (dev->Canvas) dev->Canvas->SetBkMode(TRANSPARENT);
-}
-void Font(QZ_Dxf* dev, const QzFont& f) { SetCanvasFont(dev->Canvas, 0, &f); }
 int T(double v) { return LogicoTroncato(v); }
 
 std::string ValU(double v, TipoUnita k, int d) { return FormatValue(v, k, d) + " " + UnitName(k); }
@@ -83,10 +74,10 @@ void TitoloProva(QZ_Dxf* dev, const cGeometriaSup& g, double xs, double d, const
 // The pale frame of a test's diagram, from `sopra` down to the depth d, with the
 // caption font set; gives the height of a letter for placing the captions.
 int RiquadroProva(ModelloGrafica& m, QZ_Dxf* dev, double x0, double W, double sopra, double d) {
-    Font(dev, m.FontQuote);
+    Font(dev, 0, m.FontQuote);
     Trasparente(dev);
     Allinea(dev, TA_LEFT | TA_BOTTOM);
-    const int hM = AltezzaM(dev);
+    const int hM = AltezzaTesto(dev, "M");
     SetPen(dev, clBlack, psSolid, 0, 1);
     SetBrush(dev, GialloChiaro, bsSolid, 1);
     dev->RectangleR(cPointR(x0, sopra), cPointR(x0 + W, -d), S);
@@ -296,8 +287,8 @@ void DrawCedimentiStrati(ModelloGrafica& m, QZ_Dxf* dev, double xs, double) {
             w.push_back(ris->CedimentoStrato(f, k0 + i, p.opzCedimenti, p.strati));
         }
     }
-    const int hM = AltezzaM(dev), wM = LarghezzaM(dev);
-    Font(dev, m.FontQuote);
+    const int hM = AltezzaTesto(dev, "M"), wM = LarghezzaTesto(dev, "M");
+    Font(dev, 0, m.FontQuote);
     Trasparente(dev);
     Allinea(dev, TA_LEFT | TA_BOTTOM);
     const double X = g.posizione.x;
@@ -315,7 +306,7 @@ void DrawCedimentiStrati(ModelloGrafica& m, QZ_Dxf* dev, double xs, double) {
         y = yb;
         H += h[i];
     }
-    Font(dev, m.FontTesto);
+    Font(dev, 0, m.FontTesto);
     // The totals and the title on the drawing, not on the last marker's red.
     SetBrush(dev, clWhite, bsClear, 0);
     const double wTot = ris ? ris->CedimentoFondazione(f, p.opzCedimenti, p.strati) : 0.0;
@@ -331,10 +322,10 @@ void DrawParametriStratoCed(ModelloGrafica& m, QZ_Dxf* dev, int k, int s, double
     const TERRENOBASE* t = p.terreni.Get(s);
     const STRATO* st = p.strati.Get(k);
     if (!t) return;
-    Font(dev, m.FontTesto);
+    Font(dev, 0, m.FontTesto);
     Trasparente(dev);
     Allinea(dev, TA_LEFT | TA_BOTTOM);
-    const int hM = AltezzaM(dev), wM = LarghezzaM(dev);
+    const int hM = AltezzaTesto(dev, "M"), wM = LarghezzaTesto(dev, "M");
     const int X = T(x + wM);
     auto Y = [&](int righe) { return T(y - static_cast<double>(righe) * hM); };
     dev->TextOut(X, Y(0), t->nome.Str());
@@ -382,9 +373,9 @@ void DrawCedimentiPianta(ModelloGrafica& m, QZ_Dxf* dev) {
     const OPZCEDIMENTI& o = p.opzCedimenti;
     const RISULTATI_SUP* ris = Risultati(p, m.Combinazione);
     if (!ris) return;
-    Font(dev, m.FontTesto);
+    Font(dev, 0, m.FontTesto);
     Trasparente(dev);
-    const int hM = AltezzaM(dev);
+    const int hM = AltezzaTesto(dev, "M");
     const bool drenate = p.condizioneAnalisi.condizione != CONDIZIONEANALISI::NON_DRENATE;
     const Lista<int> usati = MetodiCedimentoUsati(o, p.strati);
     auto usato = [&](int k) {

@@ -23,15 +23,6 @@ namespace {
 constexpr int MaxLineeGriglia = 10000;
 
 bool VistaX(int vista) { return vista % 2 == 1; }
-void Allinea(QZ_Dxf* dev, int align) {
-    if (dev->Canvas) dev->Canvas->SetTextAlign(align);
-}
-void Trasparente(QZ_Dxf* dev) {
-    if (dev->Canvas) dev->Canvas->SetBkMode(TRANSPARENT);
-}
-void Font(QZ_Dxf* dev, int angle, const QzFont& f) { SetCanvasFont(dev->Canvas, angle, &f); }
-int AltezzaM(QZ_Dxf* dev) { return dev->Canvas ? dev->Canvas->TextHeight("M") : 0; }
-int LarghezzaM(QZ_Dxf* dev) { return dev->Canvas ? dev->Canvas->TextWidth("M") : 0; }
 void Linea(QZ_Dxf* dev, cPointR a, cPointR b) { dev->LineR(a, b, ScalaGrafica); }
 // "%.2f" whatever the process locale.
 std::string DueDecimali(double v) {
@@ -274,7 +265,7 @@ void DiagrammaVerticale(ModelloGrafica& m, QZ_Dxf* dev) {
     }
     StileQuoteDiagramma(m, dev);
     const double W = F * k / ScalaGrafica;
-    const int h = AltezzaM(dev);
+    const int h = AltezzaTesto(dev, "M");
     const int nz = PassiGriglia(zb - zt, 0.5);
     for (int i = 0; i <= nz; ++i) {
         const double t = zt + 0.5 * i;
@@ -323,7 +314,7 @@ void DiagrammaOrizzontale(ModelloGrafica& m, QZ_Dxf* dev) {
     m.PoligonoTensioni.DrawScaledXY(*dev, ScalaGrafica, -k, o);
     StileQuoteDiagramma(m, dev);
     const double H = F * k / ScalaGrafica;
-    const int h = AltezzaM(dev);
+    const int h = AltezzaTesto(dev, "M");
     const double passo = H / 5;
     const int nf = PassiGriglia(H, passo);
     for (int j = 0; j <= nf; ++j) {
@@ -335,7 +326,7 @@ void DiagrammaOrizzontale(ModelloGrafica& m, QZ_Dxf* dev) {
     }
     Font(dev, -900, m.FontQuote);
     Allinea(dev, TA_BOTTOM);
-    const int wM = LarghezzaM(dev);
+    const int wM = LarghezzaTesto(dev, "M");
     const int ng = PassiGriglia(a1 - a0, 0.5);
     for (int i = 0; i <= ng; ++i) {
         const double g = a0 + 0.5 * i;
@@ -383,7 +374,7 @@ void DrawValoriTensioni(ModelloGrafica& m, QZ_Dxf* dev) {
         RiquadroScala(m, dev, A, B, TA_RIGHT | TA_TOP);
         const double passo = std::fabs(zb - zt) / n;
         const double largo = B.x - A.x;
-        const int h = AltezzaM(dev);
+        const int h = AltezzaTesto(dev, "M");
         for (int i = 0; i <= n; ++i) {
             const double e = -zt - i * passo;
             Linea(dev, cPointR(A.x, e), cPointR(A.x + 0.4 * largo, e));

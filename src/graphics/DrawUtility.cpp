@@ -62,6 +62,20 @@ void SetCanvasFont(Canvas* canvas, int angle, const QzFont* font) {
     canvas->SetFont(CreateFontLog(lf, font->color));
 }
 
+void Font(QZ_Dxf* dev, int angle, const QzFont& font) { SetCanvasFont(dev->Canvas, angle, &font); }
+
+void Allinea(QZ_Dxf* dev, int align) {
+    if (dev->Canvas) dev->Canvas->SetTextAlign(align);
+}
+
+void Trasparente(QZ_Dxf* dev) {
+    if (dev->Canvas) dev->Canvas->SetBkMode(TRANSPARENT);
+}
+
+int AltezzaTesto(QZ_Dxf* dev, const std::string& text) { return dev->Canvas ? dev->Canvas->TextHeight(text) : 0; }
+
+int LarghezzaTesto(QZ_Dxf* dev, const std::string& text) { return dev->Canvas ? dev->Canvas->TextWidth(text) : 0; }
+
 std::string FindFirstMarker(const std::string& text) {
     static const char* const markers[] = {"__S", "__B", "__I", "__U", "__R", "__P", "__A", "__C"};
     size_t best = std::string::npos;

@@ -30,6 +30,14 @@ void SetCanvasFont(Canvas* canvas, int angle, const QzFont* font);
 // A font made from a LOGFONT, with the colour.
 QzFont CreateFontLog(const LogFont& lf, TColor colour);
 
+// Text settings and measures on the device's canvas, for the painters; no
+// effect (and 0) when the device writes only DXF.
+void Font(QZ_Dxf* dev, int angle, const QzFont& font);
+void Allinea(QZ_Dxf* dev, int align);
+void Trasparente(QZ_Dxf* dev);
+int AltezzaTesto(QZ_Dxf* dev, const std::string& text);
+int LarghezzaTesto(QZ_Dxf* dev, const std::string& text);
+
 // The markup of RichTextOut: a run between two equal markers.
 // "__S" Symbol face, "__B" bold, "__I" italic, "__U" underline, "__R" new
 // line, "__P" subscript, "__A" superscript, "__C" red.

@@ -14,15 +14,6 @@
 #include "model/Project.h"
 
 namespace {
-int AltezzaTesto(QZ_Dxf* dev, const char* t) { return dev->Canvas ? dev->Canvas->TextHeight(t) : 0; }
-int LarghezzaTesto(QZ_Dxf* dev, const std::string& t) { return dev->Canvas ? dev->Canvas->TextWidth(t) : 0; }
-void Allinea(QZ_Dxf* dev, int align) {
-    if (dev->Canvas) dev->Canvas->SetTextAlign(align);
-}
-void Trasparente(QZ_Dxf* dev) {
-    if (dev->Canvas) dev->Canvas->SetBkMode(TRANSPARENT);
-}
-void Font(QZ_Dxf* dev, int angle, const QzFont& f) { SetCanvasFont(dev->Canvas, angle, &f); }
 int Tronca(double v) { return static_cast<int>(v); }
 
 int NumeroFondazioni(const Progetto& p) {

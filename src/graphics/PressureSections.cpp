@@ -20,15 +20,6 @@ namespace {
 constexpr TColor ColoreDiagramma = 0x66B3FF;
 
 int Tronca(double v) { return static_cast<int>(v); }
-void Font(QZ_Dxf* dev, int angle, const QzFont& f) { SetCanvasFont(dev->Canvas, angle, &f); }
-int AltezzaTesto(QZ_Dxf* dev, const char* t) { return dev->Canvas ? dev->Canvas->TextHeight(t) : 0; }
-int LarghezzaTesto(QZ_Dxf* dev, const std::string& t) { return dev->Canvas ? dev->Canvas->TextWidth(t) : 0; }
-void Allinea(QZ_Dxf* dev, int align) {
-    if (dev->Canvas) dev->Canvas->SetTextAlign(align);
-}
-void Trasparente(QZ_Dxf* dev) {
-    if (dev->Canvas) dev->Canvas->SetBkMode(TRANSPARENT);
-}
 
 // No tension along a chord: negative ends become 0; with ends of opposite
 // sign the negative one moves to the zero crossing.

@@ -17,13 +17,6 @@
 namespace {
 constexpr double Pi = std::numbers::pi;
 int Tronca(double v) { return static_cast<int>(v); }
-void Allinea(QZ_Dxf* dev, int align) {
-    if (dev->Canvas) dev->Canvas->SetTextAlign(align);
-}
-void Trasparente(QZ_Dxf* dev) {
-    if (dev->Canvas) dev->Canvas->SetBkMode(TRANSPARENT);
-}
-void Font(QZ_Dxf* dev, int angle, const QzFont& f) { SetCanvasFont(dev->Canvas, angle, &f); }
 
 double LatoEquivalente(double diametro) { return std::sqrt(Pi * (diametro / 2) * (diametro / 2)); }
 
