@@ -141,16 +141,19 @@ std::shared_ptr<cDiagrammaC> CostruisciDiagrammaAbaco(Progetto& p, int vista) {
     return d;
 }
 
+void FattoriAbaco(ModelloGrafica& m) {
+    cPointR mn, mx;
+    if (!LimitiDatiAbaco(m.P, m.Vista(), mn, mx)) return;
+    const cPointR dim = DimensioniAbaco(mn, mx);
+    m.FattoriAbachi[1] = dim.x / dim.y;
+    m.FattoriAbachi[2] = 2.5 / dim.x;
+}
+
 void CreaDiagrammaAbaco(ModelloGrafica& m) {
     const int v = m.Vista();
     m.Diagramma.reset();
     if (!VistaAbaco(v)) return;
-    cPointR mn, mx;
-    if (LimitiDatiAbaco(m.P, v, mn, mx)) {
-        const cPointR dim = DimensioniAbaco(mn, mx);
-        m.FattoriAbachi[1] = dim.x / dim.y;
-        m.FattoriAbachi[2] = 2.5 / dim.x;
-    }
+    FattoriAbaco(m);
     m.Diagramma = CostruisciDiagrammaAbaco(m.P, v);
 }
 

@@ -29,6 +29,11 @@ bool LimitiDatiAbaco(const Progetto& p, int vista, cPointR& minimo, cPointR& mas
 // half a unit either side of the value).
 cPointR DimensioniAbaco(const cPointR& minimo, const cPointR& massimo);
 
+// The chart factors of the model for its current view (2-7) from the data:
+// FattoriAbachi[1] = width / height, FattoriAbachi[2] = 2.5 / width; left
+// alone when the chart has no point.
+void FattoriAbaco(ModelloGrafica& m);
+
 // The chart of view `vista` built from the project's grids and the view's
 // style record (whose empty fonts it completes from the default font: title
 // 12, axis values 5, axis titles 8 points), drawn as a square of 250 logical

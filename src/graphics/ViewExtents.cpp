@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "compute/StressProfiles.h"
+#include "graphics/Abachi.h"
 #include "graphics/ModelloGrafica.h"
 #include "model/CombinationFactors.h"
 #include "model/Project.h"
@@ -173,33 +174,8 @@ cPoligono IngombroSezioneBulbo(ModelloGrafica& m) {
     return Telaio(r0, lungoX ? ps.x : ps.y, r1, -t.LimitiVistaTensioni[2].y, AltezzaSezione(m.P));
 }
 
-bool LimitiAbaco(const ModelloGrafica& m, int vista, double& xmin, double& ymin, double& xmax, double& ymax) {
-    xmin = ymin = 1e10;
-    xmax = ymax = -1e10;
-    if (vista < 2 || vista > 7) return false;
-    bool trovato = false;
-    for (const std::vector<cPointR>& curva : m.P.risultati.abachi.griglie[static_cast<size_t>(vista - 2)])
-        for (const cPointR& q : curva) {
-            if (!std::isfinite(q.x) || !std::isfinite(q.y)) continue;
-            xmin = std::min(xmin, q.x);
-            xmax = std::max(xmax, q.x);
-            ymin = std::min(ymin, q.y);
-            ymax = std::max(ymax, q.y);
-            trovato = true;
-        }
-    return trovato;
-}
-
 cPoligono IngombroAbaco(ModelloGrafica& m) {
-    double x0, y0, x1, y1;
-    if (LimitiAbaco(m, m.Vista(), x0, y0, x1, y1)) {
-        // A chart of one point or of constant curves has no width or height:
-        // count it as 1 rather than divide by zero.
-        const double dx = x1 - x0 > 0 ? x1 - x0 : 1.0;
-        const double dy = y1 - y0 > 0 ? y1 - y0 : 1.0;
-        m.FattoriAbachi[1] = dx / dy;
-        m.FattoriAbachi[2] = 2.5 / dx;
-    }
+    FattoriAbaco(m);
     // Corners (-1.25, -2.5) and (1.25, 0) of the 2.5 m square.
     const cPointR A(-1.25, -2.5), B(1.25, 0);
     const double destra = B.x + 0.2 * (B.x - A.x);

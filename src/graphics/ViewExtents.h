@@ -23,10 +23,6 @@ const cPoligono& AggiornaContornoCalcolo(ModelloGrafica& m);
 // sections (15, 16).
 cPoligono IngombroSezioneTensioni(ModelloGrafica& m);
 cPoligono IngombroSezioneBulbo(ModelloGrafica& m);
-// Data limits over every point of every curve of the chart of view `vista`
-// (2..7); false when the chart has no point (the limits stay at 1e10 /
-// -1e10).
-bool LimitiAbaco(const ModelloGrafica& m, int vista, double& xmin, double& ymin, double& xmax, double& ymax);
 // The frame of the design charts: each chart is drawn as a 2.5 m square
 // (FattoriAbachi[1] = dx / dy, FattoriAbachi[2] = 2.5 / dx, a zero width or
 // height counted as 1) with room for the legend on the right; the same
