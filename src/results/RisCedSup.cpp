@@ -11,6 +11,7 @@
 #include <array>
 #include <tuple>
 
+#include "controls/PanelColor.h"
 #include "model/Project.h"
 #include "platform/Shell.h"
 #include "results/CedDiff.h"
@@ -25,15 +26,9 @@ namespace {
 const char* const TitoliPagine[] = {"Edometrico (modulo)", "Edometrico (curva)", "Elastico",
                                     "Skempton",            "Schertmann",         "Burland e Burbidge"};
 
-QColor Colore(TColor c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
-
 QWidget* Pannello(TColor sfondo, int altezza) {
-    auto* w = new QFrame;
-    w->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    w->setAutoFillBackground(true);
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, Colore(sfondo));
-    w->setPalette(pal);
+    auto* w = new TPanelColor;
+    w->SetColor(sfondo);
     if (altezza > 0) w->setFixedHeight(altezza);
     return w;
 }

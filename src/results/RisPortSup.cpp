@@ -11,6 +11,7 @@
 
 #include "model/CombinationFactors.h"
 #include "model/Project.h"
+#include "platform/QtText.h"
 #include "platform/Shell.h"
 #include "results/RisultatiSupComuni.h"
 
@@ -23,12 +24,10 @@ namespace {
 const char* const NomiMetodo[] = {"Terzaghi", "Meyerhof", "Hansen",         "Vesic",   "Brinch-Hansen",
                                   "EC7",      "EC7",      "Maugeri-Novità", "Cascone", "Paolucci-Pecker"};
 
-QColor Colore(TColor c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
-
 void Sfondo(QWidget* w, TColor c) {
     w->setAutoFillBackground(true);
     QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, Colore(c));
+    pal.setColor(QPalette::Window, ToQColor(c));
     w->setPalette(pal);
 }
 
@@ -39,7 +38,7 @@ QGroupBox* Gruppo(const QString& titolo, const char* nome, TColor testo, TColor 
     f.setBold(true);
     g->setFont(f);
     Sfondo(g, sfondo);
-    g->setStyleSheet(QString("QGroupBox::title { color: %1; }").arg(Colore(testo).name()));
+    g->setStyleSheet(QString("QGroupBox::title { color: %1; }").arg(ToQColor(testo).name()));
     return g;
 }
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "model/Project.h"
+#include "platform/QtText.h"
 
 namespace risultati_sup {
 
@@ -89,7 +90,7 @@ QFrame* PannelloScorrimento(QWidget* parent, QLabel*& caption, QPushButton*& pre
 void ColoreTesto(QLabel* l, TColor c) {
     if (!l) return;
     QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, QColor(GetRValue(c), GetGValue(c), GetBValue(c)));
+    pal.setColor(QPalette::WindowText, ToQColor(c));
     l->setPalette(pal);
 }
 
