@@ -115,12 +115,8 @@ TfrmRisPortSup::TfrmRisPortSup(QWidget* owner, Progetto& p)
     : QWidget(owner, Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       p_(p) {
-    setObjectName("frmRisPortSup");
-    setAttribute(Qt::WA_DeleteOnClose);
+    PreparaFinestra(this, "frmRisPortSup");
     frmRisPortSup = this;
-    QFont base("MS Sans Serif");
-    base.setPointSize(8);
-    setFont(base);
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(0, 0, 0, 4);
 
@@ -280,12 +276,8 @@ TfrmRisPortSup::TfrmRisPortSup(QWidget* owner, Progetto& p)
     SetTitolo();
     panelfond->setText(NomeFondazione(p_, 0));
     panelcomb->setText("comb n° 1");
-    const bool piuComb = NumeroCombinazioni(p_) > 1;
-    sbcombprec->setEnabled(piuComb);
-    sbcombsucc->setEnabled(piuComb);
-    const bool piuFond = NumeroFondazioni(p_) > 1;
-    sbfondprec->setEnabled(piuFond);
-    sbfondsucc->setEnabled(piuFond);
+    AbilitaScorrimento(sbcombprec, sbcombsucc, NumeroCombinazioni(p_));
+    AbilitaScorrimento(sbfondprec, sbfondsucc, NumeroFondazioni(p_));
     SetRisultati();
     SetPediciProgetto();
     if (p_.datiProgetto.modoFondazione == MODO_RILEVATO) {
@@ -317,14 +309,8 @@ void TfrmRisPortSup::closeEvent(QCloseEvent* e) {
 void TfrmRisPortSup::Pannelli() {
     auto* basso = new QHBoxLayout;
     basso->setContentsMargins(4, 0, 4, 0);
-    basso->addWidget(
-        PannelloScorrimento(this, panelfond, sbfondprec, sbfondsucc, "panelfond", clMaroon, 276, 32, 2, 25));
-    basso->addWidget(
-        PannelloScorrimento(this, panelcomb, sbcombprec, sbcombsucc, "panelcomb", clNavy, 163, 32, 2, 25));
-    sbfondprec->setObjectName("sbfondprec");
-    sbfondsucc->setObjectName("sbfondsucc");
-    sbcombprec->setObjectName("sbcombprec");
-    sbcombsucc->setObjectName("sbcombsucc");
+    basso->addWidget(PannelloScorrimento(this, panelfond, sbfondprec, sbfondsucc, "fond", clMaroon, 276, 32, 2, 25));
+    basso->addWidget(PannelloScorrimento(this, panelcomb, sbcombprec, sbcombsucc, "comb", clNavy, 163, 32, 2, 25));
     auto* bottoni = new QHBoxLayout;
     bottoni->addStretch(1);
     Button1 = new QPushButton("Chiudi", this);
@@ -454,9 +440,7 @@ void DopoFondazione(TfrmRisPortSup& w, const Progetto& p) {
     w.panelfond->setText(NomeFondazione(p, w.Fondazione()));
     w.combinazione = 0;
     w.panelcomb->setText("comb n° 1");
-    const bool piu = NumeroCombinazioni(p) > 1;
-    w.sbcombprec->setEnabled(piu);
-    w.sbcombsucc->setEnabled(piu);
+    AbilitaScorrimento(w.sbcombprec, w.sbcombsucc, NumeroCombinazioni(p));
     w.SetRisultati();
     w.SetTitolo();
 }
