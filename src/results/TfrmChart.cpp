@@ -213,17 +213,16 @@ TfrmChart::TfrmChart(QWidget* owner) : QDialog(owner) {
     Evidenziapunti1->setVisible(false);
 }
 
-TfrmChart::~TfrmChart() {
-    if (frmChartD() == this) frmChartD() = nullptr;
-    if (frmChartMC() == this) frmChartMC() = nullptr;
-    if (frmChartCC() == this) frmChartCC() = nullptr;
-}
+TfrmChart::~TfrmChart() { Dimentica(); }
 
 void TfrmChart::closeEvent(QCloseEvent* e) {
-    if (frmChartD() == this) frmChartD() = nullptr;
-    if (frmChartMC() == this) frmChartMC() = nullptr;
-    if (frmChartCC() == this) frmChartCC() = nullptr;
+    Dimentica();
     e->accept();
+}
+
+void TfrmChart::Dimentica() {
+    for (TfrmChart** istanza : {&frmChartD(), &frmChartMC(), &frmChartCC()})
+        if (*istanza == this) *istanza = nullptr;
 }
 
 void TfrmChart::Imposta() {
