@@ -577,10 +577,8 @@ void TfrmRisCedSup::SetRisultati() {
 void TfrmRisCedSup::DopoFondazione() {
     panelfond->setText(NomeFondazione(p_, Fondazione()));
     combinazione = 0;
-    panelcomb->setText("Comb. n° 1");
     AbilitaScorrimento(sbcombprec, sbcombsucc, NumeroCombinazioni(p_));
-    SetRisultati();
-    setWindowTitle("Risultati cedimenti ** " + QString::fromStdString(NomeTipo(p_, combinazione)));
+    DopoCombinazione();
 }
 
 void TfrmRisCedSup::DopoCombinazione() {

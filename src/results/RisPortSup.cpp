@@ -435,37 +435,35 @@ void TfrmRisPortSup::SetRisultati() {
     L("Label40")->setText(QString("forma = ") + (s == 1 ? "rettangolare" : s == 2 ? "circolare" : "nastriforme"));
 }
 
-namespace {
-void DopoFondazione(TfrmRisPortSup& w, const Progetto& p) {
-    w.panelfond->setText(NomeFondazione(p, w.Fondazione()));
-    w.combinazione = 0;
-    w.panelcomb->setText("comb n° 1");
-    AbilitaScorrimento(w.sbcombprec, w.sbcombsucc, NumeroCombinazioni(p));
-    w.SetRisultati();
-    w.SetTitolo();
+void TfrmRisPortSup::DopoFondazione() {
+    panelfond->setText(NomeFondazione(p_, Fondazione()));
+    combinazione = 0;
+    AbilitaScorrimento(sbcombprec, sbcombsucc, NumeroCombinazioni(p_));
+    DopoCombinazione();
 }
-}  // namespace
+
+void TfrmRisPortSup::DopoCombinazione() {
+    panelcomb->setText("comb n° " + QString::number(combinazione + 1));
+    SetRisultati();
+    SetTitolo();
+}
 
 void TfrmRisPortSup::sbfondprecClick() {
     p_.fondazioneSelezionata = Precedente(Fondazione(), NumeroFondazioni(p_));
-    DopoFondazione(*this, p_);
+    DopoFondazione();
 }
 
 void TfrmRisPortSup::sbfondsuccClick() {
     p_.fondazioneSelezionata = Successiva(Fondazione(), NumeroFondazioni(p_));
-    DopoFondazione(*this, p_);
+    DopoFondazione();
 }
 
 void TfrmRisPortSup::sbcombprecClick() {
     combinazione = Precedente(combinazione, NumeroCombinazioni(p_));
-    panelcomb->setText("comb n° " + QString::number(combinazione + 1));
-    SetRisultati();
-    SetTitolo();
+    DopoCombinazione();
 }
 
 void TfrmRisPortSup::sbcombsuccClick() {
     combinazione = Successiva(combinazione, NumeroCombinazioni(p_));
-    panelcomb->setText("comb n° " + QString::number(combinazione + 1));
-    SetRisultati();
-    SetTitolo();
+    DopoCombinazione();
 }
