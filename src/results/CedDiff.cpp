@@ -32,13 +32,9 @@ QPoint PosizioneSulloSchermo(QPoint desiderato, QSize dimensione, QPoint riferim
 
 TfrmCedDiff::TfrmCedDiff(QWidget* owner, Progetto& p, int left, int top, int k)
     : QWidget(owner, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint), p_(p) {
-    setObjectName("frmCedDiff");
+    PreparaFinestra(this, "frmCedDiff");
     setWindowTitle("Cedimenti differenziali");
-    setAttribute(Qt::WA_DeleteOnClose);
     frmCedDiff = this;
-    QFont base("MS Sans Serif");
-    base.setPointSize(8);
-    setFont(base);
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(0, 0, 0, 0);
     QzGrid1 = new QzGrid(this);

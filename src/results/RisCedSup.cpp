@@ -11,6 +11,7 @@
 #include <array>
 #include <tuple>
 
+#include "controls/PanelColor.h"
 #include "model/Project.h"
 #include "platform/Shell.h"
 #include "results/CedDiff.h"
@@ -25,15 +26,9 @@ namespace {
 const char* const TitoliPagine[] = {"Edometrico (modulo)", "Edometrico (curva)", "Elastico",
                                     "Skempton",            "Schertmann",         "Burland e Burbidge"};
 
-QColor Colore(TColor c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
-
 QWidget* Pannello(TColor sfondo, int altezza) {
-    auto* w = new QFrame;
-    w->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    w->setAutoFillBackground(true);
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, Colore(sfondo));
-    w->setPalette(pal);
+    auto* w = new TPanelColor;
+    w->SetColor(sfondo);
     if (altezza > 0) w->setFixedHeight(altezza);
     return w;
 }
@@ -98,12 +93,8 @@ TfrmRisCedSup::TfrmRisCedSup(QWidget* owner, Progetto& p)
     : QWidget(owner, Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       p_(p) {
-    setObjectName("frmRisCedSup");
-    setAttribute(Qt::WA_DeleteOnClose);
+    PreparaFinestra(this, "frmRisCedSup");
     frmRisCedSup = this;
-    QFont base("MS Sans Serif");
-    base.setPointSize(8);
-    setFont(base);
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(0);
@@ -247,10 +238,10 @@ TfrmRisCedSup::TfrmRisCedSup(QWidget* owner, Progetto& p)
         p10->setFixedHeight(61);
         auto* g = new QGridLayout(p10);
         g->setContentsMargins(4, 2, 4, 2);
-        g->addWidget(
-            PannelloScorrimento(p10, panelfond, sbfondprec, sbfondsucc, "panelfond", clMaroon, 312, 28, 1, 24), 0, 0);
-        g->addWidget(
-            PannelloScorrimento(p10, panelcomb, sbcombprec, sbcombsucc, "panelcomb", clNavy, 180, 28, 1, 24), 0, 1);
+        QFrame* fond = PannelloScorrimento(p10, panelfond, sbfondprec, sbfondsucc, "fond", clMaroon, 312, 28, 1, 24);
+        QFrame* comb = PannelloScorrimento(p10, panelcomb, sbcombprec, sbcombsucc, "comb", clNavy, 180, 28, 1, 24);
+        g->addWidget(fond, 0, 0);
+        g->addWidget(comb, 0, 1);
         sbCedDiff = new QPushButton("Cedimenti differenziali >>", p10);
         sbCedDiff->setObjectName("sbCedDiff");
         sbCedDiff->setCheckable(true);
@@ -268,10 +259,6 @@ TfrmRisCedSup::TfrmRisCedSup(QWidget* owner, Progetto& p)
         g->addLayout(bottoni, 1, 1);
         v->addWidget(p10);
     }
-    sbfondprec->setObjectName("sbfondprec");
-    sbfondsucc->setObjectName("sbfondsucc");
-    sbcombprec->setObjectName("sbcombprec");
-    sbcombsucc->setObjectName("sbcombsucc");
     connect(sbfondprec, &QPushButton::clicked, this, [this] { sbfondprecClick(); });
     connect(sbfondsucc, &QPushButton::clicked, this, [this] { sbfondsuccClick(); });
     connect(sbcombprec, &QPushButton::clicked, this, [this] { sbcombprecClick(); });
@@ -291,12 +278,8 @@ TfrmRisCedSup::TfrmRisCedSup(QWidget* owner, Progetto& p)
     fondazione_ = 0;
     panelfond->setText(NomeFondazione(p_, 0));
     panelcomb->setText("Comb. n° 1");
-    const bool piuComb = NumeroCombinazioni(p_) > 1;
-    sbcombprec->setEnabled(piuComb);
-    sbcombsucc->setEnabled(piuComb);
-    const bool piuFond = NumeroFondazioni(p_) > 1;
-    sbfondprec->setEnabled(piuFond);
-    sbfondsucc->setEnabled(piuFond);
+    AbilitaScorrimento(sbcombprec, sbcombsucc, NumeroCombinazioni(p_));
+    AbilitaScorrimento(sbfondprec, sbfondsucc, NumeroFondazioni(p_));
     // Every grid gets its columns: a tab that is not shown is never asked
     // for a cell.
     SetGrigliaEdometrico();
@@ -594,12 +577,8 @@ void TfrmRisCedSup::SetRisultati() {
 void TfrmRisCedSup::DopoFondazione() {
     panelfond->setText(NomeFondazione(p_, Fondazione()));
     combinazione = 0;
-    panelcomb->setText("Comb. n° 1");
-    const bool piu = NumeroCombinazioni(p_) > 1;
-    sbcombprec->setEnabled(piu);
-    sbcombsucc->setEnabled(piu);
-    SetRisultati();
-    setWindowTitle("Risultati cedimenti ** " + QString::fromStdString(NomeTipo(p_, combinazione)));
+    AbilitaScorrimento(sbcombprec, sbcombsucc, NumeroCombinazioni(p_));
+    DopoCombinazione();
 }
 
 void TfrmRisCedSup::DopoCombinazione() {

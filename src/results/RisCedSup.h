@@ -41,8 +41,6 @@ public:
     int Combinazione() const { return combinazione; }
     int Fondazione() const;
     QLabel* Etichetta(const QString& nome) const;
-    // The tab of settlement method m (0 to 5).
-    int PaginaMetodo(int m) const { return m; }
 
     QTabWidget* PageControl1;
     QzGrid* QzGrid1;  // Schmertmann

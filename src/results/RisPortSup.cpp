@@ -11,6 +11,7 @@
 
 #include "model/CombinationFactors.h"
 #include "model/Project.h"
+#include "platform/QtText.h"
 #include "platform/Shell.h"
 #include "results/RisultatiSupComuni.h"
 
@@ -23,12 +24,10 @@ namespace {
 const char* const NomiMetodo[] = {"Terzaghi", "Meyerhof", "Hansen",         "Vesic",   "Brinch-Hansen",
                                   "EC7",      "EC7",      "Maugeri-Novità", "Cascone", "Paolucci-Pecker"};
 
-QColor Colore(TColor c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
-
 void Sfondo(QWidget* w, TColor c) {
     w->setAutoFillBackground(true);
     QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, Colore(c));
+    pal.setColor(QPalette::Window, ToQColor(c));
     w->setPalette(pal);
 }
 
@@ -39,7 +38,7 @@ QGroupBox* Gruppo(const QString& titolo, const char* nome, TColor testo, TColor 
     f.setBold(true);
     g->setFont(f);
     Sfondo(g, sfondo);
-    g->setStyleSheet(QString("QGroupBox::title { color: %1; }").arg(Colore(testo).name()));
+    g->setStyleSheet(QString("QGroupBox::title { color: %1; }").arg(ToQColor(testo).name()));
     return g;
 }
 
@@ -116,12 +115,8 @@ TfrmRisPortSup::TfrmRisPortSup(QWidget* owner, Progetto& p)
     : QWidget(owner, Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       p_(p) {
-    setObjectName("frmRisPortSup");
-    setAttribute(Qt::WA_DeleteOnClose);
+    PreparaFinestra(this, "frmRisPortSup");
     frmRisPortSup = this;
-    QFont base("MS Sans Serif");
-    base.setPointSize(8);
-    setFont(base);
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(0, 0, 0, 4);
 
@@ -281,12 +276,8 @@ TfrmRisPortSup::TfrmRisPortSup(QWidget* owner, Progetto& p)
     SetTitolo();
     panelfond->setText(NomeFondazione(p_, 0));
     panelcomb->setText("comb n° 1");
-    const bool piuComb = NumeroCombinazioni(p_) > 1;
-    sbcombprec->setEnabled(piuComb);
-    sbcombsucc->setEnabled(piuComb);
-    const bool piuFond = NumeroFondazioni(p_) > 1;
-    sbfondprec->setEnabled(piuFond);
-    sbfondsucc->setEnabled(piuFond);
+    AbilitaScorrimento(sbcombprec, sbcombsucc, NumeroCombinazioni(p_));
+    AbilitaScorrimento(sbfondprec, sbfondsucc, NumeroFondazioni(p_));
     SetRisultati();
     SetPediciProgetto();
     if (p_.datiProgetto.modoFondazione == MODO_RILEVATO) {
@@ -318,14 +309,8 @@ void TfrmRisPortSup::closeEvent(QCloseEvent* e) {
 void TfrmRisPortSup::Pannelli() {
     auto* basso = new QHBoxLayout;
     basso->setContentsMargins(4, 0, 4, 0);
-    basso->addWidget(
-        PannelloScorrimento(this, panelfond, sbfondprec, sbfondsucc, "panelfond", clMaroon, 276, 32, 2, 25));
-    basso->addWidget(
-        PannelloScorrimento(this, panelcomb, sbcombprec, sbcombsucc, "panelcomb", clNavy, 163, 32, 2, 25));
-    sbfondprec->setObjectName("sbfondprec");
-    sbfondsucc->setObjectName("sbfondsucc");
-    sbcombprec->setObjectName("sbcombprec");
-    sbcombsucc->setObjectName("sbcombsucc");
+    basso->addWidget(PannelloScorrimento(this, panelfond, sbfondprec, sbfondsucc, "fond", clMaroon, 276, 32, 2, 25));
+    basso->addWidget(PannelloScorrimento(this, panelcomb, sbcombprec, sbcombsucc, "comb", clNavy, 163, 32, 2, 25));
     auto* bottoni = new QHBoxLayout;
     bottoni->addStretch(1);
     Button1 = new QPushButton("Chiudi", this);
@@ -450,39 +435,35 @@ void TfrmRisPortSup::SetRisultati() {
     L("Label40")->setText(QString("forma = ") + (s == 1 ? "rettangolare" : s == 2 ? "circolare" : "nastriforme"));
 }
 
-namespace {
-void DopoFondazione(TfrmRisPortSup& w, const Progetto& p) {
-    w.panelfond->setText(NomeFondazione(p, w.Fondazione()));
-    w.combinazione = 0;
-    w.panelcomb->setText("comb n° 1");
-    const bool piu = NumeroCombinazioni(p) > 1;
-    w.sbcombprec->setEnabled(piu);
-    w.sbcombsucc->setEnabled(piu);
-    w.SetRisultati();
-    w.SetTitolo();
+void TfrmRisPortSup::DopoFondazione() {
+    panelfond->setText(NomeFondazione(p_, Fondazione()));
+    combinazione = 0;
+    AbilitaScorrimento(sbcombprec, sbcombsucc, NumeroCombinazioni(p_));
+    DopoCombinazione();
 }
-}  // namespace
+
+void TfrmRisPortSup::DopoCombinazione() {
+    panelcomb->setText("comb n° " + QString::number(combinazione + 1));
+    SetRisultati();
+    SetTitolo();
+}
 
 void TfrmRisPortSup::sbfondprecClick() {
     p_.fondazioneSelezionata = Precedente(Fondazione(), NumeroFondazioni(p_));
-    DopoFondazione(*this, p_);
+    DopoFondazione();
 }
 
 void TfrmRisPortSup::sbfondsuccClick() {
     p_.fondazioneSelezionata = Successiva(Fondazione(), NumeroFondazioni(p_));
-    DopoFondazione(*this, p_);
+    DopoFondazione();
 }
 
 void TfrmRisPortSup::sbcombprecClick() {
     combinazione = Precedente(combinazione, NumeroCombinazioni(p_));
-    panelcomb->setText("comb n° " + QString::number(combinazione + 1));
-    SetRisultati();
-    SetTitolo();
+    DopoCombinazione();
 }
 
 void TfrmRisPortSup::sbcombsuccClick() {
     combinazione = Successiva(combinazione, NumeroCombinazioni(p_));
-    panelcomb->setText("comb n° " + QString::number(combinazione + 1));
-    SetRisultati();
-    SetTitolo();
+    DopoCombinazione();
 }

@@ -55,6 +55,9 @@ protected:
 
 private:
     void Pannelli();
+    // After a step of foundation (back to the first combination) or of combination.
+    void DopoFondazione();
+    void DopoCombinazione();
     Progetto& p_;
     int fondazione_ = 0;
 };

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "model/Project.h"
+#include "platform/QtText.h"
 
 namespace risultati_sup {
 
@@ -61,8 +62,16 @@ QString ValU(double v, TipoUnita kind, int decimals) {
     return QString::fromStdString(FormatValueUnit(v, kind, decimals));
 }
 
+void PreparaFinestra(QWidget* w, const char* nome) {
+    w->setObjectName(nome);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    QFont base("MS Sans Serif");
+    base.setPointSize(8);
+    w->setFont(base);
+}
+
 QFrame* PannelloScorrimento(QWidget* parent, QLabel*& caption, QPushButton*& prec, QPushButton*& succ,
-                            const char* nome, TColor colore, int larghezza, int altezza, int margine,
+                            const char* chiave, TColor colore, int larghezza, int altezza, int margine,
                             int altezzaBottoni) {
     auto* frame = new QFrame(parent);
     frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -71,10 +80,12 @@ QFrame* PannelloScorrimento(QWidget* parent, QLabel*& caption, QPushButton*& pre
     h->setContentsMargins(margine, margine, margine, margine);
     prec = new QPushButton("<<", frame);
     succ = new QPushButton(">>", frame);
+    prec->setObjectName(QString("sb%1prec").arg(chiave));
+    succ->setObjectName(QString("sb%1succ").arg(chiave));
     prec->setFixedSize(35, altezzaBottoni);
     succ->setFixedSize(35, altezzaBottoni);
     caption = new QLabel(frame);
-    caption->setObjectName(nome);
+    caption->setObjectName(QString("panel%1").arg(chiave));
     caption->setAlignment(Qt::AlignCenter);
     QFont f = caption->font();
     f.setBold(true);
@@ -86,10 +97,15 @@ QFrame* PannelloScorrimento(QWidget* parent, QLabel*& caption, QPushButton*& pre
     return frame;
 }
 
+void AbilitaScorrimento(QPushButton* prec, QPushButton* succ, int n) {
+    prec->setEnabled(n > 1);
+    succ->setEnabled(n > 1);
+}
+
 void ColoreTesto(QLabel* l, TColor c) {
     if (!l) return;
     QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, QColor(GetRValue(c), GetGValue(c), GetBValue(c)));
+    pal.setColor(QPalette::WindowText, ToQColor(c));
     l->setPalette(pal);
 }
 

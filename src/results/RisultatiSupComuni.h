@@ -42,11 +42,17 @@ QString ValU(double v, TipoUnita kind, int decimals);
 // The text colour of a label.
 void ColoreTesto(QLabel* l, TColor c);
 TColor ColoreTesto(const QLabel* l);
-// A sunken panel of larghezza x altezza on `parent` holding "<<", a bold caption named `nome`
-// in `colore` and ">>" (the browsing of foundations or combinations); `margine` around them,
-// buttons 35 x altezzaBottoni.
+// The start every result window shares: its object name, freed when closed,
+// the font of the forms (MS Sans Serif 8).
+void PreparaFinestra(QWidget* w, const char* nome);
+// A sunken panel of larghezza x altezza on `parent` holding "<<", a bold caption in `colore`
+// and ">>" (the browsing of foundations or combinations); `margine` around them, buttons
+// 35 x altezzaBottoni. Named after `chiave` ("fond", "comb"): caption "panel<chiave>",
+// buttons "sb<chiave>prec" and "sb<chiave>succ".
 QFrame* PannelloScorrimento(QWidget* parent, QLabel*& caption, QPushButton*& prec, QPushButton*& succ,
-                            const char* nome, TColor colore, int larghezza, int altezza, int margine,
+                            const char* chiave, TColor colore, int larghezza, int altezza, int margine,
                             int altezzaBottoni);
+// Both browsing buttons enabled when there is more than one of `n`.
+void AbilitaScorrimento(QPushButton* prec, QPushButton* succ, int n);
 
 }  // namespace risultati_sup

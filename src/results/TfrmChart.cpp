@@ -213,17 +213,16 @@ TfrmChart::TfrmChart(QWidget* owner) : QDialog(owner) {
     Evidenziapunti1->setVisible(false);
 }
 
-TfrmChart::~TfrmChart() {
-    if (frmChartD() == this) frmChartD() = nullptr;
-    if (frmChartMC() == this) frmChartMC() = nullptr;
-    if (frmChartCC() == this) frmChartCC() = nullptr;
-}
+TfrmChart::~TfrmChart() { Dimentica(); }
 
 void TfrmChart::closeEvent(QCloseEvent* e) {
-    if (frmChartD() == this) frmChartD() = nullptr;
-    if (frmChartMC() == this) frmChartMC() = nullptr;
-    if (frmChartCC() == this) frmChartCC() = nullptr;
+    Dimentica();
     e->accept();
+}
+
+void TfrmChart::Dimentica() {
+    for (TfrmChart** istanza : {&frmChartD(), &frmChartMC(), &frmChartCC()})
+        if (*istanza == this) *istanza = nullptr;
 }
 
 void TfrmChart::Imposta() {
@@ -441,11 +440,15 @@ void TfrmChart::AdattaAssi() {
     }
     const double mx = x1 > x0 ? (x1 - x0) * 0.05 : 1, my = y1 > y0 ? (y1 - y0) * 0.05 : 1;
     asseX_->setRange(x0 - mx, x1 + mx);
-    // The legend names the series that hold points.
+    // The legend names the series that hold points; with none to name it
+    // leaves its room to the plot.
+    bool voci = false;
     for (size_t i = 0; i < serie_.size(); ++i) {
         const bool voce = serie_[i]->count() > 0 && !senzaLegenda_[i];
         for (QLegendMarker* m : chart_->legend()->markers(serie_[i])) m->setVisible(voce);
+        voci = voci || voce;
     }
+    chart_->legend()->setVisible(voci);
     asseY_->setRange(y0 - my, y1 + my);
 }
 

@@ -81,6 +81,8 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    // Clears the process-wide instance that names this window.
+    void Dimentica();
     void Aggiungi(int indice, double x, double y);
     void AdattaAssi();
 

@@ -20,6 +20,7 @@
 #include "results/ComandiRisultati.h"
 #include "results/TfrmDettagliPalo.h"
 #include "support/ResultFixtures.h"
+#include "support/qt/RenderWindow.h"
 
 namespace {
 
@@ -218,7 +219,7 @@ TEST(DettagliPalo, TheInstalledOpenerShowsTheFirstPileOfTheProject) {
     w->setAttribute(Qt::WA_DeleteOnClose, false);
     EXPECT_EQ(w->windowTitle().toStdString(), "Dettagli risultati palo [comb 1] SLU - A1-M1");
     EXPECT_EQ(Testo(*w, "Label42"), "--");
-    w->grab().save("/tmp/dettagli_palo.png");
+    RenderWindow(w.get(), "dettagli_palo.png");
 
     r.palo = 3;  // no such pile
     EXPECT_EQ(ApriDettagliPaloInstallato()(nullptr, r), nullptr);

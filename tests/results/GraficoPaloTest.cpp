@@ -18,6 +18,7 @@
 #include "results/TfrmChart.h"
 #include "support/ResultProjects.h"
 #include "support/TempDir.h"
+#include "support/qt/RenderWindow.h"
 
 namespace {
 
@@ -149,7 +150,7 @@ TEST_F(GraficoPalo, LoadSettlementWindowShowsTheWorkingPointOfThePrincipalDirect
     EXPECT_EQ(Punti(*w, 0), (std::vector<QPointF>{{0.5, 2000}, {0.2, 1000}, {0, 0}}));
     EXPECT_EQ(Punti(*w, 1), (std::vector<QPointF>{{0.01234, 1500}}));
     EXPECT_EQ(Punti(*w, 2), (std::vector<QPointF>{{0.01234, 0}, {0.01234, 1500}, {0, 1500}}));
-    w->grab().save("/tmp/carico_cedimento.png");
+    RenderWindow(w, "carico_cedimento.png");
 
     w->RadioGroup1Click(1);
     EXPECT_EQ(w->TitoloGrafico(), "Diagramma carico-cedimento verticale");
