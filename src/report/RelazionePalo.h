@@ -26,6 +26,10 @@
 
 #include "report/RelazioneProgetto.h"
 
+namespace relazione_palo {
+struct TabellaNodi;
+}
+
 class RelazionePaloZORQ : public RelazioneProgetto {
 public:
     // Opens the report (see GeneratoreRelazione); ok false when it could not.
@@ -93,4 +97,11 @@ public:
     void WriteInviluppoResistenze();
     void WriteInviluppoTensioni();
     void WriteDichiarazioni();
+
+private:
+    // The node tables of every pile: one set a printed combination, or with
+    // `limiti` the limit ones (stored with the first combination). n and
+    // passo as for ScriviTabellaNodi; false when the user stopped the report.
+    bool WriteTabelleNodi(const relazione_palo::TabellaNodi& tab, const char* testata, bool limiti, int n,
+                          int passo);
 };

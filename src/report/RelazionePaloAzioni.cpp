@@ -7,9 +7,7 @@
 #include "report/RelazionePaloRisultati.h"
 #include "report/Table.h"
 
-using namespace relazione_palo;
-
-namespace {
+namespace relazione_palo {
 
 // One value column of a node group: the slot it reads, its kind, decimals.
 struct ColonnaNodi {
@@ -26,6 +24,12 @@ struct TabellaNodi {
     const char* allineamentiCorpo;
     std::vector<int> larghezzeGruppo;
 };
+
+}  // namespace relazione_palo
+
+using namespace relazione_palo;
+
+namespace {
 
 const TabellaNodi Azioni{2,
                          {{NODI_MOMENTO, MOMENTO, 2}, {NODI_TAGLIO, FORZA1, 2}, {NODI_SFORZO_NORMALE, FORZA1, 2}},
@@ -97,14 +101,40 @@ void LegendaSollecitazioni(GeneratoreRelazione& rel, const char* suffisso, const
 
 }  // namespace
 
+bool RelazionePaloZORQ::WriteTabelleNodi(const TabellaNodi& tab, const char* testata, bool limiti, int n,
+                                         int passo) {
+    // Without a pile or a calculation combination: headings and legends only.
+    if (!RisultatiPresenti(progetto)) return true;
+    const std::vector<const cWorkPalo*> pali = PaliLetti(progetto);
+    if (limiti) {
+        // The limit values do not depend on the combination: those stored
+        // with the first one.
+        for (const cWorkPalo* palo : pali) {
+            const RISULTATO_PALO_TERRENO* rt = RisultatoTerreno(*palo, 0);
+            if (!rt) continue;
+            ScriviTabellaNodi(*this, tab, testata, rt->nodi, palo->lunghezza, n, passo);
+            if (Fermata()) return false;
+        }
+        return true;
+    }
+    const int nc = NumeroCombinazioni(progetto);
+    for (int i = 0; i < nc; ++i) {
+        if (!progetto.relPalo.combinazioniStampa(i)) continue;
+        WriteIntestazioneCombinazione(i, 0);
+        for (const cWorkPalo* palo : pali) {
+            const RISULTATO_PALO* r = Risultato(*palo, i);
+            if (!r) continue;
+            ScriviTabellaNodi(*this, tab, testata, r->nodi, palo->lunghezza, n, passo);
+            if (Fermata()) return false;
+        }
+    }
+    return true;
+}
+
 void RelazionePaloZORQ::WriteSpostamentiPressioni() {
     const auto& opz = progetto.relPalo.opzioniRisultati;
     const int n = ElementiPalo(progetto);
     const int passo = PassoNodi(opz[4] != 0, opz[5], n);
-    const int nc = NumeroCombinazioni(progetto);
-    // Without a pile or a calculation combination: headings and legends only.
-    const bool presenti = RisultatiPresenti(progetto);
-    const auto pali = presenti ? PaliLetti(progetto) : std::vector<const cWorkPalo*>{};
     const std::string l1 = UnitLabel(LUNG1), l2 = UnitLabel(LUNG2), p1 = UnitLabel(PRESS1);
 
     if (opz[6] != 0) {
@@ -123,18 +153,7 @@ void RelazionePaloZORQ::WriteSpostamentiPressioni() {
         }
         EndLegend();
         Write("\\par");
-        if (presenti)
-            for (int i = 0; i < nc; ++i) {
-                if (!progetto.relPalo.combinazioniStampa(i)) continue;
-                WriteIntestazioneCombinazione(i, 0);
-                for (const cWorkPalo* palo : pali) {
-                    const RISULTATO_PALO* r = Risultato(*palo, i);
-                    if (!r) continue;
-                    ScriviTabellaNodi(*this, Spostamenti, "n°#Y#Ue#Pe#n°#Y#Ue#Pe#n°#Y#Ue#Pe", r->nodi, palo->lunghezza, n,
-                                      passo);
-                    if (Fermata()) return;
-                }
-            }
+        if (!WriteTabelleNodi(Spostamenti, "n°#Y#Ue#Pe#n°#Y#Ue#Pe#n°#Y#Ue#Pe", false, n, passo)) return;
     }
 
     if (opz[7] != 0) {
@@ -153,15 +172,7 @@ void RelazionePaloZORQ::WriteSpostamentiPressioni() {
         }
         EndLegend();
         Write("\\par");
-        // The limit values do not depend on the combination: those stored
-        // with the first one.
-        for (const cWorkPalo* palo : pali) {
-            const RISULTATO_PALO_TERRENO* rt = RisultatoTerreno(*palo, 0);
-            if (!rt) continue;
-            ScriviTabellaNodi(*this, Spostamenti, "n°#Y#Ur#Pr#n°#Y#Ur#Pr#n°#Y#Ur#Pr", rt->nodi, palo->lunghezza, n,
-                              passo);
-            if (Fermata()) return;
-        }
+        WriteTabelleNodi(Spostamenti, "n°#Y#Ur#Pr#n°#Y#Ur#Pr#n°#Y#Ur#Pr", true, n, passo);
     }
 }
 
@@ -169,37 +180,18 @@ void RelazionePaloZORQ::WriteSollecitazioni() {
     const auto& opz = progetto.relPalo.opzioniRisultati;
     const int n = ElementiPalo(progetto);
     const int passo = PassoNodi(opz[0] == 1, opz[1], n);
-    const int nc = NumeroCombinazioni(progetto);
-    // Without a pile or a calculation combination: headings and legends only.
-    const bool presenti = RisultatiPresenti(progetto);
-    const auto pali = presenti ? PaliLetti(progetto) : std::vector<const cWorkPalo*>{};
 
     if (opz[2] != 0) {
         WriteHeading(english ? "Acting stresses" : "Sollecitazioni in esercizio", 1);
         LegendaSollecitazioni(*this, "", "Section identification number");
         Write("\\par");
-        if (presenti)
-            for (int i = 0; i < nc; ++i) {
-                if (!progetto.relPalo.combinazioniStampa(i)) continue;
-                WriteIntestazioneCombinazione(i, 0);
-                for (const cWorkPalo* palo : pali) {
-                    const RISULTATO_PALO* r = Risultato(*palo, i);
-                    if (!r) continue;
-                    ScriviTabellaNodi(*this, Azioni, "n°#Y#M#T#N#n°#Y#M#T#N", r->nodi, palo->lunghezza, n, passo);
-                    if (Fermata()) return;
-                }
-            }
+        if (!WriteTabelleNodi(Azioni, "n°#Y#M#T#N#n°#Y#M#T#N", false, n, passo)) return;
     }
 
     if (opz[3] != 0) {
         WriteHeading(english ? "Limit stresses" : "Sollecitazioni limiti", 1);
         LegendaSollecitazioni(*this, "r", "section identification number ");
         Write("\\par");
-        for (const cWorkPalo* palo : pali) {
-            const RISULTATO_PALO_TERRENO* rt = RisultatoTerreno(*palo, 0);
-            if (!rt) continue;
-            ScriviTabellaNodi(*this, Azioni, "n°#Y#Mr#Tr#Nr#n°#Y#Mr#Tr#Nr", rt->nodi, palo->lunghezza, n, passo);
-            if (Fermata()) return;
-        }
+        WriteTabelleNodi(Azioni, "n°#Y#Mr#Tr#Nr#n°#Y#Mr#Tr#Nr", true, n, passo);
     }
 }

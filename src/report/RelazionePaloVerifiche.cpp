@@ -8,6 +8,7 @@
 #include "model/CombinationGenerator.h"
 #include "model/Project.h"
 #include "report/RelazionePalo.h"
+#include "report/RelazionePaloRisultati.h"
 
 namespace {
 
@@ -127,8 +128,7 @@ void RelazionePaloZORQ::WriteVerificheSezioni() {
             // The heading stands even when no combination is an ultimate one.
             WriteHeading("Verifiche a taglio", 2, true);
             for (int c = 0; c < nc; ++c) {
-                if (!rel.combinazioniStampa(c) || !progetto.combinazioniCalcolo[static_cast<size_t>(c)].IsSLU())
-                    continue;
+                if (!relazione_palo::CombinazioneStampata(progetto, c, true)) continue;
                 WriteVerificaTaglio(c);
                 if (Fermata()) return;
             }
