@@ -35,7 +35,7 @@ struct FormaTabella {
 
 void Imposta(TABLE& t, const FormaTabella& f) {
     t.SetColumns(f.colonne, f.testata, f.corpo);
-    for (size_t i = 0; i < f.larghezze.size() && i < t.larghezze.size(); ++i) t.larghezze[i] = MmToTwips(f.larghezze[i]);
+    t.SetWidths(f.larghezze);
 }
 
 // Units row: " " then the label of each kind ("#"-joined); UDIM an empty cell.
