@@ -214,7 +214,7 @@ void GeneratoreRelazione::BeginParagraph(int alignment) {
 
 void GeneratoreRelazione::EndParagraph() { Write("\\par}"); }
 
-void GeneratoreRelazione::BeginTabStops(int kind, std::initializer_list<int> positionsMm) {
+void GeneratoreRelazione::BeginTabStops(int kind, std::span<const int> positionsMm) {
     const char* tab = (kind == 1) ? "\\tqc" : (kind == 2) ? "\\tqr" : "\\tql";
     std::string s = "{";
     for (int mm : positionsMm) AppendFormatC(s, "%s\\tx%d", tab, MmToTwips(mm));

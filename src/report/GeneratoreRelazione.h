@@ -28,6 +28,7 @@
 // Text coming from the user goes through WriteText or EscapeRtf first.
 #include <cstdio>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -72,7 +73,10 @@ public:
 
     // A paragraph group with tab stops at the given millimetres:
     // kind 0 left, 1 centred, 2 right.
-    void BeginTabStops(int kind, std::initializer_list<int> positionsMm);
+    void BeginTabStops(int kind, std::span<const int> positionsMm);
+    void BeginTabStops(int kind, std::initializer_list<int> positionsMm) {
+        BeginTabStops(kind, std::span<const int>(positionsMm.begin(), positionsMm.size()));
+    }
     void EndTabStops();
 
     // "{\b text}"; text is RTF.

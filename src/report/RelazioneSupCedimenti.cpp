@@ -35,7 +35,7 @@ struct FormaTabella {
 
 void Imposta(TABLE& t, const FormaTabella& f) {
     t.SetColumns(f.colonne, f.testata, f.corpo);
-    for (size_t i = 0; i < f.larghezze.size() && i < t.larghezze.size(); ++i) t.larghezze[i] = MmToTwips(f.larghezze[i]);
+    t.SetWidths(f.larghezze);
 }
 
 // Units row: " " then the label of each kind ("#"-joined); UDIM an empty cell.
@@ -371,6 +371,17 @@ const T* Record(const Progetto& p, std::vector<T> RISULTATI_SUP::*slot, int j, i
 
 // ---- part 0: total settlement ----
 
+namespace {
+// The one cell of a total table whose method gives a single settlement per vertical.
+auto CedimentoUnico(int metodo) {
+    return [metodo](const RISULTATI_SUP& r, int f, int k) -> std::optional<Celle> {
+        const std::optional<double> w = CedimentoMetodo(r, f, metodo, k);
+        if (!w) return std::nullopt;
+        return Celle{Valore(*w, LUNG2, 2)};
+    };
+}
+}  // namespace
+
 void RelazioneZORQ::WriteCedimentoComplessivoMetodiStrato() {
     Scrittore s(*this);
     s.Intestazione("Total settlements", TitoloTotale, {Lcmb, Lwf0, LH0, LX, LY});
@@ -393,11 +404,7 @@ void RelazioneZORQ::WriteCedimentoComplessivoEdometrico() {
     s.Intestazione("Total settlements", TitoloTotale, {Lcmb, Lwf0, LH0, LX, LY});
     s.Complessivo({5, "CCCCC", "RRRRR", {15, 15, 15, 15, 15}}, "cmb# w{\\sub f}#H#X#Y",
                   RigaUnita({LUNG2, LUNG1, LUNG1, LUNG1}), false, 1,
-                  [](const RISULTATI_SUP& r, int f, int k) -> std::optional<Celle> {
-                      const RISCED_EDOMETRICO* e = Elemento(r.edometrico, f);
-                      if (!e) return std::nullopt;
-                      return Celle{Valore(e->CedimentoVerticale(k), LUNG2, 2)};
-                  });
+                  CedimentoUnico(CEDIMENTO_EDOMETRICO));
 }
 
 void RelazioneZORQ::WriteCedimentoComplessivoEdometricoCurva() {
@@ -405,11 +412,7 @@ void RelazioneZORQ::WriteCedimentoComplessivoEdometricoCurva() {
     s.Intestazione("Global settlement", TitoloTotale, {Lcmb, Lwf1, LH1, LX, LY});
     s.Complessivo({5, "CCCCC", "RRRRR", {15, 15, 15, 15, 15}}, "cmb#w{\\sub f}#H#X#Y",
                   RigaUnita({LUNG2, LUNG1, LUNG1, LUNG1}), false, 1,
-                  [](const RISULTATI_SUP& r, int f, int k) -> std::optional<Celle> {
-                      const RISCED_EDOCURVA* e = Elemento(r.edocurva, f);
-                      if (!e) return std::nullopt;
-                      return Celle{Valore(e->CedimentoVerticale(k), LUNG2, 2)};
-                  });
+                  CedimentoUnico(CEDIMENTO_EDOCURVA));
 }
 
 void RelazioneZORQ::WriteCedimentoComplessivoElastico() {

@@ -17,17 +17,6 @@ Elemento Con(Elemento::Tipo tipo, std::initializer_list<std::string_view> texts,
     return e;
 }
 
-// The recalls set at most three tab stops in a group.
-void ApriTab(GeneratoreRelazione& g, const std::vector<int>& mm) {
-    switch (mm.size()) {
-    case 1: g.BeginTabStops(0, {mm[0]}); break;
-    case 2: g.BeginTabStops(0, {mm[0], mm[1]}); break;
-    case 3: g.BeginTabStops(0, {mm[0], mm[1], mm[2]}); break;
-    case 4: g.BeginTabStops(0, {mm[0], mm[1], mm[2], mm[3]}); break;
-    default: g.BeginTabStops(0, {mm[0], mm[1], mm[2], mm[3], mm[4]}); break;
-    }
-}
-
 void Testi(GeneratoreRelazione& g, const Elemento& e) {
     for (std::string_view t : e.testi) g.Write(t);
 }
@@ -81,7 +70,7 @@ void Scrivi(GeneratoreRelazione& g, const Richiamo& r, std::initializer_list<dou
         case Elemento::Centrato: Paragrafo(g, 2, e); break;
         case Elemento::Sinistra: Paragrafo(g, 1, e); break;
         case Elemento::Tab:
-            ApriTab(g, e.tab);
+            g.BeginTabStops(0, e.tab);
             ++tabAperti;
             break;
         case Elemento::FineTab:
@@ -94,14 +83,14 @@ void Scrivi(GeneratoreRelazione& g, const Richiamo& r, std::initializer_list<dou
             if (e.tab.empty()) {
                 Paragrafo(g, 1, e);
             } else {
-                ApriTab(g, e.tab);
+                g.BeginTabStops(0, e.tab);
                 Paragrafo(g, 1, e);
                 g.EndTabStops();
             }
             break;
         case Elemento::SinistraTab:
             g.BeginParagraph(1);
-            ApriTab(g, e.tab);
+            g.BeginTabStops(0, e.tab);
             Testi(g, e);
             g.EndTabStops();
             g.EndParagraph();

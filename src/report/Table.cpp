@@ -63,7 +63,7 @@ bool TABLE::SetColumns(int n, const char* header, const char* body, const char* 
     return true;
 }
 
-void TABLE::SetWidths(std::initializer_list<int> widthsMm) {
+void TABLE::SetWidths(std::span<const int> widthsMm) {
     size_t i = 0;
     for (int mm : widthsMm) {
         if (i >= larghezze.size()) break;  // more widths than columns: the rest is ignored

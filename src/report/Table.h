@@ -16,6 +16,7 @@
 // cells (Celle) when a cell holds user text that may contain "#". Cell texts
 // are RTF.
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,7 +42,10 @@ public:
     // count the user is told and the table stays as it was.
     bool SetColumns(int n, const char* header = nullptr, const char* body = nullptr, const char* vertical = nullptr);
     // Widths in millimetres of the first columns, in order.
-    void SetWidths(std::initializer_list<int> widthsMm);
+    void SetWidths(std::span<const int> widthsMm);
+    void SetWidths(std::initializer_list<int> widthsMm) {
+        SetWidths(std::span<const int>(widthsMm.begin(), widthsMm.size()));
+    }
 
     // Rows; a row whose cell count differs from the columns is left out and
     // the user told. Return whether the row was written.
