@@ -53,6 +53,27 @@ void Momento(QPainter& g, QPointF c, double r, double start, const QString& nome
     Freccia(g, e - 6 * t, e);
     g.drawText(QPointF(c.x() + r + 4, c.y() - r), nome);
 }
+
+// The columns of a load list: the first (the foundation) is wider than the values.
+struct ColonnaCarico {
+    const char* header;
+    const char* hint;
+    int type, unit, align;
+};
+
+template <size_t N>
+void ImpostaColonne(QzGrid* grid, const ColonnaCarico (&colonne)[N]) {
+    for (int n = 1; n <= static_cast<int>(N); ++n) {
+        const ColonnaCarico& c = colonne[n - 1];
+        grid->SetVarCol(n, c.type, c.unit, 2, -1e20, 1e20);
+        if (*c.hint)
+            grid->SetColHeader(n, c.header, c.hint, taCenter);
+        else
+            grid->SetColHeader(n, c.header, taCenter);
+        grid->SetColTextAlign(n, c.align);
+        grid->SetWidthCol(n, n == 1 ? 120 : 80);
+    }
+}
 } // namespace
 
 // ---- picture of the load convention -------------------------------------------------
@@ -272,28 +293,15 @@ void TfrmElencoCondizioni::QzCheck1Click() {
 
 TfrmElencoCondizioniSup::TfrmElencoCondizioniSup(QWidget* owner, Progetto& p)
     : TfrmElencoCondizioni(owner, p, "Elenco Condizioni di Carico (fondazione superficiale)", 18) {
-    const struct {
-        const char* header;
-        const char* hint;
-        int type, unit, align, width;
-    } colonne[6] = {
-        {"Fondazione", "", TCHARP, UDIM, taLeft, 120},
-        {"N ", "Sforzo normale", TDOUBLE, FORZA1, taRight, 80},
-        {"Mx ", "Momento con asse vettore l'asse X", TDOUBLE, MOMENTO, taRight, 80},
-        {"My ", "Momento con asse vettore l'asse Y", TDOUBLE, MOMENTO, taRight, 80},
-        {"Tx ", "Taglio in direzione X", TDOUBLE, FORZA1, taRight, 80},
-        {"Ty ", "Taglio in direzione Y", TDOUBLE, FORZA1, taRight, 80},
+    const ColonnaCarico colonne[] = {
+        {"Fondazione", "", TCHARP, UDIM, taLeft},
+        {"N ", "Sforzo normale", TDOUBLE, FORZA1, taRight},
+        {"Mx ", "Momento con asse vettore l'asse X", TDOUBLE, MOMENTO, taRight},
+        {"My ", "Momento con asse vettore l'asse Y", TDOUBLE, MOMENTO, taRight},
+        {"Tx ", "Taglio in direzione X", TDOUBLE, FORZA1, taRight},
+        {"Ty ", "Taglio in direzione Y", TDOUBLE, FORZA1, taRight},
     };
-    for (int n = 1; n <= 6; ++n) {
-        const auto& c = colonne[n - 1];
-        QzGrid1->SetVarCol(n, c.type, c.unit, 2, -1e20, 1e20);
-        if (*c.hint)
-            QzGrid1->SetColHeader(n, c.header, c.hint, taCenter);
-        else
-            QzGrid1->SetColHeader(n, c.header, taCenter);
-        QzGrid1->SetColTextAlign(n, c.align);
-        QzGrid1->SetWidthCol(n, c.width);
-    }
+    ImpostaColonne(QzGrid1, colonne);
     QzGrid1->OnCellLoaded = [this](QzGrid*, int col, int row, QVariant& value) {
         const bool rilevato = p_.datiProgetto.modoFondazione == MODO_RILEVATO;
         if (col == 1) {
@@ -355,26 +363,13 @@ bool TfrmElencoCondizioniSup::DialogoCarico(cCarico& c, int riga) {
 
 TfrmElencoCondizioniPalo::TfrmElencoCondizioniPalo(QWidget* owner, Progetto& p)
     : TfrmElencoCondizioni(owner, p, "Elenco Condizioni di Carico (palo)", 19) {
-    const struct {
-        const char* header;
-        const char* hint;
-        int type, unit, align;
-    } colonne[4] = {
+    const ColonnaCarico colonne[] = {
         {"Fondazione", "", TCHARP, UDIM, taLeft},
         {"N ", "Sforzo normale", TDOUBLE, FORZA1, taRight},
         {"My ", "Momento con asse vettore l'asse Y", TDOUBLE, MOMENTO, taRight},
         {"Tx ", "Taglio in direzione X", TDOUBLE, FORZA1, taRight},
     };
-    for (int n = 1; n <= 4; ++n) {
-        const auto& c = colonne[n - 1];
-        QzGrid1->SetVarCol(n, c.type, c.unit, 2, -1e20, 1e20);
-        if (*c.hint)
-            QzGrid1->SetColHeader(n, c.header, c.hint, taCenter);
-        else
-            QzGrid1->SetColHeader(n, c.header, taCenter);
-        QzGrid1->SetColTextAlign(n, c.align);
-        QzGrid1->SetWidthCol(n, n == 1 ? 120 : 80);
-    }
+    ImpostaColonne(QzGrid1, colonne);
     QzGrid1->OnCellLoaded = [this](QzGrid*, int col, int row, QVariant& value) {
         const cCarico* c = CaricoRiga(row);
         if (!c) return;

@@ -11,6 +11,11 @@
 
 namespace {
 
+bool Usato(const Lista<int>& usati, int k) {
+    const int* c = usati.Get(k);
+    return c && *c != 0;
+}
+
 template <typename S>
 auto CampiPortanza(S& s) {
     return std::tie(s.riservati0, s.Nc, s.Nq, s.Ngamma, s.sc, s.sq, s.sgamma, s.dc, s.dq, s.dgamma, s.ic, s.iq,
@@ -402,11 +407,8 @@ bool RISULTATI_SUP::CedimentoStrato(int f, int metodo, int k, double& w, double*
 double RISULTATI_SUP::CedimentoFondazione(int f, const OPZCEDIMENTI& o, const Lista<STRATO>& strati) const {
     if (f < 0) return 0;
     size_t i = static_cast<size_t>(f);
-    Lista<int> usati = MetodiCedimentoUsati(o, strati);
-    auto usato = [&](int m) {
-        const int* c = usati.Get(m);
-        return c && *c != 0;
-    };
+    const Lista<int> usati = MetodiCedimentoUsati(o, strati);
+    auto usato = [&](int m) { return Usato(usati, m); };
     double w = 0, a = 0;
     if (usato(CEDIMENTO_EDOMETRICO) && i < edometrico.size()) w += edometrico[i].CedimentoVerticale(0);
     if (usato(CEDIMENTO_EDOCURVA) && i < edocurva.size()) w += edocurva[i].CedimentoVerticale(0);
@@ -424,11 +426,8 @@ double RISULTATI_SUP::CedimentoFondazione(int f, const OPZCEDIMENTI& o, const Li
 double RISULTATI_SUP::CedimentoStrato(int f, int k, const OPZCEDIMENTI& o, const Lista<STRATO>& strati) const {
     if (f < 0) return 0;
     size_t i = static_cast<size_t>(f);
-    Lista<int> usati = MetodiCedimentoUsati(o, strati);
-    auto usato = [&](int m) {
-        const int* c = usati.Get(m);
-        return c && *c != 0;
-    };
+    const Lista<int> usati = MetodiCedimentoUsati(o, strati);
+    auto usato = [&](int m) { return Usato(usati, m); };
     double totale = 0;
     double w = 0, a = 0;
     if (usato(CEDIMENTO_EDOMETRICO) && i < edometrico.size() && edometrico[i].CedimentoStrato(k, w, nullptr, 0))
@@ -528,10 +527,6 @@ Lista<int> MetodiCedimentoUsati(const OPZCEDIMENTI& o, const Lista<STRATO>& stra
 }
 
 namespace {
-bool Usato(const Lista<int>& usati, int k) {
-    const int* c = usati.Get(k);
-    return c && *c != 0;
-}
 bool SenzaBase(int metodo) { return metodo == CEDIMENTO_SCHMERTMANN || metodo == CEDIMENTO_BURLAND; }
 
 template <typename T>
