@@ -19,6 +19,8 @@
 struct Progetto;
 class Canvas;
 class cDiagrammaC;
+class cWorkPalo;
+class DisegnoPalo;
 
 // Logical units per metre of the drawings (one per centimetre); fixed.
 inline constexpr double ScalaGrafica = 100.0;
@@ -117,6 +119,10 @@ public:
     int MostraDominio = 0;                  // "Dominio rottura"
     int CurvaCaricoCedimento = 0;           // load-settlement curve of the pile views
     int CursoreTensioni = 0;                // stress-section cursor state
+    // The pile picked in the pile views and its reinforcement and checks
+    // sheet (owned by the window; built by the pile drawings).
+    cWorkPalo* PaloSel = nullptr;
+    std::shared_ptr<DisegnoPalo> FoglioPalo;
     int PanAttivo = 0;                      // 1 while a pan drag runs
     cPointR PuntoAbachi;                    // mouse point of the design-chart views
     std::shared_ptr<cDiagrammaC> Diagramma; // the chart of views 2-7 (CreaDiagrammaAbaco); its

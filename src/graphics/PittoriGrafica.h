@@ -64,6 +64,14 @@ struct PittoriEsterni {
     std::function<void(ModelloGrafica&, QZ_Dxf*, double scala, int direzione, double w)> rilevatoSezione;
     // Pile views and pile overlays, after every view of a pile project with results.
     PittoreVista pali;
+    // The pile reinforcement and checks sheet of the pile views: build it
+    // (modo 0 only when the window has none, checks off; modo 1 always anew,
+    // checks on), paint view 24, set the world limits of view 24, and the
+    // press of view 24 on the picked pile (true when the sheet took it).
+    std::function<void(ModelloGrafica&, int modo)> costruisciFoglioPalo;
+    PittoreVista foglioPalo;
+    std::function<void(ModelloGrafica&)> ingombroFoglioPalo;
+    std::function<bool(ModelloGrafica&, TPoint punto, int shift)> foglioMouseDown;
     // Extents of a pile project (replaces the frames of ComputeViewExtents;
     // must end with ZoomAll).
     std::function<void(ModelloGrafica&)> estensioniPalo;
