@@ -3,6 +3,7 @@
 // inserted, placed on pages one below the other by the page preview, moved,
 // centred and printed. One process-wide composer, emptied with the project;
 // nothing of it is saved.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -55,6 +56,35 @@ public:
     int CountPages();
     void CentreHorizontally(int pageWidth, int page);
     void CentreVertically(int pageHeight, int page);
+
+    // Placement and editing on pages of pageWidth x pageHeight logical
+    // units (x from 0 to the right, y from 0 downwards to -pageHeight).
+    //
+    // The drawings without a page, in order, one below the other from the
+    // bottom of the last page in use (10 units below the top on an empty
+    // layout), Distanza cm of paper apart; a drawing that would cross the
+    // bottom border starts the next page at its top. Left edge on the left
+    // border, or centred with CentraOrizzontale. NumeroPagine becomes the
+    // page count.
+    void PlaceUnplaced(int pageWidth, int pageHeight);
+    // The first drawing of the page whose placed box holds the point; -1.
+    int DrawingAt(double x, double y, int page) const;
+    // Drawing i to the snap grid (PassoSnap cm of paper): its insertion
+    // point (the origin's x at the level of the top edge) on the grid.
+    void Snap(int i);
+    // Drawing i off its page, waiting for Paste.
+    void Cut(int i);
+    // Drawing i on the page with its insertion point at `point`.
+    void Paste(int i, int page, const cPointR& point);
+    // Every drawing off its page, for a new placement.
+    void Unplace();
+
+    // What an index into the drawings becomes after drawing `deleted` went
+    // (-1: all of them): -1 for that drawing, one less for a later one.
+    static int IndexAfterDelete(int index, int deleted);
+    // Told of every deletion (the index; -1 when all the drawings went), so
+    // who keeps indexes into the list can follow.
+    std::function<void(int)> OnDelete;
 
 private:
     std::vector<PlacedDrawing> drawings_;
