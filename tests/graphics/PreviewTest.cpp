@@ -18,7 +18,9 @@
 
 #include "GraficaFixture.h"
 #include "graphics/ComposerDialogs.h"
+#include "graphics/CaptionDialog.h"
 #include "graphics/ComposerList.h"
+#include "graphics/FrmGrafica.h"
 #include "graphics/FrmPreview.h"
 #include "graphics/Impaginatore.h"
 #include "graphics/QzDxf.h"
@@ -496,6 +498,19 @@ TEST_F(PreviewTest, CaptionsArePickedAndDraggedInAnyMode) {
         EXPECT_NEAR(imp_.Didascalie.Get(0)->box.left, x0 + 200, 10);
         EXPECT_NEAR(imp_.Didascalie.Get(0)->box.top, -2400, 10);
     }
+    // A double click opens the caption editor; Annulla leaves it as it was.
+    const DIDASCALIA prima = *imp_.Didascalie.Get(0);
+    bool aperto = false;
+    QTimer::singleShot(0, [&] {
+        auto* e = qobject_cast<TfrmDidascalia*>(QApplication::activeModalWidget());
+        aperto = e != nullptr;
+        if (e) e->reject();
+    });
+    QTest::mouseDClick(p, Qt::LeftButton, {}, Su(*f, prima.box.left + 50, -2450));
+    EXPECT_TRUE(aperto);
+    EXPECT_EQ(*imp_.Didascalie.Get(0), prima);
+    EXPECT_EQ(f->didascaliaSel, -1);
+
     // The caption of another page is not under the mouse here.
     QTest::mousePress(p, Qt::LeftButton, {}, Su(*f, 300, -150));
     EXPECT_EQ(f->didascaliaSel, -1);
@@ -529,4 +544,30 @@ TEST_F(PreviewTest, PreviewWithThreeDrawingsRendered) {
             if (c.red() > 200 && c.green() < 80 && c.blue() < 80) ++rossi;
         }
     EXPECT_GT(rossi, 100);
+}
+
+// The modal preview of the graphics window: 1 when "Stampa" closed it, 0 when
+// it was closed otherwise.
+TEST_F(PreviewTest, ModalPreviewOfTheGraphicsWindowReturnsThePrintRequest) {
+    IMPAGINATORE& imp = Impaginatore();
+    imp.Clear();
+    imp.Add(Disegno(0, -100, 200, 900, -1000));
+    TfrmGrafica w(*progetto_);
+    for (const bool stampa : {true, false}) {
+        SCOPED_TRACE(stampa);
+        bool vista = false;
+        QTimer::singleShot(0, [&] {
+            auto* f = qobject_cast<TfrmPreview*>(QApplication::activeModalWidget());
+            ASSERT_NE(f, nullptr);
+            vista = f->Panel3->text() == QString("N\u00B0 disegni 1 * N\u00B0 pagine 1");
+            if (stampa)
+                f->btStampa->click();
+            else
+                f->close();
+        });
+        EXPECT_EQ(MostraAnteprima(w), stampa ? 1 : 0);
+        EXPECT_TRUE(vista);
+    }
+    EXPECT_FALSE(imp.OnDelete);  // the closed preview no longer listens
+    imp.Clear();
 }
