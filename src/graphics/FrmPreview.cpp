@@ -24,7 +24,7 @@
 #include "graphics/ModelloGrafica.h"
 #include "graphics/PaginaLayout.h"
 #include "graphics/QzDxf.h"
-#include "platform/PrinterSetup.h"
+#include "platform/PrintDialogs.h"
 #include "platform/QtCanvas.h"
 #include "platform/RecordingCanvas.h"
 #include "platform/Shell.h"
@@ -633,7 +633,7 @@ void TfrmPreview::btStampaClick() {
 }
 
 void TfrmPreview::btSetupClick() {
-    if (!ServiziStampante().ImpostaStampante(this, *stampante)) return;
+    if (!DialoghiStampa().ImpostaStampante(this, *stampante)) return;
     LeggiStampante();
     {
         RecordingCanvas c;

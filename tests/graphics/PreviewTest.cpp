@@ -24,7 +24,7 @@
 #include "graphics/FrmPreview.h"
 #include "graphics/Impaginatore.h"
 #include "graphics/QzDxf.h"
-#include "platform/PrinterSetup.h"
+#include "platform/PrintDialogs.h"
 #include "support/FakeSinks.h"
 
 namespace fs = std::filesystem;
@@ -305,8 +305,9 @@ TEST_F(PreviewTest, OptionsCancelledRestoreScaleGapAndRepositioning) {
 }
 
 TEST_F(PreviewTest, PrinterSetupReadsThePrintableAreaAgain) {
-    struct Orizzontale : PrinterSetupServices {
+    struct Orizzontale : PrintServices {
         bool risposta = true;
+        bool Stampa(QWidget*, QPrinter&, int, int) override { return false; }
         bool ImpostaStampante(QWidget*, QPrinter& p) override {
             if (risposta)
                 p.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
@@ -314,7 +315,7 @@ TEST_F(PreviewTest, PrinterSetupReadsThePrintableAreaAgain) {
             return risposta;
         }
     } servizi;
-    PrinterSetupServices* prima = SetPrinterSetupServices(&servizi);
+    PrintServices* prima = SetPrintServices(&servizi);
     imp_.Add(Disegno(0, 0, 0, 100, -100));
     auto f = Apri();
     servizi.risposta = false;
@@ -326,7 +327,7 @@ TEST_F(PreviewTest, PrinterSetupReadsThePrintableAreaAgain) {
     EXPECT_EQ(f->altezzaMm, 190);
     EXPECT_EQ(f->larghezzaPagina, 2770);
     EXPECT_GT(f->PanelGrph->width(), f->PanelGrph->height());
-    SetPrinterSetupServices(prima);
+    SetPrintServices(prima);
 }
 
 TEST_F(PreviewTest, StampaSetsThePrintRequest) {
