@@ -519,19 +519,40 @@ TEST_F(PreviewTest, CaptionsArePickedAndDraggedInAnyMode) {
 }
 
 TEST_F(PreviewTest, PreviewWithThreeDrawingsRendered) {
-    TreDisegni(imp_);
+    // The footings' plan, the borehole columns and the plan again, as the
+    // graphics window inserts them: each with its view's world box.
+    TrePlinti(*progetto_);
+    ModelloGrafica& m = *m_;
+    auto inserisci = [&] {
+        const std::array<int32_t, 4>& l = DrawingLimits();
+        PlacedDrawing d = Disegno(m.Vista(), l[0], l[3], l[1], l[2]);
+        d.combination = m.Combinazione;
+        d.subView = m.Vista() == 1 ? StatoVista().SottoVistaStratigrafia : -1;
+        imp_.Add(d);
+    };
+    m.VistaPianta();
+    inserisci();
+    m.SottoVista(2);
+    inserisci();
+    m.VistaPianta();
+    inserisci();
     imp_.CentraOrizzontale = 1;
     DIDASCALIA d;
-    d.testo.Set("Pianta fondazioni");
+    d.testo.Set("Pianta fondazioni - scala 1:_SCALA");
     d.vista = 0;
-    d.box = TQzRect(600, -2500, 1300, -2600);
+    d.font.lfHeight = -40;
+    d.box = TQzRect(200, -2600, 1300, -2650);
     imp_.Didascalie.Add(d);
     auto f = Apri();
     f->resize(1280, 860);
     QApplication::processEvents();
     f->btPan->click();
-    QTest::mousePress(f->PanelGrph, Qt::LeftButton, {}, Su(*f, 950, -500));
-    QTest::mouseRelease(f->PanelGrph, Qt::LeftButton, {}, Su(*f, 950, -500));
+    const PlacedDrawing* primo = imp_.Get(0);
+    const double cx = primo->position.x + (primo->box.left + primo->box.right) / 2;
+    const double cy = primo->position.y + (primo->box.top + primo->box.bottom) / 2;
+    QTest::mousePress(f->PanelGrph, Qt::LeftButton, {}, Su(*f, cx, cy));
+    QTest::mouseRelease(f->PanelGrph, Qt::LeftButton, {}, Su(*f, cx, cy));
+    EXPECT_EQ(f->disegnoSel, 0);
     QApplication::processEvents();
     const QImage img = f->grab().toImage();
     ASSERT_FALSE(img.isNull());
@@ -545,6 +566,8 @@ TEST_F(PreviewTest, PreviewWithThreeDrawingsRendered) {
             if (c.red() > 200 && c.green() < 80 && c.blue() < 80) ++rossi;
         }
     EXPECT_GT(rossi, 100);
+    // The window's own view is back after the page paint.
+    EXPECT_EQ(m.Vista(), 0);
 }
 
 // The modal preview of the graphics window: 1 when "Stampa" closed it, 0 when
