@@ -476,6 +476,7 @@ TEST_F(PreviewTest, CaptionsArePickedAndDraggedInAnyMode) {
     imp_.Add(Disegno(0, -100, 200, 900, -1000));
     DIDASCALIA d;
     d.testo.Set("Tavola 1");
+    d.font.lfHeight = -100;  // logical units: 1 cm of paper at 1:100
     d.vista = 0;
     d.box = TQzRect(1200, -2400, 1600, -2500);
     imp_.Didascalie.Add(d);
@@ -488,12 +489,12 @@ TEST_F(PreviewTest, CaptionsArePickedAndDraggedInAnyMode) {
         SCOPED_TRACE(modo);
         if (modo == 1) f->btPan->click();
         const double x0 = imp_.Didascalie.Get(0)->box.left;
-        QTest::mousePress(p, Qt::LeftButton, {}, Su(*f, x0 + 100, -2450));
+        QTest::mousePress(p, Qt::LeftButton, {}, Su(*f, x0 + 30, -2430));
         EXPECT_EQ(f->didascaliaSel, 0);
         EXPECT_EQ(f->trascinaDidascalia, 1);
-        QTest::mouseMove(p, Su(*f, x0 + 150, -2450));
-        QTest::mouseMove(p, Su(*f, x0 + 300, -2450));
-        QTest::mouseRelease(p, Qt::LeftButton, {}, Su(*f, x0 + 300, -2450));
+        QTest::mouseMove(p, Su(*f, x0 + 80, -2430));
+        QTest::mouseMove(p, Su(*f, x0 + 230, -2430));
+        QTest::mouseRelease(p, Qt::LeftButton, {}, Su(*f, x0 + 230, -2430));
         EXPECT_EQ(f->didascaliaSel, -1);
         EXPECT_EQ(f->trascinaDidascalia, 0);
         EXPECT_NEAR(imp_.Didascalie.Get(0)->box.left, x0 + 200, 10);
@@ -507,7 +508,7 @@ TEST_F(PreviewTest, CaptionsArePickedAndDraggedInAnyMode) {
         aperto = e != nullptr;
         if (e) e->reject();
     });
-    QTest::mouseDClick(p, Qt::LeftButton, {}, Su(*f, prima.box.left + 50, -2450));
+    QTest::mouseDClick(p, Qt::LeftButton, {}, Su(*f, prima.box.left + 30, -2430));
     EXPECT_TRUE(aperto);
     EXPECT_EQ(*imp_.Didascalie.Get(0), prima);
     EXPECT_EQ(f->didascaliaSel, -1);
@@ -538,7 +539,7 @@ TEST_F(PreviewTest, PreviewWithThreeDrawingsRendered) {
     inserisci();
     imp_.CentraOrizzontale = 1;
     DIDASCALIA d;
-    d.testo.Set("Pianta fondazioni - scala 1:_SCALA");
+    d.testo.Set("Pianta fondazioni - scala _SCALA");
     d.vista = 0;
     d.font.lfHeight = -40;
     d.box = TQzRect(200, -2600, 1300, -2650);
