@@ -271,15 +271,15 @@ void TfrmPreview::MappaturaPagina(Canvas& c) {
     c.SetViewportOrg(0, 0);
 }
 
-TPoint TfrmPreview::PuntoPagina(TPoint d) const {
+TPoint TfrmPreview::PuntoPagina(TPoint d) {
     RecordingCanvas c;
-    const_cast<TfrmPreview*>(this)->MappaturaPagina(c);
+    MappaturaPagina(c);
     return c.DPtoLP(d);
 }
 
-TPoint TfrmPreview::PuntoDispositivo(cPointR p) const {
+TPoint TfrmPreview::PuntoDispositivo(cPointR p) {
     RecordingCanvas c;
-    const_cast<TfrmPreview*>(this)->MappaturaPagina(c);
+    MappaturaPagina(c);
     return c.LPtoDP(TPoint{RoundToInt(p.x), RoundToInt(p.y)});
 }
 
@@ -335,6 +335,7 @@ void TfrmPreview::PaintPage(Canvas& c) {
     }
     c.SetPen(penna);
     DisegnaPaginaLayout(M, c, imp, pagina, 1);
+    // The page pass puts the screen mode back; the preview's paint goes on.
     DrawOutputMode = 1;
 }
 

@@ -105,8 +105,8 @@ public:
     void EliminaDisegno(int i);
     void AggiornaConteggio();
     // Page units of a device point of PanelGrph, and back.
-    TPoint PuntoPagina(TPoint dispositivo) const;
-    TPoint PuntoDispositivo(cPointR pagina) const;
+    TPoint PuntoPagina(TPoint dispositivo);
+    TPoint PuntoDispositivo(cPointR pagina);
     // The page as last painted (the panel's size).
     const QImage& ImmaginePagina() const { return pagina_; }
 
