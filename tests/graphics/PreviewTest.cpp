@@ -198,7 +198,12 @@ TEST(PreviewRulesTest, PageUnitsAndTheLargestScale) {
 
 TEST_F(PreviewTest, OneDrawingOpensOnPageOneAtTheLayoutScale) {
     imp_.Add(Disegno(0, -100, 200, 900, -1000));
+    // Whatever paints the page paints in the printer/preview output mode.
+    std::vector<int> modi;
+    RegistraPittoreVista(0, [&](ModelloGrafica&, QZ_Dxf*) { modi.push_back(DrawOutputMode); });
     auto f = Apri();
+    for (int modo : modi) EXPECT_EQ(modo, 1);
+    EXPECT_EQ(DrawOutputMode, 0);
     EXPECT_EQ(f->windowTitle(), "Anteprima di stampa");
     EXPECT_EQ(f->larghezzaMm, 190);
     EXPECT_EQ(f->altezzaMm, 277);
