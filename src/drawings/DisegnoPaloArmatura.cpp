@@ -204,6 +204,8 @@ void DisegnoPalo::DrawSezione(QZ_Dxf* dev, int t) {
         QzFont simbolo = fontEtichette;
         simbolo.name = "Symbol";
         Font(dev, 0, simbolo);
+        // The bar brush must not become the labels' background.
+        Trasparente(dev);
         Strato(dev, LayerTesto);
         dev->TextOut(LogicoArrotondato(right), LogicoArrotondato(top), Formato("%df%.0f", n, tr.diametroFerri));
         SetPen(dev, dev->GetPen().color, dev->GetPen().style, 0, 0);
@@ -211,6 +213,7 @@ void DisegnoPalo::DrawSezione(QZ_Dxf* dev, int t) {
         dev->Line(Vicino(cx + R * std::cos(Pi / 6)), Vicino(cy - R * std::sin(Pi / 6)), LogicoArrotondato(right),
                   LogicoArrotondato(bottom));
         Strato(dev, LayerTesto);
+        Trasparente(dev);
         dev->TextOut(LogicoArrotondato(right), LogicoArrotondato(bottom),
                      Formato("f%.0f/%.0f", tr.diametroStaffe, tr.passoStaffe));
         Font(dev, 0, fontEtichette);
@@ -225,6 +228,7 @@ void DisegnoPalo::DrawSezione(QZ_Dxf* dev, int t) {
         const double r = 0.05 * palo->armatura.diametroTubo * s;
         dev->Ellipse(Vicino(cx - r), Vicino(cy + r), Vicino(cx + r), Vicino(cy - r));
         dev->Line(Vicino(cx + r), Vicino(cy), LogicoArrotondato(right), LogicoArrotondato(top));
+        Trasparente(dev);
         const std::string titolo = "Armatura tubolare";
         dev->TextOut(LogicoArrotondato(right), LogicoArrotondato(top), titolo);
         const int h = AltezzaTesto(dev, titolo);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Sinks.h"
 #include "core/Units.h"
 #include "core/Utility.h"
 #include "dialogs/MaterialDialogs.h"
@@ -33,8 +34,14 @@ void CostruisciFoglioPalo(ModelloGrafica& m, int modo) {
     const Progetto& p = m.P;
     const int statiLimite = p.datiProgetto.normativa != NORMATIVA_TA ? 1 : 0;
     const int staffe = p.opzTipoPalo.armatura == 2 ? 2 : 1;
+    // The checks of a new sheet can take a while: behind the progress bar
+    // and the stop window.
+    Progress().Show(std::max(1, static_cast<int>(p.opzPalo.nElementi)));
+    Stopper().Show(modo == 1 ? "Verifiche Palo" : "Diagrammi Palo");
     m.FoglioPalo = std::make_shared<DisegnoPalo>(palo, m.Combinazione, 0, &p.risultati.inviluppo.inviluppo,
                                                  statiLimite, p.opzSlu.sicurezzaSezione, modo == 1 ? 1 : 0, staffe);
+    Progress().Hide();
+    Stopper().Close();
     m.PaloSel = palo.get();
     m.FoglioPalo->SetFonts(m.FontTesto, m.FontQuote);
 }

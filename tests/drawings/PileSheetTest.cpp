@@ -263,14 +263,53 @@ TEST_F(FoglioPaloTest, SingleCombinationLabelsAndColumns) {
     EXPECT_EQ(Testo("Sez. non verificata"), nullptr);
 }
 
+TEST_F(FoglioPaloTest, ChecksRunOnCombinationChangesNeverInAPaint) {
+    auto p = ProgettoFoglioPaloFixture();
+    ScriptedStopSink stop;
+    auto m = Vista24(*p);
+    const int dopoCostruzione = stop.polls;
+    EXPECT_GT(dopoCostruzione, 100);  // one poll a node
+    for (int k = 0; k < 3; ++k) DrawVistaArmaturaPalo(*m, &dev);
+    EXPECT_EQ(stop.polls, dopoCostruzione);
+    m->FoglioPalo->SetCombinazione(1, 0);
+    EXPECT_EQ(stop.polls, dopoCostruzione);
+    m->FoglioPalo->SetCombinazione(0, 1);
+    EXPECT_GT(stop.polls, dopoCostruzione);
+    EXPECT_EQ(m->FoglioPalo->combinazione, 0);
+}
+
+TEST_F(FoglioPaloTest, TableGrowsToItsWidestLineAndShowsWhatFails) {
+    auto p = ProgettoFoglioPaloFixture();
+    p->risultati.pali[0]->verificaTrasversale = 0;
+    auto m = Vista24(*p);
+    DisegnoPalo& f = *m->FoglioPalo;
+    f.sezioneVerificata = 0;
+    f.DrawTabella(&dev);
+    const CanvasItem* sez = Testo("Sez. non verificata");
+    ASSERT_NE(sez, nullptr);
+    EXPECT_EQ(sez->font.color, clRed);
+    EXPECT_NE(Testo(" Portanza trasversale"), nullptr);
+    EXPECT_NE(Testo(" non verificata"), nullptr);
+    EXPECT_NE(Testo(" T = " + FormatValueUnit(6000, FORZA1, 1)), nullptr);
+    // The recording canvas makes each byte half the font height wide.
+    const int h = std::abs(f.fontTabella.height);
+    const std::string piuLarga = " M = " + FormatValueUnit(18000, MOMENTO, 1) + " ";
+    const TQzRect* b4 = f.GetBlocco(DisegnoPalo::BloccoTabella);
+    ASSERT_NE(b4, nullptr);
+    EXPECT_NEAR(b4->Width(), static_cast<double>(std::max(piuLarga.size(), std::string(" Portanza trasversale ").size())) * h / 2,
+                b4->Width() / 55);
+    // Nine lines below the title: L, D, M, N, T and the three failures.
+    const int d = static_cast<int>(std::lround(h * 1.1));
+    EXPECT_NEAR(b4->bottom, -250 - 2 * d - 8 * d, 1 + (b4->Height()) / 55);
+}
+
 TEST_F(FoglioPaloTest, EnvelopeDrawsNoExtremesFillsTheBoxesOnceAndPollsTheStopWindow) {
     auto p = ProgettoFoglioPaloFixture();
     ScriptedStopSink stop;
     RecordingProgressSink progresso;
     auto m = Vista24(*p, -1);
     EXPECT_TRUE(stop.shown);
-    ASSERT_FALSE(stop.captions.empty());
-    EXPECT_EQ(stop.captions[0], "Inviluppo verifiche");
+    EXPECT_EQ(stop.captions, (std::vector<std::string>{"Verifiche Palo", "Inviluppo verifiche"}));
     EXPECT_TRUE(stop.closed);
     EXPECT_GT(stop.polls, 0);
     EXPECT_TRUE(progresso.hidden);
