@@ -10,6 +10,7 @@
 #include "graphics/DrawUtility.h"
 #include "graphics/QzDxf.h"
 #include "model/PileEnvelope.h"
+#include "model/PileOptions.h"
 
 OPZDISEGNOPALO opzDisegnoPalo;
 
@@ -26,6 +27,15 @@ namespace {
 
 // A value of the group envelope that was never set (its start value 1e20).
 double ValoreInviluppo(double v) { return std::isfinite(v) && std::fabs(v) < 1e19 ? std::fabs(v) : 0.0; }
+
+// Elements of the pile: those its node arrays were made with, else those of
+// the pile options; at least one, whatever a file says.
+int ElementiPalo(const cWorkPalo* p) {
+    if (!p) return 1;
+    int n = p->Nodi();
+    if (n <= 0 && p->opzPalo) n = p->opzPalo->nElementi;
+    return std::max(1, n);
+}
 
 }  // namespace
 
@@ -50,8 +60,7 @@ DisegnoPalo::DisegnoPalo(std::shared_ptr<cWorkPalo> p, int c, int dir, const INV
     if (!o.Impostato(o.origineSezSup.x)) o.origineSezSup = cPointR(3 * dTesta, 0);
     if (!o.Impostato(o.origineSezInf.x)) o.origineSezInf = cPointR(3 * dTesta, dTesta - lunghezzaCm);
     CalcolaScale();
-    // At least one element, whatever the file says.
-    nElementi = std::max(1, palo ? palo->Nodi() : 1);
+    nElementi = ElementiPalo(palo.get());
     const size_t n = static_cast<size_t>(nElementi) + 1;
     puntiM.assign(n, TPoint{});
     puntiT.assign(n, TPoint{});
@@ -75,7 +84,7 @@ void DisegnoPalo::SetPalo(std::shared_ptr<cWorkPalo> p) {
     palo = std::move(p);
     lunghezzaCm = palo ? Vicino(100.0 * palo->lunghezza) : 0;
     rastremato = palo && palo->Rastremato() ? 1 : 0;
-    nElementi = std::max(1, palo ? palo->Nodi() : 1);
+    nElementi = ElementiPalo(palo.get());
     const size_t n = static_cast<size_t>(nElementi) + 1;
     puntiM.assign(n, TPoint{});
     puntiT.assign(n, TPoint{});

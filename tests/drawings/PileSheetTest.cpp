@@ -494,6 +494,83 @@ TEST_F(FoglioPaloTest, TaperedStretchWithOneOrNoBarDrawsOneBarAlongTheLeftSide) 
     }
 }
 
+TEST_F(FoglioPaloTest, BarsAndHoopsOfEachStretch) {
+    // One bar or none: one line along the left side; no bar in the section.
+    for (int barre : {0, 1}) {
+        auto p = ProgettoFoglioPaloFixture();
+        p->risultati.pali[0]->armatura.nFerriSup = barre;
+        auto m = Vista24(*p);
+        c.items.clear();
+        DrawVistaArmaturaPalo(*m, &dev);
+        int linee = 0, ellissi = 0;
+        for (const CanvasItem& i : c.items) {
+            if (i.kind == CanvasItem::Line && i.points[0].y == 0 && i.points[1].y == -994 && i.points[0].x < 80) {
+                EXPECT_EQ(i.points[0].x, 6);
+                ++linee;
+            }
+            if (i.kind == CanvasItem::Ellipse && i.brush.color == RGB(128, 128, 128)) ++ellissi;
+        }
+        EXPECT_EQ(linee, 1) << barre;
+        EXPECT_EQ(ellissi, barre) << barre;
+    }
+    // A lower stretch without hoops has none, whatever the upper spacing.
+    auto p = ProgettoFoglioPaloFixture();
+    ARMATURA_PALO& a = p->risultati.pali[0]->armatura;
+    a.profonditaCambio = 4;
+    a.passoStaffeInf = 0;
+    auto m = Vista24(*p);
+    c.items.clear();
+    m->FoglioPalo->DrawArmatura(&dev);
+    int sopra = 0, sotto = 0;
+    for (const CanvasItem& i : c.items)
+        if (i.kind == CanvasItem::Line && i.points[0].x == 6 && i.points[1].x == 74) (i.points[0].y > -400 ? sopra : sotto)++;
+    EXPECT_EQ(sopra, 16);
+    EXPECT_EQ(sotto, 0);
+    // The split line across the pile.
+    bool cambio = false;
+    for (const CanvasItem& i : c.items)
+        if (i.kind == CanvasItem::Line && i.points[0] == TPoint{-10, -400} && i.points[1] == TPoint{90, -400}) cambio = true;
+    EXPECT_TRUE(cambio);
+    // A spiral: one zig-zag over both stretches, its half-pitch by stretch.
+    p->opzTipoPalo.armatura = 2;
+    a.passoStaffeSup = 20;
+    a.passoStaffeInf = 40;
+    CostruisciFoglioPalo(*m, 1);
+    c.items.clear();
+    m->FoglioPalo->DrawArmatura(&dev);
+    std::vector<const CanvasItem*> spirali;
+    for (const CanvasItem& i : c.items)
+        if (i.kind == CanvasItem::Polyline) spirali.push_back(&i);
+    ASSERT_EQ(spirali.size(), 1u);
+    const std::vector<TPoint>& s = spirali[0]->points;
+    EXPECT_EQ(s[1].y, -10);
+    EXPECT_EQ(s.back().y, -980);
+    // 41 points down to the split, then 30 from it to the bars' end.
+    EXPECT_EQ(s.size(), 41u + 30u);
+    EXPECT_EQ(s[41].y, -400);
+    EXPECT_EQ(s[42].y, -420);
+}
+
+TEST_F(FoglioPaloTest, APileWithoutResultsOrElementsStillDraws) {
+    auto p = ProgettoFoglioPaloFixture();
+    cWorkPalo& q = *p->risultati.pali[0];
+    q.risultati.clear();
+    q.risultatiTerreno.clear();
+    q.AllocaRisultati(0, 0);
+    q.risultati.clear();
+    p->opzPalo.nElementi = 0;
+    auto m = Vista24(*p);
+    ASSERT_TRUE(m->FoglioPalo);
+    EXPECT_EQ(m->FoglioPalo->nElementi, 1);
+    EXPECT_EQ(m->FoglioPalo->PassoNodi(), 1000);
+    DrawVistaArmaturaPalo(*m, &dev);
+    int verdi = 0;
+    for (const CanvasItem& i : c.items)
+        if (i.kind == CanvasItem::Polyline && i.pen.color == RGB(0, 150, 0)) ++verdi;
+    EXPECT_EQ(verdi, 0);
+    EXPECT_NE(Testo("copriferro = 6.00 cm"), nullptr);
+}
+
 TEST_F(FoglioPaloTest, GenericSectionAndSteelTube) {
     OpzioniVerifichePalo v;
     v.tipoSezione = SEZIONE_GENERICA;
