@@ -57,6 +57,11 @@ protected:
             if (i.kind == CanvasItem::Text && i.text == t) return &i;
         return nullptr;
     }
+    bool TestoSopra(const std::string& t, int y) const {
+        for (const CanvasItem& i : c.items)
+            if (i.kind == CanvasItem::Text && i.text == t && i.points[0].y > y) return true;
+        return false;
+    }
     // Filled rectangles of a brush colour.
     std::vector<const CanvasItem*> Rettangoli(TColor colore) const {
         std::vector<const CanvasItem*> v;
@@ -210,6 +215,7 @@ TEST_F(FoglioPaloTest, ReinforcementInElevationAndInSection) {
     EXPECT_NE(Testo("f10/25"), nullptr);
     EXPECT_NE(Testo("10.00"), nullptr);  // pile length
     EXPECT_NE(Testo("80"), nullptr);     // base width and section diameter
+    EXPECT_FALSE(TestoSopra("80", 90));  // a prismatic pile has no top width
     // Material label 120 above the head, the cover under it.
     const CanvasItem* mat = Testo(EtichettaMaterialePalo(*m));
     ASSERT_NE(mat, nullptr);
@@ -487,10 +493,11 @@ TEST_F(FoglioPaloTest, TaperedStretchWithOneOrNoBarDrawsOneBarAlongTheLeftSide) 
             if (i.kind == CanvasItem::Line && i.points[0].y == i.points[1].y) ++orizzontali;
         EXPECT_GT(orizzontali, 30);
         EXPECT_LT(orizzontali, 50);
-        // The top width is dimensioned too.
+        // The top width is dimensioned too, above the head.
         c.items.clear();
         DrawVistaArmaturaPalo(*m, &dev);
         EXPECT_NE(Testo("60"), nullptr);
+        EXPECT_TRUE(TestoSopra("80", 90));
     }
 }
 
@@ -698,9 +705,14 @@ TEST_F(FoglioPaloTest, DxfReadBack) {
 TEST_F(FoglioPaloTest, SheetRenders) {
     RegistraComandiDisegni();
     const char* cartella = std::getenv("ZORQ_SCREENSHOTS");
-    for (int due : {0, 1}) {
+    for (int due : {0, 1, 2, 3}) {
         auto p = ProgettoFoglioPaloFixture();
-        if (due) {
+        if (due == 2) p->risultati.pali[0]->diametroBase = 50;
+        if (due == 3) {
+            p->opzTipoPalo.armatura = 2;
+            p->risultati.pali[0]->armatura.passoStaffeSup = 15;
+        }
+        if (due == 1) {
             p->risultati.pali[0]->armatura.profonditaCambio = 4;
             p->risultati.pali[0]->armatura.nFerriInf = 8;
         }
