@@ -628,6 +628,9 @@ TEST_F(FoglioPaloTest, RegistrationFillsThePileSheetSlots) {
     ASSERT_TRUE(m->FoglioPalo);
     e.foglioPalo(*m, &dev);
     EXPECT_NE(Testo("copriferro = 6.00 cm"), nullptr);
+    // A device without a canvas (DXF only) draws nothing and survives.
+    QZ_Dxf soloDxf(nullptr);
+    e.foglioPalo(*m, &soloDxf);
     // No pile picked: nothing is built.
     m->FoglioPalo.reset();
     m->PaloSel = nullptr;
