@@ -17,11 +17,11 @@
 
 std::shared_ptr<cWorkPalo> PaloFoglio(ModelloGrafica& m) {
     auto& pali = m.P.risultati.pali;
+    const int i = m.P.fondazioneSelezionata;
+    if (i >= 0 && static_cast<size_t>(i) < pali.size()) return pali[static_cast<size_t>(i)];
     if (m.PaloSel)
         for (const auto& p : pali)
             if (p.get() == m.PaloSel) return p;
-    const int i = m.P.fondazioneSelezionata;
-    if (i >= 0 && static_cast<size_t>(i) < pali.size()) return pali[static_cast<size_t>(i)];
     return nullptr;
 }
 

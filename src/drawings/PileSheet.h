@@ -9,7 +9,7 @@ class ModelloGrafica;
 class QZ_Dxf;
 class cWorkPalo;
 
-// The pile at the window's selection (the picked pile when there is one).
+// The pile at the project's selection, else the window's picked pile.
 std::shared_ptr<cWorkPalo> PaloFoglio(ModelloGrafica& m);
 // Builds the sheet for the picked pile: modo 0 only when the window has
 // none, without the section checks (the diagram views); modo 1 always anew,
