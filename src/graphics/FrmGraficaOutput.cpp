@@ -137,7 +137,12 @@ void TfrmGrafica::ExportDisegno() {
     if (nome.empty()) return;
     // A name typed without an extension takes the one of the chosen filter.
     if (Percorso(nome).extension().empty()) nome += EstensioniFiltro[std::clamp(filtro, 0, 3)];
-    EsportaDisegno(nome);
+    try {
+        EsportaDisegno(nome);
+    } catch (const std::exception& e) {
+        // A drawing that fails leaves no file: each format is written whole.
+        MessageBoxAppOk("Esportazione non riuscita: " + nome + "\n" + e.what());
+    }
     update();
 }
 

@@ -178,6 +178,19 @@ TEST_F(ExportTest, AnExportThatCannotBeWrittenIsReportedAndLeavesNoFile) {
         EXPECT_EQ(msg.asked.size(), 1u) << n;
         EXPECT_EQ(DrawOutputMode, 0) << n;
     }
+    // A drawing that fails half way: reported, no file of any format.
+    RegistraPittoreVista(0, [](ModelloGrafica&, QZ_Dxf* dev) {
+        dev->Line(0, 0, 100, 100);
+        throw std::runtime_error("disegno");
+    });
+    for (const char* n : {"q.dxf", "q.wmf", "q.bmp"}) {
+        SaveAnswers dlg;
+        dlg.answers.push_back({d / n, 0});
+        ScriptedMessageSink msg;
+        w->btDxf->click();
+        EXPECT_TRUE(msg.Saw("Esportazione non riuscita")) << n << msg.Texts();
+        EXPECT_EQ(DrawOutputMode, 0) << n;
+    }
     std::error_code ec;
     EXPECT_EQ(std::distance(fs::directory_iterator(d.Path(), ec), fs::directory_iterator()), 1);
 }

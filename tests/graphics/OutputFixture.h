@@ -30,6 +30,7 @@ protected:
         ProgettoCorrente().allaPulizia.clear();
         statusFile_ = StatusFileProgetto();
         Impaginatore().Clear();
+        Predefinite(Impaginatore());
         SetDxfLayers();
         Pittori().fondazioniPianta = [](ModelloGrafica& m, QZ_Dxf* dev) {
             SetBrush(dev, clSilver, bsSolid, 1);
@@ -46,11 +47,24 @@ protected:
         w_.reset();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Impaginatore().Clear();
+        Predefinite(Impaginatore());
         StatusFileProgetto() = statusFile_;
         ProgettoCorrente() = std::move(*saved_);
         TestataDati() = testata_;
         FormatoFileDati() = formato_;
         GraficaTest::TearDown();
+    }
+    // The layout settings of a new session.
+    static void Predefinite(IMPAGINATORE& imp) {
+        const IMPAGINATORE nuovo;
+        imp.Scala = nuovo.Scala;
+        imp.ModoInserimento = nuovo.ModoInserimento;
+        imp.CentraOrizzontale = nuovo.CentraOrizzontale;
+        imp.CentraVerticale = nuovo.CentraVerticale;
+        imp.Distanza = nuovo.Distanza;
+        imp.PassoSnap = nuovo.PassoSnap;
+        imp.SnapAttivo = nuovo.SnapAttivo;
+        imp.Riposiziona = nuovo.Riposiziona;
     }
     // The footing project written and opened into the current project.
     void Apri() {
