@@ -1,5 +1,6 @@
 #include "drawings/ComandiDisegni.h"
 
+#include "drawings/PileSheet.h"
 #include "drawings/PlanFoundations.h"
 #include "drawings/SettlementDrawings.h"
 #include "drawings/StressViews.h"
@@ -9,4 +10,5 @@ void RegistraComandiDisegni() {
     RegistraPianteFondazioni();
     RegistraDisegniCedimenti();
     RegistraVisteTensioni();
+    RegistraFoglioPalo();
 }

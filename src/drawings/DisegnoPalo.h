@@ -1,0 +1,184 @@
+#pragma once
+// The pile reinforcement and checks sheet (view 24 of the graphics window):
+// one pile in elevation with its bars and hoops (or spiral, or steel tube),
+// the moment and shear columns of the combination shown (or of all of them),
+// the column of check-utilisation bars, the cross-sections of its
+// reinforcement stretches, the dimension lines and a small table of the
+// pile. Every piece is a block the user can move; positions, widths, scale
+// and switches live in opzDisegnoPalo.
+//
+// Sheet coordinates: one unit is one centimetre, x to the right, y upwards,
+// the pile head at y = 0 and the tip at y = -lunghezzaCm.
+//
+// The sheet computes nothing of the pile's response: the diagrams come from
+// the pile's result records, the utilisation from the section checks, which
+// run on construction, on SetPalo and on SetCombinazione with checks on,
+// never while painting.
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "compute/PileChecks.h"
+#include "core/Point.h"
+#include "core/Polygon.h"
+#include "core/QzRect.h"
+#include "platform/QzFont.h"
+
+class QZ_Dxf;
+struct INVILUPPO_PALI;
+
+// Layout of the sheet, one process-wide record. A position below -1e10 is
+// unset: the sheet's constructor derives it from the pile.
+struct OPZDISEGNOPALO {
+    static constexpr double NonImpostato = -1e20;
+
+    double xPalo = NonImpostato;       // left x of the pile outline
+    double xImpegno = NonImpostato;    // left x of the utilisation column (block 1)
+    double dxImpegno = 100;            // width of the utilisation column
+    double xMomento = NonImpostato;    // left x of the moment column (block 2)
+    double xTaglio = NonImpostato;     // left x of the shear column (block 3)
+    double dxDiagrammi = 200;          // width of the moment and of the shear column
+    double scalaSezioni = 2.0;         // scale of the cross-sections
+    int momento = 1;                   // draw the moment column
+    int taglio = 1;                    // draw the shear column
+    int impegno = 1;                   // draw the utilisation column
+    int tabella = 1;                   // draw the pile table
+    int sezioni = 1;                   // draw the cross-sections
+    int diagrammiLimite = 0;           // also the limit diagrams, columns scaled on them
+    double dyQuote = 100;              // width dimension below the tip (above the head)
+    double dxQuotaPalo = 100;          // length dimension left of the pile
+    double dyMargine = 200;            // bottom margin of the view below the longest pile
+    double dxQuotaTratti = 200;        // stretch chain and split marker left of the pile
+    cPointR origineSezSup{NonImpostato, 0};  // top-left of the upper cross-section (block 5)
+    cPointR origineSezInf{NonImpostato, 0};  // top-left of the lower cross-section (block 6)
+    cPointR origineTabella{NonImpostato, 0}; // top-left of the pile table (block 4)
+    int tipoImpegno = 2;               // utilisation bars: 0 bending, 1 shear, 2 both
+
+    static bool Impostato(double v) { return v >= -1e10; }
+};
+
+extern OPZDISEGNOPALO opzDisegnoPalo;
+// Every field of opzDisegnoPalo back to its reset value.
+void ResetOpzDisegnoPalo();
+
+class DisegnoPalo {
+public:
+    // Blocks of the sheet (block 0 is the pile itself and has no rectangle).
+    enum Blocco : int {
+        BloccoPalo = 0,
+        BloccoImpegno = 1,
+        BloccoMomento = 2,
+        BloccoTaglio = 3,
+        BloccoTabella = 4,
+        BloccoSezSup = 5,
+        BloccoSezInf = 6,
+        BloccoCambio = 7,
+        NumBlocchi = 8,
+    };
+
+    // palo: the pile drawn; inviluppo: the group envelope (not owned);
+    // statiLimite 1 with the limit-state method, 0 with allowable stresses;
+    // csSezione the required section safety factor; conVerifiche 1 runs the
+    // section checks (the sheet view), 0 leaves the check table empty (the
+    // diagram views). tipoStaffe: 1 separate hoops, 2 spiral.
+    DisegnoPalo(std::shared_ptr<cWorkPalo> palo, int combinazione, int direzione, const INVILUPPO_PALI* inviluppo,
+                int statiLimite, double csSezione, int conVerifiche, int tipoStaffe = 1);
+    ~DisegnoPalo();
+    DisegnoPalo(const DisegnoPalo&) = delete;
+    DisegnoPalo& operator=(const DisegnoPalo&) = delete;
+
+    // Table font (fontA, the view's first font) and label font (fontB, the
+    // second).
+    void SetFonts(const QzFont& fontA, const QzFont& fontB);
+    // Another pile: length, layout and check table anew.
+    void SetPalo(std::shared_ptr<cWorkPalo> palo);
+    // The combination shown (-1 the envelope): diagram points, the check
+    // table when conVerifiche, the largest moment and shear shown.
+    void SetCombinazione(int combinazione, int conVerifiche);
+    // The whole layout from opzDisegnoPalo and the pile's reinforcement; run
+    // before every Draw.
+    void SetBlocchi();
+    // Blocks 5, 6 and 7 from the split depth of the reinforcement.
+    void SetSezioni();
+    void CalcolaScale();
+    // Diagram points of combination riga (nothing for -1 or an inactive one).
+    void CalcolaDiagrammi(int riga);
+
+    // The whole sheet.
+    void Draw(QZ_Dxf* dev);
+    void DrawTratto(QZ_Dxf* dev, int tratto);
+    void DrawDiagrammi(QZ_Dxf* dev, int riga);
+    void DrawColonna(QZ_Dxf* dev, int riga, const TQzRect& blocco, const std::vector<TPoint>& punti,
+                     const std::vector<TPoint>& puntiLimite);
+    void DrawImpegno(QZ_Dxf* dev);
+    void DrawTabella(QZ_Dxf* dev);
+    // Reinforcement in elevation and cross-sections (DisegnoPaloArmatura.cpp).
+    void DrawArmatura(QZ_Dxf* dev);
+    void DrawFerriRastremati(QZ_Dxf* dev, int nBarre, int yTop, int yBot, double passo);
+    void DrawTubo(QZ_Dxf* dev);
+    void DrawSezione(QZ_Dxf* dev, int tratto);
+
+    // ---- queries ----
+    const TQzRect* GetBlocco(int i) const {
+        return i >= 0 && i < NumBlocchi ? blocchi[static_cast<size_t>(i)].get() : nullptr;
+    }
+    // Split depth (m) when the pile has two stretches, else 0.
+    double ProfonditaCambio() const;
+    bool DueTratti() const { return ProfonditaCambio() > 0; }
+    // Vertical distance of two nodes on the sheet: lunghezzaCm div nElementi,
+    // the exact quotient when that is 0.
+    double PassoNodi() const;
+    const std::vector<VERIFICA_NODO>& Verifiche() const { return verifiche; }
+    cWorkPalo* Palo() const { return palo.get(); }
+
+    // Offsets (whole units below the top of a stretch of `lunghezza` units)
+    // of the positions k passo, k = 0, 1, ..., rounded to whole units: while
+    // below `lunghezza`, or up to it when `inclusoFondo`; each offset once.
+    // A pitch below half a unit counts as half a unit, so a stretch holds at
+    // most lunghezza + 1 positions and no pitch can keep a paint going; no
+    // pitch (or one that is not a number) gives none.
+    static std::vector<int> PosizioniPasso(double passo, double lunghezza, bool inclusoFondo);
+
+    // Closes the diagram-choice window when the sheet goes (installed by the
+    // window that owns it; empty: nothing).
+    static std::function<void()>& ChiusuraFinestraDiagrammi();
+
+    // ---- data ----
+    int lunghezzaCm = 0;
+    std::array<std::unique_ptr<TQzRect>, NumBlocchi> blocchi;
+    cPoligono contorno;
+    std::vector<TPoint> puntiM, puntiT, puntiMLim, puntiTLim;
+    std::vector<VERIFICA_NODO> verifiche;
+    QzFont fontEtichette, fontTabella;
+    int combinazione = 0;
+    int nElementi = 1;
+    int statiLimite = 0;
+    int direzione = 0;
+    double csSezione = 1.0;
+    double cmPerM = 100.0;
+    double yLettura = 0;
+    std::shared_ptr<cWorkPalo> palo;
+    const INVILUPPO_PALI* inviluppo = nullptr;
+    int rastremato = 0;
+    double maxM = 0, maxT = 0;
+    double maxMInv = 0, maxTInv = 0;
+    double scalaM = 1.0, scalaT = 1.0;
+    double dxDiagrammiUsato = 0;
+    double dSezSup = 0, dSezInf = 0;
+    int tipoStaffe = 1;
+    // 0 when a node of the last check table fails in bending.
+    int sezioneVerificata = 1;
+
+private:
+    // Runs the section checks of combinazione behind the progress bar (and
+    // the stop window for the envelope).
+    void CalcolaVerifiche(const std::string& titolo);
+    void CalcolaMassimi();
+    // Node i of quantity slot s (0 moment, 1 shear) of combination r, pile
+    // results (terreno false) or pile-soil results; 0 when absent.
+    double ValoreNodo(int r, int s, int i, bool terreno) const;
+    bool Attiva(int r) const;
+    int NumCombinazioni() const;
+};
