@@ -29,6 +29,13 @@ void RegistraComandiGrafica() {
             return w;
         });
     });
+    // The picture of the graphics window to the clipboard (its popup menu
+    // and Ctrl+Insert).
+    Comandi().Registra("Copia immagine ", [](QWidget* owner) {
+        auto* w = qobject_cast<TfrmGrafica*>(owner);
+        if (!w) w = qobject_cast<TfrmGrafica*>(FinestraAperta(Finestra::Grafica));
+        if (w) w->CopyToClipboard();
+    });
     // The chart-building options from the main menu: the main window's
     // convention (old values while the message is handled, then the new ones).
     Comandi().Registra("Abachi fondazione superficiale", [](QWidget* owner) {

@@ -309,6 +309,7 @@ TfrmGrafica::TfrmGrafica(Progetto& p, QWidget* owner) : QWidget(owner, Qt::Windo
     M.Costruisci();
     PC->setText(QString::fromStdString(M.TestoCombinazione()));
     costruito_ = true;
+    CollegaOutput();
     AggiornaTitoloGrafica();
     Disponi();
     AggiornaPulsanti();

@@ -18,6 +18,9 @@ class QToolBar;
 class QToolButton;
 class QPushButton;
 class QMenu;
+class QImage;
+class QPrinter;
+class IMPAGINATORE;
 
 // The side windows of the graphics window (stress points, read-outs, check
 // tables, ...) that live in the libraries above register how to close
@@ -84,6 +87,29 @@ public:
     void ResetAfterDataChange();
     // The caption for the current view.
     void AggiornaTitoloGrafica();
+
+    // Output of drawings (FrmGraficaOutput.cpp): export, clipboard, page
+    // layout and printing, connected once by CollegaOutput.
+    void CollegaOutput();
+    // The current view as on screen on a canvas the size of the window; with
+    // a DXF path the pass also writes that file (false when it could not).
+    bool PassoSchermo(Canvas& canvas, const std::string& dxf = std::string());
+    // A client-size picture of the current view, on the window's background.
+    QImage ImmagineClient();
+    void CopyToClipboard();
+    // "Esporta": the save dialog, then EsportaDisegno.
+    void ExportDisegno();
+    // Writes the current view to `path` in the format its extension names
+    // (.dxf, .wmf, .bmp, anything else JPEG); true when written.
+    bool EsportaDisegno(const std::string& path);
+    // "Impagina disegno": true when the view was added to the page layout.
+    bool InsertInImpaginatore();
+    void btPreviewClick();
+    // Prints the pages of the layout through the print dialog on the
+    // program's printer, or on `printer`; returns the sheets printed.
+    int PrintImpaginazione(IMPAGINATORE& imp);
+    int PrintImpaginazione(IMPAGINATORE& imp, QPrinter& printer);
+    void OpzioniImpaginatoreClick();
 
 public slots:
     void sbPiantaSupClick();

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QStringList>
+#include <algorithm>
 
 namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
@@ -31,6 +32,17 @@ public:
         if (!extension.empty()) dlg.setDefaultSuffix(Q(extension));
         if (!fileName.empty()) dlg.selectFile(Q(fileName));
         if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::string();
+        return dlg.selectedFiles().first().toStdString();
+    }
+    std::string SalvaFileInCartella(QWidget* parent, const std::string& title, const std::string& filter,
+                                    const std::string& folder, int& filterIndex) override {
+        filterIndex = 0;
+        const QString filtri = FiltroQt(filter);
+        QFileDialog dlg(parent, Q(title), Q(folder), filtri);
+        dlg.setAcceptMode(QFileDialog::AcceptSave);
+        dlg.setFileMode(QFileDialog::AnyFile);
+        if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::string();
+        filterIndex = std::max(0, static_cast<int>(filtri.split(";;").indexOf(dlg.selectedNameFilter())));
         return dlg.selectedFiles().first().toStdString();
     }
     bool ScegliColore(QWidget* parent, TColor& colour) override {

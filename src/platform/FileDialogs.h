@@ -28,6 +28,15 @@ public:
         (void)fileName;
         return std::string();
     }
+    // The save-file dialog opened in `folder` (empty: the usual one), that
+    // also tells which filter was selected (0-based, in `filterIndex`). No
+    // extension is added. The chosen path, or an empty text when cancelled.
+    // A double that does not answer it answers as SalvaFile with filter 0.
+    virtual std::string SalvaFileInCartella(QWidget* parent, const std::string& title, const std::string& filter,
+                                            const std::string& folder, int& filterIndex) {
+        filterIndex = 0;
+        return SalvaFile(parent, title, filter, std::string(), folder);
+    }
     // The colour dialog preset with `colour` (0x00BBGGRR). False when cancelled;
     // otherwise the chosen colour in `colour`.
     virtual bool ScegliColore(QWidget* parent, TColor& colour) = 0;
