@@ -1,0 +1,6 @@
+#include "drawings/FinestreFoglioPalo.h"
+
+FinestreFoglioPalo& FinestrePaloFoglio() {
+    static FinestreFoglioPalo finestre;
+    return finestre;
+}
