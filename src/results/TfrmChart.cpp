@@ -363,7 +363,11 @@ void TfrmChart::RiempiSerie(int indice) {
 void TfrmChart::ShowPuntoLavoro() {
     const LPointR& punti = verticale ? puntiVerticale : puntiOrizzontale;
     const cPointR* p = punti.Get(1);
-    if (!p) return;
+    if (!p) {
+        // No working point: nothing of an earlier curve stays on show.
+        Label2->clear();
+        return;
+    }
     Label2->setText(Testo((verticale ? "N = " : "T = ") + FormatValue(p->y, FORZA1, 2) + " " + UnitLabel(FORZA1) +
                           (verticale ? "       w = " : "       u = ") + FormatValue(p->x, LUNG2, 5) + " " +
                           UnitLabel(LUNG2)));

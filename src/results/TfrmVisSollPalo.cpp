@@ -7,6 +7,7 @@
 #include "core/DrawDevice.h"
 #include "core/Units.h"
 #include "core/Utility.h"
+#include "graphics/FrmGrafica.h"
 #include "model/WorkPalo.h"
 #include "platform/QtText.h"
 #include "platform/SymbolFace.h"
@@ -115,7 +116,7 @@ TfrmVisSollPalo::TfrmVisSollPalo(QWidget* owner, const cWorkPalo& palo, cPointR 
 
     Panel1 = new QWidget(this);
     Panel1->setObjectName("Panel1");
-    Panel1->setGeometry(4, 24, 117, 41);
+    Panel1->setGeometry(4, 24, 200, 41);  // wider than designed: the unit name fits
     QFont simbolo = font();
     QFont piccolo = font();
     piccolo.setPointSize(6);
@@ -126,7 +127,7 @@ TfrmVisSollPalo::TfrmVisSollPalo(QWidget* owner, const cWorkPalo& palo, cPointR 
         s->setFont(simbolo);
         QLabel* pedice = Etichetta(Panel1, r == 0 ? "Label8" : "Label11", r == 0 ? "v pp" : "h pl", 10, y + 5, 30);
         pedice->setFont(piccolo);
-        Etichetta(Panel1, r == 0 ? "Label9" : "Label12", "", 46, y, 71);
+        Etichetta(Panel1, r == 0 ? "Label9" : "Label12", "", 54, y, 140);
     }
 
     limiti_ = limiti;
@@ -239,4 +240,6 @@ void TfrmVisSollPalo::FormPaint() {
 void InstallaSollecitazioniPalo() {
     static SollecitazioniPalo finestra;
     FinestraSollecitazioni() = &finestra;
+    // It reads the pile of the graphics window: it goes with that window's side windows.
+    RegistraFinestraCollegata([] { cWorkPalo::CloseSollecitazioni(); });
 }

@@ -199,6 +199,18 @@ TEST_F(GraficoPalo, WorkingListsUnderTwoPointsLeaveTheWorkingPointOut) {
     EXPECT_EQ(w.NumeroPunti(1), 0);
     EXPECT_EQ(w.NumeroPunti(2), 1);
     EXPECT_TRUE(w.PuntoLavoro().isEmpty());
+    // A working point shown before does not stay once the lists fall short.
+    LPointR tre;
+    tre.AddXY(1, 0);
+    tre.AddXY(1, 50);
+    tre.AddXY(0, 50);
+    w.SetCurve(curva, curva, tre, tre);
+    EXPECT_FALSE(w.PuntoLavoro().isEmpty());
+    w.SetCurve(curva, curva, uno, LPointR());
+    w.RadioGroup1Click(1);
+    EXPECT_TRUE(w.PuntoLavoro().isEmpty());
+    EXPECT_EQ(w.NumeroPunti(1), 0);
+    EXPECT_EQ(w.NumeroPunti(2), 0);
 }
 
 TEST_F(GraficoPalo, ReadOutAppearsOnlyWhileQueryIsTicked) {
@@ -331,4 +343,19 @@ TEST_F(GraficoPalo, ExportedPdfHasOnePageForPdfinfo) {
     const QString out = QString::fromUtf8(info.readAllStandardOutput());
     EXPECT_EQ(info.exitCode(), 0) << out.toStdString();
     EXPECT_TRUE(out.contains(QRegularExpression("Pages:\\s+1\\n"))) << out.toStdString();
+}
+
+TEST_F(GraficoPalo, WorkingPointTextsWhileTheDiagramsShowTheSecondDirection) {
+    auto p = ProgettoCurve();
+    p->opzDiagrammiPalo.direzione = 1;
+    ASSERT_TRUE(ShowDiagrammaCaricoCedimento(*p, 1, nullptr));
+    TfrmChart* w = frmChartCC();
+    EXPECT_EQ(w->PuntoLavoro().toStdString(), "T = 1500.00 [kg]       u = 0.01234 [cm]");
+    // The vertical working lines keep the sign of the axial force.
+    p->risultati.pali[0]->risultati[1].nodi.Valore(2, 0, 0) = -80000;
+    ASSERT_TRUE(ShowDiagrammaCaricoCedimento(*p, 1, nullptr));
+    w->RadioGroup1Click(1);
+    EXPECT_EQ(w->PuntoLavoro().toStdString(), "N = -80000.00 [kg]       w = 0.25000 [cm]");
+    EXPECT_EQ(Punti(*w, 2), (std::vector<QPointF>{{0.25, 0}, {0.25, -80000}, {0, -80000}}));
+    EXPECT_EQ(Punti(*w, 0).front(), QPointF(0.3, 90000));  // the curve itself in absolute values
 }

@@ -10,6 +10,7 @@
 
 #include "core/DrawDevice.h"
 #include "core/Units.h"
+#include "graphics/FrmGrafica.h"
 #include "model/Project.h"
 #include "model/WorkPalo.h"
 #include "results/ComandiRisultati.h"
@@ -172,6 +173,12 @@ TEST_F(VisSollPalo, PileRecordHooksOpenRefreshAndCloseTheOneWindow) {
     Palo().ShowSollecitazioni(l);
     EXPECT_EQ(frmVisSollPalo(), w);
 
+    // It closes with the graphics window's side windows, and on its own.
+    ChiudiFinestreCollegate();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(frmVisSollPalo(), nullptr);
+    Palo().ShowSollecitazioni(l);
+    ASSERT_NE(frmVisSollPalo(), nullptr);
     cWorkPalo::CloseSollecitazioni();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(frmVisSollPalo(), nullptr);
