@@ -651,6 +651,7 @@ void DopoCombinazione(TfrmGrafica* w) {
     if (Pittori().puntiTensione) Pittori().puntiTensione(M, 2);
     if (M.Vista() == 17) M.ComputeViewExtents();
     if (frmDettagliCombinazione) frmDettagliCombinazione->SetCombinazione(M.Combinazione);
+    for (const auto& segui : Pittori().dopoCombinazione) segui(M);
     w->update();
 }
 }  // namespace

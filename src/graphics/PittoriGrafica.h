@@ -94,6 +94,9 @@ struct PittoriEsterni {
     // How each side window of the graphics window closes (see
     // RegistraFinestraCollegata of FrmGrafica.h), in registration order.
     std::vector<std::function<void()>> finestreCollegate;
+    // Side windows that follow the combination shown: called, in registration
+    // order, after each step of the combination scroll.
+    std::vector<std::function<void(ModelloGrafica&)>> dopoCombinazione;
 };
 PittoriEsterni& Pittori();
 

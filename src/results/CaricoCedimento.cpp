@@ -1,5 +1,7 @@
 #include "results/CaricoCedimento.h"
 
+#include <QLabel>
+#include <QToolButton>
 #include <cmath>
 
 #include "controls/Commands.h"
@@ -78,8 +80,14 @@ bool ShowDiagrammaCaricoCedimento(Progetto& p, int combinazione, QWidget* owner)
 void ComandoCaricoCedimento(QWidget* owner) {
     if (auto* g = dynamic_cast<TfrmGrafica*>(owner)) {
         g->M.P.fondazioneSelezionata = 0;
-        g->M.Inviluppo = 0;
-        if (g->M.Combinazione < 0) g->M.Combinazione = 0;
+        if (g->M.Inviluppo || g->M.Combinazione < 0) {
+            // The curves belong to one combination: the envelope is left for the first.
+            g->M.Inviluppo = 0;
+            g->M.Combinazione = 0;
+            g->btInviluppo->setChecked(false);
+            g->PC->setText(QString::fromStdString(g->M.TestoCombinazione()));
+            g->update();
+        }
         ShowDiagrammaCaricoCedimento(g->M.P, g->M.Combinazione, g);
         return;
     }

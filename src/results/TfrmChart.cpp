@@ -27,6 +27,7 @@
 #include "core/Units.h"
 #include "platform/FileDialogs.h"
 #include "platform/QtText.h"
+#include "results/TfrmValoriPalo.h"
 
 namespace {
 
@@ -216,6 +217,7 @@ TfrmChart::TfrmChart(QWidget* owner) : QDialog(owner) {
 TfrmChart::~TfrmChart() { Dimentica(); }
 
 void TfrmChart::closeEvent(QCloseEvent* e) {
+    if (frmValueDiaCedPalo()) frmValueDiaCedPalo()->close();
     Dimentica();
     e->accept();
 }
@@ -361,7 +363,11 @@ void TfrmChart::RiempiSerie(int indice) {
 void TfrmChart::ShowPuntoLavoro() {
     const LPointR& punti = verticale ? puntiVerticale : puntiOrizzontale;
     const cPointR* p = punti.Get(1);
-    if (!p) return;
+    if (!p) {
+        // No working point: nothing of an earlier curve stays on show.
+        Label2->clear();
+        return;
+    }
     Label2->setText(Testo((verticale ? "N = " : "T = ") + FormatValue(p->y, FORZA1, 2) + " " + UnitLabel(FORZA1) +
                           (verticale ? "       w = " : "       u = ") + FormatValue(p->x, LUNG2, 5) + " " +
                           UnitLabel(LUNG2)));
@@ -385,7 +391,10 @@ void TfrmChart::Chart1ClickSeries(QPointF punto, QPoint mouse) {
 }
 
 void TfrmChart::Valorinumerici1Click() {
-    // The window of the curve's values joins with the value tables.
+    if (!frmValueDiaCedPalo())
+        frmValueDiaCedPalo() = new TfrmValueDiaCedPalo(this, verticale ? curvaVerticale : curvaOrizzontale, verticale);
+    frmValueDiaCedPalo()->show();
+    frmValueDiaCedPalo()->raise();
 }
 
 bool TfrmChart::EsportaPdf(const std::string& percorso) {
@@ -396,8 +405,8 @@ bool TfrmChart::EsportaPdf(const std::string& percorso) {
     QPainter painter;
     if (!painter.begin(&pdf)) return false;
     const QRect pagina = painter.viewport();
-    // Margins of 15 and 20 per cent of the page, left/right and top/bottom.
-    const int mx = pagina.width() * 15 / 100 / 2, my = pagina.height() * 20 / 100 / 2;
+    // Margins of 15 per cent of the page left and right, 20 top and bottom.
+    const int mx = pagina.width() * 15 / 100, my = pagina.height() * 20 / 100;
     const QRect area = pagina.adjusted(mx, my, -mx, -my);
     Chart1->render(&painter, area, Chart1->viewport()->rect());
     return painter.end();

@@ -219,7 +219,15 @@ void TfrmDettagliPalo::SetTitolo() {
 
 void TfrmDettagliPalo::SetRisultati() {
     const size_t c = static_cast<size_t>(corrente_);
-    if (corrente_ < 0 || c >= palo_.risultati.size() || c >= palo_.risultatiTerreno.size()) return;
+    if (corrente_ < 0 || c >= palo_.risultati.size() || c >= palo_.risultatiTerreno.size()) {
+        // A combination the pile holds no results for: its values read "---".
+        for (const char* n : {"Label32", "Label33", "Label35", "Label36", "Label37", "Label38", "Label39", "Label41",
+                              "Label46", "Label47", "Label48", "Label49", "Label54", "Label55"}) {
+            L(n)->setText("---");
+            SetColore(L(n), clBlack);
+        }
+        return;
+    }
     double N = 0;
     cPointR T1, T2;
     palo_.GetAzioni(corrente_, N, T1, T2);

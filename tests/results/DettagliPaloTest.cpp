@@ -225,3 +225,17 @@ TEST(DettagliPalo, TheInstalledOpenerShowsTheFirstPileOfTheProject) {
     EXPECT_EQ(ApriDettagliPaloInstallato()(nullptr, r), nullptr);
     ProgettoCorrente().risultati.pali = salvati;
 }
+
+TEST(DettagliPalo, ACombinationWithoutRecordsReadsDashes) {
+    // The project counts three combinations, the pile holds results for two.
+    Finestra f = Apri(1, {COMB_A1, COMB_SLER, COMB_SLEQ});
+    f.Palo().risultati.resize(2);
+    f.Palo().risultatiTerreno.resize(2);
+    Click(*f.w, "sbcombprec");
+    EXPECT_EQ(f.w->Combinazione(), 2);
+    for (const char* n : {"Label32", "Label35", "Label39", "Label41", "Label46", "Label49", "Label54", "Label55"})
+        EXPECT_EQ(Testo(*f.w, n), "---") << n;
+    EXPECT_EQ(Testo(*f.w, "Label30"), FormatValueUnit(12, LUNG1, 2));
+    Click(*f.w, "sbcombsucc");
+    EXPECT_EQ(Testo(*f.w, "Label39"), FormatValueUnit(70000, FORZA1, 0));
+}

@@ -4,11 +4,21 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QToolButton>
 #include <memory>
 #include <string>
 
 #include "controls/Commands.h"
+#include "controls/QzGrid.h"
+#include "graphics/FrmGrafica.h"
 #include "core/Units.h"
 #include "model/Project.h"
 #include "model/WorkPalo.h"
@@ -16,6 +26,7 @@
 #include "results/CaricoCedimento.h"
 #include "results/ComandiRisultati.h"
 #include "results/TfrmChart.h"
+#include "results/TfrmValoriPalo.h"
 #include "support/ResultProjects.h"
 #include "support/TempDir.h"
 #include "support/qt/RenderWindow.h"
@@ -188,6 +199,18 @@ TEST_F(GraficoPalo, WorkingListsUnderTwoPointsLeaveTheWorkingPointOut) {
     EXPECT_EQ(w.NumeroPunti(1), 0);
     EXPECT_EQ(w.NumeroPunti(2), 1);
     EXPECT_TRUE(w.PuntoLavoro().isEmpty());
+    // A working point shown before does not stay once the lists fall short.
+    LPointR tre;
+    tre.AddXY(1, 0);
+    tre.AddXY(1, 50);
+    tre.AddXY(0, 50);
+    w.SetCurve(curva, curva, tre, tre);
+    EXPECT_FALSE(w.PuntoLavoro().isEmpty());
+    w.SetCurve(curva, curva, uno, LPointR());
+    w.RadioGroup1Click(1);
+    EXPECT_TRUE(w.PuntoLavoro().isEmpty());
+    EXPECT_EQ(w.NumeroPunti(1), 0);
+    EXPECT_EQ(w.NumeroPunti(2), 0);
 }
 
 TEST_F(GraficoPalo, ReadOutAppearsOnlyWhileQueryIsTicked) {
@@ -220,4 +243,119 @@ TEST_F(GraficoPalo, ExportWritesOnePagePdfAndTheCommandIsRegistered) {
 
     RegistraComandiRisultati();
     EXPECT_TRUE(Comandi().Registrato("Diagramma carico-cedimento V"));
+}
+
+namespace {
+QString Cella(QzGrid* g, int col, int row) {
+    QVariant v;
+    g->OnCellLoaded(g, col, row, v);
+    return v.isValid() ? g->ConvertDataToGrid(col, v) : QString();
+}
+double Valore(QzGrid* g, int col, int row) {
+    QVariant v;
+    g->OnCellLoaded(g, col, row, v);
+    return v.toDouble();
+}
+}  // namespace
+
+TEST_F(GraficoPalo, NumericValuesShowTheCurveOfTheDirectionShownAndKeepIt) {
+    auto p = ProgettoCurve();
+    ASSERT_TRUE(ShowDiagrammaCaricoCedimento(*p, 1, nullptr));
+    TfrmChart* w = frmChartCC();
+    w->show();
+    // "Verticale" pressed on the radio group.
+    QRadioButton* v = nullptr;
+    for (QRadioButton* r : w->findChildren<QRadioButton*>())
+        if (r->text() == "Verticale") v = r;
+    ASSERT_NE(v, nullptr);
+    QTest::mouseClick(v, Qt::LeftButton);
+    EXPECT_EQ(w->Verticale(), 1);
+    EXPECT_EQ(w->TitoloGrafico(), "Diagramma carico-cedimento verticale");
+
+    QPushButton* b = nullptr;
+    for (QPushButton* q : w->findChildren<QPushButton*>())
+        if (q->text() == "Valori numerici >> ") b = q;
+    ASSERT_NE(b, nullptr);
+    QTest::mouseClick(b, Qt::LeftButton);
+    TfrmValueDiaCedPalo* t = frmValueDiaCedPalo();
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->windowTitle(), "Diagramma carico-cedimento verticale");
+    QzGrid* g = t->QzGrid1;
+    ASSERT_EQ(g->DataRowCount(), 4);  // (0, 0) and the three stored points, repeats kept
+    EXPECT_EQ(g->Column(1).header, "N");
+    EXPECT_EQ(g->Column(3).decimals, 5);
+    EXPECT_EQ(g->Column(2).headerFont.size, 9);
+    EXPECT_EQ(g->Column(2).textFont.size, 8);
+    EXPECT_EQ(Cella(g, 1, 2), "2");
+    EXPECT_DOUBLE_EQ(Valore(g, 2, 4), 90000);
+    EXPECT_DOUBLE_EQ(Valore(g, 3, 2), 0.1);
+    RenderWindow(t, "valori_carico_cedimento.png");
+
+    // Back to the horizontal curve: the open table keeps its curve, the menu item only shows it.
+    w->RadioGroup1Click(0);
+    w->Azione("Valori numerici")->trigger();
+    EXPECT_EQ(frmValueDiaCedPalo(), t);
+    EXPECT_EQ(g->DataRowCount(), 4);
+
+    // Closing the chart closes its table.
+    w->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(frmValueDiaCedPalo(), nullptr);
+    EXPECT_EQ(frmChartCC(), nullptr);
+}
+
+TEST_F(GraficoPalo, TheGraphicsWindowButtonLeavesTheEnvelopeAndRefillsTheOneChart) {
+    RegistraComandiRisultati();
+    auto p = ProgettoCurve();
+    p->risultati.pali[0]->risultatiTerreno[0].curvaOrizzontale = {{-3000, 0, -0.3}};
+    auto* g = new TfrmGrafica(*p);
+    g->M.Zoom.Vista = 21;
+    g->btInviluppo->setChecked(true);
+    g->M.Inviluppo = 1;
+    g->M.Combinazione = -1;
+    ASSERT_TRUE(EseguiComando("Diagramma carico-cedimento V", g));
+    EXPECT_EQ(g->M.Combinazione, 0);
+    EXPECT_EQ(g->M.Inviluppo, 0);
+    EXPECT_FALSE(g->btInviluppo->isChecked());
+    EXPECT_EQ(g->PC->text().toStdString(), g->M.TestoCombinazione());
+    TfrmChart* w = frmChartCC();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(Punti(*w, 0), (std::vector<QPointF>{{0.3, 3000}, {0, 0}}));
+
+    g->M.Combinazione = 1;
+    ASSERT_TRUE(EseguiComando("Diagramma carico-cedimento V", g));
+    EXPECT_EQ(frmChartCC(), w);
+    EXPECT_EQ(Punti(*w, 0), (std::vector<QPointF>{{0.5, 2000}, {0.2, 1000}, {0, 0}}));
+    delete g;
+    EXPECT_EQ(frmChartCC(), nullptr);  // owned by the graphics window
+}
+
+TEST_F(GraficoPalo, ExportedPdfHasOnePageForPdfinfo) {
+    auto p = ProgettoCurve();
+    ASSERT_TRUE(ShowDiagrammaCaricoCedimento(*p, 1, nullptr));
+    TempDir dir("grafico_palo_info");
+    const std::string percorso = (dir.Path() / "carico.pdf").string();
+    ASSERT_TRUE(frmChartCC()->EsportaPdf(percorso));
+    QProcess info;
+    info.start("pdfinfo", {QString::fromStdString(percorso)});
+    if (!info.waitForStarted()) GTEST_SKIP() << "pdfinfo (poppler-utils) is not installed";
+    ASSERT_TRUE(info.waitForFinished());
+    const QString out = QString::fromUtf8(info.readAllStandardOutput());
+    EXPECT_EQ(info.exitCode(), 0) << out.toStdString();
+    EXPECT_TRUE(out.contains(QRegularExpression("Pages:\\s+1\\n"))) << out.toStdString();
+}
+
+TEST_F(GraficoPalo, WorkingPointTextsWhileTheDiagramsShowTheSecondDirection) {
+    auto p = ProgettoCurve();
+    p->opzDiagrammiPalo.direzione = 1;
+    ASSERT_TRUE(ShowDiagrammaCaricoCedimento(*p, 1, nullptr));
+    TfrmChart* w = frmChartCC();
+    EXPECT_EQ(w->PuntoLavoro().toStdString(), "T = 1500.00 [kg]       u = 0.01234 [cm]");
+    // The vertical working lines keep the sign of the axial force.
+    p->risultati.pali[0]->risultati[1].nodi.Valore(2, 0, 0) = -80000;
+    ASSERT_TRUE(ShowDiagrammaCaricoCedimento(*p, 1, nullptr));
+    w->RadioGroup1Click(1);
+    EXPECT_EQ(w->PuntoLavoro().toStdString(), "N = -80000.00 [kg]       w = 0.25000 [cm]");
+    EXPECT_EQ(Punti(*w, 2), (std::vector<QPointF>{{0.25, 0}, {0.25, -80000}, {0, -80000}}));
+    EXPECT_EQ(Punti(*w, 0).front(), QPointF(0.3, 90000));  // the curve itself in absolute values
 }
