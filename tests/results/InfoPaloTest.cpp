@@ -238,3 +238,16 @@ TEST_F(Editor, TheSheetReachesTheEditorThroughItsHook) {
     EXPECT_EQ(palo.armatura.nFerriSup, 13);
     EXPECT_EQ(script.aperture, 1);
 }
+
+TEST_F(Editor, ACountStillBeingTypedIsTakenBeforeTheArrowStepsIt) {
+    TfrmInfoPalo f(nullptr, &palo);
+    f.show();
+    dlgtest::TypeOnly(f.QzEdit[2], "20");
+    EXPECT_EQ(palo.armatura.nFerriSup, 12);
+    Freccia(f, 1, true);
+    EXPECT_EQ(palo.armatura.nFerriSup, 21);
+    EXPECT_EQ(f.QzEdit[2]->text().toStdString(), "21");
+    EXPECT_EQ(Testo(f.Label13), "Af(cmq)=" + FormatValue(21 * 3.14159265358979 * 4 / 4, UDIM, 2) +
+                                    "    Af/Acls(%)=" + FormatValue(21 * 3.14159265358979 / 5026.54824574367 * 100,
+                                                                    UDIM, 2));
+}
