@@ -228,6 +228,7 @@ TEST_F(Editor, TheSheetReachesTheEditorThroughItsHook) {
     RegistraComandiRisultati();
     ASSERT_TRUE(FinestrePaloFoglio().modificaArmature);
     auto condiviso = p->risultati.pali.front();
+    DataChangedRecorder rec;
     dlgtest::ScriptModale script({[&](QDialog& d) {
         auto& f = static_cast<TfrmInfoPalo&>(d);
         RenderWindow(&f, "modifica_armature_palo.png");
@@ -237,6 +238,7 @@ TEST_F(Editor, TheSheetReachesTheEditorThroughItsHook) {
     EXPECT_EQ(FinestrePaloFoglio().modificaArmature(nullptr, condiviso), 1);
     EXPECT_EQ(palo.armatura.nFerriSup, 13);
     EXPECT_EQ(script.aperture, 1);
+    EXPECT_TRUE(rec.messages.empty());  // the sheet announces the change itself
 }
 
 TEST_F(Editor, ACountStillBeingTypedIsTakenBeforeTheArrowStepsIt) {
