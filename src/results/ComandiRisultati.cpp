@@ -2,6 +2,7 @@
 
 #include "results/CaricoCedimento.h"
 #include "results/ComandiRisultatiSup.h"
+#include "results/FinestrePaloRisultati.h"
 #include "results/TfrmDettagliPalo.h"
 #include "results/TfrmValoriPalo.h"
 #include "results/TfrmVisSollPalo.h"
@@ -13,4 +14,5 @@ void RegistraComandiRisultati() {
     RegistraComandiRisultatiSup();
     RegistraValoriPalo();
     InstallaSollecitazioniPalo();
+    InstallaFinestrePaloFoglio();
 }
