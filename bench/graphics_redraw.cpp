@@ -1,8 +1,8 @@
 // Repainting the graphics window: DrawVista of a fitted view onto a
 // 1600 x 1000 image through the Qt canvas and the drawing device, as the
 // window's paint does. The plan of 200 footings (a 20 x 10 grid), the
-// section across 40 strata, and a design chart (the view says so when no
-// chart painter drew anything).
+// section across 40 strata, a design chart (the view says so when no
+// chart painter drew anything), and the stress bulb of view 15.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -10,6 +10,9 @@
 #include <QPainter>
 #include <memory>
 
+#include "compute/StressProfiles.h"
+#include "drawings/StressBulb.h"
+#include "drawings/StressViews.h"
 #include "graphics/ModelloGrafica.h"
 #include "graphics/PittoriGrafica.h"
 #include "graphics/QzDxf.h"
@@ -123,6 +126,46 @@ void BM_Abaco(benchmark::State& state) {
     if (prova.items.empty()) state.SetLabel("no chart painter: empty view");
 }
 BENCHMARK(BM_Abaco)->Unit(benchmark::kMillisecond);
+
+// View 15: the soil section X-X across ten loaded footings with the contour
+// lines of the stress bulb at its default size (computed once, replayed by
+// every paint).
+void BM_BulboSezione(benchmark::State& state) {
+    auto p = Base(3);
+    AggiungiPlinti(*p, 5, 2);
+    CONDIZIONE c;
+    p->condizioni.Add(c);
+    COMBINAZIONE comb;
+    comb.AddCondizione(0, 1.0);
+    p->combinazioniCalcolo.push_back(comb);
+    p->datiProgetto.nCombinazioniCalcolo = 1;
+    for (auto& f : p->fondazioni) {
+        cCarico k;
+        k.Init();
+        k.N = 80000;
+        k.CalcolaRisultanti();
+        f.carichi.Add(k);
+    }
+    p->opzBulbo.Init();
+    ResetStatoGrafica();
+    RegistraVisteTensioni();
+    RegistraBulbo();
+    ModelloGrafica m(*p);
+    m.Costruisci();
+    m.VistaCoppia(15);
+    StatoVisteTensioni& st = StatoTensioniCorrente();
+    LimitiTensione(*p, st);
+    StatoVista().PuntoSezione3D = cPoint3D(8, 5, st.LimitiVistaTensioni[2].x);
+    StatoVista().FaseSezione = 1;
+    m.ComputeViewExtents();
+    ComputeGrigliaBulbo(m);
+    Ridisegna(state, m);
+    RecordingCanvas prova;
+    QZ_Dxf dev(&prova);
+    DrawVista(m, &dev);
+    state.counters["primitive"] = static_cast<double>(prova.items.size());
+}
+BENCHMARK(BM_BulboSezione)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "drawings/PlanFoundations.h"
 #include "drawings/SettlementDrawings.h"
 #include "drawings/StressViews.h"
+#include "drawings/StressBulb.h"
 
 void RegistraComandiDisegni() {
     // One line per drawing family, as each joins the program.
@@ -11,4 +12,5 @@ void RegistraComandiDisegni() {
     RegistraDisegniCedimenti();
     RegistraVisteTensioni();
     RegistraFoglioPalo();
+    RegistraBulbo();
 }

@@ -84,6 +84,7 @@ void ModelloGrafica::Chiudi() {
     PoligonoTensioni.Clear();
     PoligonoTensioni0.Clear();
     ChiaviViste.clear();
+    Bulbo.reset();
 }
 
 std::string ModelloGrafica::TestoCombinazione() const {

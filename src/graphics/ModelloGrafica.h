@@ -21,6 +21,7 @@ class Canvas;
 class cDiagrammaC;
 class cWorkPalo;
 class DisegnoPalo;
+struct GrigliaBulbo;
 
 // Logical units per metre of the drawings (one per centimetre); fixed.
 inline constexpr double ScalaGrafica = 100.0;
@@ -152,6 +153,9 @@ public:
     TPoint PuntoTrascina;
     // Soil label dragged in view 1 (index of the stratum), -1 none.
     int EtichettaSel = -1;
+    // The stress bulb of views 15-16: nodes, triangles and contour lines of
+    // the current section (built by the bulb computation; null before).
+    std::shared_ptr<GrigliaBulbo> Bulbo;
 
     int Vista() const { return Zoom.Vista; }
     int Modo() const;
