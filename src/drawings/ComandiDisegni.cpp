@@ -4,6 +4,8 @@
 #include "drawings/PlanFoundations.h"
 #include "drawings/SettlementDrawings.h"
 #include "drawings/StressViews.h"
+#include "drawings/FrmPuntiTensione.h"
+#include "drawings/StressOptions.h"
 
 void RegistraComandiDisegni() {
     // One line per drawing family, as each joins the program.
@@ -11,4 +13,6 @@ void RegistraComandiDisegni() {
     RegistraDisegniCedimenti();
     RegistraVisteTensioni();
     RegistraFoglioPalo();
+    RegistraPuntiTensione();
+    RegistraOpzioniTensioni();
 }
