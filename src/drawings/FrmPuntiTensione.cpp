@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "controls/QzGrid.h"
 #include "core/Units.h"
