@@ -166,8 +166,8 @@ bool LimitiTensione(const Progetto& p, StatoVisteTensioni& s) {
         return true;
     }
 
-    Progress().Show(50);
-    Stopper().SetCaption("Limiti tensione");
+    // Progress and stop window for the search, both closed however it ends.
+    FinestreCalcolo finestre(50, "Limiti tensione");
     const int nc = NumeroCombinazioni(p);
     const double passo = opz.passo > 0 ? opz.passo : 0.1;
     // The deepest limit found; the top of the range when none is.

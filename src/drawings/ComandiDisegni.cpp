@@ -5,6 +5,8 @@
 #include "drawings/SettlementDrawings.h"
 #include "drawings/StressViews.h"
 #include "drawings/StressBulb.h"
+#include "drawings/FrmPuntiTensione.h"
+#include "drawings/StressOptions.h"
 
 void RegistraComandiDisegni() {
     // One line per drawing family, as each joins the program.
@@ -13,4 +15,6 @@ void RegistraComandiDisegni() {
     RegistraVisteTensioni();
     RegistraFoglioPalo();
     RegistraBulbo();
+    RegistraPuntiTensione();
+    RegistraOpzioniTensioni();
 }

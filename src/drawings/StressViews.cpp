@@ -15,6 +15,7 @@
 #include "graphics/PlanPainters.h"
 #include "graphics/QzDxf.h"
 #include "graphics/SectionPainters.h"
+#include "model/CombinationFactors.h"
 #include "model/Project.h"
 #include "platform/Canvas.h"
 
@@ -128,7 +129,23 @@ cPoligono ComputeDiagrammaTensioni(ModelloGrafica& m) {
 
 void DrawPiantaTensioni(ModelloGrafica& m, QZ_Dxf* dev, int flag) {
     if (!dev) return;
-    DrawPianta(m, dev, 0);
+    const Progetto& p = m.P;
+    // The footings (or the embankment), then their numbers centred a tenth
+    // of their length above the centroid.
+    SetBrush(dev, clSilver, bsSolid, 1);
+    SetPen(dev, clBlack, psSolid, 1, 1);
+    if (Pittori().fondazioniPianta) Pittori().fondazioniPianta(m, dev);
+    RestoreBrushPen(dev, 1, 1);
+    const TColor colore = m.FontTesto.color;
+    m.FontTesto.color = clMaroon;
+    Font(dev, 0, m.FontTesto);
+    m.FontTesto.color = colore;
+    Allinea(dev, TA_CENTER | TA_BOTTOM);
+    const int nf = NumeroFondazioniTensioni(p);
+    for (int i = 0; i < nf; ++i) {
+        const cGeometriaSup f = GeometriaFondazione(p, i);
+        Testo(dev, f.posizione.x * ScalaGrafica, (f.posizione.y + 0.1 * f.L) * ScalaGrafica, std::to_string(i + 1));
+    }
     if (flag == 1) {
         SetBrush(dev, clWhite, bsClear, 1);
         SetPen(dev, clGray, psDot, 0, 1);

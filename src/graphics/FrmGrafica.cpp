@@ -310,6 +310,7 @@ TfrmGrafica::TfrmGrafica(Progetto& p, QWidget* owner) : QWidget(owner, Qt::Windo
     PC->setText(QString::fromStdString(M.TestoCombinazione()));
     costruito_ = true;
     CollegaOutput();
+    CollegaTensioni();
     AggiornaTitoloGrafica();
     Disponi();
     AggiornaPulsanti();
@@ -1191,6 +1192,10 @@ void TfrmGrafica::OpzioniDiagrammaClick() {
 
 void TfrmGrafica::btOpzClick() {
     const int v = M.Vista();
+    if (v == 1) {
+        OpzioniStratigrafiaClick();
+        return;
+    }
     if (v >= 2 && v <= 7) {
         OpzioniDiagrammaClick();
     } else if (v >= 11 && v <= 14) {

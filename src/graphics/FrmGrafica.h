@@ -111,6 +111,14 @@ public:
     int PrintImpaginazione(IMPAGINATORE& imp, QPrinter& printer);
     void OpzioniImpaginatoreClick();
 
+    // Options of the stress views and of the stratigraphy
+    // (FrmGraficaTensioni.cpp), connected once by CollegaTensioni.
+    void CollegaTensioni();
+    // "Opzioni viste": the stress and bulb options, then what they change.
+    void OpzioniVisteClick();
+    // "Opzioni visualizzazione" of view 1.
+    void OpzioniStratigrafiaClick();
+
 public slots:
     void sbPiantaSupClick();
     void sbSezioneSupClick();

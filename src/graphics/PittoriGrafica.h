@@ -14,6 +14,7 @@
 
 class ModelloGrafica;
 class QZ_Dxf;
+class QWidget;
 
 using PittoreVista = std::function<void(ModelloGrafica&, QZ_Dxf*)>;
 using IngombroVista = std::function<cPoligono(ModelloGrafica&)>;
@@ -91,6 +92,11 @@ struct PittoriEsterni {
     std::function<void(ModelloGrafica&, TPoint punto)> paloMouseMove;
     // View 24: the mouse up of a sheet-block drag; true when a drag ended.
     std::function<bool(ModelloGrafica&, TPoint punto)> paloMouseUp;
+    // "Opzioni viste" (views 11-16): the stress and bulb options window,
+    // modal over `owner`, editing the project in place; 1 Accetta, 2 Annulla.
+    // "Opzioni visualizzazione" of view 1: the stratigraphy options window.
+    std::function<int(ModelloGrafica&, QWidget* owner)> opzioniTensioni;
+    std::function<void(ModelloGrafica&, QWidget* owner)> opzioniStratigrafia;
     // How each side window of the graphics window closes (see
     // RegistraFinestraCollegata of FrmGrafica.h), in registration order.
     std::vector<std::function<void()>> finestreCollegate;

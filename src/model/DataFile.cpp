@@ -80,6 +80,8 @@ void ReadBloccoSup(BinaryReader& r, Progetto& p, int32_t dataFile) {
     p.tensione.reset();
     p.tensione = NuovaTensione();
     p.opzBulbo.Read(r);
+    p.opzTensioni.Limita();
+    p.opzBulbo.Limita();
     p.opzAbachi.Read(r);
 }
 

@@ -26,6 +26,13 @@ void OPZBULBO::Read(BinaryReader& r) {
     nyb = r.ReadInt32();
 }
 
+void OPZBULBO::Limita() {
+    auto entro = [](int32_t v, int32_t lo, int32_t hi) { return v < lo ? lo : (v > hi ? hi : v); };
+    ncliv = entro(ncliv, 2, 100);
+    nxb = entro(nxb, 1, 1000);
+    nyb = entro(nyb, 1, 1000);
+}
+
 // ----------------------------------------------------------- OPZDIAGRAMMIPALO
 
 void OPZDIAGRAMMIPALO::InitNuovoProgetto() {

@@ -36,6 +36,9 @@ struct OPZBULBO {
 
     void Write(BinaryWriter& w) const;
     void Read(BinaryReader& r);
+    // The three settings brought within the limits of the options window, as
+    // after reading a file.
+    void Limita();
 
     bool operator==(const OPZBULBO&) const = default;
 };

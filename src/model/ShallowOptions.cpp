@@ -92,3 +92,10 @@ void OPZTENSIONI::Read(BinaryReader& r) {
     r.Require(FileSize);
     campi::LeggiCampi(r, CampiDi(*this));
 }
+
+void OPZTENSIONI::Limita() {
+    // A value that is not a number takes the lower limit.
+    auto entro = [](double v, double lo, double hi) { return v >= lo ? (v <= hi ? v : hi) : lo; };
+    passo = entro(passo, 0.1, 10000.0);
+    percentuale = entro(percentuale, 0.0, 1.0);
+}

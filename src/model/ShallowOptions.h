@@ -121,6 +121,9 @@ struct OPZTENSIONI {
 
     void Write(BinaryWriter& w) const;
     void Read(BinaryReader& r);
+    // The step (0.1 to 10000 m) and the percentage (0 to 1) brought within
+    // the limits of the options window, as after reading a file.
+    void Limita();
 
     bool operator==(const OPZTENSIONI& o) const { return IsEqual(o) == 1; }
 

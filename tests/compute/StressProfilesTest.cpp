@@ -143,6 +143,9 @@ TEST(StressProfiles, BulbDepthWhereTheInducedStressFallsBelowTheRatio) {
     EXPECT_TRUE(Uguali(s.LimitiCalcoloTensioni, s.LimitiVistaTensioni));
     EXPECT_EQ(progress.max, 50);
     for (int k : progress.steps) EXPECT_LE(k, 50);
+    // The search's own progress bar and stop window are gone when it ends.
+    EXPECT_TRUE(progress.hidden);
+    EXPECT_TRUE(stop.closed);
 }
 
 TEST(StressProfiles, BulbDepthOfAnUnloadedProjectIsTheTopAtOnce) {
@@ -159,12 +162,15 @@ TEST(StressProfiles, StoppedBulbSearchLeavesTheCalculationRanges) {
     auto p = Nuovo(1);
     Aggiungi(*p, Fondazione(FORMA_RETTANGOLARE, 0, 0, 2, 2, 1.0, 40000));
     ScriptedStopSink stop;
+    RecordingProgressSink progress;
     stop.stopAt = 3;
     StatoVisteTensioni s;
     s.LimitiCalcoloTensioni[2] = cPointR(7, 8);
     EXPECT_FALSE(LimitiTensione(*p, s));
     EXPECT_EQ(s.LimitiCalcoloTensioni[2].x, 7);
     EXPECT_EQ(stop.captions.back(), "Limiti tensione");
+    EXPECT_TRUE(progress.hidden);
+    EXPECT_TRUE(stop.closed);
 }
 
 TEST(StressProfiles, EmbankmentStressFromItsSectionWeight) {

@@ -177,6 +177,19 @@ TEST_F(VisteTensioniTest, PlanShowsTheAreaTheSectionLineItsArrowsAndThePoint) {
         EXPECT_EQ(cerchi[0]->points[1], (TPoint{404, 304}));
         EXPECT_EQ(cerchi[0]->brush, (QzBrush{clBlue, bsSolid}));
         EXPECT_EQ(dev.GetBrush(), prima);
+        // The footing numbers, maroon, centred 0.1 L above each centroid.
+        const struct {
+            const char* n;
+            TPoint q;
+        } numeri[] = {{"1", {200, 215}}, {"2", {600, 230}}, {"3", {400, 720}}};
+        for (const auto& k : numeri) {
+            const CanvasItem* t = Testo(k.n);
+            ASSERT_TRUE(t) << k.n;
+            EXPECT_EQ(t->points[0], k.q) << k.n;
+            EXPECT_EQ(t->align, TA_CENTER | TA_BOTTOM);
+            EXPECT_EQ(t->font.color, clMaroon);
+        }
+        EXPECT_EQ(m->FontTesto.color, clBlack);
     }
 }
 

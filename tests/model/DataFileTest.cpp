@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <functional>
 
@@ -679,5 +680,40 @@ TEST_F(DataFileTest, CountsThatSizeMemoryAreCheckedBeforeAllocating) {
                    letto.datiGenerali == s.p.datiGenerali && letto.condizioni == s.p.condizioni;
         });
         EXPECT_EQ(esito, 0) << "0 letto come atteso, 1 esito diverso, 3 allocazione oltre il limite";
+    }
+}
+
+TEST_F(DataFileTest, StressAndBulbOptionsAreBroughtWithinTheirLimitsWhenRead) {
+    for (int modo : {MODO_SUPERFICIALI, MODO_RILEVATO}) {
+        SCOPED_TRACE(modo);
+        Salvato s(modo);
+        const struct {
+            int32_t ncliv, nxb, nyb;
+            double passo, percentuale;
+            int32_t attesoCliv, attesoX, attesoY;
+            double attesoPasso, attesaPercentuale;
+        } casi[] = {
+            {0, 0, -3, 0.0, -1.0, 2, 1, 1, 0.1, 0.0},
+            {500, 5000, 1001, 1e9, 5.0, 100, 1000, 1000, 10000.0, 1.0},
+            {7, 40, 25, std::nan(""), 0.2, 7, 40, 25, 0.1, 0.2},
+            {2, 1, 1000, 0.25, 0.05, 2, 1, 1000, 0.25, 0.05},
+        };
+        for (const auto& k : casi) {
+            s.p.opzBulbo.ncliv = k.ncliv;
+            s.p.opzBulbo.nxb = k.nxb;
+            s.p.opzBulbo.nyb = k.nyb;
+            s.p.opzTensioni.passo = k.passo;
+            s.p.opzTensioni.percentuale = k.percentuale;
+            ASSERT_EQ(WriteDati(s.p, s.sf), 1);
+            ScriptedMessageSink msg;
+            Progetto letto;
+            int32_t vecchio = 0;
+            ASSERT_EQ(ReadDati(letto, s.sf, s.zrq, vecchio), 1) << msg.Texts();
+            EXPECT_EQ(letto.opzBulbo.ncliv, k.attesoCliv) << k.ncliv;
+            EXPECT_EQ(letto.opzBulbo.nxb, k.attesoX) << k.nxb;
+            EXPECT_EQ(letto.opzBulbo.nyb, k.attesoY) << k.nyb;
+            EXPECT_EQ(letto.opzTensioni.passo, k.attesoPasso) << k.passo;
+            EXPECT_EQ(letto.opzTensioni.percentuale, k.attesaPercentuale) << k.percentuale;
+        }
     }
 }
