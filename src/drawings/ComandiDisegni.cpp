@@ -1,6 +1,7 @@
 #include "drawings/ComandiDisegni.h"
 
 #include "drawings/PileSheet.h"
+#include "drawings/PileViews.h"
 #include "drawings/PlanFoundations.h"
 #include "drawings/SettlementDrawings.h"
 #include "drawings/StressViews.h"
@@ -11,4 +12,5 @@ void RegistraComandiDisegni() {
     RegistraDisegniCedimenti();
     RegistraVisteTensioni();
     RegistraFoglioPalo();
+    RegistraVistePalo();
 }

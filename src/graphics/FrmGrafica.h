@@ -111,6 +111,10 @@ public:
     int PrintImpaginazione(IMPAGINATORE& imp, QPrinter& printer);
     void OpzioniImpaginatoreClick();
 
+    // The pile toolbar (FrmGraficaPalo.cpp): the diagram and vertical-pressure
+    // views, the value table, the pile section, connected once by CollegaPalo.
+    void CollegaPalo();
+
 public slots:
     void sbPiantaSupClick();
     void sbSezioneSupClick();

@@ -13,6 +13,7 @@
 #include "core/DrawDevice.h"
 #include "core/Point.h"
 #include "core/Polygon.h"
+#include "core/Lista.h"
 #include "core/QzRect.h"
 #include "platform/QzFont.h"
 
@@ -152,6 +153,13 @@ public:
     TPoint PuntoTrascina;
     // Soil label dragged in view 1 (index of the stratum), -1 none.
     int EtichettaSel = -1;
+    // Pile views: the vertical-pressure points of the picked pile (view
+    // 25), the width of its columns, the width of the stratum labels of the
+    // section drawn last, and the start of a pile-sheet block drag.
+    Lista<cPoint3D> PuntiPalo;
+    double LarghezzaColonnePalo = 200;
+    double LarghezzaEtichetteStrati = 0;
+    TPoint PuntoTrascinaPalo;
 
     int Vista() const { return Zoom.Vista; }
     int Modo() const;

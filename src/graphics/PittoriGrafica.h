@@ -91,6 +91,9 @@ struct PittoriEsterni {
     std::function<void(ModelloGrafica&, TPoint punto)> paloMouseMove;
     // View 24: the mouse up of a sheet-block drag; true when a drag ended.
     std::function<bool(ModelloGrafica&, TPoint punto)> paloMouseUp;
+    // View 24: the mouse move over the sheet (the check read-out, a block
+    // drag), reached through the move of the pile views.
+    std::function<void(ModelloGrafica&, TPoint punto)> foglioMouseMove;
     // How each side window of the graphics window closes (see
     // RegistraFinestraCollegata of FrmGrafica.h), in registration order.
     std::vector<std::function<void()>> finestreCollegate;
