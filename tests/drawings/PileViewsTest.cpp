@@ -302,6 +302,12 @@ TEST_F(VistePaloTest, LimitPressureColumnAndDirectionTitle) {
     EXPECT_EQ(rett[5]->brush.color, RGB(255, 150, 0));
     EXPECT_EQ(Testi("Pressione limite"), 1);
     EXPECT_EQ(Testi("Diagrammi limiti palo n\u00B0 1  -  Direzione secondaria"), 1);
+    // The title over the columns is written without a box, though the last
+    // column left a solid brush.
+    for (const CanvasItem& i : c.items)
+        if (i.kind == CanvasItem::Text && i.text.rfind("Diagrammi limiti", 0) == 0) {
+            EXPECT_EQ(i.bkMode, TRANSPARENT);
+        }
     // One step (that between the fourth and fifth columns, 350) right of the
     // displacement axis.
     EXPECT_EQ(rett[5]->points[0].x + 20, rett[4]->points[0].x + 20 + 350);
@@ -317,6 +323,24 @@ TEST_F(VistePaloTest, SecondaryDirectionOfAOneDirectionPileReadsThePrincipal) {
     auto q = ProgettoPalo(10, true);
     q->opzDiagrammiPalo.direzione = 1;
     EXPECT_EQ(DirezioneDiagrammiPalo(*q->risultati.pali[0], q->opzDiagrammiPalo), 1);
+}
+
+TEST_F(VistePaloTest, ShortNodeArraysReadNothingPastTheirEnd) {
+    auto p = ProgettoPalo(10);
+    p->opzDiagrammiPalo.pressioneLimite = 1;
+    cWorkPalo& palo = *p->risultati.pali[0];
+    palo.risultatiTerreno[0].nodi.slot[0].resize(3);
+    palo.risultati[0].nodi.slot[4].clear();
+    palo.valoriNodi.resize(2);
+    auto m = Vista(*p, 20);
+    Disegna(*m);  // checked under ASan
+    const auto poli = Di(CanvasItem::Polygon);
+    ASSERT_EQ(poli.size(), 6u);
+    // The missing nodes lie on the axis.
+    EXPECT_EQ(poli[0]->points[5].x, poli[0]->points[0].x);
+    m->Zoom.Vista = 21;
+    Disegna(*m);
+    EXPECT_EQ(Di(CanvasItem::Polygon).size(), 5u);
 }
 
 // ---- the pile in section ----
@@ -512,6 +536,10 @@ TEST_F(SezionePaloTest, View25PressureAndCptColumns) {
     EXPECT_EQ(colonne, 0);
     EXPECT_EQ(Testi("Diagrammi pressione verticale"), 1);
 
+    for (const CanvasItem& i : c.items)
+        if (i.kind == CanvasItem::Text && i.text == "Diagrammi pressione verticale") {
+            EXPECT_EQ(i.bkMode, TRANSPARENT);
+        }
     // The qc method: the CPT column, without its title under it.
     p->opzPalo.metodoVerticale = 8;
     Disegna(*m);
@@ -674,6 +702,28 @@ TEST_F(LetturaPaloTest, WithoutAPickedPileThePressPicksIt) {
     EXPECT_TRUE(finta.letture.empty());  // the pick is not a read-out
 }
 
+TEST_F(LetturaPaloTest, TheSheetViewHandsPressAndMoveToTheSheet) {
+    auto p = ProgettoPalo();
+    auto m = Vista(*p, 24);
+    int premute = 0, mosse = 0;
+    Pittori().foglioMouseDown = [&](ModelloGrafica&, TPoint q, int shift) {
+        EXPECT_EQ(q, (TPoint{5, -7}));
+        EXPECT_EQ(shift, 1);
+        ++premute;
+        return true;
+    };
+    Pittori().foglioMouseMove = [&](ModelloGrafica&, TPoint) { ++mosse; };
+    PaloMouseDown(*m, TPoint{5, -7}, 1);
+    PaloMouseMove(*m, TPoint{5, -9});
+    EXPECT_EQ(premute, 1);
+    EXPECT_EQ(mosse, 1);
+    EXPECT_TRUE(finta.letture.empty());
+    // View 19 takes no press.
+    m->Zoom.Vista = 19;
+    PaloMouseDown(*m, TPoint{5, -7}, 1);
+    EXPECT_EQ(premute, 1);
+}
+
 // ---- the pile toolbar of the window ----
 
 class BarraPaloTest : public VistePaloTest {
@@ -731,6 +781,41 @@ TEST_F(BarraPaloTest, DiagramButtonsSetTheViewsAndLeaveTheEnvelope) {
     EXPECT_EQ(DrawingLimits(), (std::array<int32_t, 4>{-360, 1360, -1250, 150}));
     w->sbtab->click();
     EXPECT_EQ(tabelle, 1);
+}
+
+TEST_F(BarraPaloTest, PileSectionAndChartButtonsLeaveTheReadOutsAndTheEnvelope) {
+    auto p = ProgettoPalo();
+    FinestraFinta finta;
+    FinestraSollecitazioniPalo* prima = FinestraSollecitazioni();
+    FinestraSollecitazioni() = &finta;
+    auto w = Finestra(*p);
+    w->btpalilim->click();
+    w->M.Combinazione = 1;
+    PaloMouseDown(w->M, TPoint{0, -300}, 0);
+    EXPECT_TRUE(finta.aperta);
+    // A new diagram view closes the read-out of the last one.
+    w->btpalies->click();
+    EXPECT_FALSE(finta.aperta);
+    PaloMouseDown(w->M, TPoint{0, -300}, 0);
+    EXPECT_TRUE(finta.aperta);
+    w->sbSezionePali->click();
+    EXPECT_FALSE(finta.aperta);
+    EXPECT_EQ(w->M.Vista(), 1);
+    EXPECT_EQ(StatoVista().SezionePaloAttiva, 1);
+    // The load-settlement chart shows one combination: the envelope button
+    // and the panel follow.
+    Comandi().Registra("Diagramma carico-cedimento V", [&](QWidget*) { w->M.Combinazione = 0; });
+    w->M.Combinazione = -1;
+    w->btInviluppo->setChecked(true);
+    w->PC->setText("INV");
+    w->M.Zoom.Vista = 20;
+    w->AggiornaPulsanti();
+    ASSERT_TRUE(w->btpalicarced->isEnabled());
+    w->btpalicarced->click();
+    EXPECT_FALSE(w->btInviluppo->isChecked());
+    EXPECT_EQ(w->PC->text(), "Comb. n\u00B0 1 / 3");
+    Comandi().Rimuovi("Diagramma carico-cedimento V");
+    FinestraSollecitazioni() = prima;
 }
 
 TEST_F(BarraPaloTest, NoPileToPickAsksForOne) {
