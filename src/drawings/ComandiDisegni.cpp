@@ -1,6 +1,7 @@
 #include "drawings/ComandiDisegni.h"
 
 #include "drawings/PileSheet.h"
+#include "drawings/PileViews.h"
 #include "drawings/PlanFoundations.h"
 #include "drawings/SettlementDrawings.h"
 #include "drawings/StressViews.h"
@@ -17,4 +18,5 @@ void RegistraComandiDisegni() {
     RegistraBulbo();
     RegistraPuntiTensione();
     RegistraOpzioniTensioni();
+    RegistraVistePalo();
 }

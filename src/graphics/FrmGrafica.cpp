@@ -311,6 +311,7 @@ TfrmGrafica::TfrmGrafica(Progetto& p, QWidget* owner) : QWidget(owner, Qt::Windo
     costruito_ = true;
     CollegaOutput();
     CollegaTensioni();
+    CollegaPalo();
     AggiornaTitoloGrafica();
     Disponi();
     AggiornaPulsanti();
@@ -1203,6 +1204,9 @@ void TfrmGrafica::btOpzClick() {
         update();
     } else if (v == 20 || v == 21 || v == 25) {
         EseguiColorDia(this, M.P);
+        // The limit pressure widens view 20, the limit curves view 21: new
+        // scales and a fit.
+        if (v == 20 || v == 21) M.ComputeViewExtents();
         update();
     }
 }

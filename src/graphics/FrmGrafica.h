@@ -118,6 +118,9 @@ public:
     void OpzioniVisteClick();
     // "Opzioni visualizzazione" of view 1.
     void OpzioniStratigrafiaClick();
+    // The pile toolbar (FrmGraficaPalo.cpp): the diagram and vertical-pressure
+    // views, the value table, the pile section, connected once by CollegaPalo.
+    void CollegaPalo();
 
 public slots:
     void sbPiantaSupClick();

@@ -13,6 +13,7 @@
 #include "core/DrawDevice.h"
 #include "core/Point.h"
 #include "core/Polygon.h"
+#include "core/Lista.h"
 #include "core/QzRect.h"
 #include "platform/QzFont.h"
 
@@ -156,6 +157,13 @@ public:
     // The stress bulb of views 15-16: nodes, triangles and contour lines of
     // the current section (built by the bulb computation; null before).
     std::shared_ptr<GrigliaBulbo> Bulbo;
+    // Pile views: the vertical-pressure points of the picked pile (view
+    // 25), the width of its columns, the width of the stratum labels of the
+    // section drawn last, and the start of a pile-sheet block drag.
+    Lista<cPoint3D> PuntiPalo;
+    double LarghezzaColonnePalo = 200;
+    double LarghezzaEtichetteStrati = 0;
+    TPoint PuntoTrascinaPalo;
 
     int Vista() const { return Zoom.Vista; }
     int Modo() const;

@@ -97,6 +97,9 @@ struct PittoriEsterni {
     // "Opzioni visualizzazione" of view 1: the stratigraphy options window.
     std::function<int(ModelloGrafica&, QWidget* owner)> opzioniTensioni;
     std::function<void(ModelloGrafica&, QWidget* owner)> opzioniStratigrafia;
+    // View 24: the mouse move over the sheet (the check read-out, a block
+    // drag), reached through the move of the pile views.
+    std::function<void(ModelloGrafica&, TPoint punto)> foglioMouseMove;
     // How each side window of the graphics window closes (see
     // RegistraFinestraCollegata of FrmGrafica.h), in registration order.
     std::vector<std::function<void()>> finestreCollegate;
