@@ -253,6 +253,13 @@ public:
     // Forces (first moment, second moment, N) with moments in kg m.
     RISULTATO_FESSURAZIONE CaricoFessurazione(cPoint3D forze, int regola, int ricerca, double fct);
     void AreaEfficace(RISULTATO_FESSURAZIONE& r, int regola, cPointR a1, cPointR a2);
+    // True when the last elastic state had a stiffness and every polygon is
+    // concrete taking tension at full stiffness: the plane is then linear in
+    // the forces.
+    bool RispostaLineare() const;
+    // The least concrete stress of StatoElastico(forze) (moments kg m) for a
+    // linear section, from the inverse stiffness K of an elastic state.
+    double TensioneMinimaLineare(const double* K, cPoint3D forze) const;
     APERTURA_FESSURE AperturaFessure(double sigmaS, double sigmaC, int regola, int aderenzaMigliorata,
                                      cPoint3D forze, const RISULTATO_FESSURAZIONE& r);
 
