@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/PlaneGeometry.h"
 #include "core/Polygon.h"
 #include "core/Region.h"
 
@@ -338,10 +339,74 @@ cPoligono AnalisiSezione::CopiaPoligono(int i) const {
 int AnalisiSezione::PoligonoContenente(cPointR p) const {
     for (size_t i = 0; i < poligoni.size(); ++i) {
         const std::vector<cPointR>& v = poligoni[i].vertici;
-        if (!v.empty() && TQzRegionR(v.data(), static_cast<int>(v.size())).IsInside(p.x, p.y, 1))
-            return static_cast<int>(i);
+        if (!v.empty() && Regione(static_cast<int>(i)).IsInside(p.x, p.y, 1)) return static_cast<int>(i);
     }
     return -1;
+}
+
+TQzRegionR AnalisiSezione::Regione(int i) const {
+    const std::vector<cPointR>& v = poligoni[static_cast<size_t>(i)].vertici;
+    if (convessita_.size() < poligoni.size()) convessita_.resize(poligoni.size());
+    Convessita& c = convessita_[static_cast<size_t>(i)];
+    bool uguale = !c.vertici.empty() && c.vertici.size() == v.size();
+    for (size_t k = 0; uguale && k < v.size(); ++k) uguale = c.vertici[k].x == v[k].x && c.vertici[k].y == v[k].y;
+    if (!uguale) {
+        // The convexity test compares every vertex with every edge: once per
+        // outline, not once per query.
+        TQzRegionR r(v.data(), static_cast<int>(v.size()));
+        c.vertici = v;
+        c.convesso = r.convex;
+        return r;
+    }
+    // The state the region's constructor gives, without its convexity test.
+    TQzRegionR r(nullptr, 0);
+    r.count = static_cast<int32_t>(v.size());
+    r.vertices = v.data();
+    for (const cPointR& q : v) {
+        if (q.x > r.maxX) r.maxX = q.x;
+        if (q.x < r.minX) r.minX = q.x;
+        if (q.y > r.maxY) r.maxY = q.y;
+        if (q.y < r.minY) r.minY = q.y;
+    }
+    r.convex = c.convesso;
+    return r;
+}
+
+bool AnalisiSezione::CordaPoligono(int i, cPointR A, cPointR B, cPointR& E1, cPointR& E2) const {
+    if (i < 0 || i >= NumeroPoligoni()) return false;
+    const std::vector<cPointR>& v = poligoni[static_cast<size_t>(i)].vertici;
+    const int n = static_cast<int>(v.size());
+    if (n <= 0) return false;
+    std::vector<cPointR> pts(static_cast<size_t>(2 * n));
+    std::vector<int> edg(static_cast<size_t>(2 * n));
+    int k = LinePolygonCrossings(A, B, v.data(), n, pts.data(), edg.data(), 0);
+    if (k < 2) return false;
+    // Along the line A -> B.
+    std::vector<int> ordine(static_cast<size_t>(k));
+    std::vector<double> lungo(static_cast<size_t>(k));
+    for (int j = 0; j < k; ++j) {
+        ordine[static_cast<size_t>(j)] = j;
+        lungo[static_cast<size_t>(j)] = LocalCoordinates(A, B, pts[static_cast<size_t>(j)]).x;
+    }
+    std::stable_sort(ordine.begin(), ordine.end(),
+                     [&](int a, int b) { return lungo[static_cast<size_t>(a)] < lungo[static_cast<size_t>(b)]; });
+    std::vector<cPointR> sp(static_cast<size_t>(k));
+    std::vector<int> se(static_cast<size_t>(k));
+    for (int j = 0; j < k; ++j) {
+        sp[static_cast<size_t>(j)] = pts[static_cast<size_t>(ordine[static_cast<size_t>(j)])];
+        se[static_cast<size_t>(j)] = edg[static_cast<size_t>(ordine[static_cast<size_t>(j)])];
+    }
+    k = RemoveCloseNeighbours(sp.data(), k, 2, 0.001, se.data());
+    const TQzRegionR regione = Regione(i);
+    for (int j = 0; j + 1 < k; ++j) {
+        const cPointR m = MidPoint(sp[static_cast<size_t>(j)], sp[static_cast<size_t>(j + 1)]);
+        if (regione.IsInside(m.x, m.y, 1)) {
+            E1 = sp[static_cast<size_t>(j)];
+            E2 = sp[static_cast<size_t>(j + 1)];
+            return true;
+        }
+    }
+    return false;
 }
 
 void AnalisiSezione::ImpostaFattoreTrazione(double f) {

@@ -19,6 +19,7 @@
 #include "core/PlaneGeometry.h"
 #include "core/Polygon.h"
 #include "core/Point.h"
+#include "core/Region.h"
 
 class cDominio;
 struct RISULTATO_FESSURAZIONE;
@@ -183,6 +184,10 @@ public:
     // A copy of the outline of polygon i; empty beyond the last polygon.
     cPoligono CopiaPoligono(int i) const;
     int PoligonoContenente(cPointR p) const;
+    // The stretch E1 E2 of the line A B inside polygon i: the first pair of
+    // crossings along the line whose midpoint lies inside (close crossings
+    // merged); false when there is none.
+    bool CordaPoligono(int i, cPointR A, cPointR B, cPointR& E1, cPointR& E2) const;
     void ImpostaFattoreTrazione(double f);
 
     // ---- laws and integration ----
@@ -296,7 +301,16 @@ private:
     // when nothing is left.
     bool IntegraStriscia(int i, double livello1, double livello2, IntegraliArea& I);
 
+    // The region of polygon i, its convexity taken from the cache while the
+    // outline is the one it was computed for.
+    TQzRegionR Regione(int i) const;
+
     std::vector<int> zoneSalvate;
+    struct Convessita {
+        std::vector<cPointR> vertici;
+        int32_t convesso = 0;
+    };
+    mutable std::vector<Convessita> convessita_;
     std::vector<IntegraliArea> integraliPoligoni;  // whole-polygon integrals (set-up)
     // Scratch buffers of the clipping (no allocation in the inner loops).
     std::vector<cPointR> buf1, buf2;

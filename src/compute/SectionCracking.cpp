@@ -244,7 +244,7 @@ void AnalisiSezione::AreaEfficace(RISULTATO_FESSURAZIONE& r, int regola, cPointR
     r.areaEfficace = areaOltre(yFinale);
     const cPointR A = a1 + destra * yFinale, B = a2 + destra * yFinale;
     cPointR e1 = A, e2 = B;
-    ChordInPolygon(A, B, contorno.data(), static_cast<int>(contorno.size()), e1, e2, nullptr, nullptr, 0, 1);
+    CordaPoligono(0, A, B, e1, e2);
     r.limite1 = e1 + baricentro;
     r.limite2 = e2 + baricentro;
 }
