@@ -377,21 +377,25 @@ bool AnalisiSezione::CordaPoligono(int i, cPointR A, cPointR B, cPointR& E1, cPo
     const std::vector<cPointR>& v = poligoni[static_cast<size_t>(i)].vertici;
     const int n = static_cast<int>(v.size());
     if (n <= 0) return false;
-    std::vector<cPointR> pts(static_cast<size_t>(2 * n));
-    std::vector<int> edg(static_cast<size_t>(2 * n));
+    // Scratch arrays kept from call to call.
+    thread_local std::vector<cPointR> pts, sp;
+    thread_local std::vector<int> edg, ordine, se;
+    thread_local std::vector<double> lungo;
+    pts.resize(static_cast<size_t>(2 * n));
+    edg.resize(static_cast<size_t>(2 * n));
     int k = LinePolygonCrossings(A, B, v.data(), n, pts.data(), edg.data(), 0);
     if (k < 2) return false;
     // Along the line A -> B.
-    std::vector<int> ordine(static_cast<size_t>(k));
-    std::vector<double> lungo(static_cast<size_t>(k));
+    ordine.resize(static_cast<size_t>(k));
+    lungo.resize(static_cast<size_t>(k));
     for (int j = 0; j < k; ++j) {
         ordine[static_cast<size_t>(j)] = j;
         lungo[static_cast<size_t>(j)] = LocalCoordinates(A, B, pts[static_cast<size_t>(j)]).x;
     }
     std::stable_sort(ordine.begin(), ordine.end(),
                      [&](int a, int b) { return lungo[static_cast<size_t>(a)] < lungo[static_cast<size_t>(b)]; });
-    std::vector<cPointR> sp(static_cast<size_t>(k));
-    std::vector<int> se(static_cast<size_t>(k));
+    sp.resize(static_cast<size_t>(k));
+    se.resize(static_cast<size_t>(k));
     for (int j = 0; j < k; ++j) {
         sp[static_cast<size_t>(j)] = pts[static_cast<size_t>(ordine[static_cast<size_t>(j)])];
         se[static_cast<size_t>(j)] = edg[static_cast<size_t>(ordine[static_cast<size_t>(j)])];

@@ -119,18 +119,24 @@ double AnalisiSezione::TensioneMinimaLineare(const double* K, cPoint3D forze) co
     const double c = K[0] * r0 + K[1] * r1 + K[2] * r2;
     const double a = K[3] * r0 + K[4] * r1 + K[5] * r2;
     const double b = K[6] * r0 + K[7] * r1 + K[8] * r2;
+    // Strains below 1e-12 in magnitude count as 0; that rounding keeps the
+    // order, so it applies to the least strain alone.
     double emax = -1e300, emin = 1e300;
     size_t pMax = 0;
-    for (size_t i = 0; i < poligoni.size(); ++i)
+    for (size_t i = 0; i < poligoni.size(); ++i) {
+        double pm = -1e300;
         for (const cPointR& v : poligoni[i].vertici) {
-            double e = a * v.x + b * v.y + c;
-            if (std::fabs(e) < 1e-12) e = 0.0;
-            if (e > emax) {
-                emax = e;
-                pMax = i;
-            }
+            const double e = a * v.x + b * v.y + c;
+            pm = std::max(pm, e);
             emin = std::min(emin, e);
         }
+        if (std::fabs(pm) < 1e-12) pm = 0.0;
+        if (pm > emax) {
+            emax = pm;
+            pMax = i;
+        }
+    }
+    if (std::fabs(emin) < 1e-12) emin = 0.0;
     const cPoligonoSezione& p = poligoni[pMax];
     double s = p.Legge().E * emin;
     if (emin < 0 && p.materiale.zone != 0) s *= p.materiale.fattoreTrazione;

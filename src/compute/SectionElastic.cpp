@@ -66,7 +66,8 @@ RISULTATO_ELASTICO AnalisiSezione::StatoElastico(cPoint3D forze, bool leggiMater
 double AnalisiSezione::AsseNeutro(cPointR& a1, cPointR& a2, int& parzializzata) {
     const std::vector<cPointR>& v = poligoni.front().vertici;
     const size_t n = v.size();
-    std::vector<double> e(n);
+    thread_local std::vector<double> e;
+    e.resize(n);
     double emax = -1e300, emin = 1e300;
     size_t vMax = 0;
     for (size_t k = 0; k < n; ++k) {
@@ -85,7 +86,8 @@ double AnalisiSezione::AsseNeutro(cPointR& a1, cPointR& a2, int& parzializzata) 
         return s * 1e7;
     }
     parzializzata = emin * emax < 0 ? 1 : 0;
-    std::vector<cPointR> punti;
+    thread_local std::vector<cPointR> punti;
+    punti.clear();
     for (size_t i = 0; i < n; ++i) {
         const size_t j = (i + 1) % n;
         const double e1 = e[i], e2 = e[j];
@@ -192,8 +194,9 @@ double AnalisiSezione::TensioneTangenziale(const cPoint3D* piano, cPointR P1, cP
     const cPointR d = P2 - P1;
     const cPointR u = d / d.Length();
     double S = 0;
-    std::vector<double> dist, eps, of, oe, of2, oe2;
-    std::vector<cPointR> parte, comp;
+    // Scratch outlines kept from call to call (no allocation per node).
+    thread_local std::vector<double> dist, eps, of, oe, epsParte;
+    thread_local std::vector<cPointR> parte, comp;
     for (size_t ip = 0; ip < poligoni.size(); ++ip) {
         const cPoligonoSezione& p = poligoni[ip];
         const size_t n = p.vertici.size();
@@ -204,7 +207,6 @@ double AnalisiSezione::TensioneTangenziale(const cPoint3D* piano, cPointR P1, cP
             eps[k] = Deformazione(p.vertici[k].x, p.vertici[k].y);
         }
         // The part beyond the chord: on its left.
-        std::vector<double> epsParte;
         if (TagliaValori(p.vertici, dist, true, parte, of, &eps, &epsParte) < 3) {
             if (ip > 0) b -= CordaNelPoligono(*this, static_cast<int>(ip), P1, P2);
             continue;
