@@ -7,6 +7,7 @@
 #include "core/PlaneGeometry.h"
 #include "core/Polygon.h"
 #include "core/Region.h"
+#include "core/Utility.h"
 
 namespace {
 
@@ -380,17 +381,49 @@ bool AnalisiSezione::CordaPoligono(int i, cPointR A, cPointR B, cPointR& E1, cPo
     // Scratch arrays kept from call to call.
     thread_local std::vector<cPointR> pts, sp;
     thread_local std::vector<int> edg, ordine, se;
-    thread_local std::vector<double> lungo;
+    thread_local std::vector<double> lungo, da, db;
     pts.resize(static_cast<size_t>(2 * n));
     edg.resize(static_cast<size_t>(2 * n));
-    int k = LinePolygonCrossings(A, B, v.data(), n, pts.data(), edg.data(), 0);
+    da.resize(static_cast<size_t>(n));
+    db.resize(static_cast<size_t>(n));
+    // The crossings of the line with the edges, as LinePolygonCrossings
+    // finds them (an end of A B next to a vertex takes the vertex), with the
+    // distances of the vertices from A and B computed once per vertex and
+    // only the on-edge test of each crossing.
+    for (int j = 0; j < n; ++j) {
+        da[static_cast<size_t>(j)] = (A - v[static_cast<size_t>(j)]).Length();
+        db[static_cast<size_t>(j)] = (B - v[static_cast<size_t>(j)]).Length();
+    }
+    int k = 0;
+    for (int j = 0; j < n; ++j) {
+        const int jn = (j + 1) % n;
+        const cPointR& V = v[static_cast<size_t>(j)];
+        const cPointR& W = v[static_cast<size_t>(jn)];
+        const size_t sj = static_cast<size_t>(j), sn = static_cast<size_t>(jn);
+        cPointR X;
+        int e = j;
+        if (db[sj] < 1e-5) X = V;
+        else if (db[sn] < 1e-5) X = W, e = jn;
+        else if (da[sj] < 1e-5) X = V;
+        else if (da[sn] < 1e-5) X = W, e = jn;
+        else {
+            if (!LineIntersection(A.x, A.y, B.x, B.y, V.x, V.y, W.x, W.y, X)) continue;
+            const double L2 = (W - V).Length();
+            const double d3 = (X - V).Length(), d4 = (X - W).Length();
+            if (!(d3 / L2 <= 2.0 && d4 / L2 <= 2.0 && RoundToInt((d3 + d4) * 1e8 / L2, 1.0) <= 100000000)) continue;
+        }
+        pts[static_cast<size_t>(k)] = X;
+        edg[static_cast<size_t>(k)] = e;
+        ++k;
+    }
     if (k < 2) return false;
     // Along the line A -> B.
     ordine.resize(static_cast<size_t>(k));
     lungo.resize(static_cast<size_t>(k));
+    const cPointR u = (B - A).UnitVector();
     for (int j = 0; j < k; ++j) {
         ordine[static_cast<size_t>(j)] = j;
-        lungo[static_cast<size_t>(j)] = LocalCoordinates(A, B, pts[static_cast<size_t>(j)]).x;
+        lungo[static_cast<size_t>(j)] = (pts[static_cast<size_t>(j)] - A).Dot(u);
     }
     std::stable_sort(ordine.begin(), ordine.end(),
                      [&](int a, int b) { return lungo[static_cast<size_t>(a)] < lungo[static_cast<size_t>(b)]; });

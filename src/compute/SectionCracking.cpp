@@ -247,7 +247,8 @@ void AnalisiSezione::AreaEfficace(RISULTATO_FESSURAZIONE& r, int regola, cPointR
     }
     r.passoMedio = passi / n;
     r.copriferroMedio = coperture / n;
-    r.areaEfficace = areaOltre(yFinale);
+    // The area beyond the chosen boundary was computed with it.
+    r.areaEfficace = yFinale == y1 ? A1 : Aprec;
     const cPointR A = a1 + destra * yFinale, B = a2 + destra * yFinale;
     cPointR e1 = A, e2 = B;
     CordaPoligono(0, A, B, e1, e2);
