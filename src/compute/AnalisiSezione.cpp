@@ -381,19 +381,28 @@ bool AnalisiSezione::CordaPoligono(int i, cPointR A, cPointR B, cPointR& E1, cPo
     // Scratch arrays kept from call to call.
     thread_local std::vector<cPointR> pts, sp;
     thread_local std::vector<int> edg, ordine, se;
-    thread_local std::vector<double> lungo, da, db;
+    thread_local std::vector<double> lungo, lato;
+    thread_local std::vector<char> vicinoA, vicinoB;
     pts.resize(static_cast<size_t>(2 * n));
     edg.resize(static_cast<size_t>(2 * n));
-    da.resize(static_cast<size_t>(n));
-    db.resize(static_cast<size_t>(n));
-    // The crossings of the line with the edges, as LinePolygonCrossings
-    // finds them (an end of A B next to a vertex takes the vertex), with the
-    // distances of the vertices from A and B computed once per vertex and
-    // only the on-edge test of each crossing.
+    lato.resize(static_cast<size_t>(n));
+    vicinoA.resize(static_cast<size_t>(n));
+    vicinoB.resize(static_cast<size_t>(n));
+    const cPointR AB = B - A;
+    const bool direzione = AB.x != 0.0 || AB.y != 0.0;
+    const cPointR u = direzione ? AB.UnitVector() : cPointR();
+    // Per vertex: next to A or to B (within 1e-5), and its side of the line.
     for (int j = 0; j < n; ++j) {
-        da[static_cast<size_t>(j)] = (A - v[static_cast<size_t>(j)]).Length();
-        db[static_cast<size_t>(j)] = (B - v[static_cast<size_t>(j)]).Length();
+        const size_t sj = static_cast<size_t>(j);
+        const cPointR a = v[sj] - A, b = v[sj] - B;
+        vicinoA[sj] = a.x * a.x + a.y * a.y < 1e-10;
+        vicinoB[sj] = b.x * b.x + b.y * b.y < 1e-10;
+        lato[sj] = u.x * a.y - u.y * a.x;
     }
+    // The crossings of the line with the edges, as LinePolygonCrossings
+    // finds them: an end of A B next to a vertex takes the vertex; else the
+    // crossing of the lines when it lies on the edge within 1e-8 relative.
+    // An edge whose ends lie clearly on one side cannot hold one.
     int k = 0;
     for (int j = 0; j < n; ++j) {
         const int jn = (j + 1) % n;
@@ -402,11 +411,15 @@ bool AnalisiSezione::CordaPoligono(int i, cPointR A, cPointR B, cPointR& E1, cPo
         const size_t sj = static_cast<size_t>(j), sn = static_cast<size_t>(jn);
         cPointR X;
         int e = j;
-        if (db[sj] < 1e-5) X = V;
-        else if (db[sn] < 1e-5) X = W, e = jn;
-        else if (da[sj] < 1e-5) X = V;
-        else if (da[sn] < 1e-5) X = W, e = jn;
+        if (vicinoB[sj]) X = V;
+        else if (vicinoB[sn]) X = W, e = jn;
+        else if (vicinoA[sj]) X = V;
+        else if (vicinoA[sn]) X = W, e = jn;
         else {
+            const double sv = lato[sj], sw = lato[sn];
+            if (direzione && ((sv > 0 && sw > 0) || (sv < 0 && sw < 0)) &&
+                std::min(std::fabs(sv), std::fabs(sw)) > 1e-6 * std::fabs(sv - sw))
+                continue;
             if (!LineIntersection(A.x, A.y, B.x, B.y, V.x, V.y, W.x, W.y, X)) continue;
             const double L2 = (W - V).Length();
             const double d3 = (X - V).Length(), d4 = (X - W).Length();
@@ -420,7 +433,6 @@ bool AnalisiSezione::CordaPoligono(int i, cPointR A, cPointR B, cPointR& E1, cPo
     // Along the line A -> B.
     ordine.resize(static_cast<size_t>(k));
     lungo.resize(static_cast<size_t>(k));
-    const cPointR u = (B - A).UnitVector();
     for (int j = 0; j < k; ++j) {
         ordine[static_cast<size_t>(j)] = j;
         lungo[static_cast<size_t>(j)] = (pts[static_cast<size_t>(j)] - A).Dot(u);
