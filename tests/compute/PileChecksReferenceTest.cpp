@@ -219,3 +219,23 @@ TEST(PileChecksReference, TheFixtureExercisesCrackWidthsStressesAndUltimateCheck
     }
     EXPECT_LT(casi[0].righe[0][6], 1000);  // the ultimate combinations gave a factor
 }
+
+TEST(PileChecksReference, TheFirstYieldMomentOfTheUltimateRowsLeavesTheServiceStressesAlone) {
+    // The plastic-hinge check puts its own bars in the node's section between
+    // the combinations: the service rows that follow still see the stretch's.
+    ClearErrori();
+    auto p = Progetto12(20);
+    auto palo = p->risultati.pali.front();
+    const auto senza = VerificaSezioni(palo, -1, 1, 1.0);
+    palo->armatura.gerarchia = 1;
+    const auto con = VerificaSezioni(palo, -1, 1, 1.0);
+    ASSERT_EQ(con.size(), senza.size());
+    for (size_t i = 0; i < con.size(); ++i) {
+        EXPECT_EQ(con[i].sigmaC, senza[i].sigmaC) << i;
+        EXPECT_EQ(con[i].sigmaS, senza[i].sigmaS) << i;
+        EXPECT_EQ(con[i].aperturaFessure.apertura, senza[i].aperturaFessure.apertura) << i;
+        EXPECT_EQ(con[i].fessurazione.areaEfficace, senza[i].fessurazione.areaEfficace) << i;
+        EXPECT_LT(con[i].momentoPrimoLimite, 1e10) << i;
+    }
+    ClearErrori();
+}
