@@ -93,6 +93,21 @@ void BM_VerificheNodiEsercizio(benchmark::State& state) {
 }
 BENCHMARK(BM_VerificheNodiEsercizio)->Unit(benchmark::kMillisecond);
 
+// The re-check the reinforcement editor runs after a bar-count edit: the
+// envelope of the 10 rare combinations over the 101 nodes, the upper bar
+// count alternating between 16 and 14 so that no state carries over.
+void BM_RicontrolloModificaFerri(benchmark::State& state) {
+    Dati d;
+    auto p = Palo(d, 10, 0, 0);
+    int k = 0;
+    for (auto _ : state) {
+        p->armatura.nFerriSup = (k++ % 2) ? 14 : 16;
+        auto righe = VerificaSezioni(p, -1, 1, 1.0);
+        benchmark::DoNotOptimize(righe.data());
+    }
+}
+BENCHMARK(BM_RicontrolloModificaFerri)->Unit(benchmark::kMillisecond);
+
 void BM_InviluppoDieciPali(benchmark::State& state) {
     Dati d;
     std::vector<std::shared_ptr<cWorkPalo>> pali;

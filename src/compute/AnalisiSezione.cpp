@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/PlaneGeometry.h"
 #include "core/Polygon.h"
 #include "core/Region.h"
+#include "core/Utility.h"
 
 namespace {
 
@@ -338,10 +340,122 @@ cPoligono AnalisiSezione::CopiaPoligono(int i) const {
 int AnalisiSezione::PoligonoContenente(cPointR p) const {
     for (size_t i = 0; i < poligoni.size(); ++i) {
         const std::vector<cPointR>& v = poligoni[i].vertici;
-        if (!v.empty() && TQzRegionR(v.data(), static_cast<int>(v.size())).IsInside(p.x, p.y, 1))
-            return static_cast<int>(i);
+        if (!v.empty() && Regione(static_cast<int>(i)).IsInside(p.x, p.y, 1)) return static_cast<int>(i);
     }
     return -1;
+}
+
+TQzRegionR AnalisiSezione::Regione(int i) const {
+    const std::vector<cPointR>& v = poligoni[static_cast<size_t>(i)].vertici;
+    if (convessita_.size() < poligoni.size()) convessita_.resize(poligoni.size());
+    Convessita& c = convessita_[static_cast<size_t>(i)];
+    bool uguale = !c.vertici.empty() && c.vertici.size() == v.size();
+    for (size_t k = 0; uguale && k < v.size(); ++k) uguale = c.vertici[k].x == v[k].x && c.vertici[k].y == v[k].y;
+    if (!uguale) {
+        // The convexity test compares every vertex with every edge: once per
+        // outline, not once per query.
+        TQzRegionR r(v.data(), static_cast<int>(v.size()));
+        c.vertici = v;
+        c.convesso = r.convex;
+        return r;
+    }
+    // The state the region's constructor gives, without its convexity test.
+    TQzRegionR r(nullptr, 0);
+    r.count = static_cast<int32_t>(v.size());
+    r.vertices = v.data();
+    for (const cPointR& q : v) {
+        if (q.x > r.maxX) r.maxX = q.x;
+        if (q.x < r.minX) r.minX = q.x;
+        if (q.y > r.maxY) r.maxY = q.y;
+        if (q.y < r.minY) r.minY = q.y;
+    }
+    r.convex = c.convesso;
+    return r;
+}
+
+bool AnalisiSezione::CordaPoligono(int i, cPointR A, cPointR B, cPointR& E1, cPointR& E2) const {
+    if (i < 0 || i >= NumeroPoligoni()) return false;
+    const std::vector<cPointR>& v = poligoni[static_cast<size_t>(i)].vertici;
+    const int n = static_cast<int>(v.size());
+    if (n <= 0) return false;
+    // Scratch arrays kept from call to call.
+    thread_local std::vector<cPointR> pts, sp;
+    thread_local std::vector<int> edg, ordine, se;
+    thread_local std::vector<double> lungo, lato;
+    thread_local std::vector<char> vicinoA, vicinoB;
+    pts.resize(static_cast<size_t>(2 * n));
+    edg.resize(static_cast<size_t>(2 * n));
+    lato.resize(static_cast<size_t>(n));
+    vicinoA.resize(static_cast<size_t>(n));
+    vicinoB.resize(static_cast<size_t>(n));
+    const cPointR AB = B - A;
+    const bool direzione = AB.x != 0.0 || AB.y != 0.0;
+    const cPointR u = direzione ? AB.UnitVector() : cPointR();
+    // Per vertex: next to A or to B (within 1e-5), and its side of the line.
+    for (int j = 0; j < n; ++j) {
+        const size_t sj = static_cast<size_t>(j);
+        const cPointR a = v[sj] - A, b = v[sj] - B;
+        vicinoA[sj] = a.x * a.x + a.y * a.y < 1e-10;
+        vicinoB[sj] = b.x * b.x + b.y * b.y < 1e-10;
+        lato[sj] = u.x * a.y - u.y * a.x;
+    }
+    // The crossings of the line with the edges, as LinePolygonCrossings
+    // finds them: an end of A B next to a vertex takes the vertex; else the
+    // crossing of the lines when it lies on the edge within 1e-8 relative.
+    // An edge whose ends lie clearly on one side cannot hold one.
+    int k = 0;
+    for (int j = 0; j < n; ++j) {
+        const int jn = (j + 1) % n;
+        const cPointR& V = v[static_cast<size_t>(j)];
+        const cPointR& W = v[static_cast<size_t>(jn)];
+        const size_t sj = static_cast<size_t>(j), sn = static_cast<size_t>(jn);
+        cPointR X;
+        int e = j;
+        if (vicinoB[sj]) X = V;
+        else if (vicinoB[sn]) X = W, e = jn;
+        else if (vicinoA[sj]) X = V;
+        else if (vicinoA[sn]) X = W, e = jn;
+        else {
+            const double sv = lato[sj], sw = lato[sn];
+            if (direzione && ((sv > 0 && sw > 0) || (sv < 0 && sw < 0)) &&
+                std::min(std::fabs(sv), std::fabs(sw)) > 1e-6 * std::fabs(sv - sw))
+                continue;
+            if (!LineIntersection(A.x, A.y, B.x, B.y, V.x, V.y, W.x, W.y, X)) continue;
+            const double L2 = (W - V).Length();
+            const double d3 = (X - V).Length(), d4 = (X - W).Length();
+            if (!(d3 / L2 <= 2.0 && d4 / L2 <= 2.0 && RoundToInt((d3 + d4) * 1e8 / L2, 1.0) <= 100000000)) continue;
+        }
+        pts[static_cast<size_t>(k)] = X;
+        edg[static_cast<size_t>(k)] = e;
+        ++k;
+    }
+    if (k < 2) return false;
+    // Along the line A -> B.
+    ordine.resize(static_cast<size_t>(k));
+    lungo.resize(static_cast<size_t>(k));
+    for (int j = 0; j < k; ++j) {
+        ordine[static_cast<size_t>(j)] = j;
+        lungo[static_cast<size_t>(j)] = (pts[static_cast<size_t>(j)] - A).Dot(u);
+    }
+    std::stable_sort(ordine.begin(), ordine.end(),
+                     [&](int a, int b) { return lungo[static_cast<size_t>(a)] < lungo[static_cast<size_t>(b)]; });
+    sp.resize(static_cast<size_t>(k));
+    se.resize(static_cast<size_t>(k));
+    for (int j = 0; j < k; ++j) {
+        sp[static_cast<size_t>(j)] = pts[static_cast<size_t>(ordine[static_cast<size_t>(j)])];
+        se[static_cast<size_t>(j)] = edg[static_cast<size_t>(ordine[static_cast<size_t>(j)])];
+    }
+    k = RemoveCloseNeighbours(sp.data(), k, 2, 0.001, se.data());
+    const TQzRegionR regione = Regione(i);
+    for (int j = 0; j + 1 < k; ++j) {
+        const cPointR m = MidPoint(sp[static_cast<size_t>(j)], sp[static_cast<size_t>(j + 1)]);
+        if (regione.IsInside(m.x, m.y, 1)) {
+            E1 = sp[static_cast<size_t>(j)];
+            E2 = sp[static_cast<size_t>(j + 1)];
+            return true;
+        }
+    }
+    return false;
 }
 
 void AnalisiSezione::ImpostaFattoreTrazione(double f) {

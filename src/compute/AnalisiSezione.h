@@ -19,6 +19,7 @@
 #include "core/PlaneGeometry.h"
 #include "core/Polygon.h"
 #include "core/Point.h"
+#include "core/Region.h"
 
 class cDominio;
 struct RISULTATO_FESSURAZIONE;
@@ -183,6 +184,10 @@ public:
     // A copy of the outline of polygon i; empty beyond the last polygon.
     cPoligono CopiaPoligono(int i) const;
     int PoligonoContenente(cPointR p) const;
+    // The stretch E1 E2 of the line A B inside polygon i: the first pair of
+    // crossings along the line whose midpoint lies inside (close crossings
+    // merged); false when there is none.
+    bool CordaPoligono(int i, cPointR A, cPointR B, cPointR& E1, cPointR& E2) const;
     void ImpostaFattoreTrazione(double f);
 
     // ---- laws and integration ----
@@ -253,6 +258,13 @@ public:
     // Forces (first moment, second moment, N) with moments in kg m.
     RISULTATO_FESSURAZIONE CaricoFessurazione(cPoint3D forze, int regola, int ricerca, double fct);
     void AreaEfficace(RISULTATO_FESSURAZIONE& r, int regola, cPointR a1, cPointR a2);
+    // True when the last elastic state had a stiffness and every polygon is
+    // concrete taking tension at full stiffness: the plane is then linear in
+    // the forces.
+    bool RispostaLineare() const;
+    // The least concrete stress of StatoElastico(forze) (moments kg m) for a
+    // linear section, from the inverse stiffness K of an elastic state.
+    double TensioneMinimaLineare(const double* K, cPoint3D forze) const;
     APERTURA_FESSURE AperturaFessure(double sigmaS, double sigmaC, int regola, int aderenzaMigliorata,
                                      cPoint3D forze, const RISULTATO_FESSURAZIONE& r);
 
@@ -289,7 +301,16 @@ private:
     // when nothing is left.
     bool IntegraStriscia(int i, double livello1, double livello2, IntegraliArea& I);
 
+    // The region of polygon i, its convexity taken from the cache while the
+    // outline is the one it was computed for.
+    TQzRegionR Regione(int i) const;
+
     std::vector<int> zoneSalvate;
+    struct Convessita {
+        std::vector<cPointR> vertici;
+        int32_t convesso = 0;
+    };
+    mutable std::vector<Convessita> convessita_;
     std::vector<IntegraliArea> integraliPoligoni;  // whole-polygon integrals (set-up)
     // Scratch buffers of the clipping (no allocation in the inner loops).
     std::vector<cPointR> buf1, buf2;

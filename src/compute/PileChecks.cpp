@@ -189,16 +189,20 @@ void cArmaturaPalo::ErroreSezione() const {
     AddErrore(ERR_SEZIONE_PALO, TIPO_ERRORE_VERIFICA, 0, pile_.numero + 1);
 }
 
-void cArmaturaPalo::ArmaturaServizio(AnalisiSezione& s, double z) const {
+void cArmaturaPalo::ArmaturaServizio(AnalisiSezione& s, double z) {
     const ARMATURA_PALO& a = pile_.armatura;
-    s.EliminaFerri();
-    if (pile_.tipoSezione == SEZIONE_TUBO) {
-        s.SetTubolare(a.diametroTubo, a.spessoreTubo);
-        return;
-    }
+    const bool tubo = pile_.tipoSezione == SEZIONE_TUBO;
     bool inf = TrattoInferiore(z);
-    if (inf) s.SetFerriCirconferenza(a.nFerriInf, a.diametroFerriInf, a.diametroStaffeInf, a.copriferro);
+    const int chiave = tubo ? 2 : inf ? 1 : 0;
+    const bool propria = &s == sezione_.get();
+    // The checks only read the stresses of the bars after setting them, so
+    // the bars of the stretch already in place serve the next node.
+    if (propria && chiave == armaturaSezione_) return;
+    s.EliminaFerri();
+    if (tubo) s.SetTubolare(a.diametroTubo, a.spessoreTubo);
+    else if (inf) s.SetFerriCirconferenza(a.nFerriInf, a.diametroFerriInf, a.diametroStaffeInf, a.copriferro);
     else s.SetFerriCirconferenza(a.nFerriSup, a.diametroFerriSup, a.diametroStaffeSup, a.copriferro);
+    if (propria) armaturaSezione_ = chiave;
 }
 
 void cArmaturaPalo::RapportiTensione(VERIFICA_NODO& v, double sc, double tau, double ss, double sst, double limC,
@@ -313,6 +317,7 @@ void cArmaturaPalo::VerificheEsercizio(VERIFICA_NODO& v, int c, int i, double z,
 void cArmaturaPalo::MomentoPrimoLimite(VERIFICA_NODO& v, double N, bool inviluppo) {
     if (!sezione_) return;
     const ARMATURA_PALO& a = pile_.armatura;
+    armaturaSezione_ = -1;
     sezione_->EliminaFerri();
     if (pile_.tipoSezione == SEZIONE_TUBO) sezione_->SetTubolare(a.diametroTubo, a.spessoreTubo);
     else
@@ -449,6 +454,7 @@ std::vector<VERIFICA_NODO> cArmaturaPalo::CheckSezioni(int combinazione, int fil
         WORK_STAFFE ws = DatiConfinamento(false, nullptr);
         sezione_ = std::make_unique<AnalisiSezione>(p.diametroTesta, materiale_, &ws);
     }
+    armaturaSezione_ = -1;
     bool esercizio = EsisteCombinazioneEsercizio(p) != 0;
     bool ntcElastico = p.ntc2018 && p.InfinitamenteElastico();
     const int nc = static_cast<int>(p.risultati.size());
@@ -460,8 +466,10 @@ std::vector<VERIFICA_NODO> cArmaturaPalo::CheckSezioni(int combinazione, int fil
         VERIFICA_NODO& v = righe[static_cast<size_t>(i)];
         double z = i * passoNodi;
         if (modo == 1 && rastremato && (ca || tubo)) CostruisciDominiDiametro(DiametroSezione(z));
-        if (rastremato && esercizio && !generica && materialeOk_)
+        if (rastremato && esercizio && !generica && materialeOk_) {
             sezione_ = std::make_unique<AnalisiSezione>(DiametroSezione(z), materiale_, nullptr);
+            armaturaSezione_ = -1;
+        }
         if (modo == 0 && sezione_) ArmaturaServizio(*sezione_, z);
 
         for (int c = 0; c < nc; ++c) {

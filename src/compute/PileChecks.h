@@ -94,6 +94,9 @@ private:
     MATERIALE_SEZIONE materiale_;
     bool materialeOk_ = false;
     double zs_ = 0;
+    // The bars sezione_ holds from ArmaturaServizio: 0 upper stretch, 1 lower
+    // stretch, 2 tube, -1 other bars (the nodes of one stretch share them).
+    int armaturaSezione_ = -1;
 
     bool TrattoInferiore(double z) const { return !(z <= zs_); }
     void DominiTratti(AnalisiSezione* sup, AnalisiSezione* inf, std::array<std::vector<cPointR>, 2>& out,
@@ -102,7 +105,7 @@ private:
     // The domains of both stretches for material m, at the given diameter or
     // the head's.
     void DominiMateriale(const MATERIALE_SEZIONE& m, const double* diametro, std::array<std::vector<cPointR>, 2>& out);
-    void ArmaturaServizio(AnalisiSezione& s, double z) const;
+    void ArmaturaServizio(AnalisiSezione& s, double z);
     void VerificheEsercizio(VERIFICA_NODO& v, int c, int i, double z, double M, double N, double T);
     void RapportiTensione(VERIFICA_NODO& v, double sc, double tau, double ss, double sst, double limC,
                           double limS) const;

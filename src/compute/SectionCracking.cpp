@@ -52,12 +52,22 @@ RISULTATO_FESSURAZIONE AnalisiSezione::CaricoFessurazione(cPoint3D P, int regola
     if (ricerca != 0 && P.z != 0) {
         if (st < -fct) P = cPoint3D(passo.x, passo.y, P.z);
         trovato = false;
+        // The trial loads act on the uncracked section; when its response is
+        // linear the least stress of a trial comes from the inverse stiffness
+        // of the first plane, without iterating for a plane each time.
+        const bool lineare = e.ok == 1 && RispostaLineare();
+        const double K[9] = {accumulatori[0], accumulatori[1], accumulatori[2], accumulatori[3], accumulatori[4],
+                             accumulatori[5], accumulatori[6], accumulatori[7], accumulatori[8]};
         for (int it = 0; it < kPassiFessurazione; ++it) {
             const cPoint3D precedente = P;
             P += passo;
-            e = StatoElastico(P);
-            if (e.ok != 1) break;
-            st = e.sigmaCMin;
+            if (lineare) {
+                st = TensioneMinimaLineare(K, P);
+            } else {
+                e = StatoElastico(P);
+                if (e.ok != 1) break;
+                st = e.sigmaCMin;
+            }
             if (std::fabs(st + fct) < 0.001) {
                 trovato = true;
                 break;
@@ -88,6 +98,49 @@ RISULTATO_FESSURAZIONE AnalisiSezione::CaricoFessurazione(cPoint3D P, int regola
     r.sigmaTrazione = e.sigmaCMin;
     r.caricoFessurazione = P;
     return r;
+}
+
+bool AnalisiSezione::RispostaLineare() const {
+    // Full tensile stiffness in every polygon: each strip carries the same
+    // modulus on both sides of the neutral axis, the bars n E.
+    if (accumulatoriVuoti != 0 || poligoni.empty()) return false;
+    for (const cPoligonoSezione& p : poligoni)
+        if (p.materiale.tipo != SEZIONE_CALCESTRUZZO || p.materiale.zone == 0 || p.materiale.fattoreTrazione != 1.0)
+            return false;
+    return true;
+}
+
+double AnalisiSezione::TensioneMinimaLineare(const double* K, cPoint3D forze) const {
+    // The plane of the forces (kg m) through the inverse stiffness, in the
+    // order of the plane correction; then the stresses of TensioniSezione at
+    // the least strained vertex (all polygons), with the modulus of the
+    // polygon holding the most compressed vertex.
+    const double r0 = forze.z, r1 = 100 * forze.x, r2 = 100 * forze.y;
+    const double c = K[0] * r0 + K[1] * r1 + K[2] * r2;
+    const double a = K[3] * r0 + K[4] * r1 + K[5] * r2;
+    const double b = K[6] * r0 + K[7] * r1 + K[8] * r2;
+    // Strains below 1e-12 in magnitude count as 0; that rounding keeps the
+    // order, so it applies to the least strain alone.
+    double emax = -1e300, emin = 1e300;
+    size_t pMax = 0;
+    for (size_t i = 0; i < poligoni.size(); ++i) {
+        double pm = -1e300;
+        for (const cPointR& v : poligoni[i].vertici) {
+            const double e = a * v.x + b * v.y + c;
+            pm = std::max(pm, e);
+            emin = std::min(emin, e);
+        }
+        if (std::fabs(pm) < 1e-12) pm = 0.0;
+        if (pm > emax) {
+            emax = pm;
+            pMax = i;
+        }
+    }
+    if (std::fabs(emin) < 1e-12) emin = 0.0;
+    const cPoligonoSezione& p = poligoni[pMax];
+    double s = p.Legge().E * emin;
+    if (emin < 0 && p.materiale.zone != 0) s *= p.materiale.fattoreTrazione;
+    return s;
 }
 
 void AnalisiSezione::AreaEfficace(RISULTATO_FESSURAZIONE& r, int regola, cPointR a1, cPointR a2) {
@@ -194,10 +247,11 @@ void AnalisiSezione::AreaEfficace(RISULTATO_FESSURAZIONE& r, int regola, cPointR
     }
     r.passoMedio = passi / n;
     r.copriferroMedio = coperture / n;
-    r.areaEfficace = areaOltre(yFinale);
+    // The area beyond the chosen boundary was computed with it.
+    r.areaEfficace = yFinale == y1 ? A1 : Aprec;
     const cPointR A = a1 + destra * yFinale, B = a2 + destra * yFinale;
     cPointR e1 = A, e2 = B;
-    ChordInPolygon(A, B, contorno.data(), static_cast<int>(contorno.size()), e1, e2, nullptr, nullptr, 0, 1);
+    CordaPoligono(0, A, B, e1, e2);
     r.limite1 = e1 + baricentro;
     r.limite2 = e2 + baricentro;
 }

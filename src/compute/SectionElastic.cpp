@@ -37,11 +37,11 @@ int TagliaValori(const std::vector<cPointR>& v, const std::vector<double>& f, bo
     return static_cast<int>(ov.size());
 }
 
-// Length of the stretch of the line P1 -> P2 inside the polygon (the first
+// Length of the stretch of the line P1 -> P2 inside polygon i (the first
 // pair of crossings along the line whose midpoint lies inside); 0 for none.
-double CordaNelPoligono(const std::vector<cPointR>& v, cPointR P1, cPointR P2) {
+double CordaNelPoligono(const AnalisiSezione& s, int i, cPointR P1, cPointR P2) {
     cPointR e1, e2;
-    if (!ChordInPolygon(P1, P2, v.data(), static_cast<int>(v.size()), e1, e2, nullptr, nullptr, 0, 1)) return 0;
+    if (!s.CordaPoligono(i, P1, P2, e1, e2)) return 0;
     return (e2 - e1).Length();
 }
 
@@ -66,7 +66,8 @@ RISULTATO_ELASTICO AnalisiSezione::StatoElastico(cPoint3D forze, bool leggiMater
 double AnalisiSezione::AsseNeutro(cPointR& a1, cPointR& a2, int& parzializzata) {
     const std::vector<cPointR>& v = poligoni.front().vertici;
     const size_t n = v.size();
-    std::vector<double> e(n);
+    thread_local std::vector<double> e;
+    e.resize(n);
     double emax = -1e300, emin = 1e300;
     size_t vMax = 0;
     for (size_t k = 0; k < n; ++k) {
@@ -85,7 +86,8 @@ double AnalisiSezione::AsseNeutro(cPointR& a1, cPointR& a2, int& parzializzata) 
         return s * 1e7;
     }
     parzializzata = emin * emax < 0 ? 1 : 0;
-    std::vector<cPointR> punti;
+    thread_local std::vector<cPointR> punti;
+    punti.clear();
     for (size_t i = 0; i < n; ++i) {
         const size_t j = (i + 1) % n;
         const double e1 = e[i], e2 = e[j];
@@ -187,13 +189,14 @@ double AnalisiSezione::TensioneTangenziale(const cPoint3D* piano, cPointR P1, cP
     const double gb = -(K[7] * V.x + K[8] * V.y);
 
     larghezza = 0;
-    double b = CordaNelPoligono(poligoni.front().vertici, P1, P2);
+    double b = CordaNelPoligono(*this, 0, P1, P2);
     if (b <= 0) return 0;
     const cPointR d = P2 - P1;
     const cPointR u = d / d.Length();
     double S = 0;
-    std::vector<double> dist, eps, of, oe, of2, oe2;
-    std::vector<cPointR> parte, comp;
+    // Scratch outlines kept from call to call (no allocation per node).
+    thread_local std::vector<double> dist, eps, of, oe, epsParte;
+    thread_local std::vector<cPointR> parte, comp;
     for (size_t ip = 0; ip < poligoni.size(); ++ip) {
         const cPoligonoSezione& p = poligoni[ip];
         const size_t n = p.vertici.size();
@@ -204,9 +207,8 @@ double AnalisiSezione::TensioneTangenziale(const cPoint3D* piano, cPointR P1, cP
             eps[k] = Deformazione(p.vertici[k].x, p.vertici[k].y);
         }
         // The part beyond the chord: on its left.
-        std::vector<double> epsParte;
         if (TagliaValori(p.vertici, dist, true, parte, of, &eps, &epsParte) < 3) {
-            if (ip > 0) b -= CordaNelPoligono(p.vertici, P1, P2);
+            if (ip > 0) b -= CordaNelPoligono(*this, static_cast<int>(ip), P1, P2);
             continue;
         }
         const double orientamento = ip == 0 ? 1.0 : (p.Area() < 0 ? -1.0 : 1.0);
@@ -241,7 +243,7 @@ double AnalisiSezione::TensioneTangenziale(const cPoint3D* piano, cPointR P1, cP
         } else {
             // Every further polygon counts as a hole in the shear rule.
             S -= Si;
-            b -= CordaNelPoligono(p.vertici, P1, P2);
+            b -= CordaNelPoligono(*this, static_cast<int>(ip), P1, P2);
         }
     }
     larghezza = b;

@@ -48,8 +48,13 @@ double AnalisiSezione::Deformazione(double x, double y) const {
 
 int AnalisiSezione::TagliaPerDeformazione(int n, const cPointR* v, double l1, double l2, cPointR* out,
                                           double* massima) const {
-    std::vector<cPointR> p1(static_cast<size_t>(2 * n) + 1), p2(static_cast<size_t>(4 * n) + 1);
-    std::vector<double> e0(static_cast<size_t>(n) + 1), e1(p1.size()), e2(p2.size());
+    thread_local std::vector<cPointR> p1, p2;
+    thread_local std::vector<double> e0, e1, e2;
+    p1.resize(static_cast<size_t>(2 * n) + 1);
+    p2.resize(static_cast<size_t>(4 * n) + 1);
+    e0.resize(static_cast<size_t>(n) + 1);
+    e1.resize(p1.size());
+    e2.resize(p2.size());
     for (int i = 0; i < n; ++i) e0[static_cast<size_t>(i)] = Deformazione(v[i].x, v[i].y);
     int m = TagliaLivello(v, e0.data(), n, l1, true, p1.data(), e1.data());
     double mx = -1e300;

@@ -175,3 +175,41 @@ TEST(PileDepth, CapacitiesOfTheTwoStretchesAndTheExistingPileHook) {
     EXPECT_FALSE(mc.empty());
     EXPECT_GT(m.fcd, 0);
 }
+
+TEST(PileDepth, RecomputationWithoutTheAnalysisKeepsActionsAndLimitPressures) {
+    // The limit pressures and the node actions belong to the last real
+    // analysis: a recomputation that cannot rerun it keeps them all, and says
+    // so once however many combinations the pile has.
+    ScriptedMessageSink msg;
+    PaloCA f(5, 6);
+    cWorkPalo& p = f.P();
+    p.gruppoNormativa = 2;
+    p.valoriNodi.assign(7, 0.0);
+    for (size_t i = 0; i < p.valoriNodi.size(); ++i) p.valoriNodi[i] = 10.0 + static_cast<double>(i);
+    for (int c = 0; c < 5; ++c)
+        for (int i = 0; i <= 6; ++i)
+            for (int g = 0; g < 3; ++g) p.risultati[static_cast<size_t>(c)].nodi.Valore(g, 0, i) = 100.0 * c + 10 * g + i;
+    const std::vector<double> pressioni = p.valoriNodi;
+    auto azioni = [&] {
+        std::vector<double> v;
+        for (int c = 0; c < 5; ++c)
+            for (int i = 0; i <= 6; ++i)
+                for (int g = 0; g < 3; ++g) v.push_back(p.risultati[static_cast<size_t>(c)].nodi.Valore(g, 0, i));
+        return v;
+    };
+    const std::vector<double> prima = azioni();
+    COEFFRESISTENZAPALI coeff = COEFFRESISTENZAPALI::Default();
+
+    // Hoops only: nothing rerun, nothing said.
+    EXPECT_EQ(Ricalcola(p, 4, 2, coeff), 1);
+    EXPECT_TRUE(msg.asked.empty());
+    EXPECT_EQ(p.valoriNodi, pressioni);
+
+    EXPECT_EQ(Ricalcola(p, 4, 1, coeff), 1);
+    int nonDisponibile = 0;
+    for (const auto& m : msg.asked) nonDisponibile += m.text.find("non è disponibile") != std::string::npos;
+    EXPECT_EQ(nonDisponibile, 1);
+    EXPECT_EQ(p.valoriNodi, pressioni);
+    EXPECT_EQ(azioni(), prima);
+    EXPECT_EQ(p.armatura.profonditaCambio, 4);
+}

@@ -2,6 +2,8 @@
 
 #include "support/ResultFixtures.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr double Pi = 3.14159265358979323846;
@@ -111,4 +113,18 @@ std::unique_ptr<Progetto> ProgettoVerifichePaloFixture(const OpzioniVerifichePal
     p->datiProgetto.analisiEseguita = 1;
     p->relPalo.opzioniRisultati = {0, 1, 1, 1, 0, 1, 1, 1, 0, 1, 1, 1};
     return p;
+}
+
+void AzioniVariabili(cWorkPalo& palo, int c, bool ultima) {
+    RISULTATO_PALO& r = palo.risultati[static_cast<size_t>(c)];
+    const double k = ultima ? 1.4 : 1.0;
+    const int n = r.nodi.nNodi > 1 ? r.nodi.nNodi - 1 : 1;
+    r.N = k * (50000 + 1000.0 * c);
+    r.T1 = {k * (3000.0 + c), 0};
+    for (int i = 0; i < r.nodi.nNodi; ++i) {
+        const double t = static_cast<double>(i) / n;
+        r.nodi.Valore(0, 0, i) = k * (20000 + 1000.0 * c) * std::exp(-3 * t) * std::cos(6 * t);  // kg m
+        r.nodi.Valore(1, 0, i) = k * (3000 + 100.0 * c) * std::exp(-3 * t);                    // kg
+        r.nodi.Valore(2, 0, i) = r.N + 5000 * t;                                               // kg
+    }
 }

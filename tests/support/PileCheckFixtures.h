@@ -34,3 +34,9 @@ cWorkPalo& PrimoPalo(Progetto& p);
 
 // Sets the moment, shear and axial force of combination c at every node.
 void AzioniCostanti(cWorkPalo& palo, int c, double M, double T, double N);
+
+// Actions that vary along the pile and from one combination to the next
+// (a moment that decays and changes sign, a decaying shear, an axial force
+// growing with depth), larger in the ultimate combinations: every node and
+// combination gives a different section state.
+void AzioniVariabili(cWorkPalo& palo, int c, bool ultima);
