@@ -310,6 +310,7 @@ TfrmGrafica::TfrmGrafica(Progetto& p, QWidget* owner) : QWidget(owner, Qt::Windo
     PC->setText(QString::fromStdString(M.TestoCombinazione()));
     costruito_ = true;
     CollegaOutput();
+    CollegaFoglioPalo();
     AggiornaTitoloGrafica();
     Disponi();
     AggiornaPulsanti();
@@ -634,6 +635,7 @@ void TfrmGrafica::btColorClick() {
 // ---- combinations ----
 
 void TfrmGrafica::AggiornaCombinazione() {
+    if (M.Modo() == MODO_PALO && Pittori().combinazioneFoglioPalo) Pittori().combinazioneFoglioPalo(M);
     if (M.Modo() == MODO_PALO) return;
     if (StatoVista().FaseSezione != 1) return;
     const int v = M.Vista();
@@ -879,7 +881,8 @@ void TfrmGrafica::MouseDown(Qt::MouseButton b, TPoint d, bool doppio, bool shift
     }
     if (!M.HaRisultati()) return;
     if (M.Modo() == MODO_PALO) {
-        if (Pittori().paloMouseDown) Pittori().paloMouseDown(M, l, shift ? 1 : 0);
+        // Shift state: 1 Shift held, 2 a double click.
+        if (Pittori().paloMouseDown) Pittori().paloMouseDown(M, l, (shift ? 1 : 0) | (doppio ? 2 : 0));
         ChiudiAvviso();
         update();
         return;

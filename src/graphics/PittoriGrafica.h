@@ -91,6 +91,11 @@ struct PittoriEsterni {
     std::function<void(ModelloGrafica&, TPoint punto)> paloMouseMove;
     // View 24: the mouse up of a sheet-block drag; true when a drag ended.
     std::function<bool(ModelloGrafica&, TPoint punto)> paloMouseUp;
+    // View 24: the mouse move over the sheet (the dragged block's outline,
+    // the check read-out); true when the window is to repaint. And the
+    // combination shown changed (the sheet and its read-out follow).
+    std::function<bool(ModelloGrafica&, TPoint punto)> foglioMouseMove;
+    std::function<void(ModelloGrafica&)> combinazioneFoglioPalo;
     // How each side window of the graphics window closes (see
     // RegistraFinestraCollegata of FrmGrafica.h), in registration order.
     std::vector<std::function<void()>> finestreCollegate;

@@ -2,6 +2,7 @@
 
 #include "results/CaricoCedimento.h"
 #include "results/ComandiRisultatiSup.h"
+#include "results/GraficiDominioPalo.h"
 #include "results/TfrmDettagliPalo.h"
 
 void RegistraComandiRisultati() {
@@ -9,4 +10,5 @@ void RegistraComandiRisultati() {
     InstallaDettagliPalo();
     RegistraCaricoCedimento();
     RegistraComandiRisultatiSup();
+    RegistraGraficiDominioPalo();
 }
