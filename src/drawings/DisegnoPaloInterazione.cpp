@@ -344,15 +344,18 @@ bool DisegnoPalo::CalcolaAsseNeutro(double x, double y) {
     const double N = i < r.nodi.nNodi ? r.nodi.Valore(2, 0, i) : 0.0;
     // The bending that turns the section about a horizontal axis: the one
     // of the two whose neutral axis runs across the section.
+    auto orizzontale = [](const RISULTATO_ELASTICO& e) {
+        return e.ok && std::fabs(e.asse2.x - e.asse1.x) >= std::fabs(e.asse2.y - e.asse1.y);
+    };
     RISULTATO_ELASTICO el = sezione->StatoElastico(cPoint3D(M, 0, N));
-    if (!el.ok || std::fabs(el.asse2.x - el.asse1.x) < std::fabs(el.asse2.y - el.asse1.y)) {
+    if (!orizzontale(el)) {
         RISULTATO_ELASTICO e2 = sezione->StatoElastico(cPoint3D(0, M, N));
-        if (e2.ok) {
+        if (e2.ok && !orizzontale(e2)) {
             // The same stress state turned by a quarter about the centre.
             e2.asse1 = cPointR(e2.asse1.y, D - e2.asse1.x);
             e2.asse2 = cPointR(e2.asse2.y, D - e2.asse2.x);
-            el = e2;
         }
+        if (e2.ok) el = e2;
     }
     if (!el.ok) return false;
     if ((el.asse2 - el.asse1).Length() < 1e-9) return false;

@@ -620,6 +620,12 @@ TEST_F(FoglioInterazioneTest, ShiftClickInThePileDrawsTheNeutralAxisOfAServiceCo
             EXPECT_EQ(m->FoglioPalo->asseNeutroBlocco, DisegnoPalo::BloccoSezSup);
             EXPECT_DOUBLE_EQ(std::min(m->FoglioPalo->asseNeutroP0.x, m->FoglioPalo->asseNeutroP1.x), 240);
             EXPECT_DOUBLE_EQ(std::max(m->FoglioPalo->asseNeutroP0.x, m->FoglioPalo->asseNeutroP1.x), 400);
+            // Inside the section's height: 9600 kg m on 60000 kg part the
+            // section, the axis runs across it.
+            for (const cPointR& q : {m->FoglioPalo->asseNeutroP0, m->FoglioPalo->asseNeutroP1}) {
+                EXPECT_GE(q.y, -160);
+                EXPECT_LE(q.y, 0);
+            }
             // Not on paper, and gone at the next press.
             c.items.clear();
             DrawOutputMode = 1;
