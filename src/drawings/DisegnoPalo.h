@@ -27,6 +27,7 @@
 #include "platform/QzFont.h"
 
 class QZ_Dxf;
+class QWidget;
 struct INVILUPPO_PALI;
 
 // Layout of the sheet, one process-wide record. A position below -1e10 is
@@ -145,6 +146,66 @@ public:
     // window that owns it; empty: nothing).
     static std::function<void()>& ChiusuraFinestraDiagrammi();
 
+    // ---- interaction (DisegnoPaloInterazione.cpp) ----
+    // Bits of the shift state of a press.
+    static constexpr int ShiftMaiuscolo = 1;  // Shift held
+    static constexpr int ShiftDoppio = 2;     // a double click
+    // The press in the sheet at (x, y): -2 after a double click (the editor
+    // runs when it hit a section), -1 a column was hit (the check window is
+    // shown) or nothing, -3 inside the pile, 1 to 7 the block to drag.
+    int MouseDown(QWidget* owner, int shift, double x, double y);
+    bool HitSezione(double x, double y) const;
+    // Inside a column drawn (moment, shear, utilisation or its shear twin):
+    // the check window is created when missing and shown.
+    bool HitDiagrammi(double x, double y);
+    // The first block whose rectangle, 50 larger on every side, holds the
+    // point; -1 none.
+    int HitBlocco(double x, double y) const;
+    // The dragged block's outline follows the mouse: columns horizontally,
+    // the split marker vertically, the others freely. xPrec, yPrec become
+    // the point.
+    void DragBlock(int blocco, double x, double y, double& xPrec, double& yPrec);
+    // The dragged block's place goes to the layout (the split marker moves
+    // the split and recomputes); blocco becomes -1. Returns 1.
+    int EndDrag(int& blocco);
+    // A new split (m) or a new reinforcement (tipo 1 bars or split changed,
+    // 2 hoops only) applied to the pile, then its checks; 1 done, 0 not.
+    int Ricalcola(double split, int tipo);
+    // The check table anew, error 1158 when a node fails in bending, and the
+    // main window told to rebuild the group envelope.
+    void RicalcolaVerifiche();
+    // The check window at the depth of `punto` (null: the last depth read),
+    // when the window is open.
+    void ShowSollecitazioni(const cPointR* punto);
+    void ShowVerificheInviluppo(int nodo);
+    // The reinforcement editor on the pile (modal); Annulla restores the
+    // reinforcement exactly.
+    void EditArmatura(QWidget* owner);
+    // The neutral axis of the section at the depth of (x, y) for the
+    // combination shown: computed here (false when there is none) and kept
+    // until the next press; DrawAsseNeutro(dev) draws the one kept.
+    bool CalcolaAsseNeutro(double x, double y);
+    void DrawAsseNeutro(QZ_Dxf* dev) const;
+    void DrawAsseNeutro(QZ_Dxf* dev, double x, double y);
+    void AzzeraAsseNeutro() { asseNeutro = false; }
+    // The M-N domain of the section at the depth of `punto` (inside the pile
+    // of reinforced concrete; else empty), with the unconfined domain and,
+    // when asked, the moment-curvature points (curvature, moment).
+    std::vector<cPointR> DominioSezione(cPointR punto, std::vector<cPointR>* secondoDominio,
+                                        std::vector<cPointR>* momentoCurvatura);
+    // The node of a depth (cm, positive downwards).
+    int NodoAQuota(double z) const;
+    // The dragged block's outline on screen (-1 none).
+    int bloccoTrascinato = -1;
+    TQzRect rettangoloTrascinato;
+    // The last point of the drag (the press that hit the block, then each
+    // move).
+    cPointR puntoTrascinaPalo;
+    // The neutral axis kept: its two ends and the section block.
+    bool asseNeutro = false;
+    cPointR asseNeutroP0, asseNeutroP1;
+    int asseNeutroBlocco = BloccoSezSup;
+
     // ---- data ----
     int lunghezzaCm = 0;
     std::array<std::unique_ptr<TQzRect>, NumBlocchi> blocchi;
@@ -182,3 +243,8 @@ private:
     bool Attiva(int r) const;
     int NumCombinazioni() const;
 };
+
+// True when some combination of the pile is checked by stresses (kind 0).
+bool HaVerificheTensioni(const cWorkPalo& palo);
+// The diagram-choice window ("Seleziona"), created once and shown.
+void ShowDiaPalo(QWidget* owner);

@@ -37,9 +37,11 @@ void CostruisciFoglioPalo(ModelloGrafica& m, int modo) {
     // The checks of a new sheet can take a while: behind the progress bar
     // and the stop window.
     Progress().Show(std::max(1, static_cast<int>(p.opzPalo.nElementi)));
-    Stopper().Show(modo == 1 ? "Verifiche Palo" : "Diagrammi Palo");
+    Stopper().Show(modo == 1 || m.Vista() == 24 ? "Verifiche Palo" : "Diagrammi Palo");
+    // The checks run for the sheet view, whichever way the sheet is built.
+    const int conVerifiche = modo == 1 || m.Vista() == 24 ? 1 : 0;
     m.FoglioPalo = std::make_shared<DisegnoPalo>(palo, m.Combinazione, 0, &p.risultati.inviluppo.inviluppo,
-                                                 statiLimite, p.opzSlu.sicurezzaSezione, modo == 1 ? 1 : 0, staffe);
+                                                 statiLimite, p.opzSlu.sicurezzaSezione, conVerifiche, staffe);
     Progress().Hide();
     Stopper().Close();
     m.PaloSel = palo.get();
@@ -88,6 +90,18 @@ void DrawVistaArmaturaPalo(ModelloGrafica& m, QZ_Dxf* dev) {
         dev->TextOutR(cPointR(v0.x, v0.y + 120 - h), "copriferro = " + FormatValue(f.Palo()->armatura.copriferro, LUNG2, 2) +
                                                           " " + UnitName(LUNG2));
     }
+    // On screen only: the outline of the block being dragged and the neutral
+    // axis asked for with Shift.
+    if (DrawOutputMode != 0) return;
+    f.DrawAsseNeutro(dev);
+    if (f.bloccoTrascinato >= 0) {
+        const TQzRect& r = f.rettangoloTrascinato;
+        SetPen(dev, clBlack, psDot, 0, 1);
+        SetBrush(dev, clWhite, bsClear, 1);
+        dev->Rectangle(LogicoArrotondato(r.left), LogicoArrotondato(r.top), LogicoArrotondato(r.right),
+                       LogicoArrotondato(r.bottom));
+        RestoreBrushPen(dev, 1, 1);
+    }
 }
 
 void IngombroDisegnoPalo(ModelloGrafica& m) {
@@ -110,4 +124,5 @@ void RegistraFoglioPalo() {
     e.costruisciFoglioPalo = [](ModelloGrafica& m, int modo) { CostruisciFoglioPalo(m, modo); };
     e.foglioPalo = [](ModelloGrafica& m, QZ_Dxf* dev) { DrawVistaArmaturaPalo(m, dev); };
     e.ingombroFoglioPalo = [](ModelloGrafica& m) { IngombroDisegnoPalo(m); };
+    RegistraComandiFoglioPalo();
 }

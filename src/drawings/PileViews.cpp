@@ -206,7 +206,7 @@ void PaloMouseMove(ModelloGrafica& m, TPoint punto) {
         if (const cWorkPalo* palo = PaloDellaFinestra(m)) palo->UpdateSollecitazioni(Lettura(m, *palo, punto));
         return;
     }
-    if (v == 24 && Pittori().foglioMouseMove) Pittori().foglioMouseMove(m, punto);
+    // View 24: the sheet follows the moves through its own filter of the window.
 }
 
 void RegistraVistePalo() {

@@ -312,6 +312,7 @@ TfrmGrafica::TfrmGrafica(Progetto& p, QWidget* owner) : QWidget(owner, Qt::Windo
     CollegaOutput();
     CollegaTensioni();
     CollegaPalo();
+    CollegaFoglioPalo();
     AggiornaTitoloGrafica();
     Disponi();
     AggiornaPulsanti();
@@ -636,6 +637,7 @@ void TfrmGrafica::btColorClick() {
 // ---- combinations ----
 
 void TfrmGrafica::AggiornaCombinazione() {
+    if (M.Modo() == MODO_PALO && Pittori().combinazioneFoglioPalo) Pittori().combinazioneFoglioPalo(M);
     if (M.Modo() == MODO_PALO) return;
     if (StatoVista().FaseSezione != 1) return;
     const int v = M.Vista();
@@ -882,7 +884,8 @@ void TfrmGrafica::MouseDown(Qt::MouseButton b, TPoint d, bool doppio, bool shift
     }
     if (!M.HaRisultati()) return;
     if (M.Modo() == MODO_PALO) {
-        if (Pittori().paloMouseDown) Pittori().paloMouseDown(M, l, shift ? 1 : 0);
+        // Shift state: 1 Shift held, 2 a double click.
+        if (Pittori().paloMouseDown) Pittori().paloMouseDown(M, l, (shift ? 1 : 0) | (doppio ? 2 : 0));
         ChiudiAvviso();
         update();
         return;

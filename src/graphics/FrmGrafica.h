@@ -91,6 +91,8 @@ public:
     // Output of drawings (FrmGraficaOutput.cpp): export, clipboard, page
     // layout and printing, connected once by CollegaOutput.
     void CollegaOutput();
+    // The pile sheet's buttons and the moves of view 24 (FrmGraficaFoglioPalo.cpp).
+    void CollegaFoglioPalo();
     // The current view as on screen on a canvas the size of the window; with
     // a DXF path the pass also writes that file (false when it could not).
     bool PassoSchermo(Canvas& canvas, const std::string& dxf = std::string());

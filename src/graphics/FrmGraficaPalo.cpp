@@ -92,7 +92,7 @@ void TfrmGrafica::CollegaPalo() {
         M.PuntiPalo.Clear();
         cWorkPalo::CloseSollecitazioni();
         if (M.PaloSel) M.PuntiPalo = M.PaloSel->DiagrammaPressioneVerticale();
-        ChiudiFinestra("TfrmValueDiaCedPalo2");
+        ChiudiFinestra("frmValueDiaCedPalo2");
         SegnaVistaPalo(this);
         AggiornaPulsanti();
     });
@@ -105,7 +105,7 @@ void TfrmGrafica::CollegaPalo() {
     connect(sbSezionePali, &QToolButton::clicked, this, [] {
         cWorkPalo::CloseSollecitazioni();
         ChiudiFinestra("TfrmVerifiche");
-        ChiudiFinestra("TfrmValueDiaCedPalo2");
+        ChiudiFinestra("frmValueDiaCedPalo2");
     });
     // The load-settlement chart shows a single combination: the envelope is
     // left on the window too.

@@ -97,9 +97,11 @@ struct PittoriEsterni {
     // "Opzioni visualizzazione" of view 1: the stratigraphy options window.
     std::function<int(ModelloGrafica&, QWidget* owner)> opzioniTensioni;
     std::function<void(ModelloGrafica&, QWidget* owner)> opzioniStratigrafia;
-    // View 24: the mouse move over the sheet (the check read-out, a block
-    // drag), reached through the move of the pile views.
-    std::function<void(ModelloGrafica&, TPoint punto)> foglioMouseMove;
+    // View 24: the mouse move over the sheet (the dragged block's outline,
+    // the check read-out); true when the window is to repaint. And the
+    // combination shown changed (the sheet and its read-out follow).
+    std::function<bool(ModelloGrafica&, TPoint punto)> foglioMouseMove;
+    std::function<void(ModelloGrafica&)> combinazioneFoglioPalo;
     // How each side window of the graphics window closes (see
     // RegistraFinestraCollegata of FrmGrafica.h), in registration order.
     std::vector<std::function<void()>> finestreCollegate;

@@ -3,6 +3,7 @@
 #include "results/CaricoCedimento.h"
 #include "results/ComandiRisultatiSup.h"
 #include "results/FinestrePaloRisultati.h"
+#include "results/GraficiDominioPalo.h"
 #include "results/TfrmDettagliPalo.h"
 #include "results/TfrmValoriPalo.h"
 #include "results/TfrmVisSollPalo.h"
@@ -15,4 +16,5 @@ void RegistraComandiRisultati() {
     RegistraValoriPalo();
     InstallaSollecitazioniPalo();
     InstallaFinestrePaloFoglio();
+    RegistraGraficiDominioPalo();
 }
