@@ -702,7 +702,7 @@ TEST_F(LetturaPaloTest, WithoutAPickedPileThePressPicksIt) {
     EXPECT_TRUE(finta.letture.empty());  // the pick is not a read-out
 }
 
-TEST_F(LetturaPaloTest, TheSheetViewHandsPressAndMoveToTheSheet) {
+TEST_F(LetturaPaloTest, TheSheetViewHandsThePressToTheSheet) {
     auto p = ProgettoPalo();
     auto m = Vista(*p, 24);
     int premute = 0, mosse = 0;
@@ -712,11 +712,11 @@ TEST_F(LetturaPaloTest, TheSheetViewHandsPressAndMoveToTheSheet) {
         ++premute;
         return true;
     };
-    Pittori().foglioMouseMove = [&](ModelloGrafica&, TPoint) { ++mosse; };
+    Pittori().foglioMouseMove = [&](ModelloGrafica&, TPoint) { ++mosse; return false; };
     PaloMouseDown(*m, TPoint{5, -7}, 1);
     PaloMouseMove(*m, TPoint{5, -9});
     EXPECT_EQ(premute, 1);
-    EXPECT_EQ(mosse, 1);
+    EXPECT_EQ(mosse, 0);  // the sheet follows the moves through the window's own filter
     EXPECT_TRUE(finta.letture.empty());
     // View 19 takes no press.
     m->Zoom.Vista = 19;
