@@ -11,7 +11,7 @@ void InstallaFinestrePaloFoglio() {
     f.modificaArmature = [](QWidget* owner, std::shared_ptr<cWorkPalo> palo) {
         return ModificaArmaturePalo(owner, palo.get());
     };
-    f.sceltaDiagrammi = [](QWidget* owner) { ShowDiaPalo(owner); };
+    f.sceltaDiagrammi = [](QWidget* owner) { MostraFinestraDiaPalo(owner); };
     f.tabelleVerifiche = [](QWidget* owner, int op, std::shared_ptr<cWorkPalo> palo, int combinazione,
                             const std::vector<VERIFICA_NODO>& righe) {
         MostraTabVerifiche(owner, op, std::move(palo), combinazione, righe);

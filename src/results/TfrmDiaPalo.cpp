@@ -118,7 +118,7 @@ TfrmDiaPalo::~TfrmDiaPalo() {
 
 TfrmDiaPalo* FinestraDiaPalo() { return Finestra().data(); }
 
-void ShowDiaPalo(QWidget* owner) {
+void MostraFinestraDiaPalo(QWidget* owner) {
     if (!Finestra()) Finestra() = new TfrmDiaPalo(owner);
     Finestra()->show();
     Finestra()->raise();

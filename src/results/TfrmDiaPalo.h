@@ -30,5 +30,5 @@ public:
 // The one window, when open.
 TfrmDiaPalo* FinestraDiaPalo();
 // Creates the window once (owner: the graphics window) and shows it.
-void ShowDiaPalo(QWidget* owner);
+void MostraFinestraDiaPalo(QWidget* owner);
 void ChiudiDiaPalo();

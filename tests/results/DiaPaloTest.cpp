@@ -77,9 +77,9 @@ TEST_F(Seleziona, ColumnWidthMovesTheColumnsAndSendsOneRedraw) {
 
 TEST_F(Seleziona, OneWindowThatGoesWithTheSheet) {
     auto foglio = Foglio();
-    ShowDiaPalo(nullptr);
+    MostraFinestraDiaPalo(nullptr);
     TfrmDiaPalo* w = FinestraDiaPalo();
-    ShowDiaPalo(nullptr);
+    MostraFinestraDiaPalo(nullptr);
     EXPECT_EQ(FinestraDiaPalo(), w);
     dlgtest::Retype(w->QzEdit1, "250");
     ASSERT_EQ(opzDisegnoPalo.dxDiagrammi, 250);
@@ -91,7 +91,7 @@ TEST_F(Seleziona, OneWindowThatGoesWithTheSheet) {
     EXPECT_EQ(foglio->GetBlocco(DisegnoPalo::BloccoTaglio)->left, 1100);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    ShowDiaPalo(nullptr);
+    MostraFinestraDiaPalo(nullptr);
     ASSERT_NE(FinestraDiaPalo(), nullptr);
     EXPECT_EQ(FinestraDiaPalo()->QzEdit1->text().toStdString(), "200.00");
     FinestrePaloFoglio().chiudi();
