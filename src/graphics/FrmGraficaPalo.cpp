@@ -104,7 +104,7 @@ void TfrmGrafica::CollegaPalo() {
     // The section through the pile leaves the read-outs of the pile views.
     connect(sbSezionePali, &QToolButton::clicked, this, [] {
         cWorkPalo::CloseSollecitazioni();
-        ChiudiFinestra("TfrmVerifiche");
+        ChiudiFinestra("frmVerifiche");
         ChiudiFinestra("frmValueDiaCedPalo2");
     });
     // The load-settlement chart shows a single combination: the envelope is

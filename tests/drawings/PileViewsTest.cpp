@@ -17,6 +17,7 @@
 #include "controls/Commands.h"
 #include "controls/MessageWindows.h"
 #include "core/DxfHeader.h"
+#include "drawings/FrmVerifiche.h"
 #include "drawings/PileDiagrams.h"
 #include "drawings/PileSection.h"
 #include "drawings/PileViews.h"
@@ -798,8 +799,12 @@ TEST_F(BarraPaloTest, PileSectionAndChartButtonsLeaveTheReadOutsAndTheEnvelope) 
     EXPECT_FALSE(finta.aperta);
     PaloMouseDown(w->M, TPoint{0, -300}, 0);
     EXPECT_TRUE(finta.aperta);
+    // ... and so does the pile section, with the check panel of the sheet.
+    TfrmVerifiche* verifiche = MostraFinestraVerifiche();
+    ASSERT_TRUE(verifiche && verifiche->isVisible());
     w->sbSezionePali->click();
     EXPECT_FALSE(finta.aperta);
+    EXPECT_FALSE(FinestraVerifiche() && FinestraVerifiche()->isVisible());
     EXPECT_EQ(w->M.Vista(), 1);
     EXPECT_EQ(StatoVista().SezionePaloAttiva, 1);
     // The load-settlement chart shows one combination: the envelope button
