@@ -23,9 +23,11 @@
 #include "drawings/StressViews.h"
 #include "graphics/FrmGrafica.h"
 #include "graphics/GraficaFixture.h"
+#include "graphics/DxfOutput.h"
 #include "support/FakeSinks.h"
 #include "support/FileContents.h"
 #include "support/ResultProjects.h"
+#include "support/Ezdxf.h"
 #include "support/TempDir.h"
 
 using namespace grafica;
@@ -314,28 +316,18 @@ TEST_F(BulboTest, DxfHasALinePerSegmentAndTheLabels) {
     ASSERT_GT(segmenti, 50u);
     TempDir d("bulbo_dxf");
     const std::string file = d / "bulbo.dxf";
-    SetDxfLayers();
-    const int kept = DrawOutputMode;
-    DrawOutputMode = 2;
-    ASSERT_TRUE(OpenDxf(&dev, file));
-    DrawBulbo(*m, &dev);
-    ASSERT_TRUE(CloseDxf(&dev));
-    DrawOutputMode = kept;
-    if (std::system("/usr/bin/python3 -c 'import ezdxf' >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "python3-ezdxf non installato";
-    const std::string script = d / "leggi.py", out = d / "out.txt";
-    std::ofstream(script) << "import sys, ezdxf\n"
-                             "from ezdxf import recover\n"
-                             "doc, auditor = recover.readfile(sys.argv[1])\n"
-                             "msp = doc.modelspace()\n"
-                             "with open(sys.argv[2], 'w', encoding='utf-8') as f:\n"
-                             "    f.write('lines %d\\n' % len(msp.query('LINE')))\n"
-                             "    f.write('other %d\\n' % len(msp.query('POLYLINE LWPOLYLINE CIRCLE')))\n"
-                             "    for e in msp.query('TEXT'):\n"
-                             "        f.write('text %s\\n' % e.dxf.text)\n"
-                             "    f.write('errors %d\\n' % len(auditor.errors))\n";
-    ASSERT_EQ(std::system(("/usr/bin/python3 '" + script + "' '" + file + "' '" + out + "'").c_str()), 0);
-    const std::string testo = ReadFileText(out);
+    ASSERT_TRUE(DisegnaInDxf(&dev, file, [&] { DrawBulbo(*m, &dev); }));
+    if (!EzdxfPresente()) GTEST_SKIP() << "python3-ezdxf non installato";
+    const std::string corpo = "doc, auditor = recover.readfile(sys.argv[1])\n"
+                              "msp = doc.modelspace()\n"
+                              "with open(sys.argv[2], 'w', encoding='utf-8') as f:\n"
+                              "    f.write('lines %d\\n' % len(msp.query('LINE')))\n"
+                              "    f.write('other %d\\n' % len(msp.query('POLYLINE LWPOLYLINE CIRCLE')))\n"
+                              "    for e in msp.query('TEXT'):\n"
+                              "        f.write('text %s\\n' % e.dxf.text)\n"
+                              "    f.write('errors %d\\n' % len(auditor.errors))\n";
+    std::string testo;
+    ASSERT_TRUE(LeggiDxfConEzdxf(d, file, corpo, testo));
     EXPECT_NE(testo.find("lines " + std::to_string(segmenti) + "\n"), std::string::npos) << testo.substr(0, 200);
     EXPECT_NE(testo.find("other 0\n"), std::string::npos);
     for (const std::string& e : etichette) EXPECT_NE(testo.find("text " + e + "\n"), std::string::npos) << e;
