@@ -23,6 +23,7 @@
 #include "drawings/StressViews.h"
 #include "graphics/FrmGrafica.h"
 #include "graphics/GraficaFixture.h"
+#include "drawings/TensioniFixture.h"
 #include "graphics/DxfOutput.h"
 #include "support/FakeSinks.h"
 #include "support/FileContents.h"
@@ -34,28 +35,16 @@ using namespace grafica;
 
 namespace {
 
-class BulboTest : public PittoriTest {
+class BulboTest : public TensioniTest {
 protected:
-    void SetUp() override {
-        PittoriTest::SetUp();
-        limiti_ = StatoTensioniCorrente();
-    }
-    void TearDown() override {
-        StatoTensioniCorrente() = limiti_;
-        PittoriTest::TearDown();
-    }
-    // Calculation area x 0-12, y 0-8, depth zt-zb; section point picked at (x, y).
+    // Section point picked at (x, y).
     static void Area(double zt, double zb, double x = 4.5, double y = 2.0) {
-        IntervalliTensioni& l = StatoTensioniCorrente().LimitiVistaTensioni;
-        l = {cPointR(0, 12), cPointR(0, 8), cPointR(zt, zb)};
-        StatoVista().PuntoSezione3D = cPoint3D(x, y, zt);
+        AreaCalcolo(zt, zb, x, y);
         StatoVista().FaseSezione = 1;
     }
     std::unique_ptr<ModelloGrafica> Vista(Progetto& p, int v) {
-        auto m = Modello(p);
-        m->Zoom.Vista = v;
+        auto m = VistaTensioni(p, v);
         m->Combinazione = 0;
-        m->ContornoCalcolo = cPoligono(cPointR(0, 0), cPointR(12, 8));
         return m;
     }
     static std::unique_ptr<Progetto> Caricato() {
@@ -64,11 +53,6 @@ protected:
         for (auto& f : p->fondazioni) f.carichi[0] = Carico(200000, 0.1, 0.05);
         p->opzBulbo.Init();
         return p;
-    }
-    const CanvasItem* Testo(const std::string& t) const {
-        for (const CanvasItem& i : c.items)
-            if (i.kind == CanvasItem::Text && i.text == t) return &i;
-        return nullptr;
     }
     // The lines drawn in the colour of one of n contour levels.
     std::vector<const CanvasItem*> LineeColorate(int n) const {
@@ -79,9 +63,6 @@ protected:
             if (colori.count(i->pen.color)) v.push_back(i);
         return v;
     }
-
-private:
-    StatoVisteTensioni limiti_;
 };
 
 // One triangle (0, 0) 100, (2, 0) 300, (0, 2) 500 with the levels 200 and 600.
