@@ -14,47 +14,19 @@
 #include "model/Project.h"
 #include "model/RawBlocks.h"
 
+#include "TensioniBench.h"
+
 namespace {
 
-std::unique_ptr<Progetto> Progetto20() {
-    auto p = std::make_unique<Progetto>();
-    ClearProgetto(*p, 1);
-    ResetProgetto(*p, MODO_SUPERFICIALI, 1);
-    p->terreni[0].peso = 1800;
-    p->terreni[0].pesoSaturo = 2000;
-    p->terreni[0].poisson = 0.3;
-    AggiornaPianiStrati(*p);
-    CONDIZIONE c;
-    p->condizioni.Add(c);
-    COMBINAZIONE comb;
-    comb.AddCondizione(0, 1.0);
-    p->combinazioniCalcolo.push_back(comb);
-    p->datiProgetto.nCombinazioniCalcolo = 1;
-    p->fondazioni.clear();
-    for (int i = 0; i < 20; ++i) {
-        cGeometriaSup f;
-        f.forma = FORMA_RETTANGOLARE;
-        f.posizione = cPointR(3.0 * (i % 5), 4.0 * (i / 5));
-        f.B = 2.0;
-        f.L = 2.5;
-        f.D = 1.0;
-        cCarico k;
-        k.Init();
-        k.N = 50000 + 1000 * i;
-        k.My = 0.1 * k.N;
-        k.CalcolaRisultanti();
-        f.carichi.Add(k);
-        p->fondazioni.push_back(f);
-    }
-    p->datiProgetto.nFondazioni = 20;
-    p->opzTensioni.nB = p->opzTensioni.nL = 10;
+std::unique_ptr<Progetto> Progetto20Bulbo() {
+    auto p = Progetto20();
     p->opzBulbo.Init();
     return p;
 }
 
 // Arg: threads (0 = one per core).
 void BM_BulboTensioni(benchmark::State& state) {
-    auto p = Progetto20();
+    auto p = Progetto20Bulbo();
     StatoVisteTensioni st;
     LimitiTensione(*p, st);
     SezioneBulbo sez;
@@ -87,7 +59,7 @@ BENCHMARK(BM_BulboTensioni)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseR
 
 // The contour lines alone, for a new count of levels on the same grid.
 void BM_ContorniBulbo(benchmark::State& state) {
-    auto p = Progetto20();
+    auto p = Progetto20Bulbo();
     StatoVisteTensioni st;
     LimitiTensione(*p, st);
     SezioneBulbo sez;

@@ -12,42 +12,10 @@
 #include "report/RelazioneSup.h"
 #include "model/Project.h"
 
+#include "TensioniBench.h"
+
 namespace {
 
-std::unique_ptr<Progetto> Progetto20() {
-    auto p = std::make_unique<Progetto>();
-    ClearProgetto(*p, 1);
-    ResetProgetto(*p, MODO_SUPERFICIALI, 1);
-    p->terreni[0].peso = 1800;
-    p->terreni[0].pesoSaturo = 2000;
-    p->terreni[0].poisson = 0.3;
-    AggiornaPianiStrati(*p);
-    CONDIZIONE c;
-    p->condizioni.Add(c);
-    COMBINAZIONE comb;
-    comb.AddCondizione(0, 1.0);
-    p->combinazioniCalcolo.push_back(comb);
-    p->datiProgetto.nCombinazioniCalcolo = 1;
-    p->fondazioni.clear();
-    for (int i = 0; i < 20; ++i) {
-        cGeometriaSup f;
-        f.forma = FORMA_RETTANGOLARE;
-        f.posizione = cPointR(3.0 * (i % 5), 4.0 * (i / 5));
-        f.B = 2.0;
-        f.L = 2.5;
-        f.D = 1.0;
-        cCarico k;
-        k.Init();
-        k.N = 50000 + 1000 * i;
-        k.My = 0.1 * k.N;
-        k.CalcolaRisultanti();
-        f.carichi.Add(k);
-        p->fondazioni.push_back(f);
-    }
-    p->datiProgetto.nFondazioni = 20;
-    p->opzTensioni.nB = p->opzTensioni.nL = 10;
-    return p;
-}
 
 // 100 x 100 points of the section y = 4 from x = -3 to 15, depth 1 to 21.
 void BM_GrigliaBulbo(benchmark::State& state) {

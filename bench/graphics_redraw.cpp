@@ -20,6 +20,8 @@
 #include "platform/QtCanvas.h"
 #include "platform/RecordingCanvas.h"
 
+#include "TensioniBench.h"
+
 namespace {
 
 constexpr int Larghezza = 1600, Altezza = 1000;
@@ -133,12 +135,7 @@ BENCHMARK(BM_Abaco)->Unit(benchmark::kMillisecond);
 void BM_BulboSezione(benchmark::State& state) {
     auto p = Base(3);
     AggiungiPlinti(*p, 5, 2);
-    CONDIZIONE c;
-    p->condizioni.Add(c);
-    COMBINAZIONE comb;
-    comb.AddCondizione(0, 1.0);
-    p->combinazioniCalcolo.push_back(comb);
-    p->datiProgetto.nCombinazioniCalcolo = 1;
+    CombinazioneUnicaBench(*p);
     for (auto& f : p->fondazioni) {
         cCarico k;
         k.Init();

@@ -13,6 +13,7 @@
 #include "controls/QzEdit.h"
 #include "controls/RadioG.h"
 #include "core/Units.h"
+#include "graphics/DrawingOptionDialogs.h"
 #include "graphics/DrawUtility.h"
 #include "graphics/ModelloGrafica.h"
 #include "graphics/PittoriGrafica.h"
@@ -94,21 +95,7 @@ TfrmOpzBulboTens::TfrmOpzBulboTens(QWidget* owner, Progetto& p) : QDialog(owner)
     gs->addWidget(QzEdit21, 2, 1);
     main->addWidget(passo);
 
-    auto* row = new QHBoxLayout;
-    btAccetta = new QPushButton("Accetta", this);
-    btAnnulla = new QPushButton("Annulla", this);
-    btHelp = new QPushButton("Help", this);
-    btAccetta->setObjectName("btAccetta");
-    btAnnulla->setObjectName("btAnnulla");
-    btHelp->setObjectName("btHelp");
-    row->addStretch();
-    row->addWidget(btAccetta);
-    row->addWidget(btAnnulla);
-    row->addWidget(btHelp);
-    main->addLayout(row);
-    connect(btAccetta, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btAnnulla, &QPushButton::clicked, this, &QDialog::reject);
-    connect(btHelp, &QPushButton::clicked, this, [] { ShowContextHelp(85); });
+    main->addLayout(RigaAccettaAnnullaHelp(this, btAccetta, btAnnulla, btHelp, 85));
 
     // Bound last: each control shows its field as it is bound.
     QzEdit6->SetVar(&o.estensioneZ);

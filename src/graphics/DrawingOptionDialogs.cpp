@@ -43,8 +43,9 @@ TQzCheck* Check(QWidget* parent, const QString& text, int32_t* var) {
     c->SetVar(var);
     return c;
 }
-// Accetta, Annulla and Help in a row at the bottom of the dialog.
-QHBoxLayout* Pulsanti(QDialog* d, QPushButton*& ok, QPushButton*& annulla, QPushButton*& help, int contesto) {
+}  // namespace
+
+QHBoxLayout* RigaAccettaAnnullaHelp(QDialog* d, QPushButton*& ok, QPushButton*& annulla, QPushButton*& help, int contesto) {
     auto* row = new QHBoxLayout;
     ok = new QPushButton("Accetta", d);
     annulla = new QPushButton("Annulla", d);
@@ -61,6 +62,8 @@ QHBoxLayout* Pulsanti(QDialog* d, QPushButton*& ok, QPushButton*& annulla, QPush
     if (contesto > 0) QObject::connect(help, &QPushButton::clicked, d, [contesto] { ShowContextHelp(contesto); });
     return row;
 }
+
+namespace {
 // A button that picks a colour into *colour; a cancelled picker changes nothing.
 QPushButton* BottoneColore(QWidget* parent, const QString& text, TColor* colour) {
     auto* b = new QPushButton(text, parent);
@@ -104,7 +107,7 @@ TfrmColorDia::TfrmColorDia(QWidget* owner, Progetto& p) : QDialog(owner), p_(p) 
                        static_cast<QWidget*>(QzCheck3), static_cast<QWidget*>(QzCheck5),
                        static_cast<QWidget*>(QzCheck4)})
         main->addWidget(w);
-    main->addLayout(Pulsanti(this, btAccetta, btAnnulla, btHelp, 82));
+    main->addLayout(RigaAccettaAnnullaHelp(this, btAccetta, btAnnulla, btHelp, 82));
     setFixedSize(sizeHint());
 }
 
@@ -132,7 +135,7 @@ TfrmColorDiaSup::TfrmColorDiaSup(QWidget* owner, Progetto& p) : QDialog(owner) {
                        static_cast<QWidget*>(btSfondo), static_cast<QWidget*>(btTensione),
                        static_cast<QWidget*>(btGeostatica)})
         main->addWidget(w);
-    main->addLayout(Pulsanti(this, btAccetta, btAnnulla, btHelp, 83));
+    main->addLayout(RigaAccettaAnnullaHelp(this, btAccetta, btAnnulla, btHelp, 83));
     setFixedSize(sizeHint());
 }
 
@@ -149,7 +152,7 @@ TfrmFont::TfrmFont(QWidget* owner, TColor* colore2, LogFont* font2, TColor* colo
     main->addWidget(btTesto);
     connect(btQuotature, &QPushButton::clicked, this, [=, this] { Scegli(colore2, font2); });
     connect(btTesto, &QPushButton::clicked, this, [=, this] { Scegli(colore1, font1); });
-    main->addLayout(Pulsanti(this, btAccetta, btAnnulla, btHelp, 0));
+    main->addLayout(RigaAccettaAnnullaHelp(this, btAccetta, btAnnulla, btHelp, 0));
     setFixedSize(sizeHint());
 }
 
@@ -229,7 +232,7 @@ TfrmCostruzioneAbachi::TfrmCostruzioneAbachi(QWidget* owner, Progetto& p) : QDia
     main->addWidget(RadioG1);
     QzCheck1 = Check(this, "Calcola abachi", &o.calcola);
     main->addWidget(QzCheck1);
-    main->addLayout(Pulsanti(this, btAccetta, btAnnulla, btHelp, 39));
+    main->addLayout(RigaAccettaAnnullaHelp(this, btAccetta, btAnnulla, btHelp, 39));
     AggiornaFinali();
 }
 

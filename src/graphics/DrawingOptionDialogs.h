@@ -12,6 +12,7 @@
 #include "core/LogFont.h"
 
 struct Progetto;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class TQzCheck;
@@ -85,3 +86,9 @@ bool EseguiColorDiaSup(QWidget* owner, Progetto& p);
 bool EseguiCostruzioneAbachi(QWidget* owner, Progetto& p);
 // The two fonts of entry (view, slot) of the project's font table.
 bool EseguiFontVista(QWidget* owner, Progetto& p, int vista, int slot);
+
+// Accetta, Annulla and Help in a row at the bottom of an option dialog, named
+// btAccetta, btAnnulla and btHelp: Accetta accepts, Annulla rejects, Help
+// shows the help page `contesto` (none when 0).
+QHBoxLayout* RigaAccettaAnnullaHelp(QDialog* d, QPushButton*& ok, QPushButton*& annulla, QPushButton*& help,
+                                    int contesto);

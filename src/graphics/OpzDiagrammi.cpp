@@ -10,6 +10,7 @@
 #include "controls/QzCheck.h"
 #include "controls/QzEdit.h"
 #include "graphics/DiagrammaC.h"
+#include "graphics/DrawingOptionDialogs.h"
 #include "graphics/DrawUtility.h"
 #include "model/Project.h"
 #include "platform/FileDialogs.h"
@@ -94,21 +95,7 @@ TfrmOpzDiagrammi::TfrmOpzDiagrammi(QWidget* owner, OPZDIAGRAMMA* stile) : QDialo
     connect(btEtichette, &QPushButton::clicked, this,
             [this] { ScegliFont(&stile_->fontEtichette, &stile_->coloreEtichette); });
 
-    auto* row = new QHBoxLayout;
-    btAccetta = new QPushButton("Accetta", this);
-    btAnnulla = new QPushButton("Annulla", this);
-    btHelp = new QPushButton("Help", this);
-    btAccetta->setObjectName("btAccetta");
-    btAnnulla->setObjectName("btAnnulla");
-    btHelp->setObjectName("btHelp");
-    row->addStretch();
-    row->addWidget(btAccetta);
-    row->addWidget(btAnnulla);
-    row->addWidget(btHelp);
-    main->addLayout(row);
-    connect(btAccetta, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btAnnulla, &QPushButton::clicked, this, &QDialog::reject);
-    connect(btHelp, &QPushButton::clicked, this, [] { ShowContextHelp(84); });
+    main->addLayout(RigaAccettaAnnullaHelp(this, btAccetta, btAnnulla, btHelp, 84));
     setFixedSize(sizeHint());
 }
 

@@ -12,6 +12,7 @@
 #include "model/Project.h"
 #include "model/RawBlocks.h"
 #include "model/WorkPalo.h"
+#include "results/NodiPaloLettura.h"
 
 TfrmDiaPLimPalo*& frmDiaPLimPalo() {
     static TfrmDiaPLimPalo* p = nullptr;
@@ -44,18 +45,6 @@ int Elementi(const cWorkPalo& p) { return p.Nodi(); }
 double Quota(const cWorkPalo& p, int k) {
     const int n = Elementi(p);
     return n > 0 ? k * p.lunghezza / n : 0.0;
-}
-
-// Value of slot s at node k of direction d; false when the arrays do not
-// reach it. A direction the pile lacks reads the first.
-bool ValoreNodo(const NODI_PALO& nodi, int s, int d, int k, double& v) {
-    if (d < 0 || d >= nodi.nDir) d = 0;
-    if (k < 0 || k >= nodi.nNodi) return false;
-    const auto& a = nodi.slot[static_cast<size_t>(s)];
-    const size_t i = static_cast<size_t>(d) * static_cast<size_t>(nodi.nNodi) + static_cast<size_t>(k);
-    if (i >= a.size()) return false;
-    v = a[i];
-    return true;
 }
 
 }  // namespace

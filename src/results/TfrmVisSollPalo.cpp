@@ -9,6 +9,7 @@
 #include "core/Utility.h"
 #include "graphics/FrmGrafica.h"
 #include "model/WorkPalo.h"
+#include "results/NodiPaloLettura.h"
 #include "platform/QtText.h"
 #include "platform/SymbolFace.h"
 
@@ -31,18 +32,6 @@ QLabel* Etichetta(QWidget* parent, const char* nome, const QString& testo, int x
     l->setObjectName(nome);
     l->setGeometry(x, y, larghezza, 16);
     return l;
-}
-
-// Value of slot s at node k of direction d; false when the arrays do not
-// reach it. A direction the pile lacks reads the first.
-bool ValoreNodo(const NODI_PALO& nodi, int s, int d, int k, double& v) {
-    if (d < 0 || d >= nodi.nDir) d = 0;
-    if (k < 0 || k >= nodi.nNodi) return false;
-    const auto& a = nodi.slot[static_cast<size_t>(s)];
-    const size_t i = static_cast<size_t>(d) * static_cast<size_t>(nodi.nNodi) + static_cast<size_t>(k);
-    if (i >= a.size()) return false;
-    v = a[i];
-    return true;
 }
 
 struct Riga {

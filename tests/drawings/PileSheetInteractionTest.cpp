@@ -27,10 +27,12 @@
 #include "graphics/QzDxf.h"
 #include "model/ErrorList.h"
 #include "platform/QtCanvas.h"
+#include "graphics/DxfOutput.h"
 #include "support/qt/DataChangedRecorder.h"
 #include "support/FakeSinks.h"
 #include "support/FileContents.h"
 #include "support/PileSheetFixtures.h"
+#include "support/Ezdxf.h"
 #include "support/TempDir.h"
 
 using namespace grafica;
@@ -299,34 +301,25 @@ TEST_F(FoglioInterazioneTest, SplitDraggedToFourMetres) {
     // And in the DXF: the marker's outline at 3.90-4.10 m left of the pile.
     TempDir d("foglio_palo_cambio");
     const std::string file = d / "cambio.dxf";
-    SetDxfLayers();
     RecordingCanvas c2;
     QZ_Dxf dxf(&c2);
-    DrawOutputMode = 2;
-    ASSERT_TRUE(OpenDxf(&dxf, file));
-    DrawVistaArmaturaPalo(w->M, &dxf);
-    ASSERT_TRUE(CloseDxf(&dxf));
-    DrawOutputMode = 0;
-    if (std::system("/usr/bin/python3 -c 'import ezdxf' >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "python3-ezdxf non installato";
-    const std::string script = d / "leggi.py", out = d / "out.txt";
-    std::ofstream(script) << "import sys, ezdxf\n"
-                             "from ezdxf import recover\n"
-                             "doc, auditor = recover.readfile(sys.argv[1])\n"
-                             "with open(sys.argv[2], 'w', encoding='utf-8') as f:\n"
-                             "    for e in doc.modelspace():\n"
-                             "        t = e.dxftype()\n"
-                             "        if t == 'LINE':\n"
-                             "            f.write('LINE %g %g %g %g\\n' % (e.dxf.start.x, e.dxf.start.y, e.dxf.end.x, "
-                             "e.dxf.end.y))\n"
-                             "        elif t in ('LWPOLYLINE', 'SOLID', 'POLYLINE'):\n"
-                             "            pts = [p for p in (e.get_points() if t == 'LWPOLYLINE' else "
-                             "(e.vertices() if t == 'SOLID' else [v.dxf.location for v in e.vertices]))]\n"
-                             "            f.write('%s %s\\n' % (t, ' '.join('%g,%g' % (p[0], p[1]) for p in pts)))\n"
-                             "        elif t == 'TEXT':\n"
-                             "            f.write('TEXT %s\\n' % e.dxf.text)\n";
-    ASSERT_EQ(std::system(("/usr/bin/python3 '" + script + "' '" + file + "' '" + out + "'").c_str()), 0);
-    const std::string testo = ReadFileText(out);
+    ASSERT_TRUE(DisegnaInDxf(&dxf, file, [&] { DrawVistaArmaturaPalo(w->M, &dxf); }));
+    if (!EzdxfPresente()) GTEST_SKIP() << "python3-ezdxf non installato";
+    const std::string corpo = "doc, auditor = recover.readfile(sys.argv[1])\n"
+                              "with open(sys.argv[2], 'w', encoding='utf-8') as f:\n"
+                              "    for e in doc.modelspace():\n"
+                              "        t = e.dxftype()\n"
+                              "        if t == 'LINE':\n"
+                              "            f.write('LINE %g %g %g %g\\n' % (e.dxf.start.x, e.dxf.start.y, e.dxf.end.x, "
+                              "e.dxf.end.y))\n"
+                              "        elif t in ('LWPOLYLINE', 'SOLID', 'POLYLINE'):\n"
+                              "            pts = [p for p in (e.get_points() if t == 'LWPOLYLINE' else "
+                              "(e.vertices() if t == 'SOLID' else [v.dxf.location for v in e.vertices]))]\n"
+                              "            f.write('%s %s\\n' % (t, ' '.join('%g,%g' % (p[0], p[1]) for p in pts)))\n"
+                              "        elif t == 'TEXT':\n"
+                              "            f.write('TEXT %s\\n' % e.dxf.text)\n";
+    std::string testo;
+    ASSERT_TRUE(LeggiDxfConEzdxf(d, file, corpo, testo));
     EXPECT_NE(testo.find("TEXT 4.00\n"), std::string::npos);
     EXPECT_NE(testo.find("TEXT 6.00\n"), std::string::npos);
     const bool marcatore = testo.find("-210,-390") != std::string::npos || testo.find("-210 -390") != std::string::npos;

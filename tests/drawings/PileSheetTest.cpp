@@ -18,9 +18,11 @@
 #include "graphics/DrawUtility.h"
 #include "graphics/GraficaFixture.h"
 #include "graphics/QzDxf.h"
+#include "graphics/DxfOutput.h"
 #include "support/FakeSinks.h"
 #include "support/FileContents.h"
 #include "support/PileSheetFixtures.h"
+#include "support/Ezdxf.h"
 #include "support/TempDir.h"
 
 using namespace grafica;
@@ -646,32 +648,24 @@ TEST_F(FoglioPaloTest, DxfReadBack) {
     auto m = Vista24(*p);
     TempDir d("foglio_palo_dxf");
     const std::string file = d / "palo.dxf";
-    SetDxfLayers();
-    DrawOutputMode = 2;
-    ASSERT_TRUE(OpenDxf(&dev, file));
-    DrawVistaArmaturaPalo(*m, &dev);
-    ASSERT_TRUE(CloseDxf(&dev));
-    DrawOutputMode = 0;
-    if (std::system("/usr/bin/python3 -c 'import ezdxf' >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "python3-ezdxf non installato";
-    const std::string script = d / "leggi.py", out = d / "out.txt";
-    std::ofstream(script) << "import sys, ezdxf\n"
-                             "from ezdxf import recover\n"
-                             "doc, auditor = recover.readfile(sys.argv[1])\n"
-                             "msp = doc.modelspace()\n"
-                             "with open(sys.argv[2], 'w', encoding='utf-8') as f:\n"
-                             "    for e in msp:\n"
-                             "        t = e.dxftype()\n"
-                             "        l = e.dxf.layer\n"
-                             "        if t == 'LINE':\n"
-                             "            f.write('%s LINE %g %g %g %g\\n' % (l, e.dxf.start.x, e.dxf.start.y, e.dxf.end.x, e.dxf.end.y))\n"
-                             "        elif t == 'CIRCLE':\n"
-                             "            f.write('%s CIRCLE %g %g %g\\n' % (l, e.dxf.center.x, e.dxf.center.y, e.dxf.radius))\n"
-                             "        elif t == 'TEXT':\n"
-                             "            f.write('%s TEXT %s|%g\\n' % (l, e.dxf.text, e.dxf.rotation))\n"
-                             "    f.write('errors %d\\n' % len(auditor.errors))\n";
-    ASSERT_EQ(std::system(("/usr/bin/python3 '" + script + "' '" + file + "' '" + out + "'").c_str()), 0);
-    std::istringstream righe(ReadFileText(out));
+    ASSERT_TRUE(DisegnaInDxf(&dev, file, [&] { DrawVistaArmaturaPalo(*m, &dev); }));
+    if (!EzdxfPresente()) GTEST_SKIP() << "python3-ezdxf non installato";
+    const std::string corpo = "doc, auditor = recover.readfile(sys.argv[1])\n"
+                              "msp = doc.modelspace()\n"
+                              "with open(sys.argv[2], 'w', encoding='utf-8') as f:\n"
+                              "    for e in msp:\n"
+                              "        t = e.dxftype()\n"
+                              "        l = e.dxf.layer\n"
+                              "        if t == 'LINE':\n"
+                              "            f.write('%s LINE %g %g %g %g\\n' % (l, e.dxf.start.x, e.dxf.start.y, e.dxf.end.x, e.dxf.end.y))\n"
+                              "        elif t == 'CIRCLE':\n"
+                              "            f.write('%s CIRCLE %g %g %g\\n' % (l, e.dxf.center.x, e.dxf.center.y, e.dxf.radius))\n"
+                              "        elif t == 'TEXT':\n"
+                              "            f.write('%s TEXT %s|%g\\n' % (l, e.dxf.text, e.dxf.rotation))\n"
+                              "    f.write('errors %d\\n' % len(auditor.errors))\n";
+    std::string letto;
+    ASSERT_TRUE(LeggiDxfConEzdxf(d, file, corpo, letto));
+    std::istringstream righe(letto);
     std::vector<std::string> ferri, staffe, cerchiFerri, testi;
     std::string riga, cerchioStaffa, cerchioSezione;
     int lineeStaffe = 0;
@@ -696,11 +690,11 @@ TEST_F(FoglioPaloTest, DxfReadBack) {
     EXPECT_EQ(cerchioStaffa, "320 -80 69");
     EXPECT_EQ(cerchioSezione, "320 -80 80");
     auto ha = [&](const std::string& t) { return std::find(testi.begin(), testi.end(), t) != testi.end(); };
-    EXPECT_TRUE(ha("12%%c20|0")) << ReadFileText(out);
+    EXPECT_TRUE(ha("12%%c20|0")) << letto;
     EXPECT_TRUE(ha("%%c10/25|0"));
     EXPECT_TRUE(ha("12 f20 (L=994 cm)|90"));
     EXPECT_TRUE(ha("copriferro = 6.00 cm|0"));
-    EXPECT_NE(ReadFileText(out).find("errors 0\n"), std::string::npos);
+    EXPECT_NE(letto.find("errors 0\n"), std::string::npos);
 }
 
 // The sheet painted on an image (saved for a look when ZORQ_SCREENSHOTS

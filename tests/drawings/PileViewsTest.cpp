@@ -26,8 +26,10 @@
 #include "graphics/GraficaFixture.h"
 #include "model/PileEnvelope.h"
 #include "model/WorkPalo.h"
+#include "graphics/DxfOutput.h"
 #include "support/FileContents.h"
 #include "support/ResultProjects.h"
+#include "support/Ezdxf.h"
 #include "support/TempDir.h"
 
 using namespace grafica;
@@ -578,27 +580,19 @@ TEST_F(VistePaloTest, DxfHeaderAndColumnsReadBack) {
     auto m = Vista(*p, 20);
     TempDir d("viste_palo_dxf");
     const std::string file = d / "palo.dxf";
-    SetDxfLayers();
-    DrawOutputMode = 2;
-    ASSERT_TRUE(OpenDxf(&dev, file));
-    DrawVistaPalo(*m, &dev);
-    ASSERT_TRUE(CloseDxf(&dev));
-    DrawOutputMode = 0;
-    if (std::system("/usr/bin/python3 -c 'import ezdxf' >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "python3-ezdxf non installato";
-    const std::string script = d / "leggi.py", out = d / "out.txt";
-    std::ofstream(script) << "import sys, ezdxf\n"
-                             "doc = ezdxf.readfile(sys.argv[1])\n"
-                             "with open(sys.argv[2], 'w', encoding='utf-8') as f:\n"
-                             "    f.write('min %d %d\\n' % tuple(int(v) for v in doc.header['$LIMMIN'][:2]))\n"
-                             "    f.write('max %d %d\\n' % tuple(int(v) for v in doc.header['$LIMMAX'][:2]))\n"
-                             "    for e in doc.modelspace():\n"
-                             "        if e.dxftype() == 'TEXT':\n"
-                             "            f.write('TEXT %s\\n' % e.dxf.text)\n"
-                             "        else:\n"
-                             "            f.write('%s\\n' % e.dxftype())\n";
-    ASSERT_EQ(std::system(("/usr/bin/python3 '" + script + "' '" + file + "' '" + out + "'").c_str()), 0);
-    const std::string t = ReadFileText(out);
+    ASSERT_TRUE(DisegnaInDxf(&dev, file, [&] { DrawVistaPalo(*m, &dev); }));
+    if (!EzdxfPresente()) GTEST_SKIP() << "python3-ezdxf non installato";
+    const std::string corpo = "doc = ezdxf.readfile(sys.argv[1])\n"
+                              "with open(sys.argv[2], 'w', encoding='utf-8') as f:\n"
+                              "    f.write('min %d %d\\n' % tuple(int(v) for v in doc.header['$LIMMIN'][:2]))\n"
+                              "    f.write('max %d %d\\n' % tuple(int(v) for v in doc.header['$LIMMAX'][:2]))\n"
+                              "    for e in doc.modelspace():\n"
+                              "        if e.dxftype() == 'TEXT':\n"
+                              "            f.write('TEXT %s\\n' % e.dxf.text)\n"
+                              "        else:\n"
+                              "            f.write('%s\\n' % e.dxftype())\n";
+    std::string t;
+    ASSERT_TRUE(LeggiDxfConEzdxf(d, file, corpo, t));
     EXPECT_NE(t.find("min -70 -1250\n"), std::string::npos) << t;
     EXPECT_NE(t.find("max 1769 150\n"), std::string::npos) << t;
     EXPECT_NE(t.find("TEXT -12.00\n"), std::string::npos);

@@ -19,8 +19,10 @@
 #include "graphics/QzDxf.h"
 #include "graphics/SectionPainters.h"
 #include "platform/QtCanvas.h"
+#include "graphics/DxfOutput.h"
 #include "support/FileContents.h"
 #include "support/ShallowResultFixtures.h"
+#include "support/Ezdxf.h"
 #include "support/TempDir.h"
 
 using namespace grafica;
@@ -364,26 +366,16 @@ TEST_F(CedimentiDisegniTest, SectionDxfReadBack) {
     m->ComputeViewExtents();
     TempDir d("cedimenti_dxf");
     const std::string file = d / "cedimenti.dxf";
-    SetDxfLayers();
-    const int kept = DrawOutputMode;
-    DrawOutputMode = 2;
-    ASSERT_TRUE(OpenDxf(&dev, file));
-    DrawVista(*m, &dev);
-    ASSERT_TRUE(CloseDxf(&dev));
-    DrawOutputMode = kept;
-    if (std::system("/usr/bin/python3 -c 'import ezdxf' >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "python3-ezdxf non installato";
-    const std::string script = d / "leggi.py", out = d / "out.txt";
-    std::ofstream(script) << "import sys, ezdxf\n"
-                             "from ezdxf import recover\n"
-                             "doc, auditor = recover.readfile(sys.argv[1])\n"
-                             "msp = doc.modelspace()\n"
-                             "with open(sys.argv[2], 'w', encoding='utf-8') as f:\n"
-                             "    for e in msp.query('TEXT'):\n"
-                             "        f.write(e.dxf.text + '\\n')\n"
-                             "    f.write('errors %d\\n' % len(auditor.errors))\n";
-    ASSERT_EQ(std::system(("/usr/bin/python3 '" + script + "' '" + file + "' '" + out + "'").c_str()), 0);
-    const std::string testo = ReadFileText(out);
+    ASSERT_TRUE(DisegnaInDxf(&dev, file, [&] { DrawVista(*m, &dev); }));
+    if (!EzdxfPresente()) GTEST_SKIP() << "python3-ezdxf non installato";
+    const std::string corpo = "doc, auditor = recover.readfile(sys.argv[1])\n"
+                              "msp = doc.modelspace()\n"
+                              "with open(sys.argv[2], 'w', encoding='utf-8') as f:\n"
+                              "    for e in msp.query('TEXT'):\n"
+                              "        f.write(e.dxf.text + '\\n')\n"
+                              "    f.write('errors %d\\n' % len(auditor.errors))\n";
+    std::string testo;
+    ASSERT_TRUE(LeggiDxfConEzdxf(d, file, corpo, testo));
     EXPECT_NE(testo.find("Fondazione n\u00B0 1 - Metodo di Burland & Burbridge (prova SPT)\n"), std::string::npos);
     EXPECT_NE(testo.find("Nspt=20 \n"), std::string::npos);
     EXPECT_NE(testo.find("Nspt\n"), std::string::npos);

@@ -23,37 +23,28 @@
 #include "drawings/StressViews.h"
 #include "graphics/FrmGrafica.h"
 #include "graphics/GraficaFixture.h"
+#include "drawings/TensioniFixture.h"
+#include "graphics/DxfOutput.h"
 #include "support/FakeSinks.h"
 #include "support/FileContents.h"
 #include "support/ResultProjects.h"
+#include "support/Ezdxf.h"
 #include "support/TempDir.h"
 
 using namespace grafica;
 
 namespace {
 
-class BulboTest : public PittoriTest {
+class BulboTest : public TensioniTest {
 protected:
-    void SetUp() override {
-        PittoriTest::SetUp();
-        limiti_ = StatoTensioniCorrente();
-    }
-    void TearDown() override {
-        StatoTensioniCorrente() = limiti_;
-        PittoriTest::TearDown();
-    }
-    // Calculation area x 0-12, y 0-8, depth zt-zb; section point picked at (x, y).
+    // Section point picked at (x, y).
     static void Area(double zt, double zb, double x = 4.5, double y = 2.0) {
-        IntervalliTensioni& l = StatoTensioniCorrente().LimitiVistaTensioni;
-        l = {cPointR(0, 12), cPointR(0, 8), cPointR(zt, zb)};
-        StatoVista().PuntoSezione3D = cPoint3D(x, y, zt);
+        AreaCalcolo(zt, zb, x, y);
         StatoVista().FaseSezione = 1;
     }
     std::unique_ptr<ModelloGrafica> Vista(Progetto& p, int v) {
-        auto m = Modello(p);
-        m->Zoom.Vista = v;
+        auto m = VistaTensioni(p, v);
         m->Combinazione = 0;
-        m->ContornoCalcolo = cPoligono(cPointR(0, 0), cPointR(12, 8));
         return m;
     }
     static std::unique_ptr<Progetto> Caricato() {
@@ -62,11 +53,6 @@ protected:
         for (auto& f : p->fondazioni) f.carichi[0] = Carico(200000, 0.1, 0.05);
         p->opzBulbo.Init();
         return p;
-    }
-    const CanvasItem* Testo(const std::string& t) const {
-        for (const CanvasItem& i : c.items)
-            if (i.kind == CanvasItem::Text && i.text == t) return &i;
-        return nullptr;
     }
     // The lines drawn in the colour of one of n contour levels.
     std::vector<const CanvasItem*> LineeColorate(int n) const {
@@ -77,9 +63,6 @@ protected:
             if (colori.count(i->pen.color)) v.push_back(i);
         return v;
     }
-
-private:
-    StatoVisteTensioni limiti_;
 };
 
 // One triangle (0, 0) 100, (2, 0) 300, (0, 2) 500 with the levels 200 and 600.
@@ -314,28 +297,18 @@ TEST_F(BulboTest, DxfHasALinePerSegmentAndTheLabels) {
     ASSERT_GT(segmenti, 50u);
     TempDir d("bulbo_dxf");
     const std::string file = d / "bulbo.dxf";
-    SetDxfLayers();
-    const int kept = DrawOutputMode;
-    DrawOutputMode = 2;
-    ASSERT_TRUE(OpenDxf(&dev, file));
-    DrawBulbo(*m, &dev);
-    ASSERT_TRUE(CloseDxf(&dev));
-    DrawOutputMode = kept;
-    if (std::system("/usr/bin/python3 -c 'import ezdxf' >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "python3-ezdxf non installato";
-    const std::string script = d / "leggi.py", out = d / "out.txt";
-    std::ofstream(script) << "import sys, ezdxf\n"
-                             "from ezdxf import recover\n"
-                             "doc, auditor = recover.readfile(sys.argv[1])\n"
-                             "msp = doc.modelspace()\n"
-                             "with open(sys.argv[2], 'w', encoding='utf-8') as f:\n"
-                             "    f.write('lines %d\\n' % len(msp.query('LINE')))\n"
-                             "    f.write('other %d\\n' % len(msp.query('POLYLINE LWPOLYLINE CIRCLE')))\n"
-                             "    for e in msp.query('TEXT'):\n"
-                             "        f.write('text %s\\n' % e.dxf.text)\n"
-                             "    f.write('errors %d\\n' % len(auditor.errors))\n";
-    ASSERT_EQ(std::system(("/usr/bin/python3 '" + script + "' '" + file + "' '" + out + "'").c_str()), 0);
-    const std::string testo = ReadFileText(out);
+    ASSERT_TRUE(DisegnaInDxf(&dev, file, [&] { DrawBulbo(*m, &dev); }));
+    if (!EzdxfPresente()) GTEST_SKIP() << "python3-ezdxf non installato";
+    const std::string corpo = "doc, auditor = recover.readfile(sys.argv[1])\n"
+                              "msp = doc.modelspace()\n"
+                              "with open(sys.argv[2], 'w', encoding='utf-8') as f:\n"
+                              "    f.write('lines %d\\n' % len(msp.query('LINE')))\n"
+                              "    f.write('other %d\\n' % len(msp.query('POLYLINE LWPOLYLINE CIRCLE')))\n"
+                              "    for e in msp.query('TEXT'):\n"
+                              "        f.write('text %s\\n' % e.dxf.text)\n"
+                              "    f.write('errors %d\\n' % len(auditor.errors))\n";
+    std::string testo;
+    ASSERT_TRUE(LeggiDxfConEzdxf(d, file, corpo, testo));
     EXPECT_NE(testo.find("lines " + std::to_string(segmenti) + "\n"), std::string::npos) << testo.substr(0, 200);
     EXPECT_NE(testo.find("other 0\n"), std::string::npos);
     for (const std::string& e : etichette) EXPECT_NE(testo.find("text " + e + "\n"), std::string::npos) << e;

@@ -27,6 +27,7 @@
 #include "graphics/GraficaFixture.h"
 #include "support/FakeSinks.h"
 #include "support/qt/DataChangedRecorder.h"
+#include "support/qt/GridCells.h"
 
 using namespace grafica;
 
@@ -62,12 +63,6 @@ std::vector<std::string> TestiEtichette(QWidget* w) {
     std::vector<std::string> v;
     for (QLabel* l : w->findChildren<QLabel*>()) v.push_back(l->text().toStdString());
     return v;
-}
-
-QString Cella(QzGrid* g, int col, int row) {
-    QVariant v;
-    g->OnCellLoaded(g, col, row, v);
-    return v.isValid() ? g->ConvertDataToGrid(col, v) : QString();
 }
 
 class OpzioniTensioniTest : public GraficaTest {

@@ -14,6 +14,7 @@
 #include "drawings/StressViews.h"
 #include "graphics/FrmGrafica.h"
 #include "graphics/GraficaFixture.h"
+#include "drawings/TensioniFixture.h"
 #include "support/ResultProjects.h"
 
 using namespace grafica;
@@ -26,43 +27,17 @@ using namespace grafica;
     } while (0)
 
 namespace {
-class VisteTensioniTest : public PittoriTest {
+class VisteTensioniTest : public TensioniTest {
 protected:
-    void SetUp() override {
-        PittoriTest::SetUp();
-        limiti_ = StatoTensioniCorrente();
-    }
-    void TearDown() override {
-        StatoTensioniCorrente() = limiti_;
-        PittoriTest::TearDown();
-    }
-    // Calculation area x 0-12, y 0-8, depth zt-zb; section point (x, y, zt).
-    static void Area(double zt, double zb, double x = 4.5, double y = 7.25) {
-        IntervalliTensioni& l = StatoTensioniCorrente().LimitiVistaTensioni;
-        l = {cPointR(0, 12), cPointR(0, 8), cPointR(zt, zb)};
-        StatoVista().PuntoSezione3D = cPoint3D(x, y, zt);
-    }
-    std::unique_ptr<ModelloGrafica> Vista(Progetto& p, int v) {
-        auto m = Modello(p);
-        m->Zoom.Vista = v;
-        m->ContornoCalcolo = cPoligono(cPointR(0, 0), cPointR(12, 8));
-        return m;
-    }
+    static void Area(double zt, double zb, double x = 4.5, double y = 7.25) { AreaCalcolo(zt, zb, x, y); }
+    std::unique_ptr<ModelloGrafica> Vista(Progetto& p, int v) { return VistaTensioni(p, v); }
     std::vector<const CanvasItem*> Testi() const { return Di(CanvasItem::Text); }
-    const CanvasItem* Testo(const std::string& t) const {
-        for (const CanvasItem& i : c.items)
-            if (i.kind == CanvasItem::Text && i.text == t) return &i;
-        return nullptr;
-    }
     static std::unique_ptr<Progetto> Caricato() {
         auto p = Nuovo();
         TrePlinti(*p);
         p->opzTensioni.passo = 0.25;
         return p;
     }
-
-private:
-    StatoVisteTensioni limiti_;
 };
 
 TEST_F(VisteTensioniTest, VerticalProfileIsClosedAndRunsFromTheDeepestPointUp) {

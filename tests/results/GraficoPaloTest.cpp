@@ -30,6 +30,7 @@
 #include "support/ResultProjects.h"
 #include "support/TempDir.h"
 #include "support/qt/RenderWindow.h"
+#include "support/qt/GridCells.h"
 
 namespace {
 
@@ -246,11 +247,6 @@ TEST_F(GraficoPalo, ExportWritesOnePagePdfAndTheCommandIsRegistered) {
 }
 
 namespace {
-QString Cella(QzGrid* g, int col, int row) {
-    QVariant v;
-    g->OnCellLoaded(g, col, row, v);
-    return v.isValid() ? g->ConvertDataToGrid(col, v) : QString();
-}
 double Valore(QzGrid* g, int col, int row) {
     QVariant v;
     g->OnCellLoaded(g, col, row, v);

@@ -30,6 +30,7 @@
 #include "support/FakeSinks.h"
 #include "support/ShallowResultFixtures.h"
 #include "support/TempDir.h"
+#include "support/qt/GridCells.h"
 
 namespace {
 
@@ -53,11 +54,6 @@ protected:
     TfrmRisPortSup* Portanza(Progetto& p) { return Tieni(new TfrmRisPortSup(nullptr, p)); }
     TfrmRisCedSup* Cedimenti(Progetto& p) { return Tieni(new TfrmRisCedSup(nullptr, p)); }
 
-    static QString Cella(QzGrid* g, int col, int row) {
-        QVariant v;
-        g->OnCellLoaded(g, col, row, v);
-        return v.isValid() ? g->ConvertDataToGrid(col, v) : QString();
-    }
     // The background the handler gives the cell (white when it gives none).
     static TColor Sfondo(QzGrid* g, int col, int row) {
         QVariant v;

@@ -21,14 +21,10 @@
 #include "results/TfrmValoriPalo.h"
 #include "support/ResultProjects.h"
 #include "support/qt/RenderWindow.h"
+#include "support/qt/GridCells.h"
 
 namespace {
 
-QString Cella(QzGrid* g, int col, int row) {
-    QVariant v;
-    g->OnCellLoaded(g, col, row, v);
-    return v.isValid() ? g->ConvertDataToGrid(col, v) : QString();
-}
 double Valore(QzGrid* g, int col, int row) {
     QVariant v;
     g->OnCellLoaded(g, col, row, v);
