@@ -211,10 +211,7 @@ TfrmPreview::TfrmPreview(QWidget* owner, int* richiesta, ModelloGrafica& m, IMPA
     main->activate();
     LeggiStampante();
     margine = height() / 40;
-    {
-        RecordingCanvas c;
-        MappaturaPagina(c);
-    }
+    AggiornaUnitaPagina();
     attiva = 1;
     ScriviScala();
     DimensionaPagina();
@@ -262,9 +259,13 @@ void TfrmPreview::DopoCancellazione(int deleted) {
     Incolla->setEnabled(disegnoTagliato >= 0);
 }
 
-void TfrmPreview::MappaturaPagina(Canvas& c) {
+void TfrmPreview::AggiornaUnitaPagina() {
     larghezzaPagina = UnitaPagina(larghezzaMm, imp.Scala);
     altezzaPagina = UnitaPagina(altezzaMm, imp.Scala);
+}
+
+void TfrmPreview::MappaturaPagina(Canvas& c) {
+    AggiornaUnitaPagina();
     c.SetMapMode(MM_ISOTROPIC);
     c.SetWindowExt(std::max(1, larghezzaPagina), std::max(1, altezzaPagina));
     c.SetViewportExt(std::max(1, PanelGrph->width()), -std::max(1, PanelGrph->height()));
@@ -389,8 +390,7 @@ void TfrmPreview::PaintPanel(QPainter& painter) {
 }
 
 void TfrmPreview::ImpaginaAutomatica() {
-    RecordingCanvas c;
-    MappaturaPagina(c);
+    AggiornaUnitaPagina();
     imp.PlaceUnplaced(larghezzaPagina, altezzaPagina);
     impaginato = 1;
 }
@@ -570,8 +570,7 @@ void TfrmPreview::pagesuccClick() {
 }
 
 void TfrmPreview::btCentraHClick() {
-    RecordingCanvas c;
-    MappaturaPagina(c);
+    AggiornaUnitaPagina();
     imp.CentreHorizontally(larghezzaPagina, pagina);
     Aggiorna();
     AggiornaElenco();
@@ -579,8 +578,7 @@ void TfrmPreview::btCentraHClick() {
 
 void TfrmPreview::btCentraVClick() {
     if (imp.Count() == 0) return;
-    RecordingCanvas c;
-    MappaturaPagina(c);
+    AggiornaUnitaPagina();
     imp.CentreVertically(altezzaPagina, pagina);
     Aggiorna();
     AggiornaElenco();
@@ -636,10 +634,7 @@ void TfrmPreview::btStampaClick() {
 void TfrmPreview::btSetupClick() {
     if (!DialoghiStampa().ImpostaStampante(this, *stampante)) return;
     LeggiStampante();
-    {
-        RecordingCanvas c;
-        MappaturaPagina(c);
-    }
+    AggiornaUnitaPagina();
     DimensionaPagina();
     Aggiorna();
 }

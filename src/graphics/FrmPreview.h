@@ -92,6 +92,8 @@ public:
     int didascaliaSel = -1;
     int disegnoTagliato = -1;
 
+    // The page size in page units at the current scale.
+    void AggiornaUnitaPagina();
     // The isotropic mapping of the page on a canvas of the panel's size;
     // stores the page size.
     void MappaturaPagina(Canvas& c);
