@@ -50,7 +50,7 @@ DisegnoPalo::DisegnoPalo(std::shared_ptr<cWorkPalo> p, int c, int dir, const INV
     ResetOpzDisegnoPalo();
     OPZDISEGNOPALO& o = opzDisegnoPalo;
     const double dTesta = palo ? palo->diametroTesta : 0.0;
-    lunghezzaCm = palo ? Vicino(100.0 * palo->lunghezza) : 0;
+    LeggiPalo();
     dxDiagrammiUsato = o.dxDiagrammi;
     if (!o.Impostato(o.xPalo)) o.xPalo = 0;
     if (!o.Impostato(o.xMomento)) o.xMomento = Vicino((2 * o.scalaSezioni + 6) * dTesta);
@@ -60,13 +60,6 @@ DisegnoPalo::DisegnoPalo(std::shared_ptr<cWorkPalo> p, int c, int dir, const INV
     if (!o.Impostato(o.origineSezSup.x)) o.origineSezSup = cPointR(3 * dTesta, 0);
     if (!o.Impostato(o.origineSezInf.x)) o.origineSezInf = cPointR(3 * dTesta, dTesta - lunghezzaCm);
     CalcolaScale();
-    nElementi = ElementiPalo(palo.get());
-    const size_t n = static_cast<size_t>(nElementi) + 1;
-    puntiM.assign(n, TPoint{});
-    puntiT.assign(n, TPoint{});
-    puntiMLim.assign(n, TPoint{});
-    puntiTLim.assign(n, TPoint{});
-    rastremato = palo && palo->Rastremato() ? 1 : 0;
     SetBlocchi();
     SetCombinazione(c, conVerifiche);
 }
@@ -82,17 +75,18 @@ void DisegnoPalo::SetFonts(const QzFont& fontA, const QzFont& fontB) {
 
 void DisegnoPalo::SetPalo(std::shared_ptr<cWorkPalo> p) {
     palo = std::move(p);
+    LeggiPalo();
+    SetBlocchi();
+    CalcolaVerifiche(std::string());
+    CalcolaMassimi();
+}
+
+void DisegnoPalo::LeggiPalo() {
     lunghezzaCm = palo ? Vicino(100.0 * palo->lunghezza) : 0;
     rastremato = palo && palo->Rastremato() ? 1 : 0;
     nElementi = ElementiPalo(palo.get());
     const size_t n = static_cast<size_t>(nElementi) + 1;
-    puntiM.assign(n, TPoint{});
-    puntiT.assign(n, TPoint{});
-    puntiMLim.assign(n, TPoint{});
-    puntiTLim.assign(n, TPoint{});
-    SetBlocchi();
-    CalcolaVerifiche(std::string());
-    CalcolaMassimi();
+    for (auto* v : {&puntiM, &puntiT, &puntiMLim, &puntiTLim}) v->assign(n, TPoint{});
 }
 
 void DisegnoPalo::SetCombinazione(int c, int conVerifiche) {

@@ -233,6 +233,8 @@ public:
     int sezioneVerificata = 1;
 
 private:
+    // Length, element count, taper and the empty diagram points of the pile.
+    void LeggiPalo();
     // Runs the section checks of combinazione behind the progress bar (and
     // the stop window for the envelope).
     void CalcolaVerifiche(const std::string& titolo);

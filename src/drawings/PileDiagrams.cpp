@@ -43,6 +43,15 @@ const TipoColonna Tipi[8] = {
 // An extreme the envelope never set (its start value) counts as 0.
 double Estremo(double v) { return std::isfinite(v) && std::fabs(v) < 1e19 ? v : 0.0; }
 
+EstremiColonne Estremi(const std::array<double, 5>& mx, const std::array<double, 5>& mn) {
+    EstremiColonne e;
+    for (size_t k = 0; k < 5; ++k) {
+        e.max[k] = Estremo(mx[k]);
+        e.min[k] = Estremo(mn[k]);
+    }
+    return e;
+}
+
 double Scala(double range) { return W / (range == 0 ? 1.0 : range); }
 
 const QzFont& FontTitoli(QZ_Dxf* dev) {
@@ -150,23 +159,9 @@ int DirezioneDiagrammiPalo(const cWorkPalo& palo, const OPZDIAGRAMMIPALO& o) {
     return palo.Direzioni() == 2 && o.direzione == 1 ? 1 : 0;
 }
 
-EstremiColonne EstremiLimite(const INVILUPPO_PALI& inv) {
-    EstremiColonne e;
-    for (size_t k = 0; k < 5; ++k) {
-        e.max[k] = Estremo(inv.maxTerreno[k]);
-        e.min[k] = Estremo(inv.minTerreno[k]);
-    }
-    return e;
-}
+EstremiColonne EstremiLimite(const INVILUPPO_PALI& inv) { return Estremi(inv.maxTerreno, inv.minTerreno); }
 
-EstremiColonne EstremiEsercizio(const INVILUPPO_PALI& inv) {
-    EstremiColonne e;
-    for (size_t k = 0; k < 5; ++k) {
-        e.max[k] = Estremo(inv.maxPalo[k]);
-        e.min[k] = Estremo(inv.minPalo[k]);
-    }
-    return e;
-}
+EstremiColonne EstremiEsercizio(const INVILUPPO_PALI& inv) { return Estremi(inv.maxPalo, inv.minPalo); }
 
 EstremiColonne EstremiEsercizioAllargati(const INVILUPPO_PALI& inv) {
     EstremiColonne e = EstremiEsercizio(inv);
