@@ -20,8 +20,6 @@ using Orologio = std::chrono::steady_clock;
 // How often the stop window and the progress bar are looked after.
 constexpr auto IntervalloControllo = std::chrono::milliseconds(40);
 
-int Limita(int v, int lo, int hi) { return std::clamp(v, lo, hi); }
-
 int NumeroFili(int richiesti, int lavori) {
     int n = richiesti;
     if (n <= 0) n = static_cast<int>(std::thread::hardware_concurrency());
@@ -113,8 +111,8 @@ bool DimensionaBulbo(const SezioneBulbo& sez, int32_t& nxb, int32_t& nyb) {
     const double Ws = sez.s1 - sez.s0, Wz = sez.zb - sez.zt;
     if (!std::isfinite(Ws) || !std::isfinite(Wz) || !(Ws > 0) || !(Wz > 0)) return false;
     // A stored value out of range (an old file) is first brought within it.
-    const double x = Limita(nxb, DivisioniBulboMinime, DivisioniBulboMassime);
-    const double y = Limita(nyb, DivisioniBulboMinime, DivisioniBulboMassime);
+    const double x = std::clamp(nxb, DivisioniBulboMinime, DivisioniBulboMassime);
+    const double y = std::clamp(nyb, DivisioniBulboMinime, DivisioniBulboMassime);
     auto tronca = [](double v) {
         v = std::trunc(v);
         return static_cast<int32_t>(std::clamp(v, double(DivisioniBulboMinime), double(DivisioniBulboMassime)));
@@ -261,7 +259,7 @@ TColor ColoreLivelloBulbo(int i, int n) {
 std::vector<LivelloBulbo> ContorniBulbo(const GrigliaBulbo& g, int ncliv) {
     std::vector<LivelloBulbo> livelli;
     if (!g.bulboPronto) return livelli;
-    const int n = Limita(ncliv, NclivMinimo, NclivMassimo);
+    const int n = std::clamp(ncliv, NclivMinimo, NclivMassimo);
     const double lo = g.tensioneMinBulbo, hi = g.tensioneMaxBulbo;
     const double passo = (hi - lo) / n;
     const int nn = static_cast<int>(g.nodiBulbo.size());
@@ -304,7 +302,7 @@ int CalcolaBulbo(const Progetto& p, int c, const SezioneBulbo& sez, OPZBULBO& op
     if (!CalcolaGrigliaBulbo(campo, colonna, sez, opz.nxb, opz.nyb, g, fili)) return 0;
     limite = TensioneLimiteBulbo(p, sez.punto, sez.zb, c, colonna, limite, &campo);
     g.tensioneMinBulbo = std::max(g.tensioneMinBulbo, limite);
-    g.nclivContorni = Limita(opz.ncliv, NclivMinimo, NclivMassimo);
+    g.nclivContorni = std::clamp(opz.ncliv, NclivMinimo, NclivMassimo);
     g.contorni = ContorniBulbo(g, g.nclivContorni);
     return g.bulboPronto;
 }

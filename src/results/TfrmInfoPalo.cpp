@@ -8,7 +8,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "compute/CircularBars.h"
@@ -139,12 +138,7 @@ TfrmInfoPalo::TfrmInfoPalo(QWidget* owner, cWorkPalo* palo)
     setFixedSize(sizeHint().expandedTo(QSize(332, 254)));
 }
 
-double TfrmInfoPalo::DiametroAQuota(double z) const {
-    const cWorkPalo& p = *palo_;
-    if (p.diametroTesta == p.diametroBase) return p.diametroTesta;
-    return p.diametroTesta -
-           2 * z * std::tan(std::atan((p.diametroTesta - p.diametroBase) * 0.5 / (100 * p.lunghezza)));
-}
+double TfrmInfoPalo::DiametroAQuota(double z) const { return palo_->DiametroAQuota(z); }
 
 int TfrmInfoPalo::LimiteFerri(double diametroSezione, double diametroFerri, double diametroStaffe) const {
     return NumeroMassimoFerri(diametroSezione, diametroFerri, diametroStaffe, palo_->armatura.copriferro);

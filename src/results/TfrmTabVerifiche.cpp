@@ -17,6 +17,7 @@
 #include "model/Project.h"
 #include "model/WorkPalo.h"
 #include "platform/QtText.h"
+#include "results/NodiPaloLettura.h"
 
 namespace {
 
@@ -174,9 +175,9 @@ const VERIFICA_NODO* TfrmTabVerifiche::Riga(int row) const {
 
 double TfrmTabVerifiche::Azione(int slot, int nodo) const {
     if (!palo_ || combinazione_ < 0 || static_cast<size_t>(combinazione_) >= palo_->risultati.size()) return 0;
-    const NODI_PALO& nodi = palo_->risultati[static_cast<size_t>(combinazione_)].nodi;
-    if (nodo < 0 || nodo >= nodi.nNodi || nodi.slot[static_cast<size_t>(slot)].empty()) return 0;
-    return nodi.Valore(slot, 0, nodo);
+    double v = 0;
+    ValoreNodo(palo_->risultati[static_cast<size_t>(combinazione_)].nodi, slot, 0, nodo, v);
+    return v;
 }
 
 void TfrmTabVerifiche::SetCombinazione(int combinazione, const std::vector<VERIFICA_NODO>& righe) {

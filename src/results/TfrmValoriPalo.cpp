@@ -38,13 +38,16 @@ void Dimentica(T*& puntatore, const T* w) {
     if (puntatore == w) puntatore = nullptr;
 }
 
-// Element count of the pile's node arrays (nodes - 1).
-int Elementi(const cWorkPalo& p) { return p.Nodi(); }
-
 // Depth of node k: k L / n.
 double Quota(const cWorkPalo& p, int k) {
-    const int n = Elementi(p);
+    const int n = p.Nodi();
     return n > 0 ? k * p.lunghezza / n : 0.0;
+}
+
+// One row per node: none without a pile or elements.
+int RigheNodi(const cWorkPalo* p) {
+    const int n = p ? p->Nodi() : 0;
+    return n > 0 ? n + 1 : 0;
 }
 
 }  // namespace
@@ -87,8 +90,7 @@ TfrmDiaPLimPalo::TfrmDiaPLimPalo(QWidget* owner, std::shared_ptr<const cWorkPalo
     Colonna(2, TDOUBLE, LUNG1, 2, "Y ", 80);
     Colonna(3, TDOUBLE, PRESS1, 3, "p limite ", 110);
     FontTabella();
-    const int n = palo_ ? Elementi(*palo_) : 0;
-    QzGrid1->SetDataRowCount(n > 0 ? n + 1 : 0);
+    QzGrid1->SetDataRowCount(RigheNodi(palo_.get()));
     resize(270, 300);
 }
 
@@ -101,7 +103,7 @@ void TfrmDiaPLimPalo::closeEvent(QCloseEvent* e) {
 
 void TfrmDiaPLimPalo::QzGrid1CellLoaded(int col, int row, QVariant& value) {
     const int k = row - 1;
-    if (!palo_ || k < 0 || k > Elementi(*palo_)) return;
+    if (!palo_ || k < 0 || k > palo_->Nodi()) return;
     switch (col) {
     case 1: value = row; break;
     case 2: value = Quota(*palo_, k); break;
@@ -212,8 +214,7 @@ TfrmValueDiagrammiPalo::TfrmValueDiagrammiPalo(QWidget* owner, std::shared_ptr<c
     Colonna(6, TDOUBLE, PRESS1, 3, "p ", 90);
     Colonna(7, TDOUBLE, LUNG2, 3, "u ", 80);
     FontTabella();
-    const int n = palo_ ? Elementi(*palo_) : 0;
-    QzGrid1->SetDataRowCount(n > 0 ? n + 1 : 0);
+    QzGrid1->SetDataRowCount(RigheNodi(palo_.get()));
     resize(600, 360);
 }
 
@@ -231,7 +232,7 @@ void TfrmValueDiagrammiPalo::SetCombinazione(int combinazione) {
 
 void TfrmValueDiagrammiPalo::QzGrid1CellLoaded(int col, int row, QVariant& value) {
     const int k = row - 1;
-    if (!palo_ || k < 0 || k > Elementi(*palo_)) return;
+    if (!palo_ || k < 0 || k > palo_->Nodi()) return;
     if (col == 1) {
         value = row;
         return;

@@ -79,6 +79,15 @@ public:
     }
 };
 
+// Depth (cm, down from the head) of the point, kept along the pile.
+double Profondita(const cWorkPalo& p, const cPointR& punto) {
+    const double lcm = 100.0 * p.lunghezza;
+    double y = punto.y;
+    if (y > 0) y = 0;
+    if (y < -lcm) y = -lcm;
+    return -y;
+}
+
 }  // namespace
 
 TfrmVisSollPalo::TfrmVisSollPalo(QWidget* owner, const cWorkPalo& palo, cPointR punto, int tipo, int combinazione,
@@ -174,20 +183,13 @@ int TfrmVisSollPalo::Nodo() const {
     if (!palo_) return 0;
     const double lcm = 100.0 * palo_->lunghezza;
     const int n = palo_->Nodi();
-    double y = punto_.y;
-    if (y > 0) y = 0;
-    if (y < -lcm) y = -lcm;
     if (lcm <= 0 || n <= 0) return 0;
-    return RoundToInt(-y / lcm * n);
+    return RoundToInt(Profondita(*palo_, punto_) / lcm * n);
 }
 
 void TfrmVisSollPalo::FormPaint() {
     if (!palo_) return;
-    const double lcm = 100.0 * palo_->lunghezza;
-    double y = punto_.y;
-    if (y > 0) y = 0;
-    if (y < -lcm) y = -lcm;
-    const double z = -y;
+    const double z = Profondita(*palo_, punto_);
     const int k = Nodo();
     L("Label1")->setText(Q("Y = " + FormatValue(z / 100.0, LUNG1, 2) + " " + UnitName(LUNG1)));
 
