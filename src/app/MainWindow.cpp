@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <limits>
 
 #include "app/Background.h"
 #include "app/FlowLayout.h"
@@ -36,6 +37,7 @@
 #include "platform/PathHelpers.h"
 #include "platform/QtSinks.h"
 #include "platform/Shell.h"
+#include "platform/WindowTitles.h"
 
 namespace {
 
@@ -369,6 +371,7 @@ bool TfrmMain::Proprio(const QString& caption) const { return CommandiPropri.con
 // ---- title, label, colours ----
 
 void TfrmMain::ImpostaTitolo() {
+    titoloConPercorso_ = false;
     TitoloProgramma = TitoloProgrammaTesto;
     setWindowTitle(QString::fromStdString(TitoloProgramma));
     if (QAction* a = Voce("Esempi di validazione")) a->setVisible(false);
@@ -378,7 +381,15 @@ void TfrmMain::ImpostaTitolo() {
 }
 
 void TfrmMain::AggiornaTitolo() {
-    setWindowTitle(QString::fromStdString(TitoloProgramma + " - [" + FileLavoro + "]"));
+    titoloConPercorso_ = true;
+    // On screen a long path gives way in its middle, so the title bar keeps
+    // the program's name and the file name.
+    const int larghezza = isVisible() ? width() : std::numeric_limits<int>::max();
+    setWindowTitle(TitoloConPercorso(QString::fromStdString(TitoloProgramma), QString::fromStdString(FileLavoro),
+                                     larghezza));
+    // A project just opened or saved: the file dialogs start in its folder.
+    if (!FileLavoro.empty() && FileLavoro != percorsoDialoghi_) SetCartellaDialoghi(FileLavoro);
+    percorsoDialoghi_ = FileLavoro;
 }
 
 void TfrmMain::AggiornaNormativa() {
@@ -458,6 +469,7 @@ bool TfrmMain::event(QEvent* e) {
     }
     const bool r = QMainWindow::event(e);
     if (e->type() == QEvent::WindowActivate) Abilita();
+    if ((e->type() == QEvent::Resize || e->type() == QEvent::Show) && titoloConPercorso_) AggiornaTitolo();
     return r;
 }
 
@@ -509,8 +521,13 @@ void TfrmMain::Abilita() {
     };
     auto abilitato = [&](const QString& c) { return regola(c) && (Proprio(c) || Comandi().Abilitato(c)); };
     for (auto it = voci_.begin(); it != voci_.end(); ++it) it.value()->setEnabled(abilitato(it.key()));
-    for (const Bottone& b : bottoni_)
-        if (!b.comando.isEmpty()) b.bottone->setEnabled(abilitato(b.comando));
+    for (const Bottone& b : bottoni_) {
+        if (b.comando.isEmpty()) continue;
+        // "Opzioni analisi" runs the pile options in pile mode, so it follows
+        // that command there.
+        const bool opzioniPalo = b.bottone == btOpzAna && m == 1;
+        b.bottone->setEnabled(abilitato(opzioniPalo ? QStringLiteral("Opzioni fondazione profonda") : b.comando));
+    }
     PanelNorm->setEnabled(abilitato("NORMATIVA"));
 }
 

@@ -65,7 +65,8 @@ public:
 
     // ---- settings, title ----
     void ImpostaTitolo();
-    // Caption: the title, " - [", the project path, "]".
+    // Caption: the title, " - [", the project path, "]"; on screen the path
+    // is shortened in its middle when the window is too narrow for it.
     void AggiornaTitolo();
     // The design-code label of PanelNorm (a code outside 0..4 leaves it).
     void AggiornaNormativa();
@@ -127,6 +128,8 @@ private:
     std::vector<QMenu*> menu_;
     std::vector<Bottone> bottoni_;
     bool primoDisegno_ = false;
+    bool titoloConPercorso_ = false;  // the caption carries the project path
+    std::string percorsoDialoghi_;     // the project whose folder the file dialogs were given
     bool gradienteToolbarModificato_ = false;
     bool chiusuraSenzaDomanda_ = false;
     bool chiuso_ = false;

@@ -2,6 +2,7 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <cmath>
 #include <cstring>
 
@@ -9,6 +10,7 @@
 #include "core/Cp1252.h"
 #include "core/DisplayNumber.h"
 #include "core/Sinks.h"
+#include "platform/ActiveWindow.h"
 
 namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
@@ -295,6 +297,12 @@ void TQzEdit::keyPressEvent(QKeyEvent* event) {
         return;
     }
 
+    // Select-all (Ctrl+A) as in every desktop field: typing then replaces.
+    if (event->matches(QKeySequence::SelectAll)) {
+        selectAll();
+        return;
+    }
+
     // Character part: the filter.
     const QString t = event->text();
     const bool control = (event->modifiers() & Qt::ControlModifier) && key >= Qt::Key_A && key <= Qt::Key_Z;
@@ -340,6 +348,10 @@ void TQzEdit::focusInEvent(QFocusEvent* event) {
     // Back from a context menu or from another window: still the same visit.
     if (inField_) return;
     DoEnter();
+    // Reached by the keyboard: the whole text is selected, so what is typed
+    // replaces the value instead of joining it.
+    const Qt::FocusReason r = event->reason();
+    if (r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::ShortcutFocusReason) selectAll();
 }
 
 void TQzEdit::focusOutEvent(QFocusEvent* event) {
@@ -364,6 +376,9 @@ void TQzEdit::DoEnter() {
 
 void TQzEdit::DoExit() {
     if (storing_) return;
+    // Whatever leaving the field has to say (a refused value, a dialog's own
+    // check on exit) is said on top of the dialog that holds the edit.
+    const ProprietarioMessaggi proprietario(this);
     inField_ = false;
     if (var_) {
         if (typed_) SetValue(text());
@@ -375,6 +390,7 @@ void TQzEdit::DoExit() {
 
 void TQzEdit::StoreOnEnter() {
     if (!var_ || !typed_ || storing_) return;
+    const ProprietarioMessaggi proprietario(this);
     SetValue(text());
     typed_ = 0;
     Update();
@@ -410,6 +426,8 @@ void TQzEdit::GetValue() {
 }
 
 void TQzEdit::RangeError() {
+    // The box belongs to the dialog that holds the edit, on top of it.
+    const ProprietarioMessaggi proprietario(this);
     ShowMessage("Valore fuori dai limiti ammessi [" + FormatFixedPrecision(vMin_, 12, 1) + ".." +
                 FormatFixedPrecision(vMax_, 12, 1) + "]");
     switch (Vtype) {

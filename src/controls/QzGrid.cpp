@@ -18,6 +18,7 @@
 #include "core/Cp1252.h"
 #include "core/DisplayNumber.h"
 #include "core/Sinks.h"
+#include "platform/ActiveWindow.h"
 
 namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
@@ -755,7 +756,11 @@ void QzGrid::ExitEdit() {
     else
         internal = OldValueText();
     pendingInternal_ = internal;
-    if (OnEndCellEdit) OnEndCellEdit(this, curCol_, curRow_, internal);
+    if (OnEndCellEdit) {
+        // The window's own refusal of the value goes on top of it.
+        const ProprietarioMessaggi proprietario(this);
+        OnEndCellEdit(this, curCol_, curRow_, internal);
+    }
     editState_ = 0;
 }
 
@@ -763,6 +768,7 @@ void QzGrid::CellExit(int col, int row) {
     if (ValidCol(col) && Column(col).kind == ctEdit && editOpen_) {
         if (!rangeOk_) {
             HideEditors();
+            const ProprietarioMessaggi proprietario(this);
             ShowMessage(RangeMessage(col).toStdString());
             rangeOk_ = true;
         } else if (!edit_->text().isEmpty()) {

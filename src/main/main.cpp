@@ -24,7 +24,9 @@
 #include "platform/LocaleSeparator.h"
 #include "platform/PathHelpers.h"
 #include "platform/QtSinks.h"
+#include "platform/QtTranslations.h"
 #include "platform/Shell.h"
+#include "platform/WindowTitles.h"
 
 namespace {
 
@@ -66,6 +68,10 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("zorq");
     SetCartellaImpostazioni(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
     QApplication::setApplicationName(QString::fromUtf8(TitoloProgrammaTesto));
+    // Qt's own dialogs (files, printing, fonts, colours) speak Italian too,
+    // and no dialog opens too narrow for its caption.
+    InstallaTraduzioniQt(app);
+    InstallaLarghezzaTitoli(app);
 
     // The hooks the lower libraries wait for.
     SetCreaTensione(&CreaTensione);

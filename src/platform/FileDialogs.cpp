@@ -1,13 +1,36 @@
 #include "platform/FileDialogs.h"
 
+#include "platform/ActiveWindow.h"
+
 #include <QColorDialog>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QStringList>
 #include <algorithm>
 
 namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+QString& Cartella() {
+    static QString cartella;
+    return cartella;
+}
+
+// The folder a file dialog opens in: the one last used or set for the
+// project; the home folder before either, never the working folder.
+QString CartellaIniziale() {
+    const QString& c = Cartella();
+    if (!c.isEmpty() && QFileInfo(c).isDir()) return c;
+    return QDir::homePath();
+}
+
+// Remembers the folder of the chosen file; the path is handed back.
+std::string Ricorda(const QString& scelto) {
+    if (!scelto.isEmpty()) Cartella() = QFileInfo(scelto).absolutePath();
+    return scelto.toStdString();
+}
 
 // "Testo|*.txt|Tutti|*.*" becomes "Testo (*.txt);;Tutti (*.*)"; a bare
 // pattern stays as it is.
@@ -22,31 +45,39 @@ QString FiltroQt(const std::string& filter) {
 class QtDialogs : public DialogServices {
 public:
     std::string ApriFile(QWidget* parent, const std::string& title, const std::string& filter) override {
-        return QFileDialog::getOpenFileName(parent, Q(title), QString(), FiltroQt(filter)).toStdString();
+        return Ricorda(QFileDialog::getOpenFileName(FinestraProprietaria(parent), Q(title), CartellaIniziale(),
+                                                    FiltroQt(filter)));
     }
     std::string SalvaFile(QWidget* parent, const std::string& title, const std::string& filter,
                           const std::string& extension, const std::string& fileName) override {
-        QFileDialog dlg(parent, Q(title), QString(), FiltroQt(filter));
+        QFileDialog dlg(FinestraProprietaria(parent), Q(title), CartellaIniziale(), FiltroQt(filter));
         dlg.setAcceptMode(QFileDialog::AcceptSave);
         dlg.setFileMode(QFileDialog::AnyFile);
         if (!extension.empty()) dlg.setDefaultSuffix(Q(extension));
-        if (!fileName.empty()) dlg.selectFile(Q(fileName));
+        if (!fileName.empty()) {
+            // A bare name goes into the dialog's folder; a path keeps its own.
+            const QFileInfo nome(Q(fileName));
+            if (nome.isAbsolute()) dlg.setDirectory(nome.absolutePath());
+            dlg.selectFile(nome.fileName());
+        }
         if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::string();
-        return dlg.selectedFiles().first().toStdString();
+        return Ricorda(dlg.selectedFiles().first());
     }
     std::string SalvaFileInCartella(QWidget* parent, const std::string& title, const std::string& filter,
                                     const std::string& folder, int& filterIndex) override {
         filterIndex = 0;
         const QString filtri = FiltroQt(filter);
-        QFileDialog dlg(parent, Q(title), Q(folder), filtri);
+        QFileDialog dlg(FinestraProprietaria(parent), Q(title), folder.empty() ? CartellaIniziale() : Q(folder),
+                        filtri);
         dlg.setAcceptMode(QFileDialog::AcceptSave);
         dlg.setFileMode(QFileDialog::AnyFile);
         if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::string();
         filterIndex = std::max(0, static_cast<int>(filtri.split(";;").indexOf(dlg.selectedNameFilter())));
-        return dlg.selectedFiles().first().toStdString();
+        return Ricorda(dlg.selectedFiles().first());
     }
     bool ScegliColore(QWidget* parent, TColor& colour) override {
-        QColor c = QColorDialog::getColor(QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour)), parent);
+        QColor c = QColorDialog::getColor(QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour)),
+                                          FinestraProprietaria(parent), "Colore");
         if (!c.isValid()) return false;
         colour = RGB(c.red(), c.green(), c.blue());
         return true;
@@ -59,7 +90,7 @@ public:
         initial.setUnderline(font.style & fsUnderline);
         initial.setStrikeOut(font.style & fsStrikeOut);
         bool ok = false;
-        const QFont chosen = QFontDialog::getFont(&ok, initial, parent, "Caratteri");
+        const QFont chosen = QFontDialog::getFont(&ok, initial, FinestraProprietaria(parent), "Caratteri");
         if (!ok) return false;
         font.name = chosen.family().toStdString();
         font.SetSize(chosen.pointSize() > 0 ? chosen.pointSize() : 8);
@@ -74,6 +105,14 @@ DialogServices*& Current() {
     return current;
 }
 } // namespace
+
+void SetCartellaDialoghi(const std::string& cartella) {
+    if (cartella.empty()) return;
+    const QFileInfo info(Q(cartella));
+    Cartella() = info.isDir() ? info.absoluteFilePath() : info.absolutePath();
+}
+
+std::string CartellaDialoghi() { return CartellaIniziale().toStdString(); }
 
 DialogServices& Dialoghi() {
     static QtDialogs qt;

@@ -50,6 +50,12 @@ public:
     }
 };
 
+// The folder the file dialogs open in: the folder of the last file chosen in
+// any of them, or the one set here for the project (a folder, or a file whose
+// folder is meant); the home folder before either.
+void SetCartellaDialoghi(const std::string& cartella);
+std::string CartellaDialoghi();
+
 // The current services (never null: the Qt dialogs when none is installed).
 DialogServices& Dialoghi();
 // Installs services (null restores the Qt dialogs); returns the previous.

@@ -1,5 +1,7 @@
 #include "platform/PrintDialogs.h"
 
+#include "platform/ActiveWindow.h"
+
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -8,14 +10,14 @@ namespace {
 class QtPrintDialogs : public PrintServices {
 public:
     bool Stampa(QWidget* parent, QPrinter& printer, int minPage, int maxPage) override {
-        QPrintDialog dlg(&printer, parent);
+        QPrintDialog dlg(&printer, FinestraProprietaria(parent));
         dlg.setOptions(QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintToFile);
         dlg.setMinMax(minPage, maxPage);
         printer.setFromTo(minPage, maxPage);
         return dlg.exec() == QDialog::Accepted;
     }
     bool ImpostaStampante(QWidget* parent, QPrinter& printer) override {
-        QPageSetupDialog dlg(&printer, parent);
+        QPageSetupDialog dlg(&printer, FinestraProprietaria(parent));
         return dlg.exec() == QDialog::Accepted;
     }
 };

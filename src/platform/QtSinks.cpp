@@ -1,6 +1,10 @@
 #include "platform/QtSinks.h"
 
+#include "platform/ActiveWindow.h"
+#include "platform/WindowTitles.h"
+
 #include <QApplication>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -8,7 +12,13 @@
 
 int QtMessageSink::MessageBox(const std::string& text, int flags, const std::string& caption) {
     QString title = caption.empty() ? QApplication::applicationDisplayName() : QString::fromStdString(caption);
-    QMessageBox box(parent_);
+    // On top of the window the user works in: the window of the control that
+    // raised it, the active modal dialog, the active window, or the window
+    // named at start.
+    QWidget* preferita = ProprietarioMessaggi::Corrente();
+    if (!preferita) preferita = QApplication::activeWindow();
+    if (!preferita) preferita = parent_.data();
+    QMessageBox box(FinestraProprietaria(preferita));
     box.setWindowTitle(title);
     box.setText(QString::fromStdString(text));
     switch (flags & 0xF0) {
@@ -39,6 +49,13 @@ int QtMessageSink::MessageBox(const std::string& text, int flags, const std::str
     default:
         ok = box.addButton(QMessageBox::Ok);
         break;
+    }
+    // A short text makes a narrow box; the title bar still shows the caption
+    // whole (a cut program name reads as a fault).
+    if (auto* griglia = qobject_cast<QGridLayout*>(box.layout())) {
+        const int larghezza = LarghezzaPerTitolo(title) - 2 * griglia->contentsMargins().left();
+        griglia->addItem(new QSpacerItem(larghezza, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                         griglia->rowCount(), 0, 1, griglia->columnCount());
     }
     box.exec();
     QAbstractButton* b = box.clickedButton();

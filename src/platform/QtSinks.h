@@ -13,7 +13,8 @@ class QWidget;
 
 class QtMessageSink : public MessageSink {
 public:
-    // parent: the window the boxes belong to (may be null).
+    // parent: the window the boxes belong to when no dialog is running
+    // (may be null); see FinestraProprietaria.
     explicit QtMessageSink(QWidget* parent = nullptr) : parent_(parent) {}
     int MessageBox(const std::string& text, int flags, const std::string& caption) override;
 
