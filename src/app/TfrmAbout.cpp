@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "core/Sinks.h"
+#include "platform/Shell.h"
 #include "model/DataHeader.h"
 #include "model/ReleaseVersion.h"
 
@@ -19,6 +20,18 @@ std::string TestoRelease() {
     return "release file: " + std::to_string(GetDataVersioneFile()) +
            " * release software: " + std::to_string(DataVersioneProgramma);
 }
+
+#ifndef ZORQ_SITO_WEB
+#define ZORQ_SITO_WEB ""
+#endif
+#ifndef ZORQ_EMAIL
+#define ZORQ_EMAIL ""
+#endif
+#ifndef ZORQ_PAGINA_AGGIORNAMENTI
+#define ZORQ_PAGINA_AGGIORNAMENTI ""
+#endif
+
+CollegamentiAbout CollegamentiProgramma() { return {ZORQ_SITO_WEB, ZORQ_EMAIL, ZORQ_PAGINA_AGGIORNAMENTI}; }
 
 void LabelCliccabile::mouseReleaseEvent(QMouseEvent* e) {
     QLabel::mouseReleaseEvent(e);
@@ -63,7 +76,23 @@ QPixmap Immagine(int w, int h) {
 }
 }  // namespace
 
-TfrmAbout::TfrmAbout(QWidget* owner) : QDialog(owner) {
+namespace {
+// A link of the box: blue with the hand cursor when it has an address,
+// plain grey text that does nothing without one.
+LabelCliccabile* Collegamento(QWidget* parent, const QString& testo, bool attivo, const QRect& posto) {
+    auto* l = new LabelCliccabile(testo, parent);
+    QFont f("Arial");
+    f.setPixelSize(13);
+    l->setFont(f);
+    l->setStyleSheet(attivo ? "color: blue; background: transparent;" : "color: #505050; background: transparent;");
+    if (attivo) l->setCursor(Qt::PointingHandCursor);
+    l->setGeometry(posto);
+    return l;
+}
+}  // namespace
+
+TfrmAbout::TfrmAbout(QWidget* owner, const CollegamentiAbout& collegamenti)
+    : QDialog(owner), collegamenti_(collegamenti) {
     setWindowTitle("Informazioni");
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setFixedSize(477, 307);
@@ -101,6 +130,17 @@ TfrmAbout::TfrmAbout(QWidget* owner) : QDialog(owner) {
     Label9->setCursor(Qt::PointingHandCursor);
     connect(Label9, &LabelCliccabile::clicked, this, &TfrmAbout::Label9Click);
 
+    // The links on the band below the picture.
+    const CollegamentiAbout& c = collegamenti_;
+    Label5 = Collegamento(this, c.sitoWeb.empty() ? QStringLiteral("Sito web") : QString::fromStdString(c.sitoWeb),
+                          !c.sitoWeb.empty(), QRect(8, 286, 180, 18));
+    Label6 = Collegamento(this, c.email.empty() ? QStringLiteral("Posta elettronica") : QString::fromStdString(c.email),
+                          !c.email.empty(), QRect(190, 286, 190, 18));
+    Label4 = Collegamento(this, "Controlla aggiornamenti", !c.aggiornamenti.empty(), QRect(26, 124, 220, 18));
+    connect(Label5, &LabelCliccabile::clicked, this, &TfrmAbout::Label5Click);
+    connect(Label6, &LabelCliccabile::clicked, this, &TfrmAbout::Label6Click);
+    connect(Label4, &LabelCliccabile::clicked, this, &TfrmAbout::Label4Click);
+
     Button1 = new QPushButton("&Chiudi", this);
     Button1->setGeometry(477 - 90, 307 - 23, 84, 21);
     Button1->setDefault(true);
@@ -108,3 +148,15 @@ TfrmAbout::TfrmAbout(QWidget* owner) : QDialog(owner) {
 }
 
 void TfrmAbout::Label9Click() { MessageBoxAppOk(TestoRelease()); }
+
+void TfrmAbout::Label5Click() {
+    if (!collegamenti_.sitoWeb.empty()) ApriDocumento(collegamenti_.sitoWeb);
+}
+
+void TfrmAbout::Label6Click() {
+    if (!collegamenti_.email.empty()) InviaMail(collegamenti_.email);
+}
+
+void TfrmAbout::Label4Click() {
+    if (!collegamenti_.aggiornamenti.empty()) ApriDocumento(collegamenti_.aggiornamenti);
+}

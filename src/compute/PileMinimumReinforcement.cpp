@@ -15,6 +15,11 @@ constexpr double kPi = 3.14159265358979323846;
 // limit on paper passes.
 bool Minore(double a, double b) { return a < b - 1e-12 * std::fabs(b); }
 
+MostraRilievi& Mostra() {
+    static MostraRilievi mostra = nullptr;
+    return mostra;
+}
+
 }  // namespace
 
 int CheckArmaturaMinima(const ARMATURA_MINIMA_PALO& p, int& percentuale, int& diametroStaffe, int& passoStaffe) {
@@ -44,14 +49,21 @@ int ControllaArmaturePalo(const DATIPROGETTO& progetto, const ARMATURA_MINIMA_PA
     int p = 0, d = 0, s = 0;
     const int n = CheckArmaturaMinima(palo, p, d, s);
     if (n == 0) return 0;
+    const std::vector<std::string> righe = MessaggiArmaturaMinima(p, d, s);
+    if (Mostra()) {
+        Mostra()("Check palo", righe);
+        return n;
+    }
     std::string testo;
-    for (const std::string& riga : MessaggiArmaturaMinima(p, d, s)) {
+    for (const std::string& riga : righe) {
         if (!testo.empty()) testo += '\n';
         testo += riga;
     }
     MessageBoxApp(testo, MB_OK | MB_ICONWARNING, "Check palo");
     return n;
 }
+
+void SetMostraRilievi(MostraRilievi mostra) { Mostra() = mostra; }
 
 ARMATURA_MINIMA_PALO ArmaturaMinima(const cWorkPalo& palo) {
     ARMATURA_MINIMA_PALO p;

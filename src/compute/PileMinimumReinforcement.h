@@ -29,8 +29,15 @@ int CheckArmaturaMinima(const ARMATURA_MINIMA_PALO& palo, int& percentuale, int&
 // The lines of the message window for the broken rules.
 std::vector<std::string> MessaggiArmaturaMinima(int percentuale, int diametroStaffe, int passoStaffe);
 
+// Shows findings under a caption, one line each. The program installs its
+// message window; without one (null) the lines go to the message sink as one
+// box.
+using MostraRilievi = void (*)(const std::string& caption, const std::vector<std::string>& righe);
+void SetMostraRilievi(MostraRilievi mostra);
+
 // Runs the rules on the project's pile when the project holds analysis
-// results and shows the breaches ("Check palo") through the message sink.
+// results and shows the breaches ("Check palo", one line each) through the
+// installed MostraRilievi.
 // Returns the number of rules broken (0 when nothing was checked).
 int ControllaArmaturePalo(const DATIPROGETTO& progetto, const ARMATURA_MINIMA_PALO& palo);
 // The same on the first pile of the project (null: nothing to check).

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/ActiveWindow.h"
+
 TfrmMessaggi* frmMessaggi = nullptr;
 TfrmMsg* frmMsg = nullptr;
 
@@ -44,6 +46,12 @@ TfrmMessaggi::~TfrmMessaggi() {
 
 void AddMessaggio(const std::string& text) {
     if (frmMessaggi) frmMessaggi->Memo1->appendPlainText(Q(text));
+}
+
+void MostraFinestraMessaggi(const std::string& caption, const std::vector<std::string>& righe) {
+    TfrmMessaggi finestra(FinestraProprietaria(nullptr), caption);
+    for (const std::string& riga : righe) AddMessaggio(riga);
+    finestra.exec();
 }
 
 TfrmMsg::TfrmMsg(QWidget* owner, const std::string& text)

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QWidget>
 #include <string>
+#include <vector>
 
 class QPlainTextEdit;
 class QPushButton;
@@ -28,6 +29,11 @@ extern TfrmMessaggi* frmMessaggi;
 
 // Appends a line to the open message window; nothing when it is closed.
 void AddMessaggio(const std::string& text);
+
+// Findings shown as the program shows them: a message window with the
+// caption, one line each (AddMessaggio), modal to the window the user works
+// in, freed when closed.
+void MostraFinestraMessaggi(const std::string& caption, const std::vector<std::string>& righe);
 
 class TfrmMsg : public QWidget {
     Q_OBJECT

@@ -22,6 +22,10 @@
 #include "model/SteelProfile.h"
 #include "platform/DataChangedEvent.h"
 
+const char* const MsgBMaggioreDiL = "Geometria errata!\nLa lunghezza L non può essere minore della base B (L > B).";
+const char* const MsgDiametroPaloNullo = "Geometria palo errata!\nIl diametro del fusto deve essere maggiore di zero.";
+const char* const MsgLunghezzaPaloNulla = "Geometria palo errata!\nLa lunghezza del palo deve essere maggiore di zero.";
+
 namespace {
 template <typename... A>
 std::string Formato(const char* f, A... a) {
@@ -267,6 +271,12 @@ bool TfrmGeometriaSup::ChiusuraConsentita() {
         ShowMessage("Geometria errata!\nControllare che B o L siano diversi da zero");
         return false;
     }
+    // The group says "L > B": a rectangle is entered with its short side as B
+    // (the bearing formulas take B as the width).
+    if (f_->forma == FORMA_RETTANGOLARE && f_->B > f_->L) {
+        ShowMessage(MsgBMaggioreDiL);
+        return false;
+    }
     return true;
 }
 
@@ -434,6 +444,16 @@ bool TfrmGeometriaPalo::ChiusuraConsentita() {
     if (palo.rastremato && palo.diametroBase >= palo.diametroTesta) {
         ShowMessage("Geometria palo rastremato errata!\nControllare che il diametro del fusto in testa sia maggiore a "
                     "quello di base.");
+        return false;
+    }
+    // A pile without a section or a length cannot be analysed.
+    const double diametro = palo.rastremato ? palo.diametroBase : palo.diametro;
+    if (!(diametro > 0)) {
+        ShowMessage(MsgDiametroPaloNullo);
+        return false;
+    }
+    if (!(palo.lunghezza > 0)) {
+        ShowMessage(MsgLunghezzaPaloNulla);
         return false;
     }
     if (p_.opzTipoPalo.geometria != 1) palo.esistente = 0;

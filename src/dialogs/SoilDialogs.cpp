@@ -27,6 +27,11 @@ Qt::BrushStyle Stile(int fill) {
 
 QString Didascalia(int index) { return QString("Terreno n° %1").arg(index + 1); }
 
+// A soil is known by its name in the lists, the stratigraphy and the report:
+// a name of blanks alone is refused with this message.
+const char* const MsgNomeTerreno = "Attenzione!!\nInserire la descrizione del terreno.";
+bool NomeVuoto(const TERRENOBASE& t) { return QString::fromStdString(t.nome.Str()).trimmed().isEmpty(); }
+
 // A text edit bound to the soil's name, at most `maxChars` characters.
 TQzEdit* EditNome(QWidget* parent, QGridLayout* g, int row, TERRENOBASE* t, int maxChars) {
     auto* label = new QLabel("Descrizione", parent);
@@ -249,6 +254,10 @@ void TfrmDefTerreno::btCClick() {
 }
 
 bool TfrmDefTerreno::ChiusuraConsentita() {
+    if (NomeVuoto(*t_)) {
+        MessageBoxAppOk(MsgNomeTerreno);
+        return false;
+    }
     if (t_->phi < t_->delta) {
         MessageBoxAppOk("Attenzione!!\nAngolo di attrito non può essere minore dell'angolo di attrito terreno-palo!");
         return false;
@@ -270,7 +279,10 @@ TfrmDefTerrenoPalo::TfrmDefTerrenoPalo(QWidget* owner, int index, TERRENOBASE* t
     auto* top = new QFrame(this);
     auto* gt = new QGridLayout(top);
     edDescrizione = EditNome(top, gt, 0, t, 19);
-    edGamma = EditDouble(top, gt, 1, 0, "Peso di volume", &t->peso, PESO, 0, 100000);
+    // The same field has the same range in both soil dialogs: up to the
+    // saturated unit weight.
+    edGamma = EditNumerico(top, gt, 1, 0, "Peso di volume", PESO, 0, 100000);
+    edGamma->SetVar(&t->peso, nullptr, &t->pesoSaturo, 1);
     edGammaSat = EditDouble(top, gt, 2, 0, "Peso di volume saturo", &t->pesoSaturo, PESO, 1000, 100000);
     auto* lc = new QLabel(" Colore/Fillatura ", top);
     Shape1 = new TShapeTerreno(top);
@@ -359,6 +371,10 @@ void TfrmDefTerrenoPalo::btCalcolaClick() {
 }
 
 bool TfrmDefTerrenoPalo::ChiusuraConsentita() {
+    if (NomeVuoto(*t_)) {
+        MessageBoxAppOk(MsgNomeTerreno);
+        return false;
+    }
     bool ok = true;
     if (t_->peso > t_->pesoSaturo) {
         MessageBoxAppOk("Il peso di volume del terreno deve essere inferiore al peso di volume saturo");

@@ -19,6 +19,10 @@
 #include "dialogs/SoilList.h"
 #include "model/Project.h"
 
+const char* const MsgQuotaStrato =
+    "Quota non ammessa: il fondo dello strato deve stare tra quello dello strato superiore e quello dello strato "
+    "inferiore.";
+
 namespace {
 constexpr double kLegendaNonPosta = 1e10;
 
@@ -369,15 +373,18 @@ void TfrmStratigrafia::EndCellEdit(int col, int row, const QString& testo) {
     for (int c = 0; c < 3; ++c) zPrima[static_cast<size_t>(c)] = p_.colonne[static_cast<size_t>(c)].quote[static_cast<size_t>(k)];
     const int32_t terrenoPrima = s->terreno;
     const double khPrima = s->kh;
+    bool rifiutata = false;
     const int modo = p_.datiProgetto.modoFondazione;
     if (col <= 4) {
         double z = 0;
         QzGrid1->GetDataCol(col, &z);
         if (std::isfinite(z)) p_.colonne[static_cast<size_t>(col - 2)].quote[static_cast<size_t>(k)] = z;
         int colonna = -1;
-        // An elevation out of order is put back without a message.
-        if (!ControllaQuoteStrato(p_.colonne, p_.strati.Count(), k, colonna))
+        // An elevation out of order is put back, and the user is told why.
+        if (!ControllaQuoteStrato(p_.colonne, p_.strati.Count(), k, colonna)) {
             p_.colonne[static_cast<size_t>(col - 2)].quote[static_cast<size_t>(k)] = zPrima[static_cast<size_t>(col - 2)];
+            rifiutata = true;
+        }
     } else if (col == 5) {
         // A choice-list cell hands back the index of the item chosen.
         bool ok = false;
@@ -395,6 +402,7 @@ void TfrmStratigrafia::EndCellEdit(int col, int row, const QString& testo) {
                    p_.colonne[static_cast<size_t>(c)].quote[static_cast<size_t>(k)] != zPrima[static_cast<size_t>(c)];
     QzGrid1->RefreshData();
     if (cambiato) SendDataChanged(MsgTutti);
+    if (rifiutata) MessageBoxAppOk(MsgQuotaStrato);
 }
 
 void TfrmStratigrafia::ColonnaEnter(int c) { posizioni_[static_cast<size_t>(c)] = Posizione(p_.colonne[static_cast<size_t>(c)]); }

@@ -38,6 +38,10 @@ bool EliminaStrato(Progetto& p, int i);
 
 class TPannelloTerreno;
 
+// The message of a layer bottom put back because it left the order of the
+// layers at its column.
+extern const char* const MsgQuotaStrato;
+
 class TfrmStratigrafia : public TFinestraTabella {
     Q_OBJECT
 public:

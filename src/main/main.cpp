@@ -15,7 +15,9 @@
 #include "app/MainWindow.h"
 #include "app/Settings.h"
 #include "compute/PileDepth.h"
+#include "compute/PileMinimumReinforcement.h"
 #include "compute/Tensione.h"
+#include "controls/MessageWindows.h"
 #include "controls/StopWindow.h"
 #include "main/Registrazioni.h"
 #include "model/DataFile.h"
@@ -84,6 +86,8 @@ int main(int argc, char** argv) {
     SetMessageSink(&messaggi);
     QtStopSink stop;
     SetStopSink(&stop);
+    // Findings (the pile reinforcement check) go to the message window.
+    SetMostraRilievi(&MostraFinestraMessaggi);
 
     RegistraComandi();
 
@@ -101,6 +105,7 @@ int main(int argc, char** argv) {
             ApplicazioneZorq::MostraEccezione(std::string());
         }
     }
+    SetMostraRilievi(nullptr);
     SetStopSink(nullptr);
     SetMessageSink(nullptr);
     (void)risultato;

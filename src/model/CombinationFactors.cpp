@@ -8,6 +8,9 @@
 #include "model/Project.h"
 
 const char* const MsgCondizioniVuote = "Esistono delle condizioni di carico vuote\n Vuoi eliminarle ?";
+const char* const MsgCondizioniVuoteRisultati =
+    "Esistono delle condizioni di carico vuote.\nEliminandole si cancellano i risultati dell'analisi.\n"
+    "Vuoi eliminarle ?";
 
 namespace {
 
@@ -71,7 +74,13 @@ int EliminaCondizioniVuote(Progetto& p) {
     int trailing = 1;
     const int conCarichi = ContaCondizioniConCarichi(p, lista, trailing);
     if (conCarichi == p.condizioni.Count()) return 0;
-    if (!trailing && MessageBoxApp(MsgCondizioniVuote, MB_YESNO, "Attenzione") != IDYES) return 0;
+    if (p.datiProgetto.analisiEseguita) {
+        // The results come from outside the program and go with the deleted
+        // conditions: never without the user's word, and No keeps everything.
+        if (MessageBoxApp(MsgCondizioniVuoteRisultati, MB_YESNO | MB_ICONQUESTION) != IDYES) return 0;
+    } else if (!trailing && MessageBoxApp(MsgCondizioniVuote, MB_YESNO, "Attenzione") != IDYES) {
+        return 0;
+    }
     int eliminate = 0;
     for (int k = p.condizioni.Count() - 1; k >= 0; --k)
         if (!CondizioneConCarichi(p, k)) {

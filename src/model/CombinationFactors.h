@@ -16,6 +16,8 @@
 struct Progetto;
 
 extern const char* const MsgCondizioniVuote;  // the question of the clean-up
+// The question of the clean-up of a project that holds analysis results.
+extern const char* const MsgCondizioniVuoteRisultati;
 
 // 1 when load condition k carries load in the current foundation mode: the
 // sum of |N'| + |Mx'| + |My'| + |T| over its loads exceeds 1.0.
@@ -25,7 +27,9 @@ int CondizioneConCarichi(const Progetto& p, int32_t k);
 // behind every condition with load.
 int ContaCondizioniConCarichi(const Progetto& p, std::vector<int>& lista, int& trailing);
 // Deletes the conditions without load: at once when they all stand at the
-// end, otherwise after asking. Returns the number deleted.
+// end, otherwise after asking. A project that holds analysis results would
+// lose them, so it is always asked first (program's title, Yes/No; No keeps
+// conditions and results). Returns the number deleted.
 int EliminaCondizioniVuote(Progetto& p);
 // Deletes load condition k with its loads and combination terms; higher
 // condition indexes move down by one.

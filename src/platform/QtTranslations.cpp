@@ -5,12 +5,13 @@
 #include <QLocale>
 #include <QTranslator>
 
-bool InstallaTraduzioniQt(QCoreApplication& app) {
+QTranslator* InstallaTraduzioniQt(QCoreApplication& app) {
     auto* traduttore = new QTranslator(&app);
     const QString cartella = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    if (!traduttore->load(QLocale(QLocale::Italian, QLocale::Italy), "qtbase", "_", cartella)) {
+    if (!traduttore->load(QLocale(QLocale::Italian, QLocale::Italy), "qtbase", "_", cartella) ||
+        !QCoreApplication::installTranslator(traduttore)) {
         delete traduttore;
-        return false;
+        return nullptr;
     }
-    return QCoreApplication::installTranslator(traduttore);
+    return traduttore;
 }

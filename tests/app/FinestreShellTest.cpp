@@ -2,6 +2,8 @@
 // details.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QListWidget>
 #include <QPushButton>
@@ -26,6 +28,7 @@
 #include "model/SeismicSite.h"
 #include "support/FakeSinks.h"
 #include "support/qt/DataChangedRecorder.h"
+#include "support/qt/RecordingShell.h"
 
 namespace {
 class FinestreShell : public ::testing::Test {
@@ -64,6 +67,36 @@ TEST_F(FinestreShell, AboutShowsTheReleaseAndTellsTheDatesOnClick) {
     });
     ASSERT_TRUE(EseguiComando("Informazioni"));
     EXPECT_TRUE(shown);
+}
+
+TEST_F(FinestreShell, AboutLinksOpenTheirAddressesAndArePlainTextWithout) {
+    RecordingShell shell;
+    {
+        // The program's own build names no address: three plain labels.
+        TfrmAbout about;
+        EXPECT_EQ(about.Label4->text(), "Controlla aggiornamenti");
+        for (LabelCliccabile* l : {about.Label4, about.Label5, about.Label6}) {
+            EXPECT_TRUE(l->isVisibleTo(&about));
+            EXPECT_NE(l->cursor().shape(), Qt::PointingHandCursor);
+            emit l->clicked();
+        }
+        EXPECT_TRUE(shell.documents.empty());
+        EXPECT_TRUE(shell.urls.empty());
+    }
+    // A build that names them: each label shows and opens its own.
+    TfrmAbout about(nullptr, {"https://www.example.com", "info@example.com", "https://www.example.com/release"});
+    EXPECT_EQ(about.Label5->text(), "https://www.example.com");
+    EXPECT_EQ(about.Label6->text(), "info@example.com");
+    EXPECT_EQ(about.Label4->cursor().shape(), Qt::PointingHandCursor);
+    SalvaImmagine(&about, "about-collegamenti");
+    emit about.Label5->clicked();
+    emit about.Label4->clicked();
+    emit about.Label6->clicked();
+    std::vector<std::string> aperti = shell.documents;
+    aperti.insert(aperti.end(), shell.urls.begin(), shell.urls.end());
+    EXPECT_NE(std::find(aperti.begin(), aperti.end(), "https://www.example.com"), aperti.end());
+    EXPECT_NE(std::find(aperti.begin(), aperti.end(), "https://www.example.com/release"), aperti.end());
+    EXPECT_NE(std::find(aperti.begin(), aperti.end(), "mailto:info@example.com"), aperti.end());
 }
 
 TEST_F(FinestreShell, ThemeDialogTicksTheActiveStyleAndAnnullaKeepsIt) {

@@ -84,6 +84,32 @@ TEST(ControllaArmaturePalo, ShowsTheBreachesThroughTheMessageSink) {
     EXPECT_EQ(messaggi.asked.size(), 1u);
 }
 
+namespace {
+std::string rilieviCaption;
+std::vector<std::string> rilieviRighe;
+void RegistraRilievi(const std::string& caption, const std::vector<std::string>& righe) {
+    rilieviCaption = caption;
+    rilieviRighe = righe;
+}
+}  // namespace
+
+TEST(ControllaArmaturePalo, InstalledWindowReceivesOneLinePerFinding) {
+    ScriptedMessageSink messaggi;
+    SetMostraRilievi(&RegistraRilievi);
+    DATIPROGETTO progetto;
+    progetto.Init();
+    progetto.analisiEseguita = 1;
+    ARMATURA_MINIMA_PALO p = AlLimite(0);
+    p.diametroStaffe = 6;
+    EXPECT_EQ(ControllaArmaturePalo(progetto, p), 1);
+    SetMostraRilievi(nullptr);
+    EXPECT_TRUE(messaggi.asked.empty());  // no box besides the window
+    EXPECT_EQ(rilieviCaption, "Check palo");
+    EXPECT_EQ(rilieviRighe,
+              (std::vector<std::string>{"Le armature del palo non soddisfano i minimi richiesti dalla normativa adottata:",
+                                        " ", "- diametro delle staffe inferiore a 8 mm"}));
+}
+
 TEST(ControllaArmaturePalo, ReadsTheUpperStretchOfTheProjectsPile) {
     const int programma = TipoProgramma;
     TipoProgramma = 1;

@@ -153,6 +153,9 @@ TEST_F(QzEditTest, KeyFilter) {
     // Clipboard keys are refused in numeric edits.
     Key(ie, Qt::Key_V, QString(QChar(22)), Qt::ControlModifier);
     EXPECT_EQ(ie->text(), "42");
+    // The edits still hold typed text, which they store when they go: they
+    // go while the variables they are bound to still exist.
+    form_.reset();
 }
 
 TEST_F(QzEditTest, InvalidTextIsRestoredWithTheMessage) {
@@ -376,4 +379,32 @@ TEST_F(QzEditTest, AnotherWindowTakingTheFocusDoesNotEndTheVisit) {
     FocusOut(e, Qt::MouseFocusReason);  // the user clicks another field
     EXPECT_DOUBLE_EQ(var, 4.0);
     EXPECT_EQ(main.messages.size(), 1u);
+}
+
+TEST_F(QzEditTest, KeyboardSelectsTheWholeValueSoTypingReplacesIt) {
+    double var = 1800;
+    TQzEdit* e = MakeEdit();
+    e->SetVuni(UDIM);
+    e->SetVmax(100000);
+    e->Setndec(1);
+    e->SetVar(&var);
+    const QString shown = e->text();
+
+    // Reached by Tab or Shift+Tab: the whole text is selected.
+    for (Qt::FocusReason r : {Qt::TabFocusReason, Qt::BacktabFocusReason}) {
+        FocusIn(e, r);
+        EXPECT_EQ(e->selectedText(), shown) << r;
+        FocusOut(e);
+    }
+    // A click places the cursor, as in any field.
+    FocusIn(e, Qt::MouseFocusReason);
+    EXPECT_FALSE(e->hasSelectedText());
+    // Ctrl+A selects everything; what is typed then replaces the value.
+    e->setCursorPosition(0);
+    Key(e, Qt::Key_A, QString(QChar(1)), Qt::ControlModifier);
+    EXPECT_EQ(e->selectedText(), shown);
+    Type(e, "1900");
+    EXPECT_EQ(e->text(), "1900");
+    FocusOut(e);
+    EXPECT_DOUBLE_EQ(var, 1900.0);
 }

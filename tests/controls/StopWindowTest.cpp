@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 
 #include "controls/MessageWindows.h"
 #include "controls/StopWindow.h"
@@ -81,6 +83,24 @@ TEST(StopWindow, SinkDrivesTheWindow) {
     EXPECT_EQ(sink.Poll(), 1);
     sink.Close();
     EXPECT_EQ(frmInterrompi, nullptr);
+}
+
+TEST(MessageWindows, FindingsShowModallyOneLineEach) {
+    QWidget main;
+    main.show();
+    QString titolo, testo;
+    QTimer::singleShot(0, [&] {
+        auto* w = qobject_cast<TfrmMessaggi*>(QApplication::activeModalWidget());
+        if (!w) return;
+        titolo = w->windowTitle();
+        testo = w->Memo1->toPlainText();
+        w->Button1->click();
+    });
+    main.activateWindow();
+    MostraFinestraMessaggi("Check palo", {"Le armature:", " ", "- diametro delle staffe inferiore a 8 mm"});
+    EXPECT_EQ(titolo, "Check palo");
+    EXPECT_EQ(testo, "Le armature:\n \n- diametro delle staffe inferiore a 8 mm");
+    EXPECT_EQ(frmMessaggi, nullptr);  // freed when closed
 }
 
 TEST(MessageWindows, FindingsAndHint) {

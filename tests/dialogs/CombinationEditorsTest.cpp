@@ -10,6 +10,7 @@
 #include "dialogs/ComandiCarichi.h"
 #include "dialogs/CombinationEditors.h"
 #include "dialogs/CombinationList.h"
+#include "model/CombinationFactors.h"
 #include "model/CombinationGenerator.h"
 
 using namespace dlgtest;
@@ -323,4 +324,41 @@ TEST_F(CombinationTest, EmptyConditionsGoWhenTheEditorOpens) {
     EXPECT_EQ(d.Lcond->count(), 2);
     EXPECT_TRUE(messages.asked.empty());
     EXPECT_EQ(Sent(), std::vector<int>{31});
+}
+
+TEST_F(CombinationTest, OpeningOnAProjectWithResultsDropsNothingWithoutAYes) {
+    // G and Q1 loaded, then an empty condition at the end, and results that
+    // only the analysis engine makes.
+    Condizioni(1, NORMATIVA_TA);
+    CONDIZIONE vuota;
+    vuota.nome.Set("vuota");
+    p.condizioni.Add(vuota);
+    const std::vector<uint8_t> prima = Bytes();
+    p.datiProgetto.analisiEseguita = 1;  // (the fixture holds no result arrays to write)
+
+    messages.Answer(IDNO);
+    {
+        TfrmCombinazioniUtente d(nullptr, p);
+        EXPECT_EQ(d.Lcond->count(), 3);  // the empty condition is still offered
+        d.Button5->click();  // "Chiudi"
+    }
+    ASSERT_EQ(messages.asked.size(), 1u);
+    EXPECT_EQ(messages.asked[0].text, MsgCondizioniVuoteRisultati);
+    EXPECT_EQ(messages.asked[0].flags, MB_YESNO | MB_ICONQUESTION);
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_EQ(p.datiProgetto.analisiEseguita, 1);
+    p.datiProgetto.analisiEseguita = 0;
+    EXPECT_EQ(Bytes(), prima);
+    p.datiProgetto.analisiEseguita = 1;
+
+    // Yes: the condition goes, and with it (through the message) the results.
+    messages.Answer(IDYES);
+    {
+        TfrmCombinazioniUtente d(nullptr, p);
+        EXPECT_EQ(d.Lcond->count(), 2);
+        d.Button5->click();  // "Chiudi"
+    }
+    EXPECT_EQ(p.condizioni.Count(), 2);
+    ASSERT_FALSE(Sent().empty());
+    EXPECT_EQ(Sent().front(), MsgTutti);
 }

@@ -73,6 +73,48 @@ TEST_F(GeometryTest, FootingShapesAndTheirChecks) {
         EXPECT_TRUE(messages.Saw("Geometria errata!\nControllare che B o L siano diversi da zero"));
         messages.asked.clear();
     }
+    // The group says "L > B": a rectangle with B above L is refused with that
+    // rule; a square passes.
+    {
+        cGeometriaSup f;
+        TfrmGeometriaSup d(nullptr, &f);
+        Retype(d.QzEdit1, "7");
+        d.btAccetta->click();
+        EXPECT_TRUE(d.Trattenuto());
+        ASSERT_EQ(messages.asked.size(), 1u);
+        EXPECT_EQ(messages.asked[0].text, MsgBMaggioreDiL);
+        Retype(d.QzEdit2, "7");
+        EXPECT_EQ(Accetta(d), QDialog::Accepted);
+        EXPECT_EQ(messages.asked.size(), 1u);
+    }
+}
+
+TEST_F(GeometryTest, PileWithoutDiameterOrLengthIsRefused) {
+    NuovoProgetto(1);
+    struct Caso {
+        const char* campo;
+        std::function<TQzEdit*(TfrmGeometriaPalo&)> edit;
+        const char* messaggio;
+    } casi[] = {{"D", [](TfrmGeometriaPalo& g) { return g.QzEdit1; }, MsgDiametroPaloNullo},
+                {"L", [](TfrmGeometriaPalo& g) { return g.QzEdit2; }, MsgLunghezzaPaloNulla},
+                {"Dmin", [](TfrmGeometriaPalo& g) {
+                     g.QzCheck2->click();
+                     return g.QzEdit6;
+                 }, MsgDiametroPaloNullo}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.campo);
+        messages.asked.clear();
+        const cGeometriaPalo copia = p.palo;
+        const int rastremato = p.palo.rastremato;
+        TfrmGeometriaPalo g(nullptr, p, std::string());
+        Retype(c.edit(g), "0");
+        g.btAccetta->click();
+        EXPECT_TRUE(g.Trattenuto());
+        ASSERT_FALSE(messages.asked.empty());
+        EXPECT_EQ(messages.asked.back().text, c.messaggio);
+        p.palo = copia;
+        p.palo.rastremato = rastremato;
+    }
 }
 
 TEST_F(GeometryTest, FoundationListAddEditDelete) {

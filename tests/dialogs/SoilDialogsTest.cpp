@@ -463,3 +463,43 @@ TEST_F(SoilTest, EmptyListAndTheFirstSoil) {
     EXPECT_TRUE(w.btmodifica->isEnabled());
     EXPECT_TRUE(messages.asked.empty());
 }
+
+TEST_F(SoilTest, BothSoilDialogsRefuseTheSameValuesAndAnEmptyName) {
+    struct Caso {
+        const char* nome;
+        std::function<std::unique_ptr<TDialogoModale>(TERRENOBASE*)> apri;
+        std::function<TQzEdit*(TDialogoModale&)> gamma, descrizione;
+    };
+    auto superficiale = [](TERRENOBASE* t) { return std::make_unique<TfrmDefTerreno>(nullptr, 0, t, 0); };
+    auto palo = [](TERRENOBASE* t) { return std::make_unique<TfrmDefTerrenoPalo>(nullptr, 0, t, 4); };
+    const Caso casi[] = {
+        {"superficiale", superficiale, [](TDialogoModale& d) { return static_cast<TfrmDefTerreno&>(d).edGamma; },
+         [](TDialogoModale& d) { return static_cast<TfrmDefTerreno&>(d).edDescrizione; }},
+        {"palo", palo, [](TDialogoModale& d) { return static_cast<TfrmDefTerrenoPalo&>(d).edGamma; },
+         [](TDialogoModale& d) { return static_cast<TfrmDefTerrenoPalo&>(d).edDescrizione; }},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        messages.asked.clear();
+        TERRENOBASE t = p.terreni[0];
+        t.peso = 1800;
+        t.pesoSaturo = 2000;
+        t.phi = 30;
+        auto d = c.apri(&t);
+        // A unit weight above the saturated one: refused by the edit with its range.
+        Retype(c.gamma(*d), "99999");
+        EXPECT_EQ(t.peso, 1800.0);
+        ASSERT_EQ(messages.asked.size(), 1u);
+        EXPECT_EQ(messages.asked[0].text, "Valore fuori dai limiti ammessi [0.0..2000.0]");
+        // A name of blanks: refused on Accetta, the dialog stays open.
+        Retype(c.descrizione(*d), "   ");
+        d->btAccetta->click();
+        EXPECT_TRUE(d->Trattenuto());
+        ASSERT_EQ(messages.asked.size(), 2u);
+        EXPECT_EQ(messages.asked[1].text, "Attenzione!!\nInserire la descrizione del terreno.");
+        Retype(c.descrizione(*d), "Limo");
+        d->btAccetta->click();
+        EXPECT_FALSE(d->Trattenuto());
+        EXPECT_EQ(t.nome.Str(), "Limo");
+    }
+}

@@ -127,11 +127,16 @@ TEST_F(StratigraphyTest, CellEditsAreCheckedAndReported) {
     w.resize(900, 400);
     w.show();
     QApplication::processEvents();
-    // Z2 of layer 2 above layer 1: put back silently, nothing sent.
-    EditCell(w.QzGrid1, 3, 2, "-0.5");
-    EXPECT_EQ(Quote(1)[1], -3.0);
+    // Z2 of layer 2 above layer 1, or below layer 3: put back with the rule
+    // it broke, nothing sent.
+    for (const char* fuori : {"-0.5", "-4.5"}) {
+        EditCell(w.QzGrid1, 3, 2, fuori);
+        EXPECT_EQ(Quote(1)[1], -3.0) << fuori;
+    }
     EXPECT_TRUE(main.messages.empty());
-    EXPECT_TRUE(messages.asked.empty());
+    ASSERT_EQ(messages.asked.size(), 2u);
+    EXPECT_EQ(messages.asked[0].text, MsgQuotaStrato);
+    messages.asked.clear();
     // Equal to the layer above: accepted, 31.
     EditCell(w.QzGrid1, 3, 2, "-1");
     EXPECT_EQ(Quote(1)[1], -1.0);

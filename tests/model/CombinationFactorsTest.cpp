@@ -228,6 +228,26 @@ TEST(CombinationFactors, EmptyConditionCleanUp) {
         EXPECT_EQ(p.condizioni.Count(), 1);
         EXPECT_EQ(p.fondazioni[0].carichi[0].condizione, 0);
     }
+    // a project with analysis results: asked first even for trailing empty
+    // conditions, with the program's title; No keeps conditions and results
+    {
+        ScriptedMessageSink sink;
+        sink.Answer(IDNO);
+        sink.Answer(IDYES);
+        ProgettoProva p;
+        p.Fondazione(3, {Carico(0, 100)});
+        p.datiProgetto.analisiEseguita = 1;
+        EXPECT_EQ(EliminaCondizioniVuote(p), 0);
+        ASSERT_EQ(sink.asked.size(), 1u);
+        EXPECT_EQ(sink.asked[0].text, MsgCondizioniVuoteRisultati);
+        EXPECT_EQ(sink.asked[0].caption, "");
+        EXPECT_EQ(sink.asked[0].flags, MB_YESNO | MB_ICONQUESTION);
+        EXPECT_EQ(p.condizioni.Count(), 3);
+        EXPECT_EQ(p.datiProgetto.analisiEseguita, 1);
+        EXPECT_EQ(EliminaCondizioniVuote(p), 2);  // Yes: one question, then deleted
+        EXPECT_EQ(sink.asked.size(), 2u);
+        EXPECT_EQ(p.condizioni.Count(), 1);
+    }
     // no condition loaded: all go without a question
     {
         ScriptedMessageSink sink;
