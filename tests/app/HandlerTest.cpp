@@ -137,6 +137,7 @@ TEST(Abilitazione, FollowsModeResultsAndRegistration) {
     EXPECT_FALSE(main.btAzzeraAna->isEnabled());
     EXPECT_FALSE(On(main, "Elenco combinazioni"));
     EXPECT_TRUE(On(main, "Prova C.P.T."));
+    EXPECT_TRUE(main.btOpzAna->isEnabled());
 
     // Mode 1 with a generic section.
     p.datiProgetto.modoFondazione = MODO_PALO;
@@ -151,6 +152,10 @@ TEST(Abilitazione, FollowsModeResultsAndRegistration) {
     EXPECT_FALSE(On(main, "Armature fondazione profonda"));
     EXPECT_FALSE(On(main, "Opzioni verifiche SLE"));
     EXPECT_TRUE(On(main, "Opzioni verifiche SLU"));
+    // "Opzioni analisi" runs the pile options here: enabled, while the menu
+    // item of the shallow options is not.
+    EXPECT_FALSE(On(main, "Opzioni fondazione superficiale"));
+    EXPECT_TRUE(main.btOpzAna->isEnabled());
     EXPECT_TRUE(On(main, "Importa profilato"));
     EXPECT_FALSE(On(main, "Prova S.P.T."));
     EXPECT_FALSE(main.btGeomSup->isEnabled());
