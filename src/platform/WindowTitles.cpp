@@ -1,9 +1,9 @@
 #include "platform/WindowTitles.h"
 
 #include <QApplication>
-#include <QDialog>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <algorithm>
 
@@ -21,12 +21,18 @@ class Allargatore : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() != QEvent::Show) return false;
-        auto* d = qobject_cast<QDialog*>(o);
-        // Message boxes size themselves when shown; the sink gives them room.
-        if (!d || !d->isWindow() || qobject_cast<QMessageBox*>(d) || d->windowTitle().isEmpty()) return false;
-        const int voluta = std::min(LarghezzaPerTitolo(d->windowTitle()), d->maximumWidth());
-        if (d->width() < voluta) d->resize(voluta, d->height());
+        if (e->type() != QEvent::Show || !o->isWidgetType()) return false;
+        auto* w = static_cast<QWidget*>(o);
+        if (!w->isWindow() || w->windowTitle().isEmpty()) return false;
+        // Only windows with a title bar of their own: no menus, tips or
+        // frameless boxes; the main window shortens its path instead, and
+        // message boxes size themselves when shown (the sink gives them room).
+        const Qt::WindowType tipo = w->windowType();
+        if (tipo != Qt::Window && tipo != Qt::Dialog && tipo != Qt::Tool) return false;
+        if (w->windowFlags() & Qt::FramelessWindowHint) return false;
+        if (qobject_cast<QMessageBox*>(w) || qobject_cast<QMainWindow*>(w)) return false;
+        const int voluta = std::min(LarghezzaPerTitolo(w->windowTitle()), w->maximumWidth());
+        if (w->width() < voluta) w->resize(voluta, w->height());
         return false;
     }
 };

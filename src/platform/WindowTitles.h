@@ -16,6 +16,6 @@ int LarghezzaPerTitolo(const QString& titolo);
 // caption fits; the program's name and the file name stay whole.
 QString TitoloConPercorso(const QString& programma, const QString& percorso, int larghezza);
 
-// From now on every dialog that opens narrower than its caption is widened
-// so that the caption shows (dialogs of a fixed size keep their size).
+// From now on every dialog or window that opens narrower than its caption is
+// widened so that the caption shows (windows of a fixed size keep their size).
 void InstallaLarghezzaTitoli(QApplication& app);

@@ -31,6 +31,12 @@ TEST(WindowTitlesTest, NarrowDialogIsWidenedForItsCaption) {
     stretto.resize(120, 80);
     stretto.show();
     EXPECT_GE(stretto.width(), LarghezzaPerTitolo(stretto.windowTitle()));
+    // A table window of its own too.
+    QWidget tabella(nullptr, Qt::Tool);
+    tabella.setWindowTitle("Dati prova C.P.T.");
+    tabella.resize(60, 80);
+    tabella.show();
+    EXPECT_GE(tabella.width(), LarghezzaPerTitolo(tabella.windowTitle()));
     // A dialog of fixed size keeps it.
     QDialog fisso;
     fisso.setWindowTitle(stretto.windowTitle());
