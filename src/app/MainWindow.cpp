@@ -509,8 +509,15 @@ void TfrmMain::Abilita() {
     };
     auto abilitato = [&](const QString& c) { return regola(c) && (Proprio(c) || Comandi().Abilitato(c)); };
     for (auto it = voci_.begin(); it != voci_.end(); ++it) it.value()->setEnabled(abilitato(it.key()));
-    for (const Bottone& b : bottoni_)
-        if (!b.comando.isEmpty()) b.bottone->setEnabled(abilitato(b.comando));
+    for (const Bottone& b : bottoni_) {
+        if (b.comando.isEmpty()) continue;
+        // "Opzioni analisi" serves every mode: in pile mode its command opens
+        // the pile options, so the menu item's rule does not hold it back.
+        if (b.bottone == btOpzAna)
+            b.bottone->setEnabled(Comandi().Abilitato(b.comando));
+        else
+            b.bottone->setEnabled(abilitato(b.comando));
+    }
     PanelNorm->setEnabled(abilitato("NORMATIVA"));
 }
 
