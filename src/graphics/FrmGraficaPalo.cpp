@@ -4,8 +4,8 @@
 // pile and the load-settlement chart's hand-over of the combination shown.
 #include <QAction>
 #include <QApplication>
-#include <QMenu>
 #include <QLabel>
+#include <QMenu>
 #include <QToolButton>
 
 #include "controls/Commands.h"
@@ -121,6 +121,8 @@ void TfrmGrafica::CollegaPalo() {
     if (QAction* scala = PopupMenu1->findChild<QAction*>("ScalaLogaritmica")) {
         scala->setCheckable(true);
         scala->setChecked(M.P.opzDiagrammiPalo.scalaLogaritmica != 0);
+        connect(PopupMenu1, &QMenu::aboutToShow, scala,
+                [this, scala] { scala->setChecked(M.P.opzDiagrammiPalo.scalaLogaritmica != 0); });
         connect(scala, &QAction::triggered, this,
                 [this](bool attiva) { M.P.opzDiagrammiPalo.scalaLogaritmica = attiva ? 1 : 0; });
     }

@@ -3,7 +3,9 @@
 // dialogs rendered to images to look at.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QLabel>
 #include <QToolBar>
 #include <QToolButton>
@@ -173,6 +175,21 @@ TEST_F(FrmGraficaTest, PileProjectShowsThePileToolbar) {
     w->sbpuntispalo->click();
     EXPECT_EQ(StatoVista().SottoVistaStratigrafia, 1);
     Salva(w, "grafica_palo_sondaggi.png");
+
+    // "Scala logaritmica" of the popup menu toggles the load axis the
+    // load-settlement chart opens with, and shows the flag as it stands.
+    auto* scala = w->PopupMenu1->findChild<QAction*>("ScalaLogaritmica");
+    ASSERT_NE(scala, nullptr);
+    Progetto& p = ProgettoCorrente();
+    ASSERT_EQ(p.opzDiagrammiPalo.scalaLogaritmica, 0);
+    scala->trigger();
+    EXPECT_EQ(p.opzDiagrammiPalo.scalaLogaritmica, 1);
+    EXPECT_TRUE(scala->isChecked());
+    scala->trigger();
+    EXPECT_EQ(p.opzDiagrammiPalo.scalaLogaritmica, 0);
+    p.opzDiagrammiPalo.scalaLogaritmica = 1;  // set elsewhere
+    emit w->PopupMenu1->aboutToShow();
+    EXPECT_TRUE(scala->isChecked());
 }
 
 TEST_F(FrmGraficaTest, DialogsRendered) {
