@@ -2,8 +2,10 @@
 // (views 20 and 21), the vertical pressure beside the section through the
 // pile (view 25), the value table of the diagrams, the section through the
 // pile and the load-settlement chart's hand-over of the combination shown.
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QToolButton>
 
 #include "controls/Commands.h"
@@ -114,4 +116,14 @@ void TfrmGrafica::CollegaPalo() {
         btInviluppo->setChecked(false);
         PC->setText(QString::fromStdString(M.TestoCombinazione()));
     });
+    // "Scala logaritmica" of the popup menu toggles the logarithmic load axis
+    // the load-settlement chart of the pile opens with.
+    if (QAction* scala = PopupMenu1->findChild<QAction*>("ScalaLogaritmica")) {
+        scala->setCheckable(true);
+        scala->setChecked(M.P.opzDiagrammiPalo.scalaLogaritmica != 0);
+        connect(PopupMenu1, &QMenu::aboutToShow, scala,
+                [this, scala] { scala->setChecked(M.P.opzDiagrammiPalo.scalaLogaritmica != 0); });
+        connect(scala, &QAction::triggered, this,
+                [this](bool attiva) { M.P.opzDiagrammiPalo.scalaLogaritmica = attiva ? 1 : 0; });
+    }
 }

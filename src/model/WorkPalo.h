@@ -5,6 +5,7 @@
 // RISULTATO_PALO_TERRENO per calculation combination with their node arrays
 // per direction. Built only when a data file with pile results is read.
 // The computations that need the section analysis live in compute.
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -127,14 +128,19 @@ struct RISULTATO_PALO_TERRENO {
     double capacita1 = 0;  // transverse capacity, direction 1
     double capacita2 = 0;
     int32_t terzoConteggio = 0;         // not stored
-    std::vector<cPoint3D> curvaOrizzontale;  // load, displacement, third value
+    // Horizontal load-settlement curve, one record a point: load H (x), a
+    // value no reader uses (y), head displacement u (z).
+    std::vector<cPoint3D> curvaOrizzontale;
     std::vector<double> terzo;          // not stored
-    std::vector<cPointR> curvaVerticale;     // N, w
+    // Vertical load-settlement curve: settlement w (x), axial load N (y).
+    std::vector<cPointR> curvaVerticale;
     NODI_PALO nodi;
     bool operator==(const RISULTATO_PALO_TERRENO& o) const {
+        auto stessi2 = [](const cPointR& a, const cPointR& b) { return a.x == b.x && a.y == b.y; };
+        auto stessi3 = [](const cPoint3D& a, const cPoint3D& b) { return a.x == b.x && a.y == b.y && a.z == b.z; };
         return capacita1 == o.capacita1 && capacita2 == o.capacita2 && nodi == o.nodi &&
-               curvaOrizzontale.size() == o.curvaOrizzontale.size() &&
-               curvaVerticale.size() == o.curvaVerticale.size();
+               std::ranges::equal(curvaOrizzontale, o.curvaOrizzontale, stessi3) &&
+               std::ranges::equal(curvaVerticale, o.curvaVerticale, stessi2);
     }
 };
 

@@ -304,7 +304,7 @@ TEST_F(FoglioInterazioneTest, SplitDraggedToFourMetres) {
     RecordingCanvas c2;
     QZ_Dxf dxf(&c2);
     ASSERT_TRUE(DisegnaInDxf(&dxf, file, [&] { DrawVistaArmaturaPalo(w->M, &dxf); }));
-    if (!EzdxfPresente()) GTEST_SKIP() << "python3-ezdxf non installato";
+    RICHIEDI_LETTORE(MotivoSenzaEzdxf());
     const std::string corpo = "doc, auditor = recover.readfile(sys.argv[1])\n"
                               "with open(sys.argv[2], 'w', encoding='utf-8') as f:\n"
                               "    for e in doc.modelspace():\n"

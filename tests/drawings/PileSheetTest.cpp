@@ -649,7 +649,7 @@ TEST_F(FoglioPaloTest, DxfReadBack) {
     TempDir d("foglio_palo_dxf");
     const std::string file = d / "palo.dxf";
     ASSERT_TRUE(DisegnaInDxf(&dev, file, [&] { DrawVistaArmaturaPalo(*m, &dev); }));
-    if (!EzdxfPresente()) GTEST_SKIP() << "python3-ezdxf non installato";
+    RICHIEDI_LETTORE(MotivoSenzaEzdxf());
     const std::string corpo = "doc, auditor = recover.readfile(sys.argv[1])\n"
                               "msp = doc.modelspace()\n"
                               "with open(sys.argv[2], 'w', encoding='utf-8') as f:\n"

@@ -581,7 +581,7 @@ TEST_F(VistePaloTest, DxfHeaderAndColumnsReadBack) {
     TempDir d("viste_palo_dxf");
     const std::string file = d / "palo.dxf";
     ASSERT_TRUE(DisegnaInDxf(&dev, file, [&] { DrawVistaPalo(*m, &dev); }));
-    if (!EzdxfPresente()) GTEST_SKIP() << "python3-ezdxf non installato";
+    RICHIEDI_LETTORE(MotivoSenzaEzdxf());
     const std::string corpo = "doc = ezdxf.readfile(sys.argv[1])\n"
                               "with open(sys.argv[2], 'w', encoding='utf-8') as f:\n"
                               "    f.write('min %d %d\\n' % tuple(int(v) for v in doc.header['$LIMMIN'][:2]))\n"

@@ -367,7 +367,7 @@ TEST_F(CedimentiDisegniTest, SectionDxfReadBack) {
     TempDir d("cedimenti_dxf");
     const std::string file = d / "cedimenti.dxf";
     ASSERT_TRUE(DisegnaInDxf(&dev, file, [&] { DrawVista(*m, &dev); }));
-    if (!EzdxfPresente()) GTEST_SKIP() << "python3-ezdxf non installato";
+    RICHIEDI_LETTORE(MotivoSenzaEzdxf());
     const std::string corpo = "doc, auditor = recover.readfile(sys.argv[1])\n"
                               "msp = doc.modelspace()\n"
                               "with open(sys.argv[2], 'w', encoding='utf-8') as f:\n"

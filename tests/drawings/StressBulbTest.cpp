@@ -30,6 +30,7 @@
 #include "support/ResultProjects.h"
 #include "support/Ezdxf.h"
 #include "support/TempDir.h"
+#include "support/TestImages.h"
 
 using namespace grafica;
 
@@ -298,7 +299,7 @@ TEST_F(BulboTest, DxfHasALinePerSegmentAndTheLabels) {
     TempDir d("bulbo_dxf");
     const std::string file = d / "bulbo.dxf";
     ASSERT_TRUE(DisegnaInDxf(&dev, file, [&] { DrawBulbo(*m, &dev); }));
-    if (!EzdxfPresente()) GTEST_SKIP() << "python3-ezdxf non installato";
+    RICHIEDI_LETTORE(MotivoSenzaEzdxf());
     const std::string corpo = "doc, auditor = recover.readfile(sys.argv[1])\n"
                               "msp = doc.modelspace()\n"
                               "with open(sys.argv[2], 'w', encoding='utf-8') as f:\n"
@@ -334,10 +335,7 @@ TEST_F(BulboTest, PickAndSectionChangeInTheWindowComputeTheBulb) {
     StatoVisteTensioni& st = StatoTensioniCorrente();
     ASSERT_TRUE(LimitiTensione(*p, st));
     namespace fs = std::filesystem;
-    fs::path dir = fs::path(ZORQ_SOURCE_DIR) / "build" / "immagini";
-    std::error_code ec;
-    fs::create_directories(dir, ec);
-    if (ec) dir = fs::temp_directory_path();
+    fs::path dir = CartellaImmagini();
     auto w = std::make_unique<TfrmGrafica>(*p);
     w->resize(1000, 650);
     w->show();

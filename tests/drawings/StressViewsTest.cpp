@@ -16,6 +16,7 @@
 #include "graphics/GraficaFixture.h"
 #include "drawings/TensioniFixture.h"
 #include "support/ResultProjects.h"
+#include "support/TestImages.h"
 
 using namespace grafica;
 
@@ -387,10 +388,7 @@ TEST_F(VisteTensioniTest, RegisteredPaintersDrawEveryStressViewInTheWindow) {
     p->opzGrafica.coloreTensione = 0x4040FF;
     p->opzGrafica.coloreGeostatica = 0x80FF80;
     namespace fs = std::filesystem;
-    fs::path dir = fs::path(ZORQ_SOURCE_DIR) / "build" / "immagini";
-    std::error_code ec;
-    fs::create_directories(dir, ec);
-    if (ec) dir = fs::temp_directory_path();
+    fs::path dir = CartellaImmagini();
     auto* w = new TfrmGrafica(*p);
     w->resize(1000, 650);
     for (int v : {11, 12, 13, 14, 15}) {

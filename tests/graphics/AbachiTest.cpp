@@ -28,6 +28,7 @@
 #include "platform/FileDialogs.h"
 #include "platform/QtCanvas.h"
 #include "support/qt/DataChangedRecorder.h"
+#include "support/TestImages.h"
 
 namespace fs = std::filesystem;
 using namespace grafica;
@@ -79,10 +80,7 @@ void RiempiAbachi(Progetto& p) {
 }
 
 fs::path Uscita(const std::string& nome) {
-    fs::path dir = fs::path(ZORQ_SOURCE_DIR) / "build" / "immagini";
-    std::error_code ec;
-    fs::create_directories(dir, ec);
-    if (ec) dir = fs::temp_directory_path();
+    fs::path dir = CartellaImmagini();
     return dir / nome;
 }
 

@@ -32,6 +32,7 @@
 #include "support/ResultProjects.h"
 #include "support/TempDir.h"
 #include "support/qt/ScriptedDialogs.h"
+#include "support/TestImages.h"
 
 namespace fs = std::filesystem;
 using namespace grafica;
@@ -95,9 +96,7 @@ protected:
     }
     std::string Titolo() const { return w_->windowTitle().toStdString(); }
     static void Salva(QWidget* w, const std::string& nome) {
-        fs::path dir = fs::path(ZORQ_SOURCE_DIR) / "build" / "immagini";
-        std::error_code ec;
-        fs::create_directories(dir, ec);
+        fs::path dir = CartellaImmagini();
         QApplication::processEvents();
         EXPECT_TRUE(w->grab().toImage().save(QString::fromStdString((dir / nome).string())));
     }
@@ -727,8 +726,19 @@ TEST_F(NavigazioneTest, SpiralPointsAndAMissedPickNeverIndexed) {
     EXPECT_EQ(m.Titolo("x"), "Cedimenti - vista sezione X-X []");
     m.Zoom.Vista = 8;
     EXPECT_EQ(m.Titolo("x"), "Cuneo di rottura fondazione [ ]");
-    EXPECT_DOUBLE_EQ(AngoloSpiraleLogaritmica(*p, 0, 1.0, 0.5, p->fondazioni[0]),
-                     AngoloSpiraleLogaritmica(*p, 0, 1.0, 0.5, p->fondazioni[0]));
+    // The spiral of "Plinto 1" (B 3, D 1.0) from a pole 1.0 above the base:
+    // r0 = sqrt(1.5^2 + 1^2) = 1.80278, theta0 0.5. With no foundation picked
+    // no result is read and phi counts as 0: the spiral is a circle whose
+    // depth -r0 sin(0.5 + t) reaches D = 1.0 only at t = pi + asin(1 / 1.80278)
+    // - 0.5 = 3.2296, past the searched range, so the search ends at pi.
+    // Picked, with its phi 30: r0 exp(t tan 30) sin(pi + 0.5 + t) = 1.0, solved
+    // by hand (bisection on [2, 3.14]) at t = 2.75489. The search stops within
+    // a thousandth.
+    EXPECT_NEAR(AngoloSpiraleLogaritmica(*p, 0, 1.0, 0.5, p->fondazioni[0]), M_PI, 1e-3);
+    p->fondazioneSelezionata = 0;
+    const double t = AngoloSpiraleLogaritmica(*p, 0, 1.0, 0.5, p->fondazioni[0]);
+    EXPECT_NEAR(t, 2.75489, 1e-3);
+    EXPECT_NEAR(1.80278 * std::exp(t * std::tan(M_PI / 6)) * std::sin(M_PI + 0.5 + t), 1.0, 0.01);
 }
 
 TEST_F(NavigazioneTest, ChartFrameIsOneRectangleWhateverTheData) {

@@ -21,6 +21,7 @@
 #include "graphics/ComandiGrafica.h"
 #include "support/FakeSinks.h"
 #include "support/FileContents.h"
+#include "support/Readers.h"
 #include "support/qt/ScriptedDialogs.h"
 
 namespace fs = std::filesystem;
@@ -60,6 +61,8 @@ using ExportTest = OutputTest;
 }  // namespace
 
 TEST_F(ExportTest, EveryFormatByItsExtensionFromTheProjectImagesFolder) {
+    RICHIEDI_LETTORE(MotivoSenzaEzdxf());
+    RICHIEDI_LETTORE(MotivoSenzaWmf2svg());
     Apri();
     TempDir progetto("output_export");
     StatusFileProgetto().SetPath((progetto.Path() / "lavoro.zrq").string());
@@ -88,7 +91,7 @@ TEST_F(ExportTest, EveryFormatByItsExtensionFromTheProjectImagesFolder) {
         for (size_t p = testo.find('\n'); p != std::string::npos; p = testo.find('\n', p + 1))
             ASSERT_TRUE(p > 0 && testo[p - 1] == '\r') << n << " at byte " << p;
     }
-    if (std::system("/usr/bin/python3 -c 'import ezdxf' >/dev/null 2>&1") == 0) {
+    {
         TempDir t("output_ezdxf");
         const std::string script = t / "leggi.py", out = t / "out.txt";
         std::ofstream(script) << "import sys, ezdxf\n"
@@ -108,14 +111,12 @@ TEST_F(ExportTest, EveryFormatByItsExtensionFromTheProjectImagesFolder) {
         EXPECT_NE(r.find("min -650 -650\n"), std::string::npos) << r;
         EXPECT_NE(r.find("max 1300 1250\n"), std::string::npos) << r;
         EXPECT_NE(r.find("closed 350,200 650,200 650,600 350,600"), std::string::npos) << r;
-    } else {
-        ADD_FAILURE() << "python3-ezdxf non installato";
     }
 
     // WMF: a placeable metafile whose SVG holds the footing filled in silver.
     const std::string wmf = (immagini / "p.wmf").string();
     EXPECT_EQ(Header(wmf, 4), std::string("\xD7\xCD\xC6\x9A", 4));
-    if (std::system("command -v wmf2svg >/dev/null 2>&1") == 0) {
+    {
         TempDir t("output_svg");
         const std::string svg = t / "p.svg";
         ASSERT_EQ(std::system(("wmf2svg -o '" + svg + "' '" + wmf + "' >/dev/null 2>&1").c_str()), 0);
@@ -123,8 +124,6 @@ TEST_F(ExportTest, EveryFormatByItsExtensionFromTheProjectImagesFolder) {
         const size_t rect = s.find("<rect ");
         ASSERT_NE(rect, std::string::npos) << s;
         EXPECT_NE(s.find("fill:silver", rect), std::string::npos) << s;
-    } else {
-        ADD_FAILURE() << "wmf2svg (libwmf-bin) non installato";
     }
 
     // BMP and JPEG: client size, silver at the footing's centre (5, 4) m.

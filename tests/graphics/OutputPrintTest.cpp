@@ -16,6 +16,8 @@
 #include "graphics/PaginaLayout.h"
 #include "platform/PrintDialogs.h"
 #include "support/FakeSinks.h"
+#include "support/Readers.h"
+#include "support/TestImages.h"
 
 namespace fs = std::filesystem;
 using namespace output;
@@ -135,6 +137,7 @@ protected:
 }  // namespace
 
 TEST_F(PrintTest, PageRangeOfAThreePageLayoutWithCaptionsAndTheFootingWherePlaced) {
+    RICHIEDI_LETTORE(MotivoSenzaPoppler());
     Apri();
     TfrmGrafica* w = Finestra();
     IMPAGINATORE& imp = Impaginatore();
@@ -170,13 +173,14 @@ TEST_F(PrintTest, PageRangeOfAThreePageLayoutWithCaptionsAndTheFootingWherePlace
     // (700 + 420, -1300 + 300) on the page; outside it the paper's white.
     const QImage foglio = Foglio(d, dlg.pdf, 1);
     ASSERT_FALSE(foglio.isNull());
-    foglio.save(QString::fromStdString((fs::temp_directory_path() / "zorq_stampa_pagina.png").string()));
+    foglio.save(QString::fromStdString((CartellaImmagini() / "zorq_stampa_pagina.png").string()));
     EXPECT_TRUE(Argento(foglio.pixel(Pixel(1120, -1000)), 10)) << std::hex << foglio.pixel(Pixel(1120, -1000));
     EXPECT_EQ(qGray(foglio.pixel(Pixel(1500, -1000))), 255);
     EXPECT_EQ(qGray(foglio.pixel(Pixel(1120, -400))), 255);
 }
 
 TEST_F(PrintTest, CaptionsOnlyPageTakesItsOwnSheetAndEmptyPagesNone) {
+    RICHIEDI_LETTORE(MotivoSenzaPoppler());
     Apri();
     TfrmGrafica* w = Finestra();
     IMPAGINATORE& imp = Impaginatore();
@@ -201,6 +205,7 @@ TEST_F(PrintTest, CaptionsOnlyPageTakesItsOwnSheetAndEmptyPagesNone) {
 }
 
 TEST_F(PrintTest, EachDrawingPrintsWithItsOwnCombinationAndTheWindowKeepsItsOwn) {
+    RICHIEDI_LETTORE(MotivoSenzaPoppler());
     Apri();
     TfrmGrafica* w = Finestra();
     RegistraPittoreVista(9, [](ModelloGrafica& m, QZ_Dxf* dev) {
@@ -224,6 +229,7 @@ TEST_F(PrintTest, EachDrawingPrintsWithItsOwnCombinationAndTheWindowKeepsItsOwn)
 }
 
 TEST_F(PrintTest, NoPagesOrCancelPrintNothingAndAStopEndsAfterThePageInHand) {
+    RICHIEDI_LETTORE(MotivoSenzaPoppler());
     Apri();
     TfrmGrafica* w = Finestra();
     IMPAGINATORE& imp = Impaginatore();

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <numbers>
+#include <set>
 
 #include "GraficaFixture.h"
 #include "core/DxfHeader.h"
@@ -18,6 +19,7 @@
 #include "graphics/SectionPainters.h"
 #include "platform/RecordingCanvas.h"
 #include "support/FileContents.h"
+#include "support/Readers.h"
 #include "support/TempDir.h"
 
 using namespace grafica;
@@ -583,7 +585,7 @@ TEST_F(SezioniTest, SectionReadBackFromItsDxf) {
     dev.LineR(cPointR(0, 0), cPointR(1, 1), 100);
     ASSERT_TRUE(CloseDxf(&dev));
     DrawOutputMode = kept;
-    if (std::system("/usr/bin/python3 -c 'import ezdxf' >/dev/null 2>&1") != 0) GTEST_SKIP() << "python3-ezdxf non installato";
+    RICHIEDI_LETTORE(MotivoSenzaEzdxf());
     const std::string script = d / "leggi.py", out = d / "out.txt";
     std::ofstream(script) << "import sys, ezdxf\n"
                              "doc = ezdxf.readfile(sys.argv[1])\n"
@@ -603,9 +605,11 @@ TEST_F(SezioniTest, SectionReadBackFromItsDxf) {
 
 #include <QApplication>
 #include <QImage>
+#include <QToolButton>
 #include <filesystem>
 
 #include "graphics/FrmGrafica.h"
+#include "support/TestImages.h"
 
 namespace {
 TEST_F(SezioniTest, WindowRendersSectionsMechanismAndPressures) {
@@ -621,10 +625,7 @@ TEST_F(SezioniTest, WindowRendersSectionsMechanismAndPressures) {
     p->opzGrafica.descrizioneTerreni = 1;
     p->fondazioneSelezionata = 1;
     namespace fs = std::filesystem;
-    fs::path dir = fs::path(ZORQ_SOURCE_DIR) / "build" / "immagini";
-    std::error_code ec;
-    fs::create_directories(dir, ec);
-    if (ec) dir = fs::temp_directory_path();
+    fs::path dir = CartellaImmagini();
     auto* w = new TfrmGrafica(*p);
     w->resize(1000, 650);
     const struct {
@@ -661,31 +662,50 @@ TEST_F(SezioniTest, WindowRendersSectionsMechanismAndPressures) {
 }  // namespace
 
 namespace {
+// The window in the pressure view of an embankment, as the user sees it: the
+// view's button down, its title, and a pressure diagram under the embankment
+// that grows with the load on it.
 TEST_F(SezioniTest, WindowRendersTheEmbankmentPressures) {
     auto p = Nuovo(MODO_RILEVATO);
     p->rilevato.AggiornaPesoProprio(p->terreni);
-    cCarico q = Carico(30000, 0, 0, 0);
+    cCarico q = Carico(120000, 0, 0, 0);
     p->rilevato.carichi.Add(q);
     p->datiProgetto.analisiEseguita = 1;
     p->vistaTensioni.scala = 10000;
     p->opzTensioni.scala = 150;
-    auto* w = new TfrmGrafica(*p);
-    w->resize(1000, 650);
-    w->M.Zoom.Vista = 9;
-    StatoVista().FaseSezione = 1;
-    StatoVista().DirezioneSezione = 1;
-    StatoVista().PuntoSezione3D = cPoint3D(0, 0, 0);
-    w->M.ComputeViewExtents();
-    w->show();
-    QApplication::processEvents();
-    const QImage img = w->grab().toImage();
-    namespace fs = std::filesystem;
-    fs::path dir = fs::path(ZORQ_SOURCE_DIR) / "build" / "immagini";
-    std::error_code ec;
-    fs::create_directories(dir, ec);
-    if (ec) dir = fs::temp_directory_path();
-    EXPECT_TRUE(img.save(QString::fromStdString((dir / "pressioni_rilevato.png").string())));
-    w->close();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // Pixels of the drawing area other than the background and the soil fills.
+    auto disegnati = [&](const char* nome) {
+        auto* w = new TfrmGrafica(*p);
+        w->resize(1000, 650);
+        w->M.Zoom.Vista = 9;
+        StatoVista().FaseSezione = 1;
+        StatoVista().DirezioneSezione = 1;
+        StatoVista().PuntoSezione3D = cPoint3D(0, 0, 0);
+        w->M.ComputeViewExtents();
+        w->AggiornaTitoloGrafica();
+        w->show();
+        QApplication::processEvents();
+        const QImage img = w->grab().toImage();
+        EXPECT_TRUE(img.save(QString::fromStdString((CartellaImmagini() / nome).string())));
+        EXPECT_TRUE(w->sbSolidoPress->isChecked());
+        EXPECT_FALSE(w->sbPiantaSup->isChecked());
+        EXPECT_EQ(w->windowTitle().toStdString(), "Solido delle pressioni - sezione X-X [y = 0.00 m]");
+        const QRect area(0, 0, img.width() - w->LarghezzaDestra(), img.height() - w->AltezzaBasso());
+        const std::set<QRgb> fondo = {QColor(Qt::white).rgb(), QColor(0xFF, 0xC0, 0x80).rgb(),
+                                      QColor(0xC0, 0xFF, 0xC0).rgb()};
+        int n = 0;
+        for (int y = area.top(); y < area.bottom(); ++y)
+            for (int x = area.left(); x < area.right(); ++x) n += !fondo.count(img.pixel(x, y));
+        w->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return n;
+    };
+    const int carico = disegnati("pressioni_rilevato.png");
+    p->rilevato.carichi.Clear();
+    const int scarico = disegnati("pressioni_rilevato_scarico.png");
+    // The soils and the embankment's own weight draw alike; the load deepens
+    // the pressure diagram (1.808 instead of 0.540 kg/cm2 under the crest).
+    EXPECT_GT(scarico, 1000);
+    EXPECT_GT(carico, scarico + scarico / 10) << carico << " drawn pixels with the load, " << scarico << " without";
 }
 }  // namespace

@@ -31,6 +31,7 @@
 #include "support/TempDir.h"
 #include "support/qt/RenderWindow.h"
 #include "support/qt/GridCells.h"
+#include "support/Readers.h"
 
 namespace {
 
@@ -332,9 +333,10 @@ TEST_F(GraficoPalo, ExportedPdfHasOnePageForPdfinfo) {
     TempDir dir("grafico_palo_info");
     const std::string percorso = (dir.Path() / "carico.pdf").string();
     ASSERT_TRUE(frmChartCC()->EsportaPdf(percorso));
+    RICHIEDI_LETTORE(MotivoSenzaPoppler());
     QProcess info;
     info.start("pdfinfo", {QString::fromStdString(percorso)});
-    if (!info.waitForStarted()) GTEST_SKIP() << "pdfinfo (poppler-utils) is not installed";
+    ASSERT_TRUE(info.waitForStarted());
     ASSERT_TRUE(info.waitForFinished());
     const QString out = QString::fromUtf8(info.readAllStandardOutput());
     EXPECT_EQ(info.exitCode(), 0) << out.toStdString();

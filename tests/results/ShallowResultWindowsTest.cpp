@@ -31,6 +31,7 @@
 #include "support/ShallowResultFixtures.h"
 #include "support/TempDir.h"
 #include "support/qt/GridCells.h"
+#include "support/TestImages.h"
 
 namespace {
 
@@ -567,26 +568,48 @@ TEST_F(RisultatiSupTest, CommandsOpenOneWindowEach) {
     Comandi().Svuota();
 }
 
-// The windows rendered offscreen (saved for a look when ZORQ_SCREENSHOTS names a folder).
+// Dark pixels of a window's picture inside the box of one of its widgets.
+int Inchiostro(const QImage& img, const QWidget* finestra, const QWidget* parte) {
+    const QRect box = QRect(parte->mapTo(finestra, QPoint(0, 0)), parte->size()).intersected(img.rect());
+    int n = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x) n += qGray(img.pixel(x, y)) < 128;
+    return n;
+}
+
+// The windows as a user sees them (the pictures kept when ZORQ_SCREENSHOTS
+// names a folder): the foundation and combination read-outs and the values
+// are drawn where they stand, the differential settlements list every
+// foundation.
 TEST_F(RisultatiSupTest, WindowsRender) {
     auto p = ProgettoCedimentiFixture(PerStratoEdometricoSkempton());
     auto* b = Portanza(*p);
     auto* c = Cedimenti(*p);
     c->sbCedDiff->setChecked(true);
-    const char* cartella = std::getenv("ZORQ_SCREENSHOTS");
-    int i = 0;
+    ASSERT_NE(frmCedDiff, nullptr);
+    std::vector<QImage> img;
     for (QWidget* w : std::initializer_list<QWidget*>{b, c, frmCedDiff}) {
         w->show();
-        const QImage img = w->grab().toImage();
-        EXPECT_FALSE(img.isNull());
-        if (cartella) img.save(QString("%1/risultati_%2.png").arg(cartella).arg(i));
-        ++i;
+        QApplication::processEvents();
+        img.push_back(w->grab().toImage());
+        ASSERT_FALSE(img.back().isNull());
+        img.back().save(QString::fromStdString(
+            (CartellaImmagini() / ("risultati_" + std::to_string(img.size() - 1) + ".png")).string()));
     }
-    if (cartella) {
-        for (int t = 1; t < 3; ++t) {
-            b->PageControl1->setCurrentIndex(t);
-            b->grab().toImage().save(QString("%1/portanza_tab%2.png").arg(cartella).arg(t));
-        }
+    EXPECT_EQ(b->panelfond->text(), "Plinto 1");
+    EXPECT_EQ(b->panelcomb->text(), "comb n° 1");
+    for (const QLabel* l : {b->panelfond, b->panelcomb, b->Etichetta("Label30")})
+        EXPECT_GT(Inchiostro(img[0], b, l), 20) << l->objectName().toStdString();
+    EXPECT_TRUE(c->windowTitle().startsWith("Risultati cedimento - "));
+    EXPECT_FALSE(c->Label110->text().isEmpty());
+    EXPECT_GT(Inchiostro(img[1], c, c->Label110), 20);
+    EXPECT_EQ(frmCedDiff->windowTitle(), "Cedimenti differenziali");
+    EXPECT_EQ(frmCedDiff->QzGrid1->DataRowCount(), p->datiProgetto.nFondazioni);
+    EXPECT_GT(Inchiostro(img[2], frmCedDiff, frmCedDiff->QzGrid1), 100);
+    for (int t = 1; t < 3; ++t) {
+        b->PageControl1->setCurrentIndex(t);
+        b->grab().toImage().save(
+            QString::fromStdString((CartellaImmagini() / ("portanza_tab" + std::to_string(t) + ".png")).string()));
     }
 }
 
