@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -47,6 +48,30 @@ QToolButton* Bottone(QToolBar* bar, const char* nome, const QString& hint, bool 
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
     bar->addWidget(b);
     return b;
+}
+
+// Shows or hides a button of a toolbar. The toolbar lays its items out by
+// their actions and shows or hides the widgets itself (those that find no
+// room go to its overflow), so the button's own visibility is never set: a
+// widget shown or hidden behind the toolbar's back is undone at its next
+// layout, which would ask for the next one without end. The layout runs at
+// once, so the button reads as shown or hidden on return.
+void MostraInBarra(QWidget* w, bool visibile) {
+    auto* bar = qobject_cast<QToolBar*>(w->parentWidget());
+    QAction* azione = nullptr;
+    if (bar)
+        for (QAction* a : bar->actions())
+            if (bar->widgetForAction(a) == w) {
+                azione = a;
+                break;
+            }
+    if (!azione) {
+        if (w->isVisibleTo(w->parentWidget()) != visibile) w->setVisible(visibile);
+        return;
+    }
+    if (azione->isVisible() == visibile) return;
+    azione->setVisible(visibile);
+    if (bar->layout()) bar->layout()->activate();
 }
 
 QAction* Voce(QMenu* menu, const char* nome, const QString& testo, bool checkable = false) {
@@ -369,7 +394,7 @@ void TfrmGrafica::AggiornaPulsanti() {
     sbScorriAbachi->setEnabled(a.sbScorriAbachi);
     sbCedimenti->setEnabled(a.sbCedimenti);
     sbScorriCedim->setEnabled(a.sbScorriCedim);
-    for (QToolButton* b : {sbpuntis, sbstrati, sbsezy, sbsezx}) b->setVisible(a.sottoVisteVisibili);
+    for (QToolButton* b : {sbpuntis, sbstrati, sbsezy, sbsezx}) MostraInBarra(b, a.sottoVisteVisibili);
     for (QWidget* w : {static_cast<QWidget*>(PC), static_cast<QWidget*>(btprec), static_cast<QWidget*>(btsucc)})
         w->setEnabled(a.combinazioni);
     btOpz2->setEnabled(a.btOpz2);
@@ -377,7 +402,8 @@ void TfrmGrafica::AggiornaPulsanti() {
     btpalicarced->setEnabled(a.btpalicarced);
     for (QToolButton* b : {sbtaglia, sbinfo, sbdiaarm, btDominio}) b->setEnabled(a.foglioPalo);
     sbtab->setEnabled(a.sbtab);
-    for (QToolButton* b : {sbpuntispalo, sbstratipalo, sbsezypalo, sbsezxpalo}) b->setVisible(a.sottoVistePaloVisibili);
+    for (QToolButton* b : {sbpuntispalo, sbstratipalo, sbsezypalo, sbsezxpalo})
+        MostraInBarra(b, a.sottoVistePaloVisibili);
     btInviluppo->setEnabled(a.btInviluppo);
     const int v = M.Vista();
     const int sotto = StatoVista().SottoVistaStratigrafia;
