@@ -194,7 +194,10 @@ TfrmGrafica::TfrmGrafica(Progetto& p, QWidget* owner) : QWidget(owner, Qt::Windo
     sbtaglia = Bottone(TBPalo, "sbtaglia", "Taglia armatura ");
     btDominio = Bottone(TBPalo, "btDominio", "Dominio rottura");
     sbinfo = Bottone(TBPalo, "sbinfo", "Info palo");
-    sbdiaarm = Bottone(TBPalo, "sbdiaarm", "Armatura palo");
+    // The second "Armatura palo" chooses what the sheet shows: its caption
+    // says so, to tell it from the view button above.
+    sbdiaarm = Bottone(TBPalo, "sbdiaarm", "Armatura palo: scelta diagrammi");
+    sbdiaarm->setText("Scelta diagrammi");
     sbtab = Bottone(TBPalo, "sbtab", "Tabella");
 
     TBDown = new QToolBar(this);
@@ -258,7 +261,7 @@ TfrmGrafica::TfrmGrafica(Progetto& p, QWidget* owner) : QWidget(owner, Qt::Windo
     DisegnaNodo = Voce(PopupMenu1, "DisegnaNodo", "Disegna nodo", true);
     VisualizzaAssi = Voce(PopupMenu1, "VisualizzaAssi", "Visualizza assi", true);
     OpzioniDiagramma = Voce(PopupMenu1, "OpzioniDiagramma", "Opzioni diagramma");
-    Voce(PopupMenu1, "ScalaLogaritmica", "Scala logaritmica");
+    ScalaLogaritmica = Voce(PopupMenu1, "ScalaLogaritmica", "Scala logaritmica", true);
     PressioneLimitePalo = Voce(PopupMenu1, "PressioneLimitePalo", "Pressione Limite Palo");
 
     connect(sbPiantaSup, &QToolButton::clicked, this, &TfrmGrafica::sbPiantaSupClick);
@@ -321,6 +324,13 @@ TfrmGrafica::TfrmGrafica(Progetto& p, QWidget* owner) : QWidget(owner, Qt::Windo
     });
     connect(VisualizzaAssi, &QAction::triggered, this, [this](bool on) {
         StatoVista().AssiVisibili = on ? 1 : 0;
+        update();
+    });
+    // The load axis of the load-settlement chart: the flag of the pile
+    // diagram options, then the chart when it is open.
+    connect(ScalaLogaritmica, &QAction::triggered, this, [this](bool on) {
+        M.P.opzDiagrammiPalo.scalaLogaritmica = on ? 1 : 0;
+        EseguiComando("Scala logaritmica", this);
         update();
     });
     connect(PressioneLimitePalo, &QAction::triggered, this,
@@ -422,6 +432,10 @@ void TfrmGrafica::AggiornaPulsanti() {
     sbsezx->setChecked(v == 1 && sotto == 4);
     sbSezionePali->setChecked(v == 1 && StatoVista().SezionePaloAttiva == 1);
     sbStratigrafiaPali->setChecked(v == 1 && StatoVista().SezionePaloAttiva == 0);
+    btpalilim->setChecked(v == 20);
+    btpalies->setChecked(v == 21);
+    btpaliarm->setChecked(v == 24);
+    btpalipv->setChecked(v == 25);
     sbpuntispalo->setChecked(v == 1 && sotto == 1);
     sbstratipalo->setChecked(v == 1 && sotto == 2);
     sbsezxpalo->setChecked(v == 1 && sotto == 3);
@@ -1169,6 +1183,9 @@ void TfrmGrafica::PreparaPopup() {
     VisualizzaAssi->setVisible(v == 0 || v == 1);
     OpzioniDiagramma->setVisible(v >= 2 && v <= 7);
     PressioneLimitePalo->setVisible(v == 20);
+    // The flag belongs to the pile diagram options: pile projects only.
+    ScalaLogaritmica->setVisible(M.Modo() == MODO_PALO);
+    ScalaLogaritmica->setChecked(M.P.opzDiagrammiPalo.scalaLogaritmica != 0);
     VisualizzaAssi->setChecked(StatoVista().AssiVisibili == 1);
     DisegnaElemento->setChecked(M.DisegnaElemento != 0);
     DisegnaNodo->setChecked(M.DisegnaNodo != 0);
@@ -1206,6 +1223,8 @@ void TfrmGrafica::btCharClick() {
     if (!EseguiFontVista(this, M.P, M.Vista(), M.CalcolaIndiceFontVista())) return;
     M.ZoomAll();
     M.SelectFontsVista();
+    // An existing pile sheet writes its tables and dimensions in them too.
+    if (Pittori().fontFoglioPalo) Pittori().fontFoglioPalo(M);
     update();
 }
 

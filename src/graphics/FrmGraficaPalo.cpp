@@ -44,14 +44,6 @@ void LasciaInviluppo(TfrmGrafica* w) {
     w->PC->setText(QString::fromStdString(M.TestoCombinazione()));
 }
 
-void SegnaVistaPalo(TfrmGrafica* w) {
-    const int v = w->M.Vista();
-    w->btpalilim->setChecked(v == 20);
-    w->btpalies->setChecked(v == 21);
-    w->btpalipv->setChecked(v == 25);
-    w->btpaliarm->setChecked(v == 24);
-}
-
 // Views 20 and 21.
 void VistaDiagrammi(TfrmGrafica* w, int vista, const char* titolo, bool limite) {
     ModelloGrafica& M = w->M;
@@ -69,7 +61,6 @@ void VistaDiagrammi(TfrmGrafica* w, int vista, const char* titolo, bool limite) 
     ChiudiFinestreCollegate();
     cWorkPalo::CloseSollecitazioni();
     if (limite) M.Inviluppo = 0;
-    SegnaVistaPalo(w);
     w->AggiornaPulsanti();
 }
 
@@ -93,7 +84,6 @@ void TfrmGrafica::CollegaPalo() {
         cWorkPalo::CloseSollecitazioni();
         if (M.PaloSel) M.PuntiPalo = M.PaloSel->DiagrammaPressioneVerticale();
         ChiudiFinestra("frmValueDiaCedPalo2");
-        SegnaVistaPalo(this);
         AggiornaPulsanti();
     });
     connect(sbtab, &QToolButton::clicked, this, [this] {
