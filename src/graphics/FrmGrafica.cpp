@@ -511,8 +511,14 @@ TPoint TfrmGrafica::Dispositivo(TPoint l) const {
 }
 
 void TfrmGrafica::MostraAvviso(const std::string& testo) {
-    if (!frmMsg) new TfrmMsg(this, testo);
-    else frmMsg->Label1->setText("  " + QString::fromStdString(testo) + "  ");
+    if (!frmMsg) {
+        new TfrmMsg(this, testo);
+        // At the top-left corner of the drawing, off the middle where the
+        // user is asked to click.
+        if (isVisible()) frmMsg->move(mapToGlobal(QPoint(12, 12)));
+    } else {
+        frmMsg->Label1->setText("  " + QString::fromStdString(testo) + "  ");
+    }
     frmMsg->adjustSize();
     frmMsg->show();
 }

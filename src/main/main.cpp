@@ -25,6 +25,7 @@
 #include "platform/PathHelpers.h"
 #include "platform/QtSinks.h"
 #include "platform/Shell.h"
+#include "platform/WindowPlacement.h"
 
 namespace {
 
@@ -80,6 +81,7 @@ int main(int argc, char** argv) {
     SetStopSink(&stop);
 
     RegistraComandi();
+    InstallaPosizionamentoFinestre();
 
     int risultato = 0;
     {
