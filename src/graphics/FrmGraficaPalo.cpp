@@ -46,14 +46,6 @@ void LasciaInviluppo(TfrmGrafica* w) {
     w->PC->setText(QString::fromStdString(M.TestoCombinazione()));
 }
 
-void SegnaVistaPalo(TfrmGrafica* w) {
-    const int v = w->M.Vista();
-    w->btpalilim->setChecked(v == 20);
-    w->btpalies->setChecked(v == 21);
-    w->btpalipv->setChecked(v == 25);
-    w->btpaliarm->setChecked(v == 24);
-}
-
 // Views 20 and 21.
 void VistaDiagrammi(TfrmGrafica* w, int vista, const char* titolo, bool limite) {
     ModelloGrafica& M = w->M;
@@ -71,7 +63,6 @@ void VistaDiagrammi(TfrmGrafica* w, int vista, const char* titolo, bool limite) 
     ChiudiFinestreCollegate();
     cWorkPalo::CloseSollecitazioni();
     if (limite) M.Inviluppo = 0;
-    SegnaVistaPalo(w);
     w->AggiornaPulsanti();
 }
 
@@ -95,7 +86,6 @@ void TfrmGrafica::CollegaPalo() {
         cWorkPalo::CloseSollecitazioni();
         if (M.PaloSel) M.PuntiPalo = M.PaloSel->DiagrammaPressioneVerticale();
         ChiudiFinestra("frmValueDiaCedPalo2");
-        SegnaVistaPalo(this);
         AggiornaPulsanti();
     });
     connect(sbtab, &QToolButton::clicked, this, [this] {
@@ -116,14 +106,4 @@ void TfrmGrafica::CollegaPalo() {
         btInviluppo->setChecked(false);
         PC->setText(QString::fromStdString(M.TestoCombinazione()));
     });
-    // "Scala logaritmica" of the popup menu toggles the logarithmic load axis
-    // the load-settlement chart of the pile opens with.
-    if (QAction* scala = PopupMenu1->findChild<QAction*>("ScalaLogaritmica")) {
-        scala->setCheckable(true);
-        scala->setChecked(M.P.opzDiagrammiPalo.scalaLogaritmica != 0);
-        connect(PopupMenu1, &QMenu::aboutToShow, scala,
-                [this, scala] { scala->setChecked(M.P.opzDiagrammiPalo.scalaLogaritmica != 0); });
-        connect(scala, &QAction::triggered, this,
-                [this](bool attiva) { M.P.opzDiagrammiPalo.scalaLogaritmica = attiva ? 1 : 0; });
-    }
 }

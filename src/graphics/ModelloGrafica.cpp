@@ -276,26 +276,35 @@ void ModelloGrafica::SelectFontsVista() {
 }
 
 namespace {
-bool VoceVuota(const LogFont& lf) { return lf.lfHeight == 0 && lf.FaceName().empty(); }
+// A font without a height was never set: a new project clears the heights
+// and keeps the faces, and a view too small for a size leaves them at 0.
+bool VoceVuota(const LogFont& lf) { return lf.lfHeight == 0; }
 }  // namespace
 
 void ModelloGrafica::ResetFontTable() {
     // The fonts of the data file stay: only the entries never set take the
-    // size from the view limits (the charts 8 points).
+    // size from the view limits (the charts 8 points). Those this window
+    // filled itself, still as it left them, take the new size.
     QzFont base;
     base.SetSize(DimensioneFontDaLimiti(DrawingLimits()));
     QzFont abachi;
     abachi.SetSize(8);
+    LogFont automatico;
+    GetLogFont(&automatico, base, 0);
+    auto daRiempire = [this](const LogFont& lf) {
+        return VoceVuota(lf) || (fontAutomatico_ && lf == *fontAutomatico_);
+    };
     for (int v = 0; v < FONTVISTE::NumViste; ++v) {
-        const QzFont& f = (v >= 2 && v <= 7) ? abachi : base;
-        LogFont lf;
-        GetLogFont(&lf, f, 0);
+        const bool grafico = v >= 2 && v <= 7;
+        LogFont lf = automatico;
+        if (grafico) GetLogFont(&lf, abachi, 0);
         for (int k = 0; k < FONTVISTE::NumVoci; ++k) {
             FONTVISTE::Voce* e = P.fontViste.Get(v, k);
-            if (VoceVuota(e->font1)) e->font1 = lf;
-            if (VoceVuota(e->font2)) e->font2 = lf;
+            if (grafico ? VoceVuota(e->font1) : daRiempire(e->font1)) e->font1 = lf;
+            if (grafico ? VoceVuota(e->font2) : daRiempire(e->font2)) e->font2 = lf;
         }
     }
+    fontAutomatico_ = std::make_unique<LogFont>(automatico);
     SelectFontsVista();
 }
 
@@ -436,16 +445,19 @@ void ModelloGrafica::ResetAfterDataChange() {
     if (HaRisultati()) {
         ComputeViewExtents();
         ZoomAll();
-        return;
+    } else {
+        switch (Modo()) {
+        case MODO_PALO: VistaSezionePalo(); break;
+        case MODO_RILEVATO:
+            ImpostaVistaRilevato();
+            ComputeViewExtents();
+            break;
+        default: VistaPianta(); break;
+        }
     }
-    switch (Modo()) {
-    case MODO_PALO: VistaSezionePalo(); break;
-    case MODO_RILEVATO:
-        ImpostaVistaRilevato();
-        ComputeViewExtents();
-        break;
-    default: VistaPianta(); break;
-    }
+    // Fonts still without a size (the view was too small for one when the
+    // window opened) take it from the edited drawing.
+    ResetFontTable();
 }
 
 void ModelloGrafica::VistaCuneo() {

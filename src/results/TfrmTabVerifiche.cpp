@@ -2,6 +2,7 @@
 
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QFrame>
 #include <QLabel>
 #include <QPointer>
 #include <QTabWidget>
@@ -128,16 +129,23 @@ TfrmTabVerifiche::TfrmTabVerifiche(QWidget* owner, const Progetto& progetto, std
     auto* fess = new QWidget(this);
     auto* fv = new QVBoxLayout(fess);
     fv->setContentsMargins(0, 0, 0, 0);
-    auto* fh = new QHBoxLayout;
-    for (int i = 3; i <= 5; ++i) {
-        Label[i] = new QLabel(fess);
+    fv->addWidget(QzGrid4, 1);
+    // Under the grid, the largest crack width and its depth.
+    auto* massimi = new QFrame(fess);
+    massimi->setObjectName("PanelMassimi");
+    massimi->setToolTip("Valori massimi");
+    massimi->setFrameShape(QFrame::StyledPanel);
+    auto* fh = new QHBoxLayout(massimi);
+    fh->setContentsMargins(8, 4, 8, 4);
+    for (int i : {5, 4}) {
+        Label[i] = new QLabel(massimi);
         Label[i]->setObjectName(QString("Label%1").arg(i));
         ColoreTesto(Label[i], clBlack);
         fh->addWidget(Label[i]);
+        fh->addSpacing(40);
     }
     fh->addStretch(1);
-    fv->addLayout(fh);
-    fv->addWidget(QzGrid4, 1);
+    fv->addWidget(massimi);
     PageControl1->addTab(fess, "Fessurazione");
 
     GroupBox1 = new QGroupBox("Tensioni limite", this);
@@ -149,6 +157,10 @@ TfrmTabVerifiche::TfrmTabVerifiche(QWidget* owner, const Progetto& progetto, std
         ColoreTesto(Label[i], clMaroon);
         gh->addWidget(Label[i]);
     }
+    Label[3] = new QLabel(GroupBox1);
+    Label[3]->setObjectName("Label3");
+    ColoreTesto(Label[3], clNavy);
+    gh->addWidget(Label[3]);
     gh->addStretch(1);
     v->addWidget(GroupBox1);
     resize(680, 440);

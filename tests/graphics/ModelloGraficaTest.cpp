@@ -52,6 +52,55 @@ TEST_F(ModelloGraficaTest, ResetFillsOnlyTheEntriesNeverSetChartsAtEightPoints) 
     EXPECT_EQ(m.FontTesto.Size(), 10);
 }
 
+TEST_F(ModelloGraficaTest, FontsWithoutAHeightTakeTheSizeOfTheViewAlsoAfterAnEdit) {
+    // A new project clears the heights of a table already filled once: the
+    // faces stay, the sizes come from the view of the window that opens.
+    auto p = Nuovo(MODO_SUPERFICIALI);
+    AggiungiPlinto(*p, Plinto(0, 0, 20, 30));
+    {
+        ModelloGrafica prima(*p);
+        DrawingLimits() = {0, 1000, 0, 600};
+        prima.ResetFontTable();
+    }
+    p->fontViste.AzzeraFontViste();
+    ASSERT_FALSE(Voce(*p, 0, 0).font1.FaceName().empty());
+    FONTVISTE::Voce& scelta = *p->fontViste.Get(0, 1);
+    scelta.font2.lfHeight = HeightFromPoints(9);  // chosen by the user
+    ModelloGrafica m(*p);
+    m.Costruisci();
+    const int grande = DimensioneFontDaLimiti(DrawingLimits());
+    ASSERT_GT(grande, 10);
+    EXPECT_EQ(m.FontTesto.Size(), grande);
+    EXPECT_EQ(PointsFromHeight(Voce(*p, 24, 3).font2.lfHeight), grande);
+    EXPECT_EQ(PointsFromHeight(Voce(*p, 0, 1).font2.lfHeight), 9);
+
+    // A window opened on a view too small for a size (limits under one
+    // metre) leaves the fonts at 0; the reset after the next edit sizes them
+    // from the edited drawing, and each later edit again; a font the user
+    // chose keeps its size.
+    p->fontViste.AzzeraFontViste();
+    DrawingLimits() = {0, 50, 0, 50};
+    m.ResetFontTable();
+    EXPECT_EQ(m.FontTesto.height, 0);
+    p->fondazioni[0].B = 8;
+    p->fondazioni[0].L = 6;
+    m.ResetAfterDataChange();
+    const int attesa = DimensioneFontDaLimiti(DrawingLimits());
+    ASSERT_GT(attesa, 0);
+    EXPECT_EQ(m.FontTesto.Size(), attesa);
+    EXPECT_EQ(m.FontQuote.Size(), attesa);
+    EXPECT_EQ(PointsFromHeight(Voce(*p, 1, 3).font2.lfHeight), attesa);
+    scelta.font2.lfHeight = HeightFromPoints(9);
+    ASSERT_NE(attesa, 10);
+    DrawingLimits() = {0, 1000, 0, 600};  // the drawing of the next edit
+    m.ResetFontTable();
+    EXPECT_EQ(m.FontTesto.Size(), 10);
+    EXPECT_EQ(PointsFromHeight(Voce(*p, 24, 3).font1.lfHeight), 10);
+    EXPECT_EQ(PointsFromHeight(Voce(*p, 0, 1).font2.lfHeight), 9);
+    // The charts keep their 8 points.
+    EXPECT_EQ(PointsFromHeight(Voce(*p, 4, 0).font1.lfHeight), 8);
+}
+
 TEST_F(ModelloGraficaTest, FontChangedSavedAndReopenedStays) {
     ScriptedMessageSink msg;
     TempDir d("grafica");

@@ -188,6 +188,30 @@ TEST_F(GraficoPalo, LoadSettlementWindowShowsTheWorkingPointOfThePrincipalDirect
     EXPECT_FALSE(ShowDiagrammaCaricoCedimento(*p, 1, nullptr));
 }
 
+TEST_F(GraficoPalo, ScalaLogaritmicaOfTheGraphicsWindowRedrawsTheOpenChart) {
+    RegistraComandiRisultati();
+    auto p = ProgettoCurve();
+    p->opzDiagrammiPalo.scalaLogaritmica = 0;
+    auto g = std::make_unique<TfrmGrafica>(*p);
+    // Without a chart open the flag alone changes.
+    g->ScalaLogaritmica->trigger();
+    EXPECT_EQ(p->opzDiagrammiPalo.scalaLogaritmica, 1);
+    EXPECT_EQ(frmChartCC(), nullptr);
+    g->ScalaLogaritmica->trigger();
+    ASSERT_TRUE(ShowDiagrammaCaricoCedimento(*p, 1, nullptr));
+    TfrmChart* w = frmChartCC();
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->ScalaLogaritmica());
+    g->ScalaLogaritmica->trigger();
+    EXPECT_EQ(p->opzDiagrammiPalo.scalaLogaritmica, 1);
+    EXPECT_TRUE(w->ScalaLogaritmica());
+    g->ScalaLogaritmica->trigger();
+    EXPECT_EQ(p->opzDiagrammiPalo.scalaLogaritmica, 0);
+    EXPECT_FALSE(w->ScalaLogaritmica());
+    g.reset();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 TEST_F(GraficoPalo, WorkingListsUnderTwoPointsLeaveTheWorkingPointOut) {
     frmChartCC() = new TfrmChart(nullptr);
     TfrmChart& w = *frmChartCC();

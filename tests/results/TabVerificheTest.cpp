@@ -4,6 +4,8 @@
 // and the window re-targeted or empty through the sheet's hook.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QTabWidget>
@@ -167,6 +169,21 @@ TEST_F(Tabelle, RareCombinationShowsStressesAndCrackingWithTheLimitWidth) {
               "  wmax = " + FormatValue(wlim + 0.001, LUNG3, 3) + " " + UnitLabel(LUNG3));
     EXPECT_EQ(w->Label[4]->property("colore").toInt(), static_cast<int>(clRed));
     EXPECT_EQ(w->Label[5]->text().toStdString(), "y = " + FormatValue(2.0, LUNG1, 2) + " " + UnitLabel(LUNG1));
+    // Depth and width of the largest crack sit in the panel "Valori massimi"
+    // under the cracking grid; the limit width beside the stress limits.
+    QWidget* massimi = w->Label[4]->parentWidget();
+    ASSERT_NE(massimi, nullptr);
+    EXPECT_EQ(massimi->toolTip(), "Valori massimi");
+    EXPECT_EQ(w->Label[5]->parentWidget(), massimi);
+    EXPECT_EQ(massimi->parentWidget(), w->QzGrid4->parentWidget());
+    w->resize(671, 485);
+    w->PageControl1->setCurrentIndex(Fessurazione);
+    w->show();
+    QApplication::processEvents();
+    EXPECT_GE(massimi->y(), w->QzGrid4->geometry().bottom());
+    EXPECT_LT(w->Label[5]->x(), w->Label[4]->x());
+    EXPECT_EQ(w->Label[3]->parentWidget(), w->GroupBox1);
+    RenderWindow(w.get(), "tab_verifiche_fessurazione.png");
 
     // The stress limits of the rare combination.
     double sc = -1, ss = -1;
