@@ -630,6 +630,10 @@ TEST_F(RisultatiSupTest, SchmertmannReopenedShowsTheSumOfItsRowsAndNoInventedZer
                           "Label82", "Label103"})
         EXPECT_EQ(Testo(w, n), "--") << n;
     EXPECT_EQ(Testo(w, "Label56"), "7 anni");
+    if (const char* cartella = std::getenv("ZORQ_SCREENSHOTS")) {
+        w->show();
+        w->grab().toImage().save(QString("%1/risultati_schmertmann_riaperto.png").arg(cartella));
+    }
     // Every row's Dz, beyond the part of the column the file keeps; w as stored.
     for (int r = 1; r <= 3; ++r) EXPECT_NE(Cella(w->QzGrid1, 2, r), "0.00") << r;
     EXPECT_EQ(Cella(w->QzGrid1, 7, 3), "0.500");
