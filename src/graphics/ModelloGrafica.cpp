@@ -241,6 +241,9 @@ void ModelloGrafica::ComputeViewExtents() {
         l[2] = static_cast<int32_t>(lo.y * sc - mm.y);
         l[3] = static_cast<int32_t>(hi.y * sc + mm.y);
         ContornoVista = frame;
+        // A stress view framed anew starts centred on its own frame, not
+        // moved by the pan of the view shown before.
+        if (v >= 11 && v <= 16) Zoom.PanX = Zoom.PanY = 0;
     }
     ZoomAll();
 }

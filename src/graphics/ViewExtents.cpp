@@ -150,6 +150,9 @@ cPoligono IngombroSezioneTensioni(ModelloGrafica& m) {
     StatoVisteTensioni& t = StatoTensioniCorrente();
     EstensionePianta(m.P, t);
     const int v = m.Vista();
+    // The section is framed on the depth range the profiles will use: the
+    // top the pick has set, the bottom found now when none is known.
+    CompletaLimitiProfondita(m.P, t, true);
     const cPoint3D& pt = StatoVista().PuntoSezione3D;
     const bool lungoX = v == 11 || v == 13;
     double r0 = lungoX ? t.LimitiVistaTensioni[0].x : t.LimitiVistaTensioni[1].x;
@@ -167,6 +170,8 @@ cPoligono IngombroSezioneTensioni(ModelloGrafica& m) {
 cPoligono IngombroSezioneBulbo(ModelloGrafica& m) {
     StatoVisteTensioni& t = StatoTensioniCorrente();
     EstensionePianta(m.P, t);
+    // Framed on the depth range the bulb grid will use.
+    CompletaLimitiProfondita(m.P, t, false);
     const bool lungoX = m.Vista() == 15;
     const cPointR& ps = StatoVista().PuntoSezione;
     const double r0 = lungoX ? t.LimitiVistaTensioni[0].x : t.LimitiVistaTensioni[1].x;

@@ -41,8 +41,8 @@ TEST_F(ResultProjectsTest, EveryProjectOpensWithItsResultsAndSavesTheSameBytes) 
              EXPECT_EQ(p.strati[0].metodoCedimento, 2);
              EXPECT_FALSE(p.risultati.sup[0].elastico.empty());
              EXPECT_EQ(p.cpt.Count(), 3);
-             EXPECT_DOUBLE_EQ(p.vistaTensioni.profonditaBulbo, 8);
-             EXPECT_DOUBLE_EQ(p.vistaTensioni.puntoSezione.x, 5);
+             EXPECT_DOUBLE_EQ(p.vistaTensioni.LimitiProfondita.y, 8);
+             EXPECT_DOUBLE_EQ(p.statoTensioni.LimitiVistaTensioni[2].y, 8);
              // Chart 3 (view 4): 3 curves of 3 points, curve 1 point 2 = (3, 4 * 2 * 3).
              ASSERT_EQ(p.risultati.abachi.griglie[3].size(), 3u);
              EXPECT_DOUBLE_EQ(p.risultati.abachi.griglie[3][1][2].y, 24);

@@ -354,7 +354,7 @@ protected:
     std::unique_ptr<ModelloGrafica> m;
     void Prepara(int vista = 9) {
         p->datiProgetto.analisiEseguita = 1;
-        p->vistaTensioni.scala = 10000;
+        p->statoTensioni.tensioneRiferimento = 10000;
         p->opzTensioni.scala = 150;
         m = Modello(*p);
         m->Zoom.Vista = vista;
@@ -400,7 +400,7 @@ TEST_F(PressioniTest, TrapezoidTriangleAndFootingsBesideTheLine) {
     for (double rif : {0.0, std::nan(""), -5.0}) {
         c.items.clear();
         p->fondazioni[0].carichi[0] = Carico(24000, 0.2, 0);
-        p->vistaTensioni.scala = rif;
+        p->statoTensioni.tensioneRiferimento = rif;
         DrawSolidoPressioneSezione(*m, &dev);
         d = Diagrammi();
         ASSERT_EQ(d.size(), 1u) << rif;
@@ -619,7 +619,7 @@ TEST_F(SezioniTest, WindowRendersSectionsMechanismAndPressures) {
     p->fondazioni[1].carichi[0] = Carico(60000, 0.45, 0.1);
     Risultati(*p, 30, std::sqrt(3.0));
     p->opzPortanza.metodo = 2;
-    p->vistaTensioni.scala = 10000;
+    p->statoTensioni.tensioneRiferimento = 10000;
     p->opzTensioni.scala = 150;
     p->opzGrafica.quotaStrati = 1;
     p->opzGrafica.descrizioneTerreni = 1;
@@ -671,7 +671,7 @@ TEST_F(SezioniTest, WindowRendersTheEmbankmentPressures) {
     cCarico q = Carico(120000, 0, 0, 0);
     p->rilevato.carichi.Add(q);
     p->datiProgetto.analisiEseguita = 1;
-    p->vistaTensioni.scala = 10000;
+    p->statoTensioni.tensioneRiferimento = 10000;
     p->opzTensioni.scala = 150;
     // Pixels of the drawing area other than the background and the soil fills.
     auto disegnati = [&](const char* nome) {

@@ -614,3 +614,57 @@ TEST_F(RisultatiSupTest, WindowsRender) {
 }
 
 }  // namespace
+
+// A Schmertmann project opened from its data file: the file keeps the rows of
+// the method, not its constants. The settlement is the sum of the stored "w"
+// rows, in the window and in the differential table; the constants show "--",
+// the time the project's option; no value reads 0 for want of the file.
+TEST_F(RisultatiSupTest, SchmertmannReopenedShowsTheSumOfItsRowsAndNoInventedZeros) {
+    ScriptedMessageSink msg;
+    OpzioniCedimentiFixture o;
+    o.metodo = CEDIMENTO_SCHMERTMANN;
+    o.nFondazioni = 2;
+    o.nCpt = 3;
+    auto p = ProgettoCedimentiFixture(o);
+    p->opzCedimenti.tempoSchmertmann = 7;
+    for (RISULTATI_SUP& r : p->risultati.sup)
+        for (RISCED_SCHMERTMANN& s : r.schmertmann) s.colonne[RISCED_SCHMERTMANN::W] = {0.125, 0.25, 0.5};
+    p->risultati.sup[0].schmertmann[1].colonne[RISCED_SCHMERTMANN::W] = {0.5, 0.5, 0.25};
+    TempDir d("schmertmann_riaperto");
+    const std::string zrq = d / "prova.zrq";
+    StatusFile sf;
+    sf.SetPath(zrq);
+    sf.CreateSubDir(-1);
+    ASSERT_TRUE(sf.Write(zrq));
+    ASSERT_EQ(WriteDati(*p, sf), 1) << msg.Texts();
+    Progetto letto;
+    StatusFile sf2;
+    int32_t vecchio = 0;
+    const int32_t leggi = LeggiRisultati();
+    LeggiRisultati() = 1;
+    ASSERT_EQ(ReadDati(letto, sf2, zrq, vecchio), 1) << msg.Texts();
+    LeggiRisultati() = leggi;
+    letto.fondazioneSelezionata = 0;
+    auto* w = Cedimenti(letto);
+    EXPECT_EQ(w->Label110->text(), "0.875 cm");  // 0.125 + 0.25 + 0.5
+    EXPECT_EQ(Testo(w, "Label1"), "0.875 cm");
+    EXPECT_EQ(Testo(w, "Label2"), "0.88 cm");
+    for (const char* n : {"Label3", "Label4", "Label5", "Label6", "Label7", "Label8", "Label76", "Label78", "Label80",
+                          "Label82", "Label103"})
+        EXPECT_EQ(Testo(w, n), "--") << n;
+    EXPECT_EQ(Testo(w, "Label56"), "7 anni");
+    if (const char* cartella = std::getenv("ZORQ_SCREENSHOTS")) {
+        w->show();
+        w->grab().toImage().save(QString("%1/risultati_schmertmann_riaperto.png").arg(cartella));
+    }
+    // Every row's Dz, beyond the part of the column the file keeps; w as stored.
+    for (int r = 1; r <= 3; ++r) EXPECT_NE(Cella(w->QzGrid1, 2, r), "0.00") << r;
+    EXPECT_EQ(Cella(w->QzGrid1, 7, 3), "0.500");
+    w->sbCedDiff->setChecked(true);
+    ASSERT_NE(frmCedDiff, nullptr);
+    // Foundations 1 and 2 settle 0.875 and 1.25 cm, 0.375 cm apart.
+    EXPECT_EQ(Cella(frmCedDiff->QzGrid1, 3, 1), "0.8750");
+    EXPECT_EQ(Cella(frmCedDiff->QzGrid1, 3, 2), "1.2500");
+    EXPECT_EQ(Cella(frmCedDiff->QzGrid1, 4, 2), "0.3750");
+    w->sbCedDiff->setChecked(false);
+}

@@ -85,11 +85,11 @@ void RisultatiSuperficiali(Progetto& p, int nFond) {
     CedimentiFixture(p, nFond);
 
     VISTATENSIONI& v = p.vistaTensioni;
-    v.scala = 1000;
-    v.profonditaBulbo = 8;
-    v.sezione1 = cPointR(0, 4);
-    v.sezione2 = cPointR(25, 4);
-    v.puntoSezione = cPointR(5, 4);
+    v.tensioneRiferimento = 1000;
+    v.tensioneLimiteBulbo = VISTATENSIONI::BulboNonCalcolato;
+    v.LimitiCalcoloX = cPointR(-3, 23.4);
+    v.LimitiCalcoloY = cPointR(-4, 10);
+    v.LimitiProfondita = cPointR(1.5, 8);
 
     OPZABACHI& a = p.opzAbachi;
     a.calcola = 1;
