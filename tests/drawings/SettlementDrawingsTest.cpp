@@ -512,7 +512,7 @@ TEST_F(CedimentiDisegniTest, DxfTextsLieWithinItsLimits) {
     TempDir d("cedimenti_dxf_limiti");
     const std::string file = d / "cedimenti.dxf";
     ASSERT_TRUE(DisegnaInDxf(&dev, file, [&] { DrawVista(*m, &dev); }));
-    if (!EzdxfPresente()) GTEST_SKIP() << "python3-ezdxf non installato";
+    RICHIEDI_LETTORE(MotivoSenzaEzdxf());
     const std::string corpo = "doc, auditor = recover.readfile(sys.argv[1])\n"
                               "lo = doc.header['$LIMMIN']\n"
                               "hi = doc.header['$LIMMAX']\n"
