@@ -544,10 +544,9 @@ TEST_F(AbachiFinestraTest, EachChartRenderedToAnImage) {
         SCOPED_TRACE(v);
         m.Zoom.Vista = v;
         m.SelectFontsVista();
-        // The frame every chart fits: 20 % more on the right for the legend,
-        // 10 % above, 5 % below.
-        DrawingLimits() = {-125, 175, -264, 25};
-        m.ZoomAll();
+        // The frame the chart fits: its square with 20 % more on the right,
+        // 10 % above and 5 % below, and whatever its texts need beyond.
+        m.ComputeViewExtents();
         CreaDiagrammaAbaco(m);
         QImage img(900, 700, QImage::Format_RGB32);
         img.fill(Qt::white);

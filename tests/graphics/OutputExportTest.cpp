@@ -144,6 +144,44 @@ TEST_F(ExportTest, EveryFormatByItsExtensionFromTheProjectImagesFolder) {
     EXPECT_EQ(std::distance(fs::directory_iterator(immagini, ec), fs::directory_iterator()), 6);
 }
 
+TEST_F(ExportTest, RectangleWiderThanLongKeepsTheFrameThatHoldsItInTheDxfLimits) {
+    Apri();
+    // 4 x 3 m at (8, 5): the plan frame is that of the 3 x 4 rectangle the
+    // frame counts, box (0, 0)-(9.5, 7) grown by 6 m, plus the world margin.
+    cGeometriaSup& f = ProgettoCorrente().fondazioni[0];
+    f.forma = FORMA_RETTANGOLARE;
+    f.B = 4;
+    f.L = 3;
+    f.posizione = cPointR(8, 5);
+    TfrmGrafica* w = Finestra();
+    ASSERT_EQ(w->M.Vista(), 0);
+    EXPECT_EQ(DrawingLimits(), (std::array<int32_t, 4>{-650, 1600, -650, 1350}));
+    TempDir d("output_rettangolo");
+    SaveAnswers dlg;
+    dlg.answers.push_back({d / "r.dxf", 0});
+    w->btDxf->click();
+    if (std::system("/usr/bin/python3 -c 'import ezdxf' >/dev/null 2>&1") != 0) {
+        ADD_FAILURE() << "python3-ezdxf non installato";
+        return;
+    }
+    const std::string script = d / "leggi.py", out = d / "out.txt";
+    std::ofstream(script) << "import sys, ezdxf\n"
+                             "doc = ezdxf.readfile(sys.argv[1])\n"
+                             "with open(sys.argv[2], 'w') as f:\n"
+                             "    f.write('min %g %g\\n' % tuple(doc.header['$LIMMIN'])[:2])\n"
+                             "    f.write('max %g %g\\n' % tuple(doc.header['$LIMMAX'])[:2])\n"
+                             "    for e in doc.modelspace().query('POLYLINE'):\n"
+                             "        if e.is_closed:\n"
+                             "            f.write('closed ' + ' '.join('%g,%g' % (v.dxf.location.x, "
+                             "v.dxf.location.y) for v in e.vertices) + '\\n')\n";
+    ASSERT_EQ(std::system(("/usr/bin/python3 '" + script + "' '" + (d / "r.dxf") + "' '" + out + "'").c_str()), 0);
+    const std::string r = ReadFileText(out);
+    EXPECT_NE(r.find("min -650 -650\n"), std::string::npos) << r;
+    EXPECT_NE(r.find("max 1600 1350\n"), std::string::npos) << r;
+    // The footing as drawn, 4 m along x, inside those limits.
+    EXPECT_NE(r.find("closed 600,350 1000,350 1000,650 600,650"), std::string::npos) << r;
+}
+
 TEST_F(ExportTest, BareNameTakesTheChosenFilterAndCancelWritesNothing) {
     Apri();
     TfrmGrafica* w = Finestra();

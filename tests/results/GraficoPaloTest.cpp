@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QPrinter>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -22,7 +23,7 @@
 #include "core/Units.h"
 #include "model/Project.h"
 #include "model/WorkPalo.h"
-#include "platform/FileDialogs.h"
+#include "platform/PrintDialogs.h"
 #include "results/CaricoCedimento.h"
 #include "results/ComandiRisultati.h"
 #include "results/TfrmChart.h"
@@ -73,19 +74,37 @@ std::unique_ptr<Progetto> ProgettoCurve() {
     return p;
 }
 
-class RispostaSalva : public DialogServices {
+// The print dialog answered at once: print into `pdf`, or cancel.
+class RispostaStampa : public PrintServices {
 public:
-    explicit RispostaSalva(std::string percorso) : percorso_(std::move(percorso)) {}
-    std::string ApriFile(QWidget*, const std::string&, const std::string&) override { return {}; }
-    std::string SalvaFile(QWidget*, const std::string&, const std::string&, const std::string&,
-                          const std::string&) override {
-        return percorso_;
+    explicit RispostaStampa(std::string pdf) : pdf_(std::move(pdf)) { prima_ = SetPrintServices(this); }
+    ~RispostaStampa() override { SetPrintServices(prima_); }
+    bool Stampa(QWidget*, QPrinter& printer, int minPage, int maxPage) override {
+        chiesto.push_back({minPage, maxPage});
+        if (annulla) return false;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(pdf_));
+        return true;
     }
-    bool ScegliColore(QWidget*, TColor&) override { return false; }
+    bool ImpostaStampante(QWidget*, QPrinter&) override { return false; }
+
+    bool annulla = false;
+    std::vector<std::pair<int, int>> chiesto;
 
 private:
-    std::string percorso_;
+    std::string pdf_;
+    PrintServices* prima_ = nullptr;
 };
+
+std::string Esegui(const QString& programma, const QStringList& argomenti, bool* avviato = nullptr) {
+    QProcess p;
+    p.start(programma, argomenti);
+    const bool ok = p.waitForStarted();
+    if (avviato) *avviato = ok;
+    if (!ok) return {};
+    p.waitForFinished();
+    return QString::fromUtf8(p.readAllStandardOutput()).toStdString();
+}
 
 }  // namespace
 
@@ -227,20 +246,42 @@ TEST_F(GraficoPalo, ReadOutAppearsOnlyWhileQueryIsTicked) {
               "  X: " + FormatValue(12.4, UDIM, 0) + "   Y: " + FormatValue(3000.6, UDIM, 0));
 }
 
-TEST_F(GraficoPalo, ExportWritesOnePagePdfAndTheCommandIsRegistered) {
+TEST_F(GraficoPalo, PrintGoesThroughThePrintDialogOntoOnePageAndTheCommandIsRegistered) {
     auto p = ProgettoCurve();
     ASSERT_TRUE(ShowDiagrammaCaricoCedimento(*p, 1, nullptr));
+    TfrmChart* w = frmChartCC();
+    ASSERT_NE(w->Azione("Esporta pdf diagramma"), nullptr);
     TempDir dir("grafico_palo");
+    {
+        // Cancelled: nothing printed.
+        const std::string annullato = (dir.Path() / "annullato.pdf").string();
+        RispostaStampa risposta(annullato);
+        risposta.annulla = true;
+        EXPECT_FALSE(w->Stampa1Click());
+        EXPECT_EQ(risposta.chiesto, (std::vector<std::pair<int, int>>{{1, 1}}));
+        EXPECT_FALSE(QFile::exists(QString::fromStdString(annullato)));
+    }
     const std::string percorso = (dir.Path() / "diagramma.pdf").string();
-    RispostaSalva risposta(percorso);
-    DialogServices* prima = SetDialogServices(&risposta);
-    EXPECT_TRUE(frmChartCC()->Stampa1Click());
-    SetDialogServices(prima);
+    {
+        // The menu item asks the print dialog for one page and prints there.
+        RispostaStampa risposta(percorso);
+        w->Azione("Esporta pdf diagramma")->trigger();
+        EXPECT_EQ(risposta.chiesto, (std::vector<std::pair<int, int>>{{1, 1}}));
+    }
     QFile f(QString::fromStdString(percorso));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QByteArray dati = f.readAll();
-    EXPECT_TRUE(dati.startsWith("%PDF"));
-    EXPECT_EQ(dati.count("/Type /Page") - dati.count("/Type /Pages"), 1) << "one page";
+    EXPECT_TRUE(f.readAll().startsWith("%PDF"));
+    bool avviato = false;
+    const std::string info = Esegui("pdfinfo", {QString::fromStdString(percorso)}, &avviato);
+    if (avviato) {
+        EXPECT_NE(info.find("Pages:"), std::string::npos) << info;
+        EXPECT_TRUE(QString::fromStdString(info).contains(QRegularExpression("Pages:\\s+1\\n"))) << info;
+        // The chart itself is on the sheet: its title as text.
+        const std::string testo = Esegui("pdftotext", {QString::fromStdString(percorso), "-"});
+        EXPECT_NE(testo.find("Diagramma carico-cedimento"), std::string::npos) << testo;
+    } else {
+        ADD_FAILURE() << "pdfinfo (poppler-utils) non installato";
+    }
 
     RegistraComandiRisultati();
     EXPECT_TRUE(Comandi().Registrato("Diagramma carico-cedimento V"));
