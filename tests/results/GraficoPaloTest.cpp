@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QImage>
 #include <QPrinter>
 #include <QLabel>
 #include <QProcess>
@@ -14,6 +15,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QToolButton>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -279,6 +281,23 @@ TEST_F(GraficoPalo, PrintGoesThroughThePrintDialogOntoOnePageAndTheCommandIsRegi
         // The chart itself is on the sheet: its title as text.
         const std::string testo = Esegui("pdftotext", {QString::fromStdString(percorso), "-"});
         EXPECT_NE(testo.find("Diagramma carico-cedimento"), std::string::npos) << testo;
+        // Drawn inside the page's margins: paper white all round them.
+        const std::string base = (dir.Path() / "foglio").string();
+        Esegui("pdftoppm", {"-png", "-r", "40", "-singlefile", QString::fromStdString(percorso),
+                            QString::fromStdString(base)});
+        const QImage foglio(QString::fromStdString(base + ".png"));
+        ASSERT_FALSE(foglio.isNull());
+        foglio.save(QString::fromStdString((std::filesystem::temp_directory_path() / "zorq_grafico_stampa.png").string()));
+        int dentro = 0, fuori = 0;
+        for (int y = 0; y < foglio.height(); ++y)
+            for (int x = 0; x < foglio.width(); ++x) {
+                const bool bianco = qGray(foglio.pixel(x, y)) > 250;
+                const bool margine = x < foglio.width() * 13 / 100 || x > foglio.width() * 87 / 100 ||
+                                     y < foglio.height() * 18 / 100 || y > foglio.height() * 82 / 100;
+                if (!bianco) ++(margine ? fuori : dentro);
+            }
+        EXPECT_GT(dentro, 500);
+        EXPECT_EQ(fuori, 0);
     } else {
         ADD_FAILURE() << "pdfinfo (poppler-utils) non installato";
     }
