@@ -217,8 +217,8 @@ cPoligono IngombroAbaco(ModelloGrafica& m) {
         const QzFont legenda = conFont ? CreateFontLog(e->font1, e->colore1) : QzFont();
         cPointR a, b;
         if (RiquadroAbaco(m.P, v, *d, conFont ? &legenda : nullptr, QtTextExtent, a, b)) {
-            lo = lo.Min(a * (1.0 / ScalaGrafica));
-            hi = hi.Max(b * (1.0 / ScalaGrafica));
+            lo = lo.Min((a - cPointR(1, 1)) * (1.0 / ScalaGrafica));
+            hi = hi.Max((b + cPointR(1, 1)) * (1.0 / ScalaGrafica));
         }
     }
     return cPoligono(lo, hi);
@@ -251,6 +251,7 @@ void EstendiPerLegendeTerreni(ModelloGrafica& m, cPointR& lo, cPointR& hi) {
                                              a, b);
     }
     if (!legende) return;
-    lo = lo.Min(a * (1.0 / ScalaGrafica));
-    hi = hi.Max(b * (1.0 / ScalaGrafica));
+    // One logical unit more on each side: the limits truncate.
+    lo = lo.Min((a - cPointR(1, 1)) * (1.0 / ScalaGrafica));
+    hi = hi.Max((b + cPointR(1, 1)) * (1.0 / ScalaGrafica));
 }

@@ -280,7 +280,9 @@ TEST_F(VistePaloTest, ColumnsWithoutEnvelopeExtremesShowFrameAndTitleOnly) {
         for (const char* t : titoli) EXPECT_EQ(Testi(t), 1) << t;
         const size_t conScala = 5 - k.vuote.size();
         EXPECT_EQ(Di(CanvasItem::Polygon).size(), conScala + (k.vista == 20 && !tutte ? 1u : 0u));
-        if (k.sovrapposti) EXPECT_EQ(Di(CanvasItem::Polyline).size(), conScala);
+        if (k.sovrapposti) {
+            EXPECT_EQ(Di(CanvasItem::Polyline).size(), conScala);
+        }
         // Every diagram drawn stays inside a column's frame.
         const auto cornici = Di(CanvasItem::Rectangle);
         for (const CanvasItem& i : c.items) {
