@@ -430,6 +430,33 @@ protected:
     }
 };
 
+TEST_F(SezionePaloTest, SoilLegendsOfThePileSectionStayInsideTheFrameEvenWhereDragged) {
+    for (bool trascinata : {false, true}) {
+        SCOPED_TRACE(trascinata);
+        auto p = ProgettoPalo();
+        Strati(*p, {4, 8, 30}, {1.3, 1.0, 1.15});
+        p->opzGrafica.descrizioneTerreni = 1;
+        // The second stratum's legend dragged far right and down.
+        if (trascinata) *p->puntiStrati.Get(1) = cPointR(2500, -900);
+        ModelloGrafica m(*p);
+        m.Costruisci();
+        ASSERT_EQ(m.Vista(), 1);
+        m.SelectFontsVista();
+        MisuraQtCanvas q;
+        QZ_Dxf d(&q);
+        DrawVista(m, &d);
+        const int destra = static_cast<int>(100 * m.EstremiSezione[1].x);
+        RecordingCanvas legende;
+        for (const CanvasItem& i : q.items)
+            if (i.kind == CanvasItem::Text && i.points[0].x > destra) legende.items.push_back(i);
+        EXPECT_GE(legende.items.size(), 12u);
+        EXPECT_EQ(TestiFuoriDai(legende, DrawingLimits()), std::vector<std::string>{});
+        if (trascinata) {
+            EXPECT_GT(DrawingLimits()[1], 2500);
+        }
+    }
+}
+
 TEST_F(SezionePaloTest, EnlargementProfile) {
     auto p = ProgettoPalo();
     p->palo.quotaTesta = 1;
