@@ -182,6 +182,38 @@ TEST_F(ExportTest, RectangleWiderThanLongKeepsTheFrameThatHoldsItInTheDxfLimits)
     EXPECT_NE(r.find("closed 600,350 1000,350 1000,650 600,650"), std::string::npos) << r;
 }
 
+TEST_F(ExportTest, BitmapOfTheStratigraphySectionHoldsTheSoilLegendWhole) {
+    Apri();
+    ProgettoCorrente().opzGrafica.descrizioneTerreni = 1;
+    TfrmGrafica* w = Finestra();
+    w->M.SottoVista(3);
+    StatoVistaGrafica& s = StatoVista();
+    s.FaseSezione = 1;
+    s.DirezioneSezione = 1;
+    s.PuntoSezione = cPointR(5, 4);
+    s.PuntoSezione3D = cPoint3D(5, 4, 0);
+    w->M.ComputeViewExtents();
+    w->M.SelectFontsVista();
+    TempDir d("output_sezione");
+    SaveAnswers dlg;
+    dlg.answers.push_back({d / "s.bmp", 1});
+    w->btDxf->click();
+    QImage img;
+    ASSERT_TRUE(img.load(QString::fromStdString(d / "s.bmp")));
+    img.save(QString::fromStdString((fs::temp_directory_path() / "zorq_sezione_bmp.png").string()));
+    // The drawing area: the client less the side and bottom tool bars. The
+    // legend is drawn right of the section's right end, and nothing reaches
+    // the area's right edge.
+    const int destra = img.width() - w->LarghezzaDestra(), basso = img.height() - w->AltezzaBasso();
+    const int fine = D(static_cast<int>(100 * w->M.EstremiSezione[1].x), 0).x();
+    int legenda = 0;
+    for (int y = 0; y < basso; ++y) {
+        for (int x = fine + 3; x < destra; ++x) legenda += qGray(img.pixel(x, y)) < 128;
+        for (int x = destra - 4; x < destra; ++x) EXPECT_GT(qGray(img.pixel(x, y)), 200) << x << "," << y;
+    }
+    EXPECT_GT(legenda, 100);
+}
+
 TEST_F(ExportTest, BareNameTakesTheChosenFilterAndCancelWritesNothing) {
     Apri();
     TfrmGrafica* w = Finestra();
