@@ -80,7 +80,11 @@ std::unique_ptr<Progetto> ProgettoCurve() {
 class RispostaStampa : public PrintServices {
 public:
     explicit RispostaStampa(std::string pdf) : pdf_(std::move(pdf)) { prima_ = SetPrintServices(this); }
-    ~RispostaStampa() override { SetPrintServices(prima_); }
+    ~RispostaStampa() override {
+        // The program's printer goes back to the platform's own output.
+        StampanteApplicazione().setOutputFileName(QString());
+        SetPrintServices(prima_);
+    }
     bool Stampa(QWidget*, QPrinter& printer, int minPage, int maxPage) override {
         chiesto.push_back({minPage, maxPage});
         if (annulla) return false;
