@@ -31,6 +31,7 @@ bool TipoEsercizio(int tipo) { return tipo >= COMB_SLEQ && tipo <= COMB_SLER; }
 
 } // namespace
 
+bool TensioniVerificate(const VERIFICA_NODO& v) { return v.verificato != 0 && v.tensioniVerificate != 0; }
 bool CapacitaVerificata(const VERIFICA_NODO& v) { return v.verificato != 0 && v.capacitaVerificata != 0; }
 bool TaglioVerificato(const VERIFICA_NODO& v) { return v.verificato != 0 && v.taglioVerificato != 0; }
 bool CotTetaCalcolata(const VERIFICA_NODO& v) { return TaglioVerificato(v) && v.conCotTeta != 0; }
@@ -556,6 +557,7 @@ std::vector<VERIFICA_NODO> cArmaturaPalo::CheckSezioni(int combinazione, int fil
             if (d.statoLimite == 0) {
                 if (modo == 1 && sezione_) ArmaturaServizio(*sezione_, z);
                 const double impegno = escluso ? -1 : VerificheEsercizio(v, c, i, z, M, N, T);
+                if (impegno >= 0) v.tensioniVerificate = 1;
                 // Later combinations of equal utilisation replace earlier ones,
                 // as for the bending factor.
                 if (!inviluppo || impegno >= impegnoTensioni) {

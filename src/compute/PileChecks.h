@@ -45,8 +45,10 @@ struct VERIFICA_NODO {
     // 1 once the node was checked; a check stopped by the user leaves the
     // nodes it did not reach at 0, and they are no results.
     int32_t verificato = 0;
-    // Which checks ran at the node: the bending capacity; a shear
-    // resistance; a shear rule with a strut inclination (cot theta).
+    // Which checks ran at the node: the stresses of a service combination;
+    // the bending capacity; a shear resistance; a shear rule with a strut
+    // inclination (cot theta).
+    int32_t tensioniVerificate = 0;
     int32_t capacitaVerificata = 0;
     int32_t taglioVerificato = 0;
     int32_t conCotTeta = 0;
@@ -59,10 +61,12 @@ struct VERIFICA_NODO {
 };
 
 // What a row shows, the same in every window and in the report: a value
-// that was not computed is no pass. The bending capacity was checked; a shear
+// that was not computed is no pass. Stresses were computed (an excluded
+// combination has none); the bending capacity was checked; a shear
 // resistance was computed (VRd and its factor exist); the shear rule gave a
 // cot theta (the rules of design codes 0 and 1, the tube and the generic
 // section have none).
+bool TensioniVerificate(const VERIFICA_NODO& v);
 bool CapacitaVerificata(const VERIFICA_NODO& v);
 bool TaglioVerificato(const VERIFICA_NODO& v);
 bool CotTetaCalcolata(const VERIFICA_NODO& v);
