@@ -280,6 +280,11 @@ TEST(PileChecks, TheEnvelopeRowCarriesTheActionsOfTheGoverningCombination) {
                 EXPECT_DOUBLE_EQ(r.sigmaS, solo[i].sigmaS) << i;
             }
         }
+        // Alone, the excluded combination shows its actions but no stresses.
+        auto escluso = VerificaSezioni(f.palo, 3, 0, 1.0);
+        EXPECT_EQ(escluso[0].sforzoNormale, 5000) << caso.nome;
+        EXPECT_FALSE(TensioniVerificate(escluso[0])) << caso.nome;
+        EXPECT_TRUE(TensioniVerificate(solo[0]) || caso.tipo.statoLimite == 1) << caso.nome;
     }
     ClearErrori();
 }

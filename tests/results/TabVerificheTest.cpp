@@ -292,6 +292,8 @@ TEST_F(Tabelle, ValuesTheCheckDidNotComputeShowDashesNeverAPass) {
         EXPECT_EQ(cella.testo, "--") << c;
         EXPECT_EQ(cella.colore, clBlack) << c;
     }
+    w->PageControl1->setCurrentIndex(Taglio);
+    RenderWindow(w.get(), "verifiche_strutturali_taglio_non_calcolato.png");
 
     // A crack width that could not be computed is a failed check; an
     // uncracked node shows its width of 0; an excluded combination no stresses.
