@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "compute/CircularBars.h"
@@ -399,7 +400,8 @@ void cArmaturaPalo::VerificaUltimaCA(VERIFICA_NODO& v, int c, double z, double M
     v.capacitaVerificata = 1;
     v.rapportoFlessione = std::max(v.rapportoFlessione, fsRichiesto / CS);
     if (inviluppo) {
-        if (CS <= v.cs) {
+        if (CS <= csGoverno_) {
+            csGoverno_ = CS;
             v.mu = Mu;
             v.nu = Nu;
             v.sforzoNormale = N;
@@ -467,7 +469,8 @@ void cArmaturaPalo::VerificaUltimaGenerica(VERIFICA_NODO& v, int i, double M, do
     double CS = std::fabs(M) > 0 ? Mr / std::fabs(M) : 100.0;
     // The factor falls as |M| grows: the governing combination is the one
     // with the largest moment, and its N and T go with it.
-    if (!inviluppo || CS <= v.cs) {
+    if (!inviluppo || CS <= csGoverno_) {
+        csGoverno_ = CS;
         v.momentoAgente = M;
         v.sforzoNormale = N;
         taglioFlessione_ = T;
@@ -526,6 +529,7 @@ std::vector<VERIFICA_NODO> cArmaturaPalo::CheckSezioni(int combinazione, int fil
         // Utilisation of the stress-check combination that governs the node.
         double impegnoTensioni = -1;
         taglioFlessione_ = 0;
+        csGoverno_ = std::numeric_limits<double>::infinity();
         for (int c = 0; c < nc; ++c) {
             if (!inviluppo && c != combinazione) continue;
             const RISULTATO_PALO& r = p.risultati[static_cast<size_t>(c)];

@@ -127,7 +127,9 @@ private:
     std::unique_ptr<AnalisiSezione> sezione_;
     MATERIALE_SEZIONE materiale_;
     bool materialeOk_ = false;
-    // T of the capacity combination that governs the current node in bending.
+    // The smallest bending factor met at the current node (not capped like
+    // the row's) and the T of the combination that gave it.
+    double csGoverno_ = 0;
     double taglioFlessione_ = 0;
     // The bars sezione_ holds from ArmaturaServizio: 0 upper stretch, 1 lower
     // stretch, 2 tube, -1 other bars (the nodes of one stretch share them).

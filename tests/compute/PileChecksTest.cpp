@@ -150,6 +150,18 @@ TEST(PileChecks, ShearRatioOfExactlyOneFailsOnceAndTheEnvelopeKeepsTheGoverningC
     EXPECT_EQ(righe[2].momentoAgente, 6000);
     EXPECT_EQ(ErroriConCodice(ERR_TAGLIO_PALO), 1);
 
+    // Factors above the start value of the row: the smaller one still
+    // governs the actions.
+    f.Azioni(0, 10, 0, 100);   // factor 3000
+    f.Azioni(1, 20, 0, 200);   // factor 1500
+    f.Azioni(2, 15, 0, 300);   // factor 2000
+    righe = VerificaSezioni(f.palo, -1, 1, 1.5);
+    EXPECT_EQ(righe[2].momentoAgente, 20);
+    EXPECT_EQ(righe[2].sforzoNormale, 200);
+    f.Azioni(0, 1000, vrd, 100);
+    f.Azioni(1, 6000, 10, 200);
+    f.Azioni(2, 0, 0, 300);
+
     // One combination with a zero moment: factor 100.
     righe = VerificaSezioni(f.palo, 2, 1, 1.5);
     EXPECT_EQ(righe[0].cs, 100);
