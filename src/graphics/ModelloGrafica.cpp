@@ -70,6 +70,9 @@ void ModelloGrafica::Costruisci() {
     else if (Modo() == MODO_RILEVATO) ImpostaVistaRilevato();
     ComputeViewExtents();
     ResetFontTable();
+    // The soil legends of the stratigraphy are measured in the fonts the
+    // table has only now.
+    if (Vista() == 1) ComputeViewExtents();
     ChiaviViste = {"PIANTA",     "STRATIGRAFIA", "ABACHI1",     "ABACHI2",      "ABACHI3",       "ABACHI4",
                    "ABACHI5",    "ABACHI6",      "CUNEOROTT",   "SOLIDOPRESX",  "SOLIDOPRESY",   "TENSVERTX",
                    "TENSVERTY",  "TENSORIZX",    "TENSORIZY",   "BULBOX",       "BULBOY",        "CEDIMENTO",
@@ -233,6 +236,7 @@ void ModelloGrafica::ComputeViewExtents() {
     if (!frame.IsEmpty()) {
         cPointR lo, hi;
         frame.BoundingBox(&lo, &hi);
+        EstendiPerLegendeTerreni(*this, lo, hi);
         const double sc = ScalaGrafica;
         const cPointR mm = s.MargineMondo;
         std::array<int32_t, 4>& l = DrawingLimits();

@@ -530,6 +530,13 @@ TEST_F(FoglioInterazioneTest, ReadOutOfASingleCombination) {
     f.ShowSollecitazioni(&sotto);
     EXPECT_EQ(w->Testo(0), "Y = 10.00 " + UnitName(LUNG1));
     EXPECT_EQ(w->Testo(7), "M = " + FormatValueUnit(0, MOMENTO, 0));
+    // Stirrups that carry no shear: no resistance was computed, and the line
+    // is neither red nor a value that passes.
+    palo.armatura.taglioStaffe = 0;
+    f.SetCombinazione(0, 1);
+    f.ShowSollecitazioni(nullptr);
+    EXPECT_EQ(w->Testo(4), "VRd = --");
+    EXPECT_EQ(w->Colore(4), 0);
 }
 
 TEST_F(FoglioInterazioneTest, ReadOutOfAServiceCombinationByStresses) {

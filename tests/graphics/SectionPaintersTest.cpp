@@ -12,6 +12,7 @@
 
 #include "GraficaFixture.h"
 #include "core/DxfHeader.h"
+#include "core/LogFont.h"
 #include "graphics/DrawUtility.h"
 #include "graphics/FailureMechanism.h"
 #include "graphics/PressureSections.h"
@@ -76,6 +77,49 @@ protected:
 };
 
 // ---------------------------------------------------------------- sections
+
+TEST_F(SezioniTest, SoilLegendsOfTheSectionsAndColumnsStayInsideTheFittedFrame) {
+    // The legends stand right of the section's right end (of the third
+    // column): the fit holds them whole, in the view's own font and in a
+    // much larger one; without legends the frame is the section's own.
+    struct Caso {
+        int sottoVista;  // 2 columns, 3 section X-X, 4 section Y-Y
+        int punti;       // font of the view's entry, 0: the table's
+    };
+    const Caso casi[] = {{3, 0}, {4, 0}, {2, 0}, {3, 36}, {4, 36}, {2, 36}};
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.sottoVista * 100 + k.punti);
+        auto p = Nuovo();
+        Strati(*p, {{-1.5, -2, -2.5}, {-4, -4.5, -5}, {-8, -8, -9}});
+        TrePlinti(*p);
+        p->opzGrafica.descrizioneTerreni = 1;
+        ModelloGrafica m(*p);
+        m.Costruisci();
+        if (k.punti) p->fontViste.Get(1, k.sottoVista)->font1.lfHeight = HeightFromPoints(k.punti);
+        if (k.sottoVista == 2) m.SottoVista(2);
+        else Sezione(m, k.sottoVista == 3 ? 1 : 2, cPointR(6, 2));
+        m.SelectFontsVista();
+        MisuraQtCanvas q;
+        QZ_Dxf d(&q);
+        DrawVista(m, &d);
+        // The legends: the texts right of the section's right end, or of the
+        // third column at 11 m.
+        const int destra = k.sottoVista == 2 ? 1100 : static_cast<int>(100 * m.EstremiSezione[1].x);
+        RecordingCanvas legende;
+        for (const CanvasItem& i : q.items)
+            if (i.kind == CanvasItem::Text && i.points[0].x > destra) legende.items.push_back(i);
+        int sabbia = 0;
+        for (const CanvasItem* t : legende.Texts()) sabbia += t->text == "Sabbia";
+        EXPECT_EQ(sabbia, 2);
+        EXPECT_GE(legende.items.size(), 12u);
+        EXPECT_EQ(TestiFuoriDai(legende, DrawingLimits()), std::vector<std::string>{});
+        const std::array<int32_t, 4> conLegende = DrawingLimits();
+        p->opzGrafica.descrizioneTerreni = 0;
+        m.ComputeViewExtents();
+        EXPECT_LT(DrawingLimits()[1], conLegende[1]);
+        EXPECT_EQ(DrawingLimits()[0], conLegende[0]);
+    }
+}
 
 TEST_F(SezioniTest, HorizontalStrataShowTheirThicknessesAtBothEndsAndAtThePoint) {
     auto p = Nuovo();

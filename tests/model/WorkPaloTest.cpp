@@ -287,11 +287,11 @@ TEST(WorkPalo, TruncatedOrForeignBytesAreReadErrors) {
 TEST(WorkPalo, SafetyFactorsAtTheirLimits) {
     RISULTATO_PALO r;
     r.coppie[3] = {400, 300};
-    EXPECT_EQ(r.PortanzaProgetto(), 400);
+    EXPECT_EQ(r.PortanzaProgetto(), 300);
     r.N = 0.004;
     EXPECT_EQ(r.FattoreSicurezza(), 1000);
     r.N = -200;
-    EXPECT_EQ(r.FattoreSicurezza(), 2);
+    EXPECT_EQ(r.FattoreSicurezza(), 1.5);
 
     PaloDiProva f(3, 4, 1, 4);
     cWorkPalo& p = f.P();
@@ -343,7 +343,8 @@ TEST(WorkPalo, SectionAtDepthAndQuantityExtremes) {
     p.armatura.diametroFerriInf = 20;
     p.armatura.profonditaCambio = 4;
     EXPECT_NEAR(p.AreaArmatura(3.99), 10 * 3.14159265358979, 1e-9);
-    EXPECT_NEAR(p.AreaArmatura(4), 5 * 3.14159265358979, 1e-9);
+    EXPECT_NEAR(p.AreaArmatura(4), 10 * 3.14159265358979, 1e-9);  // at the split: the upper bars
+    EXPECT_NEAR(p.AreaArmatura(4.01), 5 * 3.14159265358979, 1e-9);
     p.UniformaArmatura();
     EXPECT_EQ(p.armatura.nFerriSup, 5);
 
@@ -486,4 +487,42 @@ TEST(WorkPalo, ServiceStressLimitsByCombinationType) {
     p.TensioniAmmissibiliSLE(2, c, s);  // not a service type: untouched
     EXPECT_EQ(c, -1);
     EXPECT_EQ(s, -1);
+}
+
+TEST(WorkPalo, DesignBearingIsTheSmallerValueAndAnUnfilledFieldIsNoCapacity) {
+    struct Caso {
+        double media, minima, N, Pd, eta;
+    };
+    const Caso casi[] = {
+        {1200, 1180, 1190, 1180, 1180.0 / 1190.0},  // fails: the larger value would pass
+        {1180, 1200, 1190, 1180, 1180.0 / 1190.0},
+        {1500, 0, 1000, 1500, 1.5},      // design codes 0 and 1: only the mean field is filled
+        {0, 900, 1000, 900, 0.9},
+        {0, 0, 1000, 0, 0},
+        {150000, 130000, 65000, 130000, 2},
+    };
+    for (const Caso& c : casi) {
+        RISULTATO_PALO r;
+        r.coppie[3] = {c.media, c.minima};
+        r.N = c.N;
+        EXPECT_EQ(r.PortanzaProgetto(), c.Pd) << c.media << " " << c.minima;
+        EXPECT_NEAR(r.FattoreSicurezza(), c.eta, 1e-12) << c.media << " " << c.minima;
+    }
+}
+
+TEST(WorkPalo, ANodeAtTheSplitDepthBelongsToTheUpperStretch) {
+    ARMATURA_PALO a;
+    a.profonditaCambio = 6;
+    struct Caso {
+        double profondita;
+        bool inferiore;
+    };
+    // Node 50 of a 12 m pile in 100 elements, summed in m and in cm.
+    const double nodoM = 50 * (12.0 / 100), nodoCm = 50 * (1200.0 / 100) / 100;
+    for (const Caso& c : {Caso{0, false}, Caso{5.99, false}, Caso{6, false}, Caso{nodoM, false},
+                          Caso{nodoCm, false}, Caso{6 + 1e-9, false}, Caso{6.001, true}, Caso{12, true},
+                          Caso{-6, false}, Caso{-6.12, true}})
+        EXPECT_EQ(a.TrattoInferiore(c.profondita), c.inferiore) << c.profondita;
+    a.profonditaCambio = 0;  // one stretch
+    EXPECT_FALSE(a.TrattoInferiore(12));
 }

@@ -289,3 +289,42 @@ TEST_F(Tabelle, TheSheetOpensOnceAndReTargetsThroughItsHook) {
     corrente.opzSle = sle;
     corrente.opzTipoPalo = tipo;
 }
+
+TEST_F(Tabelle, ValuesTheCheckDidNotComputeShowDashesNeverAPass) {
+    // Under the 1996 code the shear rule has no cot theta; under NTC it has.
+    for (int gruppo : {1, 2}) {
+        palo->gruppoNormativa = gruppo;
+        auto righe = Righe(A1);
+        auto w = Apri(A1, righe);
+        const Cella cot = Leggi(w->QzGrid2, 7, 1);
+        EXPECT_EQ(cot.testo, gruppo == 1 ? "--" : w->QzGrid2->ConvertDataToGrid(7, righe[0].cotTeta).toStdString());
+        EXPECT_NE(Leggi(w->QzGrid2, 5, 1).testo, "--");
+    }
+    // Stirrups that carry no shear: no resistance, no factor, neither red nor a pass.
+    palo->armatura.taglioStaffe = 0;
+    auto righe = Righe(A1);
+    auto w = Apri(A1, righe);
+    for (int c = 3; c <= 7; ++c) {
+        const Cella cella = Leggi(w->QzGrid2, c, 1);
+        EXPECT_EQ(cella.testo, "--") << c;
+        EXPECT_EQ(cella.colore, clBlack) << c;
+    }
+    w->PageControl1->setCurrentIndex(Taglio);
+    RenderWindow(w.get(), "verifiche_strutturali_taglio_non_calcolato.png");
+
+    // A crack width that could not be computed is a failed check; an
+    // uncracked node shows its width of 0; an excluded combination no stresses.
+    auto rara = Righe(Rara);
+    rara[0].aperturaFessure.fallita = 1;
+    rara[0].aperturaFessure.apertura = -1;
+    rara[1].aperturaFessure = APERTURA_FESSURE{};
+    rara[2].tensioniVerificate = 0;
+    auto r = Apri(Rara, rara);
+    const Cella fallita = Leggi(r->QzGrid4, 9, 1);
+    EXPECT_EQ(fallita.testo, "--");
+    EXPECT_EQ(fallita.colore, clRed);
+    const Cella zero = Leggi(r->QzGrid4, 9, 2);
+    EXPECT_EQ(zero.testo, r->QzGrid4->ConvertDataToGrid(9, 0.0).toStdString());
+    EXPECT_EQ(zero.colore, clBlack);
+    for (int c = 2; c <= 5; ++c) EXPECT_EQ(Leggi(r->QzGrid3, c, 3).testo, "--") << c;
+}
