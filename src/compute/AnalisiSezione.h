@@ -10,6 +10,7 @@
 // moments kg cm inside the section (kg m in the points handed out), bar,
 // stirrup and tube diameters mm. Coordinates are relative to the centroid of
 // the first polygon.
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -191,7 +192,12 @@ public:
     void ImpostaFattoreTrazione(double f);
 
     // ---- laws and integration ----
-    double Deformazione(double x, double y) const;
+    // The strain of the current plane at (x, y), 0 below 1e-12 (inline: every
+    // integration evaluates it at each vertex and bar).
+    double Deformazione(double x, double y) const {
+        const double e = deformazione.x * x + deformazione.y * y + deformazione.z;
+        return std::fabs(e) < 1e-12 ? 0.0 : e;
+    }
     // Fills both laws of a polygon; returns 1 when the confined law is the
     // active one, 0 for the unconfined law, -1 for an unknown material kind.
     int ImpostaLegge(const MATERIALE_SEZIONE& m, cCaratteristiche& nonConfinata, cCaratteristiche& confinata,
@@ -312,6 +318,14 @@ private:
     };
     mutable std::vector<Convessita> convessita_;
     std::vector<IntegraliArea> integraliPoligoni;  // whole-polygon integrals (set-up)
+    std::vector<bool> foriPoligoni;                // IsForo of each polygon (set-up)
+    bool Foro(int i) const;
+    // The unit direction of the neutral axis, computed once for the axis it
+    // was asked for: the trial planes of a search ask for it three times.
+    cPointR DirezioneAsse() const;
+    mutable cPointR direzioneDa_{0, 0}, direzioneA_{0, 0}, direzione_{1, 0};
+    mutable bool direzioneNota_ = false;
+
     // Scratch buffers of the clipping (no allocation in the inner loops).
     std::vector<cPointR> buf1, buf2;
     std::vector<double> eps1, eps2;

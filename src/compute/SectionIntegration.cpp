@@ -25,7 +25,7 @@ int TagliaLivello(const cPointR* v, const double* e, int n, double livello, bool
         }
         if ((ei - livello) * (ej - livello) < 0) {
             const cPointR d = v[j] - v[i];
-            const double len = d.Length();
+            const double len = std::sqrt(d.x * d.x + d.y * d.y);  // d.Length(), inline
             if (len >= 1e-6) {
                 const double f = (livello - ei) / (ej - ei);
                 if (f * len >= 1e-8) {
@@ -40,11 +40,6 @@ int TagliaLivello(const cPointR* v, const double* e, int n, double livello, bool
 }
 
 }  // namespace
-
-double AnalisiSezione::Deformazione(double x, double y) const {
-    const double e = deformazione.x * x + deformazione.y * y + deformazione.z;
-    return std::fabs(e) < 1e-12 ? 0.0 : e;
-}
 
 int AnalisiSezione::TagliaPerDeformazione(int n, const cPointR* v, double l1, double l2, cPointR* out,
                                           double* massima) const {

@@ -47,7 +47,7 @@ double AnalisiSezione::CurvaturaLimiteFerri() {
     y.bmin = 1e20;
     y.bmax = -1e20;
     y.ferriTesi = 0;
-    const cPointR u = Direzione(asse1, asse2);
+    const cPointR u = DirezioneAsse();
     for (const cFerriSezione& set : ferri) {
         const cCaratteristiche* l = Legge(set.poligono);
         if (l == nullptr) continue;
@@ -70,6 +70,22 @@ double AnalisiSezione::CurvaturaLimiteFerri() {
     return k;
 }
 
+cPointR AnalisiSezione::DirezioneAsse() const {
+    if (!direzioneNota_ || asse1.x != direzioneDa_.x || asse1.y != direzioneDa_.y || asse2.x != direzioneA_.x ||
+        asse2.y != direzioneA_.y) {
+        direzione_ = Direzione(asse1, asse2);
+        direzioneDa_ = asse1;
+        direzioneA_ = asse2;
+        direzioneNota_ = true;
+    }
+    return direzione_;
+}
+
+bool AnalisiSezione::Foro(int i) const {
+    const size_t k = static_cast<size_t>(i);
+    return k < foriPoligoni.size() ? foriPoligoni[k] : poligoni[k].IsForo();
+}
+
 void AnalisiSezione::CalcolaYLim() {
     if (!yLim) yLim.emplace();
     cYLimSez& y = *yLim;
@@ -77,10 +93,10 @@ void AnalisiSezione::CalcolaYLim() {
     y.poligonoMin = y.poligonoMax = -1;
     y.dmin = 1e10;
     y.dmax = -1e10;
-    const cPointR u = Direzione(asse1, asse2);
+    const cPointR u = DirezioneAsse();
     for (int i = 0; i < NumeroPoligoni(); ++i) {
         const cPoligonoSezione& p = poligoni[static_cast<size_t>(i)];
-        if (p.IsForo()) continue;
+        if (Foro(i)) continue;
         double alto = -1e20, basso = 1e20;
         for (const cPointR& v : p.vertici) {
             const double d = Distanza(asse1, u, v);
@@ -108,7 +124,7 @@ void AnalisiSezione::CalcolaYLim() {
 }
 
 void AnalisiSezione::ImpostaPianoDaAsse(double k) {
-    const cPointR u = Direzione(asse1, asse2);
+    const cPointR u = DirezioneAsse();
     const double d0 = Distanza(asse1, u, cPointR(0, 0));
     deformazione = cPoint3D(-k * u.y, k * u.x, k * d0);
 }
