@@ -52,7 +52,8 @@ void BM_ContornoDominio60(benchmark::State& state) {
 }
 BENCHMARK(BM_ContornoDominio60)->Unit(benchmark::kMicrosecond);
 
-// The fine domain of the chart window: 94 steps per pass give 199 points.
+// A fine domain: 94 steps per pass give 199 points;
+// the aim is 32 us on one core.
 void BM_ContornoDominio199(benchmark::State& state) {
     AnalisiSezione s = Palo60();
     size_t n = 0;
