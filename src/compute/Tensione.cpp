@@ -155,6 +155,8 @@ double cTensione::TensioniNodi(double rx, double ry, double rz, double nu) const
         PreparaRigheNodi(y0_, hy_, ry, rz, nodi, righe);
         return somma([&](int i, double* out) { ColonnaBoussinesq(x0_ + i * hx_ - rx, righe, out); });
     }
+    // Westergaard stays scalar: its corner formula takes the library's arc
+    // tangent, which a vector library would not reproduce to the bit.
     return somma([&](int i, double* out) {
         const double u = x0_ + i * hx_ - rx;
         for (int j = 0; j < nodi; ++j) {
