@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "compute/SectionMaterial.h"
+#include "compute/SectionStrips.h"
 #include "core/Lista.h"
 #include "core/PlaneGeometry.h"
 #include "core/Polygon.h"
@@ -325,6 +326,24 @@ private:
     cPointR DirezioneAsse() const;
     mutable cPointR direzioneDa_{0, 0}, direzioneA_{0, 0}, direzione_{1, 0};
     mutable bool direzioneNota_ = false;
+
+    // Strip integrals prepared for the direction of the planes being tried
+    // (SectionStrips.h). A direction is prepared when a second plane in a
+    // row has it, so that planes of ever new directions (the Newton steps of
+    // the plane for given forces) keep the plain clipping and pay nothing;
+    // two directions are kept per polygon, as a domain sweeps the axis both
+    // ways. Only planes integrated without the tangent stiffness use them.
+    struct StrisceAsse {
+        cStrisceDirezione direzioni[2];
+        int prossima = 0;
+        cPointR mancata{0, 0};
+    };
+    mutable std::vector<StrisceAsse> strisce_;
+    cPointR normalePiano_{0, 0};  // unit normal of the strain levels of the current plane
+    double gradientePiano_ = 0;   // strain per cm along it; 0: no strips for this plane
+    const cStrisceDirezione* Strisce(int i) const;
+    const cStrisceDirezione* strisceCorrenti_ = nullptr;  // of the polygon being integrated
+    double eminPoligono_ = 0, emaxPoligono_ = 0;          // its extreme vertex strains
 
     // Scratch buffers of the clipping (no allocation in the inner loops).
     std::vector<cPointR> buf1, buf2;

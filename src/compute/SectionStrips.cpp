@@ -1,0 +1,132 @@
+// Strip integrals of a section polygon for many lines of one direction.
+#include "compute/SectionStrips.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <numeric>
+
+void cStrisceDirezione::AggiungiLato(cPointR V, cPointR W, double* s) {
+    // The terms of PolygonMomentIntegrals for one edge, before scaling.
+    const double c = V.x * W.y - W.x * V.y;
+    s[0] += c;
+    s[1] += c * (V.x + W.x);
+    s[2] += c * (V.y + W.y);
+    s[3] += c * ((V.x + W.x) * (V.x + W.x) - V.x * W.x);
+    s[4] += c * ((V.y + W.y) * (V.y + W.y) - V.y * W.y);
+    s[5] += c * ((V.x + W.x) * (V.y + W.y) + V.x * V.y + W.x * W.y);
+    s[6] += c * (V.x + W.x) * (V.x * V.x + W.x * W.x);
+    s[7] += c * (V.y + W.y) * (V.y * V.y + W.y * W.y);
+    s[8] += c * (V.y * V.y * (3 * V.x + W.x) + W.y * W.y * (3 * W.x + V.x) + 2 * V.y * W.y * (V.x + W.x));
+    s[9] += c * (V.x * V.x * (3 * V.y + W.y) + W.x * W.x * (3 * W.y + V.y) + 2 * V.x * W.x * (V.y + W.y));
+}
+
+void cStrisceDirezione::Prepara(const cPointR* v, int n, cPointR normale) {
+    vertici_.assign(v, v + n);
+    normale_ = normale;
+    w_.resize(static_cast<size_t>(n));
+    for (int k = 0; k < n; ++k) w_[static_cast<size_t>(k)] = normale.x * v[k].x + normale.y * v[k].y;
+    // Edges by their lower end, highest first: the edges wholly above a line
+    // are then a leading run of this order.
+    std::vector<int> ordine(static_cast<size_t>(n));
+    std::iota(ordine.begin(), ordine.end(), 0);
+    auto basso = [&](int i) { return std::min(w_[static_cast<size_t>(i)], w_[static_cast<size_t>((i + 1) % n)]); };
+    std::sort(ordine.begin(), ordine.end(), [&](int a, int b) { return basso(a) > basso(b); });
+    basso_.resize(static_cast<size_t>(n));
+    cumulate_.assign(static_cast<size_t>(n + 1) * kTermini, 0.0);
+    for (int r = 0; r < n; ++r) {
+        const int i = ordine[static_cast<size_t>(r)];
+        basso_[static_cast<size_t>(r)] = basso(i);
+        double* s = &cumulate_[static_cast<size_t>(r + 1) * kTermini];
+        std::copy(s - kTermini, s, s);
+        AggiungiLato(v[i], v[(i + 1) % n], s);
+    }
+    intero_.assign(kTermini, 0.0);
+    for (int i = 0; i < n; ++i) AggiungiLato(v[i], v[(i + 1) % n], intero_.data());
+
+    livelli_ = w_;
+    std::sort(livelli_.begin(), livelli_.end());
+    livelli_.erase(std::unique(livelli_.begin(), livelli_.end()), livelli_.end());
+    const size_t m = livelli_.size();
+    primo_.assign(m + 1, 0);
+    attraversati_.clear();
+    for (size_t j = 0; j < m; ++j) {
+        primo_[j] = static_cast<int>(attraversati_.size());
+        if (j == 0) continue;  // no line at or below the lowest level cuts an edge
+        for (int i = 0; i < n; ++i) {
+            const double a = w_[static_cast<size_t>(i)], b = w_[static_cast<size_t>((i + 1) % n)];
+            if (std::min(a, b) <= livelli_[j - 1] && std::max(a, b) >= livelli_[j]) attraversati_.push_back(i);
+        }
+    }
+    primo_[m] = static_cast<int>(attraversati_.size());
+    ultimaNota_ = false;
+}
+
+bool cStrisceDirezione::PerDirezione(const std::vector<cPointR>& vertici, cPointR normale) const {
+    // Two normals of one direction computed from planes of different
+    // curvature differ in the last bits only; a line moved by that much moves
+    // by far less than the last digit any result keeps.
+    // The outline is compared bit for bit (a copy of it always matches).
+    return std::fabs(normale.x - normale_.x) < 1e-14 && std::fabs(normale.y - normale_.y) < 1e-14 &&
+           vertici.size() == vertici_.size() &&
+           std::memcmp(vertici.data(), vertici_.data(), vertici.size() * sizeof(cPointR)) == 0;
+}
+
+void cStrisceDirezione::Sopra(double h, double* s) const {
+    if (ultimaNota_ && h == ultimaH_) {
+        std::copy(ultima_, ultima_ + kTermini, s);
+        return;
+    }
+    const int n = static_cast<int>(vertici_.size());
+    // Edges wholly above the line: their running total.
+    const auto fine = std::partition_point(basso_.begin(), basso_.end(), [h](double b) { return b >= h; });
+    const double* c = &cumulate_[static_cast<size_t>(fine - basso_.begin()) * kTermini];
+    std::copy(c, c + kTermini, s);
+    // Edges crossing it: the piece above and the stretch of the line from
+    // the crossing to its foot H.
+    const size_t j = static_cast<size_t>(std::lower_bound(livelli_.begin(), livelli_.end(), h) - livelli_.begin());
+    if (j > 0 && j < livelli_.size()) {
+        const cPointR H = normale_ * h;
+        for (int k = primo_[j]; k < primo_[j + 1]; ++k) {
+            const int i = attraversati_[static_cast<size_t>(k)];
+            const int jj = i + 1 < n ? i + 1 : 0;
+            const double wi = w_[static_cast<size_t>(i)], wj = w_[static_cast<size_t>(jj)];
+            const cPointR V = vertici_[static_cast<size_t>(i)], W = vertici_[static_cast<size_t>(jj)];
+            const cPointR C = V + (W - V) * ((h - wi) / (wj - wi));
+            if (wi >= h) {
+                AggiungiLato(V, C, s);
+                AggiungiLato(C, H, s);
+            } else {
+                AggiungiLato(H, C, s);
+                AggiungiLato(C, W, s);
+            }
+        }
+    }
+    ultimaH_ = h;
+    std::copy(s, s + kTermini, ultima_);
+    ultimaNota_ = true;
+}
+
+double cStrisceDirezione::Striscia(double h1, double h2, bool tagliaSotto, bool tagliaSopra,
+                                   IntegraliPoligono& out) const {
+    double s[kTermini];
+    if (tagliaSotto)
+        Sopra(h1, s);
+    else
+        std::copy(intero_.begin(), intero_.end(), s);
+    if (tagliaSopra) {
+        double t[kTermini];
+        Sopra(h2, t);
+        for (int k = 0; k < kTermini; ++k) s[k] -= t[k];
+    }
+    out.x = s[1] / 6.0;
+    out.y = s[2] / 6.0;
+    out.xx = s[3] / 12.0;
+    out.yy = s[4] / 12.0;
+    out.xy = s[5] / 24.0;
+    out.xxx = s[6] / 20.0;
+    out.yyy = s[7] / 20.0;
+    out.xyy = s[8] / 60.0;
+    out.xxy = s[9] / 60.0;
+    return s[0] / 2.0;
+}
