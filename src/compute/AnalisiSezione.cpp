@@ -98,6 +98,7 @@ void AnalisiSezione::AggiungiPoligono(const cPoligonoSezione& p) {
     q.risultati[0] = q.risultati[1] = cPoint3D();
     integraliPoligoni.push_back(IntegraArea(q.vertici.data(), static_cast<int>(q.vertici.size())));
     foriPoligoni.push_back(q.IsForo());
+    strisce_.clear();
     poligoni.push_back(std::move(q));
     CalcolaProprieta();
 }

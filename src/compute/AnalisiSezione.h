@@ -333,6 +333,8 @@ private:
     // the plane for given forces) keep the plain clipping and pay nothing;
     // two directions are kept per polygon, as a domain sweeps the axis both
     // ways. Only planes integrated without the tangent stiffness use them.
+    // Like the whole-polygon integrals they hold the outlines as they were
+    // added: adding a polygon drops them.
     struct StrisceAsse {
         cStrisceDirezione direzioni[2];
         int prossima = 0;

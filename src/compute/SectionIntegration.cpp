@@ -166,7 +166,7 @@ const cStrisceDirezione* AnalisiSezione::Strisce(int i) const {
     StrisceAsse& s = strisce_[static_cast<size_t>(i)];
     const std::vector<cPointR>& v = poligoni[static_cast<size_t>(i)].vertici;
     for (const cStrisceDirezione& d : s.direzioni)
-        if (d.Preparata() && d.PerDirezione(v, normalePiano_)) return &d;
+        if (d.Preparata() && d.PerDirezione(normalePiano_)) return &d;
     if (normalePiano_.x != s.mancata.x || normalePiano_.y != s.mancata.y) {
         s.mancata = normalePiano_;
         return nullptr;
@@ -282,18 +282,24 @@ cPoint3D AnalisiSezione::ForzeFerri(const MATERIALE_SEZIONE& m, const cCaratteri
     cPoint3D R;
     double k[6] = {};
     int indice = 0;
+    // The plane and the switches in locals: the stress written into each bar
+    // could otherwise be the section's own data for all the compiler knows,
+    // and it would read them again for every bar.
+    const cPoint3D piano = deformazione, piano2 = deformazione2;
+    const bool nonLin = nonLineare == 1, ciclica = leggeCiclica == 1, rigidezze = calcolaRigidezze == 1;
+    const double quasiRotto = 0.75 * std::fabs(l.eps_4);
     for (FERRO& f : set.ferri) {
         const int ferro = indice++;
         if (f.escluso != 0) continue;
         const double x = f.posizione.x, y = f.posizione.y;
-        const double eps = Deformazione(x, y);
-        if (std::fabs(eps) >= 0.75 * std::fabs(l.eps_4)) quasiUltimo = 1;
+        double eps = piano.x * x + piano.y * y + piano.z;  // Deformazione(x, y)
+        if (std::fabs(eps) < 1e-12) eps = 0.0;
+        if (std::fabs(eps) >= quasiRotto) quasiUltimo = 1;
         int oltre = 0;
         double tang = Elin;
         double s;
-        if (nonLineare == 1) {
-            const double eps2 =
-                deformazione2.x * x + deformazione2.y * y + deformazione2.z;
+        if (nonLin) {
+            const double eps2 = piano2.x * x + piano2.y * y + piano2.z;
             s = TensioneFerro(l, ferro, eps, eps2, oltre, tang, &snervato, &rotto);
         } else {
             s = Elin * eps;
@@ -303,8 +309,8 @@ cPoint3D AnalisiSezione::ForzeFerri(const MATERIALE_SEZIONE& m, const cCaratteri
         R.z += F;
         R.x += F * x;
         R.y += F * y;
-        if (leggeCiclica == 1) TensioneFerroCiclica(ferro, s);
-        if (calcolaRigidezze == 1 && oltre == 0) {
+        if (ciclica) TensioneFerroCiclica(ferro, s);
+        if (rigidezze && oltre == 0) {
             const double ka = tang * f.area;
             k[0] += ka;
             k[1] += ka * x;

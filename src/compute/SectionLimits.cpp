@@ -13,6 +13,21 @@ inline double Distanza(cPointR a, cPointR u, cPointR p) {
     return std::fabs(d) < 1e-9 ? 0.0 : d;
 }
 
+// The extremes of the signed distances of n points, each as Distanza gives
+// it (alto and basso hold the start values). The snap to 0 never reverses an
+// order, so the extremes of the snapped distances are the snapped extremes:
+// the loop itself stays free of it.
+inline void EstremiDistanza(cPointR a, cPointR u, const cPointR* p, size_t n, double& alto, double& basso) {
+    double hi = alto, lo = basso;
+    for (size_t k = 0; k < n; ++k) {
+        const double d = u.x * (p[k].y - a.y) - u.y * (p[k].x - a.x);
+        hi = std::max(hi, d);
+        lo = std::min(lo, d);
+    }
+    alto = std::fabs(hi) < 1e-9 ? 0.0 : hi;
+    basso = std::fabs(lo) < 1e-9 ? 0.0 : lo;
+}
+
 inline cPointR Direzione(cPointR a, cPointR b) {
     cPointR d = b - a;
     const double l = d.Length();
@@ -98,11 +113,7 @@ void AnalisiSezione::CalcolaYLim() {
         const cPoligonoSezione& p = poligoni[static_cast<size_t>(i)];
         if (Foro(i)) continue;
         double alto = -1e20, basso = 1e20;
-        for (const cPointR& v : p.vertici) {
-            const double d = Distanza(asse1, u, v);
-            alto = std::max(alto, d);
-            basso = std::min(basso, d);
-        }
+        EstremiDistanza(asse1, u, p.vertici.data(), p.vertici.size(), alto, basso);
         if (alto > y.dmax) {
             y.dmax = alto;
             y.poligonoMax = i;

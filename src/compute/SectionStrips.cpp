@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <numeric>
 
 void cStrisceDirezione::AggiungiLato(cPointR V, cPointR W, double* s) {
@@ -49,9 +48,13 @@ void cStrisceDirezione::Prepara(const cPointR* v, int n, cPointR normale) {
     livelli_.erase(std::unique(livelli_.begin(), livelli_.end()), livelli_.end());
     const size_t m = livelli_.size();
     primo_.assign(m + 1, 0);
+    sopra_.assign(m + 1, 0);
     attraversati_.clear();
     for (size_t j = 0; j < m; ++j) {
         primo_[j] = static_cast<int>(attraversati_.size());
+        sopra_[j] = static_cast<int>(
+            std::partition_point(basso_.begin(), basso_.end(), [&](double b) { return b >= livelli_[j]; }) -
+            basso_.begin());
         if (j == 0) continue;  // no line at or below the lowest level cuts an edge
         for (int i = 0; i < n; ++i) {
             const double a = w_[static_cast<size_t>(i)], b = w_[static_cast<size_t>((i + 1) % n)];
@@ -62,14 +65,11 @@ void cStrisceDirezione::Prepara(const cPointR* v, int n, cPointR normale) {
     ultimaNota_ = false;
 }
 
-bool cStrisceDirezione::PerDirezione(const std::vector<cPointR>& vertici, cPointR normale) const {
+bool cStrisceDirezione::PerDirezione(cPointR normale) const {
     // Two normals of one direction computed from planes of different
     // curvature differ in the last bits only; a line moved by that much moves
     // by far less than the last digit any result keeps.
-    // The outline is compared bit for bit (a copy of it always matches).
-    return std::fabs(normale.x - normale_.x) < 1e-14 && std::fabs(normale.y - normale_.y) < 1e-14 &&
-           vertici.size() == vertici_.size() &&
-           std::memcmp(vertici.data(), vertici_.data(), vertici.size() * sizeof(cPointR)) == 0;
+    return std::fabs(normale.x - normale_.x) < 1e-14 && std::fabs(normale.y - normale_.y) < 1e-14;
 }
 
 void cStrisceDirezione::Sopra(double h, double* s) const {
@@ -78,13 +78,13 @@ void cStrisceDirezione::Sopra(double h, double* s) const {
         return;
     }
     const int n = static_cast<int>(vertici_.size());
+    // The band of the line: above level j - 1, not above level j.
+    const size_t j = static_cast<size_t>(std::lower_bound(livelli_.begin(), livelli_.end(), h) - livelli_.begin());
     // Edges wholly above the line: their running total.
-    const auto fine = std::partition_point(basso_.begin(), basso_.end(), [h](double b) { return b >= h; });
-    const double* c = &cumulate_[static_cast<size_t>(fine - basso_.begin()) * kTermini];
+    const double* c = &cumulate_[static_cast<size_t>(sopra_[j]) * kTermini];
     std::copy(c, c + kTermini, s);
     // Edges crossing it: the piece above and the stretch of the line from
     // the crossing to its foot H.
-    const size_t j = static_cast<size_t>(std::lower_bound(livelli_.begin(), livelli_.end(), h) - livelli_.begin());
     if (j > 0 && j < livelli_.size()) {
         const cPointR H = normale_ * h;
         for (int k = primo_[j]; k < primo_[j + 1]; ++k) {

@@ -30,8 +30,8 @@ public:
     // The lowest and highest vertex level n.p.
     double Minimo() const { return livelli_.front(); }
     double Massimo() const { return livelli_.back(); }
-    // True when prepared for this outline and, within rounding, this normal.
-    bool PerDirezione(const std::vector<cPointR>& vertici, cPointR normale) const;
+    // True when prepared for this normal, within rounding.
+    bool PerDirezione(cPointR normale) const;
 
     // Integrals of the part where h1 <= n.p <= h2 (h1 <= h2), as
     // PolygonMomentIntegrals gives them for the clipped outline: returns the
@@ -57,6 +57,7 @@ private:
     // .. primo_[j + 1]) and no other.
     std::vector<double> livelli_;
     std::vector<int> primo_;
+    std::vector<int> sopra_;         // per band: how many edges lie wholly above its lines
     std::vector<int> attraversati_;
     // The last line asked for: the strips of one plane share their levels.
     mutable double ultimaH_ = 0;
