@@ -287,7 +287,7 @@ cPoint3D AnalisiSezione::ForzeFerri(const MATERIALE_SEZIONE& m, const cCaratteri
     // and it would read them again for every bar.
     const cPoint3D piano = deformazione, piano2 = deformazione2;
     const bool nonLin = nonLineare == 1, ciclica = leggeCiclica == 1, rigidezze = calcolaRigidezze == 1;
-    const double quasiRotto = 0.75 * std::fabs(l.eps_4);
+    const double quasiRotto = 0.75 * std::fabs(l.eps_4), elastico = std::fabs(l.eps_3);
     for (FERRO& f : set.ferri) {
         const int ferro = indice++;
         if (f.escluso != 0) continue;
@@ -298,7 +298,11 @@ cPoint3D AnalisiSezione::ForzeFerri(const MATERIALE_SEZIONE& m, const cCaratteri
         int oltre = 0;
         double tang = Elin;
         double s;
-        if (nonLin) {
+        if (nonLin && !ciclica && std::fabs(eps) < elastico) {
+            // The elastic branch of TensioneFerro, without the call.
+            tang = l.Es;
+            s = l.Es * eps;
+        } else if (nonLin) {
             const double eps2 = piano2.x * x + piano2.y * y + piano2.z;
             s = TensioneFerro(l, ferro, eps, eps2, oltre, tang, &snervato, &rotto);
         } else {

@@ -70,10 +70,13 @@ double AnalisiSezione::CurvaturaLimiteFerri() {
         double mn = 1e20, mx = -1e20;
         for (const FERRO& f : set.ferri) {
             if (f.area == 0.0) continue;
-            const double d = Distanza(asse1, u, f.posizione);
+            const double d = u.x * (f.posizione.y - asse1.y) - u.y * (f.posizione.x - asse1.x);
             mn = std::min(mn, d);
             mx = std::max(mx, d);
         }
+        // Snapped as Distanza does, after the loop (see EstremiDistanza).
+        if (std::fabs(mn) < 1e-9) mn = 0.0;
+        if (std::fabs(mx) < 1e-9) mx = 0.0;
         if (mn < 0) {
             y.ferriTesi = 1;
             k = std::min(k, lim / mn);
