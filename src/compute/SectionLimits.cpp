@@ -153,14 +153,18 @@ PUNTO_DOMINIO AnalisiSezione::PuntoLimite() {
     p.forze = cPoint3D(0.01 * (C.x + S.x + F.x), 0.01 * (C.y + S.y + F.y), C.z + S.z + F.z);
     p.dmax = yLim->dmax;
     p.curvatura = yLim->curvatura;
+    // Deformazione's snap to 0 keeps the order of the strains and of their
+    // magnitudes: the extremes are taken raw and snapped once.
+    const double a = deformazione.x, b = deformazione.y, c = deformazione.z;
+    auto snap = [](double e) { return std::fabs(e) < 1e-12 ? 0.0 : e; };
     double emax = -1e300;
     for (const cPoligonoSezione& pol : poligoni)
-        for (const cPointR& v : pol.vertici) emax = std::max(emax, Deformazione(v.x, v.y));
-    p.deformazioneMassima = emax;
+        for (const cPointR& v : pol.vertici) emax = std::max(emax, a * v.x + b * v.y + c);
+    p.deformazioneMassima = snap(emax);
     double bmax = 0;
     for (const cFerriSezione& set : ferri)
-        for (const FERRO& f : set.ferri) bmax = std::max(bmax, std::fabs(Deformazione(f.posizione.x, f.posizione.y)));
-    p.deformazioneFerri = bmax;
+        for (const FERRO& f : set.ferri) bmax = std::max(bmax, std::fabs(a * f.posizione.x + b * f.posizione.y + c));
+    p.deformazioneFerri = snap(bmax);
     p.asse1 = asse1 + baricentro;
     p.asse2 = asse2 + baricentro;
     p.nPoligoni = C.z;
