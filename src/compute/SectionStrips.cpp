@@ -23,45 +23,54 @@ void cStrisceDirezione::AggiungiLato(cPointR V, cPointR W, double* s) {
 void cStrisceDirezione::Prepara(const cPointR* v, int n, cPointR normale) {
     vertici_.assign(v, v + n);
     normale_ = normale;
-    w_.resize(static_cast<size_t>(n));
-    for (int k = 0; k < n; ++k) w_[static_cast<size_t>(k)] = normale.x * v[k].x + normale.y * v[k].y;
-    // Edges by their lower end, highest first: the edges wholly above a line
-    // are then a leading run of this order.
-    std::vector<int> ordine(static_cast<size_t>(n));
-    std::iota(ordine.begin(), ordine.end(), 0);
-    auto basso = [&](int i) { return std::min(w_[static_cast<size_t>(i)], w_[static_cast<size_t>((i + 1) % n)]); };
-    std::sort(ordine.begin(), ordine.end(), [&](int a, int b) { return basso(a) > basso(b); });
-    basso_.resize(static_cast<size_t>(n));
-    cumulate_.assign(static_cast<size_t>(n + 1) * kTermini, 0.0);
-    for (int r = 0; r < n; ++r) {
-        const int i = ordine[static_cast<size_t>(r)];
-        basso_[static_cast<size_t>(r)] = basso(i);
-        double* s = &cumulate_[static_cast<size_t>(r + 1) * kTermini];
-        std::copy(s - kTermini, s, s);
-        AggiungiLato(v[i], v[(i + 1) % n], s);
-    }
-    intero_.assign(kTermini, 0.0);
-    for (int i = 0; i < n; ++i) AggiungiLato(v[i], v[(i + 1) % n], intero_.data());
-
+    const size_t N = static_cast<size_t>(n);
+    w_.resize(N);
+    for (size_t k = 0; k < N; ++k) w_[k] = normale.x * v[k].x + normale.y * v[k].y;
     livelli_ = w_;
     std::sort(livelli_.begin(), livelli_.end());
     livelli_.erase(std::unique(livelli_.begin(), livelli_.end()), livelli_.end());
     const size_t m = livelli_.size();
-    primo_.assign(m + 1, 0);
-    sopra_.assign(m + 1, 0);
-    attraversati_.clear();
-    for (size_t j = 0; j < m; ++j) {
-        primo_[j] = static_cast<int>(attraversati_.size());
-        sopra_[j] = static_cast<int>(
-            std::partition_point(basso_.begin(), basso_.end(), [&](double b) { return b >= livelli_[j]; }) -
-            basso_.begin());
-        if (j == 0) continue;  // no line at or below the lowest level cuts an edge
-        for (int i = 0; i < n; ++i) {
-            const double a = w_[static_cast<size_t>(i)], b = w_[static_cast<size_t>((i + 1) % n)];
-            if (std::min(a, b) <= livelli_[j - 1] && std::max(a, b) >= livelli_[j]) attraversati_.push_back(i);
-        }
+    // The level of each vertex by its index among the levels; an edge spans
+    // the levels of its two ends.
+    livello_.resize(N);
+    for (size_t k = 0; k < N; ++k)
+        livello_[k] = static_cast<int>(std::lower_bound(livelli_.begin(), livelli_.end(), w_[k]) - livelli_.begin());
+    auto basso = [&](size_t i) { return std::min(livello_[i], livello_[i + 1 < N ? i + 1 : 0]); };
+    auto alto = [&](size_t i) { return std::max(livello_[i], livello_[i + 1 < N ? i + 1 : 0]); };
+
+    // Edges by their lower end, highest first: the edges wholly above a line
+    // are then a leading run of this order, with running totals of their
+    // terms (the last one is the whole polygon).
+    ordine_.resize(N);
+    std::iota(ordine_.begin(), ordine_.end(), 0);
+    std::sort(ordine_.begin(), ordine_.end(),
+              [&](int a, int b) { return basso(static_cast<size_t>(a)) > basso(static_cast<size_t>(b)); });
+    cumulate_.assign((N + 1) * kTermini, 0.0);
+    for (size_t r = 0; r < N; ++r) {
+        const size_t i = static_cast<size_t>(ordine_[r]);
+        double* s = &cumulate_[(r + 1) * kTermini];
+        std::copy(s - kTermini, s, s);
+        AggiungiLato(v[i], v[i + 1 < N ? i + 1 : 0], s);
     }
-    primo_[m] = static_cast<int>(attraversati_.size());
+    intero_.assign(cumulate_.end() - kTermini, cumulate_.end());
+
+    // Per band j (lines above level j - 1, not above level j): the edges
+    // wholly above (lower end at level j or higher) and the edges crossing
+    // (lower end at level j - 1 or lower, upper end at level j or higher:
+    // the bands basso + 1 .. alto of each edge).
+    sopra_.assign(m + 1, 0);
+    primo_.assign(m + 2, 0);
+    for (size_t i = 0; i < N; ++i) {
+        ++sopra_[static_cast<size_t>(basso(i))];
+        for (int j = basso(i) + 1; j <= alto(i); ++j) ++primo_[static_cast<size_t>(j) + 1];
+    }
+    for (size_t j = m; j-- > 0;) sopra_[j] += sopra_[j + 1];
+    for (size_t j = 0; j <= m; ++j) primo_[j + 1] += primo_[j];
+    attraversati_.resize(static_cast<size_t>(primo_[m + 1]));
+    riempiti_.assign(primo_.begin(), primo_.end() - 1);
+    for (size_t i = 0; i < N; ++i)
+        for (int j = basso(i) + 1; j <= alto(i); ++j)
+            attraversati_[static_cast<size_t>(riempiti_[static_cast<size_t>(j)]++)] = static_cast<int>(i);
     ultimaNota_ = false;
 }
 

@@ -49,7 +49,8 @@ private:
     std::vector<cPointR> vertici_;
     cPointR normale_{0, 0};
     std::vector<double> w_;          // projection of each vertex on the normal
-    std::vector<double> basso_;      // lower ends of the edges, descending
+    std::vector<int> livello_;       // per vertex: its index among the levels
+    std::vector<int> ordine_, riempiti_;  // scratch of the preparation
     std::vector<double> cumulate_;   // running totals of the edge terms in that order (kTermini each)
     std::vector<double> intero_;     // the whole polygon (kTermini)
     // The vertex levels, ascending and distinct; a line strictly above level
