@@ -38,13 +38,17 @@ void cStrisceDirezione::Prepara(const cPointR* v, int n, cPointR normale) {
     auto basso = [&](size_t i) { return std::min(livello_[i], livello_[i + 1 < N ? i + 1 : 0]); };
     auto alto = [&](size_t i) { return std::max(livello_[i], livello_[i + 1 < N ? i + 1 : 0]); };
 
-    // Edges by their lower end, highest first: the edges wholly above a line
-    // are then a leading run of this order, with running totals of their
-    // terms (the last one is the whole polygon).
+    // Edges by their lower end, highest first (placed by the counts of edges
+    // above each level): the edges wholly above a line are then a leading
+    // run of this order, with running totals of their terms (the last one is
+    // the whole polygon).
+    sopra_.assign(m + 1, 0);
+    for (size_t i = 0; i < N; ++i) ++sopra_[static_cast<size_t>(basso(i))];
+    for (size_t j = m; j-- > 0;) sopra_[j] += sopra_[j + 1];
+    riempiti_.assign(sopra_.begin() + 1, sopra_.end());
     ordine_.resize(N);
-    std::iota(ordine_.begin(), ordine_.end(), 0);
-    std::sort(ordine_.begin(), ordine_.end(),
-              [&](int a, int b) { return basso(static_cast<size_t>(a)) > basso(static_cast<size_t>(b)); });
+    for (size_t i = 0; i < N; ++i)
+        ordine_[static_cast<size_t>(riempiti_[static_cast<size_t>(basso(i))]++)] = static_cast<int>(i);
     cumulate_.assign((N + 1) * kTermini, 0.0);
     for (size_t r = 0; r < N; ++r) {
         const size_t i = static_cast<size_t>(ordine_[r]);
@@ -54,17 +58,14 @@ void cStrisceDirezione::Prepara(const cPointR* v, int n, cPointR normale) {
     }
     intero_.assign(cumulate_.end() - kTermini, cumulate_.end());
 
-    // Per band j (lines above level j - 1, not above level j): the edges
-    // wholly above (lower end at level j or higher) and the edges crossing
-    // (lower end at level j - 1 or lower, upper end at level j or higher:
-    // the bands basso + 1 .. alto of each edge).
-    sopra_.assign(m + 1, 0);
+    // Per band j (lines above level j - 1, not above level j) the edges
+    // wholly above are the first sopra_[j] of that order (lower end at level
+    // j or higher); the edges crossing have the lower end at level j - 1 or
+    // lower and the upper end at level j or higher: each edge crosses the
+    // bands basso + 1 .. alto.
     primo_.assign(m + 2, 0);
-    for (size_t i = 0; i < N; ++i) {
-        ++sopra_[static_cast<size_t>(basso(i))];
+    for (size_t i = 0; i < N; ++i)
         for (int j = basso(i) + 1; j <= alto(i); ++j) ++primo_[static_cast<size_t>(j) + 1];
-    }
-    for (size_t j = m; j-- > 0;) sopra_[j] += sopra_[j + 1];
     for (size_t j = 0; j <= m; ++j) primo_[j + 1] += primo_[j];
     attraversati_.resize(static_cast<size_t>(primo_[m + 1]));
     riempiti_.assign(primo_.begin(), primo_.end() - 1);
