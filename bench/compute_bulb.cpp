@@ -3,7 +3,7 @@
 // elements each, over the depth the analysis gives: the stress field of the
 // combination, the main grid and the cell centres, the triangles, the lower
 // bound and the contour lines. On one thread and on every core; the frame
-// budget is 16 ms.
+// budget is 16 ms, the aim 25 ms on one core and 8 ms on all of them.
 #include <benchmark/benchmark.h>
 
 #include <memory>

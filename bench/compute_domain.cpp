@@ -1,5 +1,5 @@
 // Resistance domain of a 60 cm pile with 12 bars of 20 mm (16 steps per pass,
-// as the pile checks build it) and the safety factor of 1,000 load points
+// as the pile checks build it, and 94 for a fine contour) and the safety factor of 1,000 load points
 // against it, radial and at constant axial force.
 #include <benchmark/benchmark.h>
 
@@ -51,6 +51,20 @@ void BM_ContornoDominio60(benchmark::State& state) {
     state.counters["punti"] = static_cast<double>(n);
 }
 BENCHMARK(BM_ContornoDominio60)->Unit(benchmark::kMicrosecond);
+
+// A fine domain: 94 steps per pass give 199 points;
+// the aim is 32 us on one core.
+void BM_ContornoDominio199(benchmark::State& state) {
+    AnalisiSezione s = Palo60();
+    size_t n = 0;
+    for (auto _ : state) {
+        const std::vector<cPointR> c = s.ContornoDominio(94);
+        n = c.size();
+        benchmark::DoNotOptimize(c.data());
+    }
+    state.counters["punti"] = static_cast<double>(n);
+}
+BENCHMARK(BM_ContornoDominio199)->Unit(benchmark::kMicrosecond);
 
 void BM_FattoreSicurezza1000(benchmark::State& state) {
     AnalisiSezione s = Palo60();

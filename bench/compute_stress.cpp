@@ -1,6 +1,8 @@
 // The stress engine at the sizes of the stress views: a stress-bulb grid of
 // 100 x 100 points in a vertical section under 20 rectangular footings of
 // 10 x 10 elements each, and one vertical stress profile of 1,000 depths.
+// The aim for the grid: 6 ns or less per point and element
+// (valutazioni_elemento) on one core.
 #include <benchmark/benchmark.h>
 
 #include <memory>

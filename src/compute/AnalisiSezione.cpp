@@ -97,6 +97,8 @@ void AnalisiSezione::AggiungiPoligono(const cPoligonoSezione& p) {
     massimo = massimo.Max(mx);
     q.risultati[0] = q.risultati[1] = cPoint3D();
     integraliPoligoni.push_back(IntegraArea(q.vertici.data(), static_cast<int>(q.vertici.size())));
+    foriPoligoni.push_back(q.IsForo());
+    strisce_.clear();
     poligoni.push_back(std::move(q));
     CalcolaProprieta();
 }

@@ -10,11 +10,13 @@
 // moments kg cm inside the section (kg m in the points handed out), bar,
 // stirrup and tube diameters mm. Coordinates are relative to the centroid of
 // the first polygon.
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <vector>
 
 #include "compute/SectionMaterial.h"
+#include "compute/SectionStrips.h"
 #include "core/Lista.h"
 #include "core/PlaneGeometry.h"
 #include "core/Polygon.h"
@@ -191,7 +193,12 @@ public:
     void ImpostaFattoreTrazione(double f);
 
     // ---- laws and integration ----
-    double Deformazione(double x, double y) const;
+    // The strain of the current plane at (x, y), 0 below 1e-12 (inline: every
+    // integration evaluates it at each vertex and bar).
+    double Deformazione(double x, double y) const {
+        const double e = deformazione.x * x + deformazione.y * y + deformazione.z;
+        return std::fabs(e) < 1e-12 ? 0.0 : e;
+    }
     // Fills both laws of a polygon; returns 1 when the confined law is the
     // active one, 0 for the unconfined law, -1 for an unknown material kind.
     int ImpostaLegge(const MATERIALE_SEZIONE& m, cCaratteristiche& nonConfinata, cCaratteristiche& confinata,
@@ -312,6 +319,34 @@ private:
     };
     mutable std::vector<Convessita> convessita_;
     std::vector<IntegraliArea> integraliPoligoni;  // whole-polygon integrals (set-up)
+    std::vector<bool> foriPoligoni;                // IsForo of each polygon (set-up)
+    bool Foro(int i) const;
+    // The unit direction of the neutral axis, computed once for the axis it
+    // was asked for: the trial planes of a search ask for it three times.
+    cPointR DirezioneAsse() const;
+    mutable cPointR direzioneDa_{0, 0}, direzioneA_{0, 0}, direzione_{1, 0};
+    mutable bool direzioneNota_ = false;
+
+    // Strip integrals prepared for the direction of the planes being tried
+    // (SectionStrips.h). A direction is prepared when a second plane in a
+    // row has it, so that planes of ever new directions (the Newton steps of
+    // the plane for given forces) keep the plain clipping and pay nothing;
+    // two directions are kept per polygon, as a domain sweeps the axis both
+    // ways. Only planes integrated without the tangent stiffness use them.
+    // Like the whole-polygon integrals they hold the outlines as they were
+    // added: adding a polygon drops them.
+    struct StrisceAsse {
+        cStrisceDirezione direzioni[2];
+        int prossima = 0;
+        cPointR mancata{0, 0};
+    };
+    mutable std::vector<StrisceAsse> strisce_;
+    cPointR normalePiano_{0, 0};  // unit normal of the strain levels of the current plane
+    double gradientePiano_ = 0;   // strain per cm along it; 0: no strips for this plane
+    const cStrisceDirezione* Strisce(int i) const;
+    const cStrisceDirezione* strisceCorrenti_ = nullptr;  // of the polygon being integrated
+    double eminPoligono_ = 0, emaxPoligono_ = 0;          // its extreme vertex strains
+
     // Scratch buffers of the clipping (no allocation in the inner loops).
     std::vector<cPointR> buf1, buf2;
     std::vector<double> eps1, eps2;

@@ -25,7 +25,7 @@ int TagliaLivello(const cPointR* v, const double* e, int n, double livello, bool
         }
         if ((ei - livello) * (ej - livello) < 0) {
             const cPointR d = v[j] - v[i];
-            const double len = d.Length();
+            const double len = std::sqrt(d.x * d.x + d.y * d.y);  // d.Length(), inline
             if (len >= 1e-6) {
                 const double f = (livello - ei) / (ej - ei);
                 if (f * len >= 1e-8) {
@@ -40,11 +40,6 @@ int TagliaLivello(const cPointR* v, const double* e, int n, double livello, bool
 }
 
 }  // namespace
-
-double AnalisiSezione::Deformazione(double x, double y) const {
-    const double e = deformazione.x * x + deformazione.y * y + deformazione.z;
-    return std::fabs(e) < 1e-12 ? 0.0 : e;
-}
 
 int AnalisiSezione::TagliaPerDeformazione(int n, const cPointR* v, double l1, double l2, cPointR* out,
                                           double* massima) const {
@@ -111,14 +106,16 @@ bool AnalisiSezione::IntegraStriscia(int i, double l1, double l2, IntegraliArea&
     const cPoligonoSezione& p = poligoni[static_cast<size_t>(i)];
     const int n = static_cast<int>(p.vertici.size());
     const double* e = eps1.data();
-    double emin = 1e300, emax = -1e300;
-    for (int k = 0; k < n; ++k) {
-        emin = std::min(emin, e[k]);
-        emax = std::max(emax, e[k]);
-    }
+    const double emin = eminPoligono_, emax = emaxPoligono_;
     if (n < 3 || emax < l1 || emin > l2) return false;
     if (emin >= l1 && emax <= l2) {
         I = integraliPoligoni[static_cast<size_t>(i)];
+        return true;
+    }
+    if (const cStrisceDirezione* strisce = strisceCorrenti_) {
+        // Strain levels to lines: eps = g (n . p) + c.
+        const double g = gradientePiano_, c = deformazione.z;
+        I.A = strisce->Striscia((l1 - c) / g, (l2 - c) / g, emin < l1, emax > l2, I);
         return true;
     }
     const cPointR* v = p.vertici.data();
@@ -163,8 +160,38 @@ void AnalisiSezione::AggiungiStriscia(const IntegraliArea& I, double k0, double 
     R.z += N;
 }
 
+const cStrisceDirezione* AnalisiSezione::Strisce(int i) const {
+    if (gradientePiano_ == 0) return nullptr;
+    if (strisce_.size() < poligoni.size()) strisce_.resize(poligoni.size());
+    StrisceAsse& s = strisce_[static_cast<size_t>(i)];
+    const std::vector<cPointR>& v = poligoni[static_cast<size_t>(i)].vertici;
+    for (const cStrisceDirezione& d : s.direzioni)
+        if (d.Preparata() && d.PerDirezione(normalePiano_)) return &d;
+    if (normalePiano_.x != s.mancata.x || normalePiano_.y != s.mancata.y) {
+        s.mancata = normalePiano_;
+        return nullptr;
+    }
+    cStrisceDirezione& d = s.direzioni[s.prossima];
+    s.prossima = 1 - s.prossima;
+    d.Prepara(v.data(), static_cast<int>(v.size()), normalePiano_);
+    return &d;
+}
+
 cPoint3D AnalisiSezione::ForzeCalcestruzzo() {
     cPoint3D R;
+    // The direction of the strain levels, for the strips prepared per
+    // direction. A plane whose strain hardly varies across the section is
+    // clipped as it is: its levels lie far away and the strips would gain
+    // nothing.
+    gradientePiano_ = 0;
+    if (calcolaRigidezze == 0) {
+        const double g = std::sqrt(deformazione.x * deformazione.x + deformazione.y * deformazione.y);
+        const double D = (massimo - minimo).Length();
+        if (g * D > 1e-9) {
+            gradientePiano_ = g;
+            normalePiano_ = cPointR(deformazione.x / g, deformazione.y / g);
+        }
+    }
     for (int i = 0; i < NumeroPoligoni(); ++i) {
         const cPoligonoSezione& p = poligoni[static_cast<size_t>(i)];
         const size_t n = p.vertici.size();
@@ -174,7 +201,21 @@ cPoint3D AnalisiSezione::ForzeCalcestruzzo() {
             eps2.resize(2 * n + 2);
         }
         if (eps1.size() < 5 * n + 5) eps1.resize(5 * n + 5);
-        for (size_t k = 0; k < n; ++k) eps1[k] = Deformazione(p.vertici[k].x, p.vertici[k].y);
+        strisceCorrenti_ = Strisce(i);
+        if (strisceCorrenti_ != nullptr) {
+            // The extreme vertex strains are those of the extreme levels.
+            auto snap = [](double e) { return std::fabs(e) < 1e-12 ? 0.0 : e; };
+            eminPoligono_ = snap(gradientePiano_ * strisceCorrenti_->Minimo() + deformazione.z);
+            emaxPoligono_ = snap(gradientePiano_ * strisceCorrenti_->Massimo() + deformazione.z);
+        } else {
+            eminPoligono_ = 1e300;
+            emaxPoligono_ = -1e300;
+            for (size_t k = 0; k < n; ++k) {
+                eps1[k] = Deformazione(p.vertici[k].x, p.vertici[k].y);
+                eminPoligono_ = std::min(eminPoligono_, eps1[k]);
+                emaxPoligono_ = std::max(emaxPoligono_, eps1[k]);
+            }
+        }
 
         const int zone = NumeroZone(i);
         for (int j = 0; j < zone; ++j) {
@@ -201,6 +242,7 @@ cPoint3D AnalisiSezione::ForzeCalcestruzzo() {
             }
         }
     }
+    strisceCorrenti_ = nullptr;
     return R;
 }
 
@@ -240,18 +282,28 @@ cPoint3D AnalisiSezione::ForzeFerri(const MATERIALE_SEZIONE& m, const cCaratteri
     cPoint3D R;
     double k[6] = {};
     int indice = 0;
+    // The plane and the switches in locals: the stress written into each bar
+    // could otherwise be the section's own data for all the compiler knows,
+    // and it would read them again for every bar.
+    const cPoint3D piano = deformazione, piano2 = deformazione2;
+    const bool nonLin = nonLineare == 1, ciclica = leggeCiclica == 1, rigidezze = calcolaRigidezze == 1;
+    const double quasiRotto = 0.75 * std::fabs(l.eps_4), elastico = std::fabs(l.eps_3);
     for (FERRO& f : set.ferri) {
         const int ferro = indice++;
         if (f.escluso != 0) continue;
         const double x = f.posizione.x, y = f.posizione.y;
-        const double eps = Deformazione(x, y);
-        if (std::fabs(eps) >= 0.75 * std::fabs(l.eps_4)) quasiUltimo = 1;
+        double eps = piano.x * x + piano.y * y + piano.z;  // Deformazione(x, y)
+        if (std::fabs(eps) < 1e-12) eps = 0.0;
+        if (std::fabs(eps) >= quasiRotto) quasiUltimo = 1;
         int oltre = 0;
         double tang = Elin;
         double s;
-        if (nonLineare == 1) {
-            const double eps2 =
-                deformazione2.x * x + deformazione2.y * y + deformazione2.z;
+        if (nonLin && !ciclica && std::fabs(eps) < elastico) {
+            // The elastic branch of TensioneFerro, without the call.
+            tang = l.Es;
+            s = l.Es * eps;
+        } else if (nonLin) {
+            const double eps2 = piano2.x * x + piano2.y * y + piano2.z;
             s = TensioneFerro(l, ferro, eps, eps2, oltre, tang, &snervato, &rotto);
         } else {
             s = Elin * eps;
@@ -261,8 +313,8 @@ cPoint3D AnalisiSezione::ForzeFerri(const MATERIALE_SEZIONE& m, const cCaratteri
         R.z += F;
         R.x += F * x;
         R.y += F * y;
-        if (leggeCiclica == 1) TensioneFerroCiclica(ferro, s);
-        if (calcolaRigidezze == 1 && oltre == 0) {
+        if (ciclica) TensioneFerroCiclica(ferro, s);
+        if (rigidezze && oltre == 0) {
             const double ka = tang * f.area;
             k[0] += ka;
             k[1] += ka * x;

@@ -13,6 +13,21 @@ inline double Distanza(cPointR a, cPointR u, cPointR p) {
     return std::fabs(d) < 1e-9 ? 0.0 : d;
 }
 
+// The extremes of the signed distances of n points, each as Distanza gives
+// it (alto and basso hold the start values). The snap to 0 never reverses an
+// order, so the extremes of the snapped distances are the snapped extremes:
+// the loop itself stays free of it.
+inline void EstremiDistanza(cPointR a, cPointR u, const cPointR* p, size_t n, double& alto, double& basso) {
+    double hi = alto, lo = basso;
+    for (size_t k = 0; k < n; ++k) {
+        const double d = u.x * (p[k].y - a.y) - u.y * (p[k].x - a.x);
+        hi = std::max(hi, d);
+        lo = std::min(lo, d);
+    }
+    alto = std::fabs(hi) < 1e-9 ? 0.0 : hi;
+    basso = std::fabs(lo) < 1e-9 ? 0.0 : lo;
+}
+
 inline cPointR Direzione(cPointR a, cPointR b) {
     cPointR d = b - a;
     const double l = d.Length();
@@ -47,7 +62,7 @@ double AnalisiSezione::CurvaturaLimiteFerri() {
     y.bmin = 1e20;
     y.bmax = -1e20;
     y.ferriTesi = 0;
-    const cPointR u = Direzione(asse1, asse2);
+    const cPointR u = DirezioneAsse();
     for (const cFerriSezione& set : ferri) {
         const cCaratteristiche* l = Legge(set.poligono);
         if (l == nullptr) continue;
@@ -55,10 +70,13 @@ double AnalisiSezione::CurvaturaLimiteFerri() {
         double mn = 1e20, mx = -1e20;
         for (const FERRO& f : set.ferri) {
             if (f.area == 0.0) continue;
-            const double d = Distanza(asse1, u, f.posizione);
+            const double d = u.x * (f.posizione.y - asse1.y) - u.y * (f.posizione.x - asse1.x);
             mn = std::min(mn, d);
             mx = std::max(mx, d);
         }
+        // Snapped as Distanza does, after the loop (see EstremiDistanza).
+        if (std::fabs(mn) < 1e-9) mn = 0.0;
+        if (std::fabs(mx) < 1e-9) mx = 0.0;
         if (mn < 0) {
             y.ferriTesi = 1;
             k = std::min(k, lim / mn);
@@ -70,6 +88,22 @@ double AnalisiSezione::CurvaturaLimiteFerri() {
     return k;
 }
 
+cPointR AnalisiSezione::DirezioneAsse() const {
+    if (!direzioneNota_ || asse1.x != direzioneDa_.x || asse1.y != direzioneDa_.y || asse2.x != direzioneA_.x ||
+        asse2.y != direzioneA_.y) {
+        direzione_ = Direzione(asse1, asse2);
+        direzioneDa_ = asse1;
+        direzioneA_ = asse2;
+        direzioneNota_ = true;
+    }
+    return direzione_;
+}
+
+bool AnalisiSezione::Foro(int i) const {
+    const size_t k = static_cast<size_t>(i);
+    return k < foriPoligoni.size() ? foriPoligoni[k] : poligoni[k].IsForo();
+}
+
 void AnalisiSezione::CalcolaYLim() {
     if (!yLim) yLim.emplace();
     cYLimSez& y = *yLim;
@@ -77,16 +111,12 @@ void AnalisiSezione::CalcolaYLim() {
     y.poligonoMin = y.poligonoMax = -1;
     y.dmin = 1e10;
     y.dmax = -1e10;
-    const cPointR u = Direzione(asse1, asse2);
+    const cPointR u = DirezioneAsse();
     for (int i = 0; i < NumeroPoligoni(); ++i) {
         const cPoligonoSezione& p = poligoni[static_cast<size_t>(i)];
-        if (p.IsForo()) continue;
+        if (Foro(i)) continue;
         double alto = -1e20, basso = 1e20;
-        for (const cPointR& v : p.vertici) {
-            const double d = Distanza(asse1, u, v);
-            alto = std::max(alto, d);
-            basso = std::min(basso, d);
-        }
+        EstremiDistanza(asse1, u, p.vertici.data(), p.vertici.size(), alto, basso);
         if (alto > y.dmax) {
             y.dmax = alto;
             y.poligonoMax = i;
@@ -108,7 +138,7 @@ void AnalisiSezione::CalcolaYLim() {
 }
 
 void AnalisiSezione::ImpostaPianoDaAsse(double k) {
-    const cPointR u = Direzione(asse1, asse2);
+    const cPointR u = DirezioneAsse();
     const double d0 = Distanza(asse1, u, cPointR(0, 0));
     deformazione = cPoint3D(-k * u.y, k * u.x, k * d0);
 }
@@ -123,14 +153,18 @@ PUNTO_DOMINIO AnalisiSezione::PuntoLimite() {
     p.forze = cPoint3D(0.01 * (C.x + S.x + F.x), 0.01 * (C.y + S.y + F.y), C.z + S.z + F.z);
     p.dmax = yLim->dmax;
     p.curvatura = yLim->curvatura;
+    // Deformazione's snap to 0 keeps the order of the strains and of their
+    // magnitudes: the extremes are taken raw and snapped once.
+    const double a = deformazione.x, b = deformazione.y, c = deformazione.z;
+    auto snap = [](double e) { return std::fabs(e) < 1e-12 ? 0.0 : e; };
     double emax = -1e300;
     for (const cPoligonoSezione& pol : poligoni)
-        for (const cPointR& v : pol.vertici) emax = std::max(emax, Deformazione(v.x, v.y));
-    p.deformazioneMassima = emax;
+        for (const cPointR& v : pol.vertici) emax = std::max(emax, a * v.x + b * v.y + c);
+    p.deformazioneMassima = snap(emax);
     double bmax = 0;
     for (const cFerriSezione& set : ferri)
-        for (const FERRO& f : set.ferri) bmax = std::max(bmax, std::fabs(Deformazione(f.posizione.x, f.posizione.y)));
-    p.deformazioneFerri = bmax;
+        for (const FERRO& f : set.ferri) bmax = std::max(bmax, std::fabs(a * f.posizione.x + b * f.posizione.y + c));
+    p.deformazioneFerri = snap(bmax);
     p.asse1 = asse1 + baricentro;
     p.asse2 = asse2 + baricentro;
     p.nPoligoni = C.z;

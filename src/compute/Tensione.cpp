@@ -2,38 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <numbers>
 
 #include "compute/CombinationLoads.h"
+#include "compute/StressNodes.h"
 
 namespace {
 
 constexpr double Pi = std::numbers::pi;
-constexpr int MaxNodiColonna = 513;
-
-// The arc tangent of x >= 0 to the last bit or so, without branches, so
-// that a loop of them can be vectorised: reduction to |t| <= 0.66 and a
-// rational approximation of degree 4/5 in t^2.
-inline double ArcoTangente(double x) {
-    constexpr double P0 = -8.750608600031904122785e-1, P1 = -1.615753718733365076637e1,
-                     P2 = -7.500855792314704667340e1, P3 = -1.228866684490136173410e2,
-                     P4 = -6.485021904942025371773e1;
-    constexpr double Q0 = 2.485846490142306297962e1, Q1 = 1.650270098316988542046e2,
-                     Q2 = 4.328810604912902668951e2, Q3 = 4.853903996359136964868e2,
-                     Q4 = 1.945506571482613964425e2;
-    constexpr double Tan3Pi8 = 2.41421356237309504880, Altro = 6.123233995736765886130e-17;
-    const bool grande = x > Tan3Pi8;
-    const bool medio = !grande && x > 0.66;
-    const double t = grande ? -1.0 / x : (medio ? (x - 1.0) / (x + 1.0) : x);
-    const double base = grande ? Pi / 2 : (medio ? Pi / 4 : 0.0);
-    const double extra = grande ? Altro : (medio ? 0.5 * Altro : 0.0);
-    const double z = t * t;
-    const double p = (((P0 * z + P1) * z + P2) * z + P3) * z + P4;
-    const double q = ((((z + Q0) * z + Q1) * z + Q2) * z + Q3) * z + Q4;
-    return base + (t * (z * p / q) + t) + extra;
-}
-
 // A corner rectangle whose side is below 0.005 m carries nothing.
 // (the value that rounds to 0 at 0.01 m, as RoundToInt(100 lato) == 0).
 bool LatoNullo(double lato) {
@@ -142,6 +118,8 @@ void cTensione::RilevaGrigliaRegolare() {
                 std::fabs(e.centro.x - (x0 + (i + 0.5) * hx)) > tol || std::fabs(e.centro.y - (y0 + (j + 0.5) * hy)) > tol)
                 return;
         }
+    pressioni_.resize(griglia.size());
+    for (size_t k = 0; k < griglia.size(); ++k) pressioni_[k] = griglia[k].pressione;
     nx_ = nx;
     ny_ = ny;
     x0_ = x0;
@@ -154,51 +132,39 @@ void cTensione::RilevaGrigliaRegolare() {
 // The stress of a rectangle in corner form: with the signed corner value
 // F(u, v) = sgn(u) sgn(v) C(|u|, |v|), a rectangle [x1, x2] x [y1, y2] seen
 // from the point gives F(x2, y2) - F(x1, y2) - F(x2, y1) + F(x1, y1), the
-// same sum of four corner rectangles as the position classes give.
+// same sum of four corner rectangles as the position classes give. The
+// values of a column of nodes are computed once and shared by the elements
+// on either side; the elements are summed in their order.
 double cTensione::TensioniNodi(double rx, double ry, double rz, double nu) const {
-    double prec[MaxNodiColonna], corr[MaxNodiColonna];
-    auto F = [&](double u, double v) {
-        const double c = TensioneSpigolo(std::fabs(u), std::fabs(v), rz, 1.0, opz_.metodo, nu);
-        return (u < 0) != (v < 0) ? -c : c;
-    };
-    std::function<void(int, double*)> colonna = [&](int i, double* out) {
-        const double u = x0_ + i * hx_ - rx;
-        for (int j = 0; j <= ny_; ++j) out[j] = F(u, y0_ + j * hy_ - ry);
-    };
-    // Boussinesq in full: the terms of a row (v) and of a column (u) are
-    // computed once; the rounding of small sides as in TensioneSpigolo.
-    double inversoV[MaxNodiColonna], vNodo[MaxNodiColonna];
-    const double z2 = rz * rz;
-    if (opz_.metodo == METODO_BOUSSINESQ) {
-        for (int j = 0; j <= ny_; ++j) {
-            const double v = y0_ + j * hy_ - ry;
-            vNodo[j] = LatoNullo(std::fabs(v)) ? 0.0 : v;
-            inversoV[j] = 1.0 / (z2 + v * v);
+    alignas(32) double prec[SpazioNodiColonna], corr[SpazioNodiColonna];
+    const int nodi = ny_ + 1;
+    auto somma = [&](auto&& colonna) {
+        colonna(0, prec);
+        double s = 0;
+        for (int i = 0; i < nx_; ++i) {
+            colonna(i + 1, corr);
+            const double* p = &pressioni_[static_cast<size_t>(i) * static_cast<size_t>(ny_)];
+            for (int j = 0; j < ny_; ++j) s += p[j] * (corr[j + 1] - prec[j + 1] - corr[j] + prec[j]);
+            std::copy(corr, corr + nodi, prec);
         }
-        colonna = [&](int i, double* out) {
-            double u = x0_ + i * hx_ - rx;
-            if (LatoNullo(std::fabs(u))) u = 0;
-            const double a = z2 + u * u, inversoU = 1.0 / a, au = std::fabs(u);
-            for (int j = 0; j <= ny_; ++j) {
-                const double v = vNodo[j];
-                const double auv = au * std::fabs(v);
-                const double inversoR = 1.0 / std::sqrt(a + v * v);
-                const double c = (ArcoTangente(auv * inversoR / rz) + auv * rz * inversoR * (inversoU + inversoV[j])) *
-                                 (0.5 / Pi);
-                out[j] = (u < 0) != (v < 0) ? -c : c;
-            }
-        };
+        return s;
+    };
+    if (opz_.metodo == METODO_BOUSSINESQ) {
+        // The vector form of StressNodes, the rows prepared once for the point.
+        RigheNodi righe;
+        PreparaRigheNodi(y0_, hy_, ry, rz, nodi, righe);
+        return somma([&](int i, double* out) { ColonnaBoussinesq(x0_ + i * hx_ - rx, righe, out); });
     }
-    colonna(0, prec);
-    double s = 0;
-    for (int i = 0; i < nx_; ++i) {
-        colonna(i + 1, corr);
-        const ELEMENTO_TENSIONE* riga = &griglia[static_cast<size_t>(i) * static_cast<size_t>(ny_)];
-        for (int j = 0; j < ny_; ++j)
-            s += riga[j].pressione * (corr[j + 1] - prec[j + 1] - corr[j] + prec[j]);
-        std::copy(corr, corr + ny_ + 1, prec);
-    }
-    return s;
+    // Westergaard stays scalar: its corner formula takes the library's arc
+    // tangent, which a vector library would not reproduce to the bit.
+    return somma([&](int i, double* out) {
+        const double u = x0_ + i * hx_ - rx;
+        for (int j = 0; j < nodi; ++j) {
+            const double v = y0_ + j * hy_ - ry;
+            const double c = TensioneSpigolo(std::fabs(u), std::fabs(v), rz, 1.0, opz_.metodo, nu);
+            out[j] = (u < 0) != (v < 0) ? -c : c;
+        }
+    });
 }
 
 void cTensione::CalcolaTensione(const Progetto& p, const cPoint3D& pt, int c) {

@@ -92,6 +92,7 @@ private:
     // shared by neighbouring elements and computed once per node.
     bool regolare_ = false;
     int nx_ = 0, ny_ = 0;
+    std::vector<double> pressioni_;   // the elements' pressures in grid order
     double x0_ = 0, y0_ = 0, hx_ = 0, hy_ = 0;
 
     void RilevaGrigliaRegolare();

@@ -1,0 +1,121 @@
+#include "compute/StressNodes.h"
+
+#include <cmath>
+#include <numbers>
+
+// The column loop compiled for AVX2 and for the baseline, chosen at run time
+// (GCC and Clang on x86-64); elsewhere the one portable build.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__)) && defined(__has_attribute)
+#if __has_attribute(target_clones) && !defined(__APPLE__)
+#define ZORQ_AVX2_O_BASE __attribute__((target_clones("avx2", "default")))
+#endif
+#endif
+#ifndef ZORQ_AVX2_O_BASE
+#define ZORQ_AVX2_O_BASE
+#endif
+
+namespace {
+
+constexpr double Pi = std::numbers::pi;
+
+// A side below 0.005 m counts as 0 (it rounds to 0 at 0.01 m).
+inline bool LatoNullo(double lato) {
+    const double v = 100.0 * lato;
+    return v >= -0.5 && v < 0.5;
+}
+
+// The arc tangent of x >= 0 to the last bit or so: reduction to |t| <= 0.66
+// and a rational approximation of degree 4/5 in t^2. The three reductions
+// (-1/x, (x-1)/(x+1), x) are one division with selected operands, so that a
+// vector lane pays one division whatever its branch; each gives the bits of
+// the division it stands for (x / 1 is x).
+inline double Atan(double x) {
+    constexpr double P0 = -8.750608600031904122785e-1, P1 = -1.615753718733365076637e1,
+                     P2 = -7.500855792314704667340e1, P3 = -1.228866684490136173410e2,
+                     P4 = -6.485021904942025371773e1;
+    constexpr double Q0 = 2.485846490142306297962e1, Q1 = 1.650270098316988542046e2,
+                     Q2 = 4.328810604912902668951e2, Q3 = 4.853903996359136964868e2,
+                     Q4 = 1.945506571482613964425e2;
+    constexpr double Tan3Pi8 = 2.41421356237309504880, Altro = 6.123233995736765886130e-17;
+    // Both operands computed before the choice: a select of values, never a
+    // branch around an operation (which the compiler may not speculate).
+    const double meno = x - 1.0, piu = x + 1.0;
+    const bool grande = x > Tan3Pi8;
+    const bool medio = x > 0.66;  // and not grande: grande is selected last
+    double num = medio ? meno : x;
+    num = grande ? -1.0 : num;
+    double den = medio ? piu : 1.0;
+    den = grande ? x : den;
+    const double t = num / den;
+    double base = medio ? Pi / 4 : 0.0;
+    base = grande ? Pi / 2 : base;
+    double extra = medio ? 0.5 * Altro : 0.0;
+    extra = grande ? Altro : extra;
+    const double z = t * t;
+    const double p = (((P0 * z + P1) * z + P2) * z + P3) * z + P4;
+    const double q = ((((z + Q0) * z + Q1) * z + Q2) * z + Q3) * z + Q4;
+    return base + (t * (z * p / q) + t) + extra;
+}
+
+// The column terms of offset u: u itself (0 for a null side), |u|, its sign
+// and z2 + u2.
+struct TerminiColonna {
+    double u, au, segno, a, inversoA;
+};
+
+inline TerminiColonna Colonna(double u, double z2) {
+    if (LatoNullo(std::fabs(u))) u = 0;
+    const double a = z2 + u * u;
+    return {u, std::fabs(u), u < 0 ? -1.0 : 1.0, a, 1.0 / a};
+}
+
+// One node: the formula of the header with the row terms (v, |v|, sign of v,
+// 1 / (z2 + v2)) and the column terms. The sign is applied as a product by
+// +-1, which is exact.
+inline double Nodo(const TerminiColonna& c, double v, double av, double segnoV, double inversoV, double z) {
+    const double auv = c.au * av;
+    const double inversoR = 1.0 / std::sqrt(c.a + v * v);
+    const double valore = (Atan(auv * inversoR / z) + auv * z * inversoR * (c.inversoA + inversoV)) * (0.5 / Pi);
+    return valore * (c.segno * segnoV);
+}
+
+}  // namespace
+
+double ArcoTangenteNodi(double x) { return Atan(x); }
+
+void PreparaRigheNodi(double y0, double h, double ry, double z, int n, RigheNodi& r) {
+    r.n = n;
+    r.z = z;
+    r.z2 = z * z;
+    for (int j = 0; j < n; ++j) {
+        const double v = y0 + j * h - ry;
+        r.v[j] = LatoNullo(std::fabs(v)) ? 0.0 : v;
+        r.av[j] = std::fabs(r.v[j]);
+        r.segno[j] = r.v[j] < 0 ? -1.0 : 1.0;
+        r.inverso[j] = 1.0 / (r.z2 + v * v);
+    }
+    r.nPieno = (n + CorsiaNodi - 1) / CorsiaNodi * CorsiaNodi;
+    for (int j = n; j < r.nPieno; ++j) {
+        r.v[j] = r.v[n - 1];
+        r.av[j] = r.av[n - 1];
+        r.segno[j] = r.segno[n - 1];
+        r.inverso[j] = r.inverso[n - 1];
+    }
+}
+
+ZORQ_AVX2_O_BASE void ColonnaBoussinesq(double u, const RigheNodi& r, double* out) {
+    const TerminiColonna c = Colonna(u, r.z2);
+    const double z = r.z;
+    const double* v = r.v;
+    const double* av = r.av;
+    const double* segno = r.segno;
+    const double* inverso = r.inverso;
+    const int n = r.nPieno;
+    for (int j = 0; j < n; ++j) out[j] = Nodo(c, v[j], av[j], segno[j], inverso[j], z);
+}
+
+double NodoBoussinesq(double u, double v, double z) {
+    const double vn = LatoNullo(std::fabs(v)) ? 0.0 : v;
+    const double z2 = z * z;
+    return Nodo(Colonna(u, z2), vn, std::fabs(vn), vn < 0 ? -1.0 : 1.0, 1.0 / (z2 + v * v), z);
+}

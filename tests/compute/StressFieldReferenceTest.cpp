@@ -1,0 +1,93 @@
+// The work of the stress benchmarks compared with its recorded results
+// (tests/data/stress_field_reference.txt) to one part in 1e12: every node of
+// the default stress bulb under the 20 footings, a subset of the 100 x 100
+// grid of the section through the footing centres and of a vertical profile,
+// by Boussinesq, and a coarser grid by Westergaard. The recorded values are
+// those of the plain scalar evaluation; every faster form must keep them.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ReferenceSeries.h"
+#include "compute/StressBulb.h"
+#include "compute/StressProfiles.h"
+#include "model/Project.h"
+#include "model/RawBlocks.h"
+
+// The project the stress benchmarks share.
+#include "../../bench/TensioniBench.h"
+
+namespace {
+
+const std::string kFile = ZORQ_TEST_DATA "/stress_field_reference.txt";
+
+void AggiungiBulbo(std::vector<riferimenti::Serie>& serie) {
+    auto p = Progetto20();
+    p->opzBulbo.Init();
+    StatoVisteTensioni st;
+    ASSERT_TRUE(LimitiTensione(*p, st));
+    SezioneBulbo sez;
+    sez.asse = 0;
+    sez.punto = cPointR(6, 6);
+    sez.s0 = st.LimitiVistaTensioni[0].x;
+    sez.s1 = st.LimitiVistaTensioni[0].y;
+    sez.zt = st.LimitiVistaTensioni[2].x;
+    sez.zb = st.LimitiVistaTensioni[2].y;
+    GrigliaBulbo g;
+    OPZBULBO opz = p->opzBulbo;
+    double limite = 1e10;
+    ASSERT_EQ(CalcolaBulbo(*p, 0, sez, opz, limite, g, 1), 1);
+    riferimenti::Serie nodi{"bulbo.nodi", {}};
+    for (const NodoBulbo& n : g.nodiBulbo) nodi.valori.push_back(n.tensione);
+    serie.push_back(std::move(nodi));
+    riferimenti::Serie totali{"bulbo.totali", {sez.zb, limite, g.tensioneMinBulbo, g.tensioneMaxBulbo,
+                                               static_cast<double>(g.nNodiBulbo)}};
+    for (const LivelloBulbo& L : g.contorni) totali.valori.push_back(static_cast<double>(L.segmenti.size()));
+    serie.push_back(std::move(totali));
+}
+
+// Every `passo`-th point of an n x n grid of the section y = 4 from x = -3
+// to 15, depth 1 to 21, and the sum over all of them.
+riferimenti::Serie Griglia(const Progetto& p, const std::string& nome, int n, int passo) {
+    const ColonnaStrati colonna = ColonnaTerreno(p, 0, 0);
+    const CampoTensioni campo(p, 0);
+    riferimenti::Serie s{nome, {}};
+    double somma = 0;
+    int k = 0;
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j, ++k) {
+            const double z = 1.0 + 20.0 / n * j;
+            const double v = campo.Tensione(cPoint3D(-3.0 + 18.0 / n * i, 4.0, z), PoissonInProfondita(colonna, z));
+            somma += v;
+            if (k % passo == 0) s.valori.push_back(v);
+        }
+    s.valori.push_back(somma);
+    return s;
+}
+
+std::vector<riferimenti::Serie> Calcola() {
+    std::vector<riferimenti::Serie> serie;
+    AggiungiBulbo(serie);
+    auto p = Progetto20();
+    serie.push_back(Griglia(*p, "griglia.boussinesq", 100, 9));
+    const cPoligono d = DiagrammaTensioni(*p, cPoint3D(6, 4, 0), 2, 0.0, 99.9, 0.1, 0, cPointR(6, 4));
+    riferimenti::Serie profilo{"profilo.verticale", {}};
+    for (int i = 0; i < d.GetCount(); i += 5) profilo.valori.push_back(d.GetVertex(i)->x);
+    serie.push_back(std::move(profilo));
+    p->opzTensioni.metodo = METODO_WESTERGAARD;
+    serie.push_back(Griglia(*p, "griglia.westergaard", 30, 3));
+    return serie;
+}
+
+}  // namespace
+
+TEST(StressFieldReference, BulbGridAndProfileMatchTheRecordedStressesToOnePartInATrillion) {
+    const std::vector<riferimenti::Serie> serie = Calcola();
+    if (riferimenti::ScriviRichiesto()) {
+        riferimenti::Scrivi(kFile, serie);
+        GTEST_SKIP() << "reference written to " << kFile;
+    }
+    riferimenti::Confronta(serie, riferimenti::Leggi(kFile), 1e-12, kFile);
+}
