@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <csignal>
 #include <filesystem>
 #include <functional>
 
@@ -548,6 +549,48 @@ TEST_F(DataFileTest, ResultsOfEachModeSavedAndReadBack) {
     }
 }
 
+// The bytes of a data file parsed in memory give what opening the file gives:
+// the same project and messages, the same refusals.
+TEST_F(DataFileTest, BytesParsedInMemoryAsTheFileIsRead) {
+    for (int modo : {MODO_SUPERFICIALI, MODO_PALO, MODO_RILEVATO}) {
+        SCOPED_TRACE(modo);
+        Salvato s(modo);
+        AggiungiRisultati(s.p);
+        ASSERT_EQ(WriteDati(s.p, s.sf), 1);
+        const auto dati = ReadFileBytes(s.Dati());
+        const ElencoErrori errori = ErroriAnalisi();
+        const auto leggi = [&](bool dalFile, const std::vector<uint8_t>& b, std::string& messaggi) {
+            ErroriAnalisi().ClearErrori();
+            ScriptedMessageSink msg;
+            Progetto letto;
+            int esito = 0;
+            if (dalFile) {
+                WriteFileBytes(s.Dati(), b);
+                int32_t vecchio = 0;
+                esito = ReadDati(letto, s.sf, s.zrq, vecchio);
+            } else {
+                esito = LeggiDatiDaMemoria(letto, b.data(), b.size(), 0);
+            }
+            messaggi = msg.Texts();
+            return esito == 1 ? Bytes(letto) : std::vector<uint8_t>{};
+        };
+        std::vector<uint8_t> danneggiato = dati;
+        danneggiato.resize(dati.size() - 9);  // the results cut short
+        for (const auto& b : {dati, danneggiato, std::vector<uint8_t>(dati.begin(), dati.begin() + 40),
+                              std::vector<uint8_t>(10, 'x')}) {
+            std::string dalFile, inMemoria;
+            const auto primo = leggi(true, b, dalFile);
+            const auto secondo = leggi(false, b, inMemoria);
+            EXPECT_EQ(primo, secondo);
+            EXPECT_EQ(dalFile, inMemoria);
+            if (b == dati) {
+                EXPECT_EQ(primo, dati);
+                EXPECT_EQ(ErroriAnalisi(), errori);
+            }
+        }
+    }
+}
+
 TEST_F(DataFileTest, TruncatedResultsAreDroppedAndTheDataKept) {
     for (int modo : {MODO_SUPERFICIALI, MODO_PALO}) {
         SCOPED_TRACE(modo);
@@ -678,8 +721,9 @@ TEST_F(DataFileTest, CountsThatSizeMemoryAreCheckedBeforeAllocating) {
             return msg.Saw("Lettura risultati fallita.") && letto.datiProgetto.analisiEseguita == 0 &&
                    letto.risultati.pali.empty() && letto.risultati.sup.empty() && ErroriAnalisi().Count() == 0 &&
                    letto.datiGenerali == s.p.datiGenerali && letto.condizioni == s.p.condizioni;
-        });
-        EXPECT_EQ(esito, 0) << "0 letto come atteso, 1 esito diverso, 3 allocazione oltre il limite";
+        }, 5);
+        EXPECT_EQ(esito, 0) << "0 letto come atteso, 1 esito diverso, 3 allocazione oltre il limite, "
+                            << 100 + SIGXCPU << " troppo lavoro";
     }
 }
 
