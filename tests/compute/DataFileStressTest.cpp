@@ -156,15 +156,27 @@ TEST(DataFileStress, PileSizesOutsideTheirRangesDropThePileResults) {
              q.armatura.copriferro = -1e8;
          },
          true},
-        // The damaged files that opened slowly or not at all.
-        {"diametri 1e8 cm", [](cWorkPalo& q) { q.diametroTesta = q.diametroBase = 1e8; }, false},
+        // The damaged files that opened slowly or not at all: each diameter
+        // lets the bar count it holds through the check of the circle.
+        {"diametri 1e8 cm",
+         [](cWorkPalo& q) {
+             q.diametroTesta = q.diametroBase = 1e8;
+             q.armatura.nFerriSup = 30000000;
+         },
+         false},
         {"diametri 7e223 cm, ferro denormale",
          [&](cWorkPalo& q) {
              q.diametroTesta = q.diametroBase = 7e223;
              q.armatura.diametroFerriSup = q.armatura.diametroFerriInf = denormale;
+             q.armatura.nFerriSup = 1090000000;
          },
          false},
-        {"base 1.3e170 cm", [](cWorkPalo& q) { q.diametroBase = 1.3e170; }, false},
+        {"base 1.3e170 cm",
+         [](cWorkPalo& q) {
+             q.diametroBase = 1.3e170;
+             q.armatura.nFerriSup = q.armatura.nFerriInf = 50000000;
+         },
+         false},
         {"ferri 30000000", [](cWorkPalo& q) { q.armatura.nFerriSup = 30000000; }, false},
         {"ferri inferiori 2147483647", [](cWorkPalo& q) { q.armatura.nFerriInf = 2147483647; }, false},
         {"un ferro oltre il cerchio", [&](cWorkPalo& q) { q.armatura.nFerriSup = massimo + 1; }, false},
