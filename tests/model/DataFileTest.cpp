@@ -736,11 +736,12 @@ TEST_F(DataFileTest, StressAndBulbOptionsAreBroughtWithinTheirLimitsWhenRead) {
             double passo, percentuale;
             int32_t attesoCliv, attesoX, attesoY;
             double attesoPasso, attesaPercentuale;
+            int32_t nB, nL, attesoB, attesoL;  // the load grid of the footings
         } casi[] = {
-            {0, 0, -3, 0.0, -1.0, 2, 1, 1, 0.1, 0.0},
-            {500, 5000, 1001, 1e9, 5.0, 100, 1000, 1000, 10000.0, 1.0},
-            {7, 40, 25, std::nan(""), 0.2, 7, 40, 25, 0.1, 0.2},
-            {2, 1, 1000, 0.25, 0.05, 2, 1, 1000, 0.25, 0.05},
+            {0, 0, -3, 0.0, -1.0, 2, 1, 1, 0.1, 0.0, 0, -7, 1, 1},
+            {500, 5000, 1001, 1e9, 5.0, 100, 1000, 1000, 10000.0, 1.0, 2147483647, 10001, 10000, 10000},
+            {7, 40, 25, std::nan(""), 0.2, 7, 40, 25, 0.1, 0.2, 12, 30, 12, 30},
+            {2, 1, 1000, 0.25, 0.05, 2, 1, 1000, 0.25, 0.05, 1, 10000, 1, 10000},
         };
         for (const auto& k : casi) {
             s.p.opzBulbo.ncliv = k.ncliv;
@@ -748,6 +749,8 @@ TEST_F(DataFileTest, StressAndBulbOptionsAreBroughtWithinTheirLimitsWhenRead) {
             s.p.opzBulbo.nyb = k.nyb;
             s.p.opzTensioni.passo = k.passo;
             s.p.opzTensioni.percentuale = k.percentuale;
+            s.p.opzTensioni.nB = k.nB;
+            s.p.opzTensioni.nL = k.nL;
             ASSERT_EQ(WriteDati(s.p, s.sf), 1);
             ScriptedMessageSink msg;
             Progetto letto;
@@ -758,6 +761,8 @@ TEST_F(DataFileTest, StressAndBulbOptionsAreBroughtWithinTheirLimitsWhenRead) {
             EXPECT_EQ(letto.opzBulbo.nyb, k.attesoY) << k.nyb;
             EXPECT_EQ(letto.opzTensioni.passo, k.attesoPasso) << k.passo;
             EXPECT_EQ(letto.opzTensioni.percentuale, k.attesaPercentuale) << k.percentuale;
+            EXPECT_EQ(letto.opzTensioni.nB, k.attesoB) << k.nB;
+            EXPECT_EQ(letto.opzTensioni.nL, k.attesoL) << k.nL;
         }
     }
 }
