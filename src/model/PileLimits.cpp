@@ -20,5 +20,8 @@ bool MisureAmmesse(const cWorkPalo& p) {
         if (!staffe.ContieneOZero(d)) return false;
     for (double s : {a.passoStaffeSup, a.passoStaffeInf})
         if (!passo.ContieneOZero(s)) return false;
-    return Copriferro.ContieneOZero(a.copriferro) && QuotaCambio.Contiene(a.profonditaCambio);
+    // The spacing the capacities may set from the largest one (NTC minimums)
+    // must be one the reader takes back.
+    return Copriferro.ContieneOZero(a.copriferro) && QuotaCambio.Contiene(a.profonditaCambio) &&
+           PassoMaxStaffe.ContieneOZero(a.passoMaxStaffe);
 }

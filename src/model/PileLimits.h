@@ -55,8 +55,9 @@ inline constexpr int MaxFerri = static_cast<int>(3.14159265358979323846 * Diamet
 // True when every size of a pile with results that sizes work or memory is
 // finite and within the table: head and base diameters, length, and for a
 // section with bars the depth of the change of stretch, the bar and stirrup
-// diameters, the stirrup spacing and the cover of both stretches (0 standing
-// for a value not set; a diameter takes the range of either window that sets
-// it); and the bar counts of both stretches are within 0 .. MaxFerri. A pile
-// that is not cannot be read.
+// diameters, the stirrup spacing and the cover of both stretches, and the
+// largest stirrup spacing (the capacities may set the spacing from it); 0
+// stands for a value not set, a diameter takes the range of either window
+// that sets it. The bar counts of both stretches are within 0 .. MaxFerri. A
+// pile that is not cannot be read.
 bool MisureAmmesse(const cWorkPalo& p);

@@ -56,8 +56,9 @@ namespace {
 // stirrups of 8 mm, cover 5 cm) changed by `cambia`, written by the program
 // and opened in a child process whose memory may grow by 64 times the file's
 // size and whose work may take a few seconds of processor time at most.
-// True when the file opens as expected: with the pile's results (`letti`), or
-// with "Lettura risultati fallita." and the project's data kept.
+// True when the file opens as expected: with the pile's results (`letti`),
+// which are then saved and open again, or with "Lettura risultati fallita."
+// and the project's data kept.
 ::testing::AssertionResult ApreIlPalo(const std::function<void(cWorkPalo&)>& cambia, bool letti) {
     TempDir tmp("palo");
     StatusFile sf;
@@ -98,7 +99,14 @@ namespace {
             Progetto letto;
             int32_t vecchio = 0;
             if (ReadDati(letto, sf, zrq, vecchio) != 1) return false;
-            if (letti) return letto.risultati.pali.size() == 1 && !msg.Saw("Lettura risultati fallita.");
+            if (letti) {
+                // What was read is saved as read and opens again with its results.
+                if (letto.risultati.pali.size() != 1 || msg.Saw("Lettura risultati fallita.")) return false;
+                if (WriteDati(letto, sf) != 1) return false;
+                Progetto riletto;
+                return ReadDati(riletto, sf, zrq, vecchio) == 1 && riletto.risultati.pali.size() == 1 &&
+                       !msg.Saw("Lettura risultati fallita.");
+            }
             return msg.Saw("Lettura risultati fallita.") && letto.risultati.pali.empty() &&
                    letto.datiProgetto.analisiEseguita == 0 && letto.palo.esistente == 1 &&
                    letto.combinazioniCalcolo.size() == 1;
@@ -188,6 +196,21 @@ TEST(DataFileStress, PileSizesOutsideTheirRangesDropThePileResults) {
         {"passo staffe 1e-300 cm", [](cWorkPalo& q) { q.armatura.passoStaffeSup = 1e-300; }, false},
         {"lunghezza 1e300 m", [](cWorkPalo& q) { q.lunghezza = 1e300; }, false},
         {"cambio di tratto a 1e9 m", [](cWorkPalo& q) { q.armatura.profonditaCambio = 1e9; }, false},
+        // With the NTC minimums the capacities set the upper spacing from the
+        // largest one: a largest spacing no window allows would leave a pile
+        // whose saved file could not be read back.
+        {"passo massimo denormale con i minimi NTC",
+         [&](cWorkPalo& q) {
+             q.armatura.minimiNTC = 1;
+             q.armatura.passoMaxStaffe = denormale;
+         },
+         false},
+        {"passo massimo con i minimi NTC",
+         [](cWorkPalo& q) {
+             q.armatura.minimiNTC = 1;
+             q.armatura.passoMaxStaffe = 15;
+         },
+         true},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);

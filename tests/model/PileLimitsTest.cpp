@@ -64,6 +64,8 @@ TEST(PileLimits, SizesOfAPileWithResultsWithinTheTable) {
         {"cambio di tratto alla base", [](cWorkPalo& p) { p.armatura.profonditaCambio = 12; }, true},
         {"cambio di tratto oltre", [](cWorkPalo& p) { p.armatura.profonditaCambio = 1e9; }, false},
         {"cambio di tratto negativo", [](cWorkPalo& p) { p.armatura.profonditaCambio = -3; }, false},
+        {"passo massimo al limite", [](cWorkPalo& p) { p.armatura.passoMaxStaffe = PassoMaxStaffe.massimo; }, true},
+        {"passo massimo denormale", [&](cWorkPalo& p) { p.armatura.passoMaxStaffe = denormale; }, false},
         {"tubo, ferri senza senso",
          [&](cWorkPalo& p) {
              p.tipoSezione = SEZIONE_TUBO;
