@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/Sinks.h"
 #include "model/DataFile.h"
@@ -126,6 +127,43 @@ void BM_SezioniGrande(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes));
 }
 
+// The same parse from the bytes in memory (what the fuzz target runs): the
+// difference from the reading above is the file.
+void LetturaMemoria(benchmark::State& state, int nf, int nc, int ncomb) {
+    SilentSink sink;
+    MessageSink* prima = SetMessageSink(&sink);
+    std::vector<uint8_t> b;
+    {
+        Progetto p;
+        Costruisci(p, nf, nc, ncomb);
+        b = ScriviSezioni(p, ErroriAnalisi(), DisplayUnitIndex);
+    }
+    Progetto letto;
+    for (auto _ : state) {
+        if (LeggiDatiDaMemoria(letto, b.data(), b.size(), 0) != 1 || !letto.datiProgetto.analisiEseguita)
+            state.SkipWithError("lettura fallita");
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(b.size()));
+    SetMessageSink(prima);
+}
+
+// The 38,400-byte font table of the views, read and written.
+void BM_FontViste(benchmark::State& state) {
+    FONTVISTE f;
+    BinaryWriter w0;
+    f.Write(w0);
+    const std::vector<uint8_t> b = w0.Take();
+    for (auto _ : state) {
+        BinaryReader r(b);
+        f.Read(r);
+        BinaryWriter w;
+        f.Write(w);
+        benchmark::DoNotOptimize(w.Bytes().data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(2 * b.size()));
+}
+
+void BM_LetturaMemoriaTipica(benchmark::State& s) { LetturaMemoria(s, 5, 10, 20); }
 void BM_ScritturaGrande(benchmark::State& s) { Scrittura(s, 200, 50, 200); }
 void BM_LetturaGrande(benchmark::State& s) { Lettura(s, 200, 50, 200); }
 void BM_ScritturaTipica(benchmark::State& s) { Scrittura(s, 5, 10, 20); }
@@ -138,3 +176,5 @@ BENCHMARK(BM_ScritturaGrande)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LetturaGrande)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScritturaTipica)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LetturaTipica)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LetturaMemoriaTipica)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FontViste)->Unit(benchmark::kMicrosecond);

@@ -1,6 +1,10 @@
 // Writes the seed corpora of the fuzz targets with the program's own writers:
-// projects of every foundation mode with and without results, status files,
-// the exchange records, import texts, report texts and caption lists.
+// projects of every foundation mode with and without results (every
+// settlement method, the pile sections and options that change the pile
+// records), the result projects of the tests, data files of the older
+// formats (9, 10 and the early format-12 layouts, written section by section
+// as the tests of the older readers write them), status files, the exchange
+// records, import texts, report texts and caption lists.
 //   fuzz_seeds <folder>   (one subfolder per target)
 #include <cstdio>
 #include <cstring>
@@ -19,6 +23,8 @@
 #include "model/StatusFile.h"
 #include "model/SteelProfile.h"
 #include "model/WorkPalo.h"
+#include "support/OlderDataFiles.h"
+#include "support/ResultProjects.h"
 
 namespace fs = std::filesystem;
 
@@ -40,7 +46,17 @@ void Seme(const std::string& target, const std::string& testo, uint8_t primo) {
     Seme(target, b);
 }
 
-void Progetto_(Progetto& p, int modo, bool risultati) {
+// What a seed project varies beyond its mode.
+struct Variante {
+    int metodoCedimenti = 1;
+    int32_t sezione = SEZIONE_CA;
+    bool rastremato = false;
+    bool esistente = false;
+    int32_t pressioneLimite = 0;
+    int32_t dueDirezioni = 0;
+};
+
+void Progetto_(Progetto& p, int modo, bool risultati, const Variante& v = {}) {
     ClearProgetto(p, 1);
     ResetProgetto(p, modo, 1);
     p.datiGenerali.testi[DATIGENERALI::PROGETTO].Set("Ponte sul fiume");
@@ -71,6 +87,9 @@ void Progetto_(Progetto& p, int modo, bool risultati) {
         dp.nFondazioni = 1;
     } else if (modo == MODO_PALO) {
         p.palo.lunghezza = 12.0;
+        p.palo.esistente = v.esistente ? 1 : 0;
+        p.opzPalo.pressioneLimite = v.pressioneLimite;
+        p.opzPalo.dueDirezioni = v.dueDirezioni;
         ResetPressioniLimite(p);
     }
     if (!risultati) return;
@@ -83,7 +102,15 @@ void Progetto_(Progetto& p, int modo, bool risultati) {
         palo->nCombinazioni = dp.nCombinazioniCalcolo;
         palo->AllocaRisultati(p.opzPalo.dueDirezioni, p.opzPalo.nElementi);
         palo->descrittori.assign(static_cast<size_t>(dp.nCombinazioniCalcolo), {COMB_A1, 1, 0});
-        palo->diametroTesta = palo->diametroBase = 60;
+        palo->diametroTesta = 60;
+        palo->diametroBase = v.rastremato ? 40 : 60;
+        palo->lunghezza = 12;
+        palo->tipoSezione = v.sezione;
+        palo->armatura.diametroTubo = 600;
+        palo->armatura.spessoreTubo = 10;
+        palo->armatura.profonditaCambio = v.rastremato ? 6 : 0;
+        palo->armatura.passoStaffeSup = palo->armatura.passoStaffeInf = 20;
+        if (v.pressioneLimite) palo->valoriNodi.assign(5, 1.5);
         palo->armatura.nFerriSup = palo->armatura.nFerriInf = 12;
         palo->armatura.diametroFerriSup = palo->armatura.diametroFerriInf = 16;
         palo->armatura.diametroStaffeSup = palo->armatura.diametroStaffeInf = 8;
@@ -93,7 +120,7 @@ void Progetto_(Progetto& p, int modo, bool risultati) {
     } else {
         p.opzPortanza.calcoloPortanza = 1;
         p.opzCedimenti.calcoloCedimenti = 1;
-        p.opzCedimenti.metodo = 1;
+        p.opzCedimenti.metodo = v.metodoCedimenti;
         p.opzAbachi.calcola = 1;
         p.opzAbachi.intervalliB = p.opzAbachi.intervalliL = 2;
         p.opzAbachi.intervalliD = p.opzAbachi.intervalliLSuB = p.opzAbachi.intervalliN = 1;
@@ -115,12 +142,59 @@ int main(int argc, char** argv) {
     radice = argv[1];
     TipoProgramma = 1;
 
+    auto dati = [](Progetto& p) { Seme("datafile", ScriviSezioni(p, ErroriAnalisi(), DisplayUnitIndex)); };
     for (int modo : {MODO_SUPERFICIALI, MODO_PALO, MODO_RILEVATO})
         for (bool risultati : {false, true}) {
             Progetto p;
             Progetto_(p, modo, risultati);
-            Seme("datafile", ScriviSezioni(p, ErroriAnalisi(), DisplayUnitIndex));
+            dati(p);
         }
+    for (int metodo = CEDIMENTO_EDOMETRICO; metodo <= CEDIMENTO_BURLAND; ++metodo)
+        for (int modo : {MODO_SUPERFICIALI, MODO_RILEVATO}) {
+            Variante v;
+            v.metodoCedimenti = metodo;
+            Progetto p;
+            Progetto_(p, modo, true, v);
+            dati(p);
+        }
+    {
+        std::vector<Variante> pali(6);
+        pali[0].sezione = SEZIONE_TUBO;
+        pali[1].sezione = SEZIONE_GENERICA;
+        pali[2].rastremato = true;
+        pali[3].esistente = true;
+        pali[4].pressioneLimite = 1;
+        pali[5].dueDirezioni = 1;
+        pali[5].esistente = pali[5].rastremato = true;
+        for (const Variante& v : pali) {
+            Progetto p;
+            Progetto_(p, MODO_PALO, true, v);
+            dati(p);
+        }
+    }
+    // The result projects of the result windows' tests.
+    dati(*ProgettoFondazioniRisultati(FondazioniTipo(), 3, true));
+    dati(*ProgettoFondazioniRisultati(FondazioniTipo(), 1, false));
+    dati(*ProgettoRilevatoRisultati());
+    dati(*ProgettoPaloRisultati(false));
+    dati(*ProgettoPaloRisultati(true));
+    // Older formats, with and without results.
+    {
+        struct Vecchio {
+            int formato;
+            int32_t data;
+        };
+        const Vecchio vecchi[] = {{9, 20070118},  {9, 20090901},  {10, 20070215}, {10, 20080105}, {10, 20090901},
+                                  {12, 20130109}, {12, 20141211}, {12, 20180314}, {12, 20180410}, {12, 20180411},
+                                  {12, 20200719}, {12, 20230703}};
+        for (const Vecchio& v : vecchi)
+            for (int modo : {MODO_SUPERFICIALI, MODO_PALO, MODO_RILEVATO})
+                for (uint8_t analisi : {0, 1}) {
+                    file_vecchi::FileVecchio f(v.formato, v.data, modo);
+                    f.g.analisi = analisi;
+                    Seme("datafile", f.Scrivi());
+                }
+    }
 
     for (const char* nome : {"/lavori/Ponte.zrq", "/lavori/Città/progetto lungo.zrq", "x"}) {
         StatusFile sf;

@@ -16,6 +16,18 @@ int Mm(double v) { return RoundToInt(1000.0 * v); }
 
 int NumeroCombinazioni(const Progetto& p) { return static_cast<int>(p.combinazioniCalcolo.size()); }
 
+// The most points of a profile, or steps of a depth search: far more than any
+// project the windows allow asks for (a few thousand). A range or a step from
+// a damaged file that asks for more gives no profile, never minutes of work
+// and a polygon of gigabytes; the ends stay where depths in millimetres fit
+// an int.
+constexpr double MaxPuntiProfilo = 100000;
+
+bool ProfiloAmmesso(double inizio, double fine, double passo) {
+    return passo > 0 && std::fabs(inizio) < 1e6 && std::fabs(fine) < 1e6 &&
+           (fine - inizio) / passo <= MaxPuntiProfilo;
+}
+
 // Holds the progress bar and the stop window open for one computation.
 class FinestreCalcolo {
 public:
@@ -89,7 +101,7 @@ cPoligono ProfiloTensioni(const CampoTensioni& campo, const ColonnaStrati& colon
                           double inizio, double fine, double passo, bool avanzamento, bool* fermato) {
     cPoligono poli;
     if (fermato) *fermato = false;
-    if (!(passo > 0) || !std::isfinite(inizio) || !std::isfinite(fine)) return poli;
+    if (!ProfiloAmmesso(inizio, fine, passo)) return poli;
     double t = inizio;
     for (int i = 0;; ++i) {
         if (avanzamento) Progress().Step(i);
@@ -111,7 +123,7 @@ cPoligono ProfiloTensioni(const CampoTensioni& campo, const ColonnaStrati& colon
 
 cPoligono DiagrammaTensioni(const Progetto& p, cPoint3D pt, int asse, double inizio, double fine, double passo,
                             int c, const cPointR& puntoSezione) {
-    if (!(passo > 0) || !std::isfinite(inizio) || !std::isfinite(fine)) return cPoligono();
+    if (!ProfiloAmmesso(inizio, fine, passo)) return cPoligono();
     const FinestreCalcolo finestre(RoundToInt((fine - inizio) / passo), "Calcolo tensioni");
     const ColonnaStrati colonna = ColonnaTerreno(p, puntoSezione.x, puntoSezione.y);
     const CampoTensioni campo(p, c);
@@ -121,7 +133,7 @@ cPoligono DiagrammaTensioni(const Progetto& p, cPoint3D pt, int asse, double ini
 cPoligono ProfiloGeostatico(const Progetto& p, const cPointR& punto, double cima, double /*inizio*/, double fine,
                             double passo, int /*c*/) {
     cPoligono poli;
-    if (!(passo > 0) || !std::isfinite(cima) || !std::isfinite(fine)) return poli;
+    if (!ProfiloAmmesso(cima, fine, passo)) return poli;
     const ColonnaStrati colonna = ColonnaTerreno(p, punto.x, punto.y);
     const bool totale = p.condizioneAnalisi.condizione != 0;
     double t = 0;
@@ -187,7 +199,7 @@ bool LimitiTensione(const Progetto& p, StatoVisteTensioni& s) {
                 const CampoTensioni& campo = *campi[static_cast<size_t>(c)];
                 double limite = cima;
                 if (!campo.Scarico()) {
-                    for (double z = cima;;) {
+                    for (double z = cima, passi = 0;; ++passi) {
                         ++contatore;
                         if (contatore > 50) contatore = 1;
                         Progress().Step(contatore);
@@ -199,7 +211,9 @@ bool LimitiTensione(const Progetto& p, StatoVisteTensioni& s) {
                         }
                         precedente = sz;
                         z += passo;
-                        if (z > zFondo) {
+                        // The bottom of the column, or as far as any
+                        // profile goes.
+                        if (z > zFondo || passi >= MaxPuntiProfilo) {
                             limite = estensione;
                             break;
                         }

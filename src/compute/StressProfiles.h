@@ -53,7 +53,9 @@ double TensioneInPunto(const Progetto& p, const cPoint3D& pt, int c, const Colon
 // The induced-stress profile along the line through pt parallel to x (asse
 // 0), y (1) or the vertical (2): vertices (t, sigma), or (sigma, -t) for the
 // vertical. Shows progress and the stop window; a stop keeps the points
-// computed. A step <= 0 gives an empty profile.
+// computed. A step <= 0, ends beyond 1000 km, or a range that would take more
+// than 100000 points (a damaged file: no project the windows allow comes
+// near) give an empty profile; the same holds for the two profiles below.
 cPoligono DiagrammaTensioni(const Progetto& p, cPoint3D pt, int asse, double inizio, double fine, double passo,
                             int c, const cPointR& puntoSezione);
 // The same profile on a field and a soil column already built, without a
@@ -72,8 +74,10 @@ cPoligono ProfiloGeostatico(const Progetto& p, const cPointR& punto, double cima
 // The x and y ranges of the stress views.
 void EstensionePianta(const Progetto& p, StatoVisteTensioni& s);
 // All three ranges; in mode "Percentuale" the depth at which the induced
-// stress falls below the ratio of the overburden. Returns false when stopped
-// (the calculation ranges then left as they were).
+// stress falls below the ratio of the overburden (searched down to the bottom
+// of the soil column, at most 100000 steps: beyond them the assigned extent
+// is taken, as at the bottom). Returns false when stopped (the calculation
+// ranges then left as they were).
 bool LimitiTensione(const Progetto& p, StatoVisteTensioni& s);
 // A depth range without a bottom (nothing stored, no search run yet) takes
 // the range the search gives: its top, the largest foundation depth, unless

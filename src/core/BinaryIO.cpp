@@ -107,14 +107,19 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out) {
         if (!in) return false;
         std::vector<uint8_t> bytes;
         const uintmax_t size = std::filesystem::file_size(p, ec);
-        if (!ec && size <= bytes.max_size()) bytes.reserve(static_cast<size_t>(size));
-        // Read to the end whatever the size said: the file may change meanwhile.
-        char buf[65536];
-        while (in.read(buf, sizeof buf) || in.gcount() > 0) {
-            bytes.insert(bytes.end(), buf, buf + in.gcount());
-            if (in.eof()) break;
+        // Straight into the vector: first the size the file has, then
+        // whatever it grew by meanwhile, a block at a time.
+        size_t letti = 0;
+        size_t blocco = !ec && size <= bytes.max_size() ? static_cast<size_t>(size) : 0;
+        while (in && (blocco > 0 || in.peek() != std::char_traits<char>::eof())) {
+            if (blocco == 0) blocco = 65536;
+            bytes.resize(letti + blocco);
+            in.read(reinterpret_cast<char*>(bytes.data() + letti), static_cast<std::streamsize>(blocco));
+            letti += static_cast<size_t>(in.gcount());
+            blocco = 0;
         }
         if (in.bad()) return false;
+        bytes.resize(letti);
         out = std::move(bytes);
         return true;
     } catch (const std::exception&) {

@@ -11,6 +11,7 @@
 #include "controls/QzCheck.h"
 #include "controls/RadioG.h"
 #include "core/Sinks.h"
+#include "model/PileLimits.h"
 #include "model/Project.h"
 
 namespace {
@@ -45,16 +46,21 @@ TfrmOpzArmPali::TfrmOpzArmPali(QWidget* owner, Progetto& p)
     chkGerarchia->SetVar(&a.gerarchia, 1);
     g->addWidget(chkGerarchia, 2, 0, 1, 2);
     auto* ge = new QGridLayout;
-    edDiametroFerri = EditDouble(this, ge, 0, 0, "Diametro ferri", &a.diametroFerri, LUNG3, 2, 100);
-    edCopriferro = EditDouble(this, ge, 1, 0, "Copriferro", &a.copriferro, LUNG2, 0.1, 20);
-    edStaffe = EditDouble(this, ge, 2, 0, "Diametro staffe", &a.diametroStaffe, LUNG3, 2, 100);
+    auto edit = [&](int riga, const char* testo, double* campo, TipoUnita unita, Intervallo limiti) {
+        return EditDouble(this, ge, riga, 0, testo, campo, unita, limiti.minimo, limiti.massimo);
+    };
+    using namespace limiti_palo;
+    edDiametroFerri = edit(0, "Diametro ferri", &a.diametroFerri, LUNG3, DiametroFerriOpzioni);
+    edCopriferro = edit(1, "Copriferro", &a.copriferro, LUNG2, Copriferro);
+    edStaffe = edit(2, "Diametro staffe", &a.diametroStaffe, LUNG3, DiametroStaffeOpzioni);
     lbStaffe = edStaffe->VLabelAss;
-    edNFerri = EditNumerico(this, ge, 3, 0, "Numero ferri minimo", UDIM, 6, 100, 0);
+    edNFerri = EditNumerico(this, ge, 3, 0, "Numero ferri minimo", UDIM, NumeroMinimoFerri.minimo,
+                            NumeroMinimoFerri.massimo, 0);
     edNFerri->SetVar(&a.nMinimoFerri, nullptr, nullptr, 1);
-    edPercentuale = EditDouble(this, ge, 4, 0, "Percentuale minima di armatura", &a.percentualeMinima, UDIM, 0, 100);
-    edPasso = EditDouble(this, ge, 5, 0, "Passo max staffe", &a.passoMaxStaffe, LUNG2, 5, 50);
-    edDiametroTubo = EditDouble(this, ge, 6, 0, "Diametro esterno tubolare", &a.diametroTubo, LUNG3, 1, 15000);
-    edSpessoreTubo = EditDouble(this, ge, 7, 0, "Spessore tubolare", &a.spessoreTubo, LUNG3, 1, 1500);
+    edPercentuale = edit(4, "Percentuale minima di armatura", &a.percentualeMinima, UDIM, PercentualeMinima);
+    edPasso = edit(5, "Passo max staffe", &a.passoMaxStaffe, LUNG2, PassoMaxStaffe);
+    edDiametroTubo = edit(6, "Diametro esterno tubolare", &a.diametroTubo, LUNG3, DiametroTubo);
+    edSpessoreTubo = edit(7, "Spessore tubolare", &a.spessoreTubo, LUNG3, SpessoreTubo);
     g->addLayout(ge, 3, 0);
     auto* ct = new QGroupBox(" Specifiche  armatura taglio NTC08 - cotg(teta) ", this);
     auto* gc = new QGridLayout(ct);

@@ -18,6 +18,7 @@
 #include "core/Sinks.h"
 #include "dialogs/LoadConditions.h"
 #include "model/AnalysisResults.h"
+#include "model/PileLimits.h"
 #include "model/Project.h"
 #include "model/SteelProfile.h"
 #include "platform/DataChangedEvent.h"
@@ -337,15 +338,21 @@ TfrmGeometriaPalo::TfrmGeometriaPalo(QWidget* owner, Progetto& p, std::string ca
     auto* corpo = new QHBoxLayout;
     auto* box = new QGroupBox(this);
     auto* g = new QGridLayout(box);
-    QzEdit7 = EditDouble(box, g, 0, 0, "Ascissa del palo nel piano  (X)", &palo.posizione.x, LUNG1, -100, 100);
-    QzEdit8 = EditDouble(box, g, 1, 0, "Ordinata del palo nel piano (Y)", &palo.posizione.y, LUNG1, -100, 100);
-    QzEdit1 = EditDouble(box, g, 2, 0, "Diametro del fusto (D)", &palo.diametro, LUNG2, 0, 1000);
-    QzEdit2 = EditDouble(box, g, 3, 0, "Lunghezza (L)", &palo.lunghezza, LUNG1, 0, 100);
+    QzEdit7 = EditDouble(box, g, 0, 0, "Ascissa del palo nel piano  (X)", &palo.posizione.x, LUNG1,
+                       limiti_palo::Posizione.minimo, limiti_palo::Posizione.massimo);
+    QzEdit8 = EditDouble(box, g, 1, 0, "Ordinata del palo nel piano (Y)", &palo.posizione.y, LUNG1,
+                       limiti_palo::Posizione.minimo, limiti_palo::Posizione.massimo);
+    QzEdit1 = EditDouble(box, g, 2, 0, "Diametro del fusto (D)", &palo.diametro, LUNG2, limiti_palo::Diametro.minimo,
+                       limiti_palo::Diametro.massimo);
+    QzEdit2 = EditDouble(box, g, 3, 0, "Lunghezza (L)", &palo.lunghezza, LUNG1, limiti_palo::Lunghezza.minimo,
+                       limiti_palo::Lunghezza.massimo);
     QzCheck2 = new TQzCheck("Palo rastremato", box);
     QzCheck2->SetVar(&palo.rastremato, 1);
     g->addWidget(QzCheck2, 4, 0);
-    QzEdit5 = EditDouble(box, g, 5, 0, "Diametro del fusto in testa (Dmax)", &palo.diametroTesta, LUNG2, 0, 1000);
-    QzEdit6 = EditDouble(box, g, 6, 0, "Diametro del fusto di base (Dmin)", &palo.diametroBase, LUNG2, 0, 1000);
+    QzEdit5 = EditDouble(box, g, 5, 0, "Diametro del fusto in testa (Dmax)", &palo.diametroTesta, LUNG2,
+                       limiti_palo::Diametro.minimo, limiti_palo::Diametro.massimo);
+    QzEdit6 = EditDouble(box, g, 6, 0, "Diametro del fusto di base (Dmin)", &palo.diametroBase, LUNG2,
+                       limiti_palo::Diametro.minimo, limiti_palo::Diametro.massimo);
     corpo->addWidget(box);
 
     auto* sezione = new QGroupBox(this);

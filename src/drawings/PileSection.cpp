@@ -11,12 +11,17 @@
 #include "graphics/ModelloGrafica.h"
 #include "graphics/QzDxf.h"
 #include "graphics/SectionPainters.h"
+#include "model/PileLimits.h"
 #include "model/Project.h"
 
 namespace {
 constexpr double Pi = std::numbers::pi;
 constexpr int MetodoBustamanteDoix = 7;
 constexpr TColor ColoreFusto = RGB(20, 165, 210);
+// The most waves of one edge of an enlargement: the widest enlargement of the
+// largest pile, or the thickest stratum, takes a few thousand at a wave every
+// 5 cm.
+constexpr double MaxOnde = 20000;
 
 // The coefficient of stratum s: its own, or under Bustamante-Doix the
 // expansion coefficient of its soil.
@@ -67,6 +72,9 @@ cPoligono ContornoOndulato(cPoligono& poligono, double a, double b, const int* l
         const cPointR Pj = *poligono.GetVertex(j);
         const cPointR Pk = poligono.NextVertex(j);
         const double l = (Pk - Pj).Length();
+        // An edge that would take more waves than any pile the windows allow
+        // (a damaged file) stays straight.
+        if (!(l / a <= MaxOnde)) return;
         const int m = RoundToInt(l / a);
         for (int k = 1; k < m; ++k) {
             const double passo = l / m;
@@ -123,7 +131,8 @@ void DrawPaloSezione(ModelloGrafica& m, QZ_Dxf* dev, int direzione) {
 
     // Shading: lines through the apex of the cone spread evenly in angle; a
     // cone of equal diameters, or too thin for two lines, as a cylinder.
-    const int nLinee = RoundToInt(Db / 2.5);
+    // Beyond the largest diameter allowed (a damaged file), the cylinder's.
+    const int nLinee = Db / 2.5 <= limiti_palo::Diametro.massimo / 2.5 ? RoundToInt(Db / 2.5) : 0;
     if (!rastremato || Dt == Db || nLinee < 2) {
         DrawTratteggioCilindro(m, dev, 1.0, 1, fusto);
     } else {

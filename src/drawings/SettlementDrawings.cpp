@@ -49,14 +49,20 @@ const T* Elemento(const std::vector<T>& v, int i) {
 
 int T(double v) { return LogicoTroncato(v); }
 
+// Deeper than any stratigraphy: 2000 lines of depth at most.
+constexpr double ProfonditaMassimaLinee = 1000;
+
 std::string ValU(double v, TipoUnita k, int d) { return FormatValue(v, k, d) + " " + UnitName(k); }
 
 void Cerchio(QZ_Dxf* dev, cPointR c, double r) {
     dev->EllipseR(cPointR(c.x - r, c.y - r), cPointR(c.x + r, c.y + r), S);
 }
 
-// The depth labels and lines every 0.5 m from `dall` down to -d.
+// The depth labels and lines every 0.5 m from `dall` down to -d. A depth no
+// soil column reaches (from a damaged file: results or test rows thousands of
+// metres deep) gets none rather than millions.
 void LineeProfondita(QZ_Dxf* dev, double dall, double d, double x0, double W, double t) {
+    if (!(std::fabs(dall) <= ProfonditaMassimaLinee && std::fabs(d) <= ProfonditaMassimaLinee)) return;
     SetPen(dev, clGray, psSolid, 0, 0);
     Allinea(dev, TA_RIGHT | TA_BOTTOM);
     for (int i = 0;; ++i) {

@@ -11,6 +11,7 @@
 #include "core/DxfHeader.h"
 #include "core/Sinks.h"
 #include "model/DataFileOlder.h"
+#include "model/PileLimits.h"
 #include "model/StatusFile.h"
 
 namespace {
@@ -27,6 +28,19 @@ bool Leggibile(const std::string& path) {
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) return false;
     std::fclose(f);
+    return true;
+}
+
+// The whole data file into `dati`; false with the message shown.
+bool LeggiFileDati(const std::string& path, std::vector<uint8_t>& dati) {
+    if (!Esiste(path)) {
+        ShowMessage("File inesistente");
+        return false;
+    }
+    if (!ReadWholeFile(path, dati)) {
+        ShowMessage("Errore nell'apertura del file !!");
+        return false;
+    }
     return true;
 }
 
@@ -243,8 +257,11 @@ void ReadRisultatiPali(BinaryReader& r, Progetto& p, int32_t dataFile) {
         auto palo = std::make_shared<cWorkPalo>(dp.normativa, &p.opzSle, &p.opzPalo, &materiale, &p.terreni,
                                                 &p.strati, p.colonne.data(), falda);
         palo->Read(r, dataRisultati, p.opzPalo.dueDirezioni, p.opzPalo.nElementi, dataFile);
-        // The bars are placed on their circle as soon as the pile is set up:
-        // no more than fit there.
+        // The sizes of the pile set the work of everything that follows (the
+        // section capacities below, the drawings): within the ranges of the
+        // pile windows, and the bars placed on their circle no more than fit
+        // there.
+        if (!MisureAmmesse(*palo)) throw ReadError("misure del palo non valide");
         if (!FerriAmmessi(*palo)) throw ReadError("numero di ferri del palo non valido");
         // A pile of the older form stores no combination descriptors.
         if (palo->descrittori.empty()) palo->DerivaDescrittori(p.combinazioniCalcolo);
@@ -329,19 +346,17 @@ DisplayUnitArray ValidaUnita(const DisplayUnitArray& u) {
 
 int CheckFileDati(const std::string& path, std::vector<uint8_t>& dati, EsitoTestata& esito) {
     esito = EsitoTestata{};
-    if (!Esiste(path)) {
-        ShowMessage("File inesistente");
-        return 0;
-    }
-    if (!ReadWholeFile(path, dati)) {
-        ShowMessage("Errore nell'apertura del file !!");
-        return 0;
-    }
-    if (dati.size() < TESTATA_DATI::FileSize) {
+    if (!LeggiFileDati(path, dati)) return 0;
+    return CheckDati(dati.data(), dati.size(), esito);
+}
+
+int CheckDati(const uint8_t* dati, size_t n, EsitoTestata& esito) {
+    esito = EsitoTestata{};
+    if (n < TESTATA_DATI::FileSize) {
         ShowMessage("File dati non valido!!");
         return 0;
     }
-    BinaryReader r(dati);
+    BinaryReader r(dati, n);
     esito.testata.firma.Read(r);
     esito.testata.dataVersione = r.ReadInt32();
     if (FirmaVersione90(esito.testata.firma)) {
@@ -493,8 +508,16 @@ int ReadDati(Progetto& p, StatusFile& sf, const std::string& picked, int32_t& ve
     }
 
     std::vector<uint8_t> dati;
+    if (!LeggiFileDati(path, dati)) return 0;
+    if (!LeggiDatiDaMemoria(p, dati.data(), dati.size(), vecchio)) return 0;
+    sf.SetCartella(cerca.Cartella());
+    vecchioFile = vecchio;
+    return 1;
+}
+
+int LeggiDatiDaMemoria(Progetto& p, const uint8_t* dati, size_t n, int32_t vecchio) {
     EsitoTestata esito;
-    if (!CheckFileDati(path, dati, esito)) return 0;
+    if (!CheckDati(dati, n, esito)) return 0;
     if (esito.versione90) {
         ShowMessage("Il file selezionato è stato elaborato con la versione 9.0. La versione attuale non può "
                     "leggerne il formato.");
@@ -504,7 +527,7 @@ int ReadDati(Progetto& p, StatusFile& sf, const std::string& picked, int32_t& ve
     // readers consult its build date); the previous one comes back on failure.
     const TESTATA_DATI testataPrima = TestataDati();
     const int formatoPrima = FormatoFileDati();
-    BinaryReader r(dati);
+    BinaryReader r(dati, n);
     // Older headers are shorter; the fields they lack keep or take the values
     // their form gives them.
     TESTATA_DATI testata = testataPrima;
@@ -539,8 +562,6 @@ int ReadDati(Progetto& p, StatusFile& sf, const std::string& picked, int32_t& ve
     ErroriAnalisi().ClearErrori();
     if (risultati) LeggiRisultatiFile(r, p, ErroriAnalisi(), TestataDati().dataVersione);
     DisplayUnitIndex = unita;
-    sf.SetCartella(cerca.Cartella());
-    vecchioFile = vecchio;
     return 1;
 }
 

@@ -51,6 +51,8 @@ struct EsitoTestata {
 // 1 accepted (also for the unreadable 9.0 signature, flagged in `esito`);
 // 0 refused, with the message shown.
 int CheckFileDati(const std::string& path, std::vector<uint8_t>& dati, EsitoTestata& esito);
+// The same check on the n bytes of a data file already in memory.
+int CheckDati(const uint8_t* dati, size_t n, EsitoTestata& esito);
 
 // Finds and reads the data file of the project picked by the user (its
 // status file, or an old single-file project) into `p`. `vecchioFile`
@@ -58,6 +60,13 @@ int CheckFileDati(const std::string& path, std::vector<uint8_t>& dati, EsitoTest
 // project). 1 read, 0 refused: then `p`, the folder of `sf` and the rest of
 // the process-wide state are unchanged.
 int ReadDati(Progetto& p, StatusFile& sf, const std::string& picked, int32_t& vecchioFile);
+
+// The data file once read: checks and parses its n bytes into `p` (every
+// section, then the results), `vecchioFile` 1 for the data of an old
+// single-file project. 1 read, 0 refused with the message shown: then `p`
+// and the process-wide state are unchanged. ReadDati finds the file, reads
+// it whole and hands its bytes here.
+int LeggiDatiDaMemoria(Progetto& p, const uint8_t* dati, size_t n, int32_t vecchioFile);
 
 // Parses the sections of a data file up to the results into `p` (a project
 // reset to the defaults) and the display units into `unita`; a failure is a
@@ -69,7 +78,9 @@ bool LeggiSezioni(BinaryReader& r, Progetto& p, DisplayUnitArray& unita, int for
 // risultati fallita.". Every count that sizes the results (combinations,
 // foundations, the pile element count, the chart intervals, the bars of a
 // pile) is checked against its bounds and the bytes left before anything is
-// allocated; one out of bounds is such a failure.
+// allocated, and every size of a pile that sets the work done on it
+// (diameters, length, bars, stirrups, cover) against the ranges of the pile
+// windows (model/PileLimits.h); one out of bounds is such a failure.
 void LeggiRisultatiFile(BinaryReader& r, Progetto& p, ElencoErrori& errori, int32_t dataFile);
 
 // The bytes of the data file of `p` (current format).

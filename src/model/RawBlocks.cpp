@@ -1,5 +1,8 @@
 #include "model/RawBlocks.h"
 
+#include <cstring>
+#include <vector>
+
 // --------------------------------------------------------------- DATIGENERALI
 
 void DATIGENERALI::Write(BinaryWriter& w) const {
@@ -82,24 +85,88 @@ void FONTVISTE::AzzeraFontViste() {
         }
 }
 
+namespace {
+
+// The table is read and written as one block of its fixed 128-byte records;
+// inside a record the fields go one by one, little-endian, in the order of
+// the file form: the two 60-byte font records (height, width, escapement,
+// orientation, weight, the eight style bytes, the 32-byte face name), then
+// the two colours.
+constexpr size_t VoceSize = 128;
+static_assert(FONTVISTE::FileSize == FONTVISTE::NumViste * FONTVISTE::NumVoci * VoceSize);
+static_assert(LogFont::FileSize == 60);
+
+int32_t Int32Da(const uint8_t* p) {
+    return static_cast<int32_t>(static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
+                                static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24);
+}
+
+void Int32In(uint8_t* p, int32_t v) {
+    const auto u = static_cast<uint32_t>(v);
+    for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(u >> (8 * i));
+}
+
+void FontDa(const uint8_t* p, LogFont& f) {
+    f.lfHeight = Int32Da(p);
+    f.lfWidth = Int32Da(p + 4);
+    f.lfEscapement = Int32Da(p + 8);
+    f.lfOrientation = Int32Da(p + 12);
+    f.lfWeight = Int32Da(p + 16);
+    f.lfItalic = p[20];
+    f.lfUnderline = p[21];
+    f.lfStrikeOut = p[22];
+    f.lfCharSet = p[23];
+    f.lfOutPrecision = p[24];
+    f.lfClipPrecision = p[25];
+    f.lfQuality = p[26];
+    f.lfPitchAndFamily = p[27];
+    std::memcpy(f.lfFaceName.bytes.data(), p + 28, f.lfFaceName.bytes.size());
+}
+
+void FontIn(uint8_t* p, const LogFont& f) {
+    Int32In(p, f.lfHeight);
+    Int32In(p + 4, f.lfWidth);
+    Int32In(p + 8, f.lfEscapement);
+    Int32In(p + 12, f.lfOrientation);
+    Int32In(p + 16, f.lfWeight);
+    p[20] = f.lfItalic;
+    p[21] = f.lfUnderline;
+    p[22] = f.lfStrikeOut;
+    p[23] = f.lfCharSet;
+    p[24] = f.lfOutPrecision;
+    p[25] = f.lfClipPrecision;
+    p[26] = f.lfQuality;
+    p[27] = f.lfPitchAndFamily;
+    std::memcpy(p + 28, f.lfFaceName.bytes.data(), f.lfFaceName.bytes.size());
+}
+
+}  // namespace
+
 void FONTVISTE::Write(BinaryWriter& w) const {
+    std::vector<uint8_t> blocco(FileSize);
+    uint8_t* p = blocco.data();
     for (const auto& vista : voci)
         for (const Voce& e : vista) {
-            e.font1.WriteFile(w);
-            e.font2.WriteFile(w);
-            w.WriteInt32(e.colore1);
-            w.WriteInt32(e.colore2);
+            FontIn(p, e.font1);
+            FontIn(p + 60, e.font2);
+            Int32In(p + 120, e.colore1);
+            Int32In(p + 124, e.colore2);
+            p += VoceSize;
         }
+    w.WriteBytes(blocco.data(), blocco.size());
 }
 
 void FONTVISTE::Read(BinaryReader& r) {
-    r.Require(FileSize);
+    std::vector<uint8_t> blocco(FileSize);
+    r.ReadBytes(blocco.data(), blocco.size());
+    const uint8_t* p = blocco.data();
     for (auto& vista : voci)
         for (Voce& e : vista) {
-            e.font1.ReadFile(r);
-            e.font2.ReadFile(r);
-            e.colore1 = r.ReadInt32();
-            e.colore2 = r.ReadInt32();
+            FontDa(p, e.font1);
+            FontDa(p + 60, e.font2);
+            e.colore1 = Int32Da(p + 120);
+            e.colore2 = Int32Da(p + 124);
+            p += VoceSize;
         }
 }
 

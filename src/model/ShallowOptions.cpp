@@ -1,5 +1,7 @@
 #include "model/ShallowOptions.h"
 
+#include <algorithm>
+
 #include "model/FieldIO.h"
 
 void OPZPORTANZA::Init() {
@@ -98,4 +100,7 @@ void OPZTENSIONI::Limita() {
     auto entro = [](double v, double lo, double hi) { return v >= lo ? (v <= hi ? v : hi) : lo; };
     passo = entro(passo, 0.1, 10000.0);
     percentuale = entro(percentuale, 0.0, 1.0);
+    // The load grid of a footing takes nB x nL elements.
+    nB = std::clamp(nB, 1, 10000);
+    nL = std::clamp(nL, 1, 10000);
 }

@@ -15,6 +15,7 @@
 #include "controls/QzCheck.h"
 #include "core/Sinks.h"
 #include "core/Units.h"
+#include "model/PileLimits.h"
 #include "model/WorkPalo.h"
 #include "platform/QtText.h"
 #include "platform/Shell.h"
@@ -67,7 +68,8 @@ TfrmInfoPalo::TfrmInfoPalo(QWidget* owner, cWorkPalo* palo)
     QzCheck1 = new TQzCheck("Spezza armatura palo", alto);
     QzCheck1->setObjectName("QzCheck1");
     ga->addWidget(QzCheck1, 0, 0);
-    QzEdit[1] = EditNumerico(alto, ga, 0, 1, "Quota", LUNG1, 0, 100, 2);
+    QzEdit[1] = EditNumerico(alto, ga, 0, 1, "Quota", LUNG1, limiti_palo::QuotaCambio.minimo,
+                             limiti_palo::QuotaCambio.massimo, 2);
     v->addWidget(alto);
 
     // Edits of one stretch: count and diameter, pitch and stirrup diameter,
@@ -83,17 +85,17 @@ TfrmInfoPalo::TfrmInfoPalo(QWidget* owner, cWorkPalo* palo)
         struct Campo {
             const char* etichetta;
             TipoUnita unita;
-            double min;
+            Intervallo limiti;
             int decimali;
         };
-        const Campo campi[4] = {{"Numero ferri", UDIM, 6, 0},
-                                {"Diametro", LUNG3, 6, 2},
-                                {"Passo staffe", LUNG2, 1, 2},
-                                {"Diametro staffe", LUNG3, 6, 2}};
+        const Campo campi[4] = {{"Numero ferri", UDIM, limiti_palo::NumeroFerri, 0},
+                                {"Diametro", LUNG3, limiti_palo::DiametroFerri, 2},
+                                {"Passo staffe", LUNG2, limiti_palo::PassoStaffe, 2},
+                                {"Diametro staffe", LUNG3, limiti_palo::DiametroStaffe, 2}};
         for (int k = 0; k < 4; ++k) {
             const int riga = k / 2, col = (k % 2) * 3;
-            TQzEdit* e = EditNumerico(pan, g, riga, col, campi[k].etichetta, campi[k].unita, campi[k].min, 100,
-                                      campi[k].decimali);
+            TQzEdit* e = EditNumerico(pan, g, riga, col, campi[k].etichetta, campi[k].unita, campi[k].limiti.minimo,
+                                      campi[k].limiti.massimo, campi[k].decimali);
             e->setObjectName(QString("QzEdit%1").arg(primo + k));
             QzEdit[primo + k] = e;
             auto* frecceBox = new QVBoxLayout;

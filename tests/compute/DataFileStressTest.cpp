@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cmath>
 #include <filesystem>
+#include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -8,6 +12,7 @@
 #include "compute/PileDepth.h"
 #include "compute/Tensione.h"
 #include "model/DataFile.h"
+#include "model/PileLimits.h"
 #include "model/StatusFile.h"
 #include "model/WorkPalo.h"
 #include "support/FakeSinks.h"
@@ -45,69 +50,187 @@ TEST(DataFileStress, ReadingCreatesTheStressObjectOfShallowModes) {
     FormatoFileDati() = formato;
 }
 
+namespace {
+
+// An existing pile with results (60 cm, 10 m, 12 + 12 bars of 16 mm,
+// stirrups of 8 mm, cover 5 cm) changed by `cambia`, written by the program
+// and opened in a child process whose memory may grow by 64 times the file's
+// size and whose work may take a few seconds of processor time at most.
+// True when the file opens as expected: with the pile's results (`letti`),
+// which are then saved and open again, or with "Lettura risultati fallita."
+// and the project's data kept.
+::testing::AssertionResult ApreIlPalo(const std::function<void(cWorkPalo&)>& cambia, bool letti) {
+    TempDir tmp("palo");
+    StatusFile sf;
+    const std::string zrq = (tmp.Path() / "palo.zrq").string();
+    sf.SetPath(zrq);
+    sf.CreateSubDir(-1);
+    if (!sf.Write(zrq)) return ::testing::AssertionFailure() << "stato non scritto";
+    Progetto p;
+    ResetProgetto(p, MODO_PALO, 1);
+    DATIPROGETTO& dp = p.datiProgetto;
+    COMBINAZIONE cb;
+    cb.AddCondizione(0, 1.0);
+    p.combinazioniCalcolo.assign(1, cb);
+    dp.nCombinazioniCalcolo = 1;
+    dp.analisiEseguita = 1;
+    dp.nPali = 1;
+    p.palo.esistente = 1;
+    p.opzPalo.nElementi = 4;
+    auto palo = std::make_shared<cWorkPalo>(dp.normativa, &p.opzSle, &p.opzPalo, &p.materiali[0], &p.terreni,
+                                            &p.strati, p.colonne.data(), nullptr);
+    palo->nCombinazioni = 1;
+    palo->AllocaRisultati(p.opzPalo.dueDirezioni, 4);
+    palo->lunghezza = 10;
+    palo->diametroTesta = palo->diametroBase = 60;
+    ARMATURA_PALO& a = palo->armatura;
+    a.nFerriSup = a.nFerriInf = 12;
+    a.diametroFerriSup = a.diametroFerriInf = 16;
+    a.diametroStaffeSup = a.diametroStaffeInf = 8;
+    a.copriferro = 5;
+    cambia(*palo);
+    p.risultati.pali.push_back(palo);
+    if (WriteDati(p, sf) != 1) return ::testing::AssertionFailure() << "file non scritto";
+    const size_t dimensione = fs::file_size(sf.GetPath(-1) + "dati.dat");
+    const int esito = ConMemoriaLimitata(
+        64 * dimensione,
+        [&] {
+            ScriptedMessageSink msg;
+            Progetto letto;
+            int32_t vecchio = 0;
+            if (ReadDati(letto, sf, zrq, vecchio) != 1) return false;
+            if (letti) {
+                // What was read is saved as read and opens again with its results.
+                if (letto.risultati.pali.size() != 1 || msg.Saw("Lettura risultati fallita.")) return false;
+                if (WriteDati(letto, sf) != 1) return false;
+                Progetto riletto;
+                return ReadDati(riletto, sf, zrq, vecchio) == 1 && riletto.risultati.pali.size() == 1 &&
+                       !msg.Saw("Lettura risultati fallita.");
+            }
+            return msg.Saw("Lettura risultati fallita.") && letto.risultati.pali.empty() &&
+                   letto.datiProgetto.analisiEseguita == 0 && letto.palo.esistente == 1 &&
+                   letto.combinazioniCalcolo.size() == 1;
+        },
+        5);
+    if (esito == 0) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "esito " << esito
+                                         << " (1 lettura diversa, 3 allocazione oltre il limite, "
+                                         << 100 + SIGXCPU << " troppo lavoro)";
+}
+
+}  // namespace
+
 // The bars of an existing pile are placed on their circle as soon as the
-// project is open: a bar count beyond what the circle holds drops the results
-// before anything is placed or allocated.
-TEST(DataFileStress, BarCountsBeyondTheCircleDropThePileResults) {
-    TempDir tmp("ferri");
+// project is open, and the section capacities computed: every size that sets
+// that work is checked first. A pile whose sizes are outside the ranges of
+// the pile windows, or whose stretches hold more bars than fit, drops the
+// results before anything is placed or allocated.
+TEST(DataFileStress, PileSizesOutsideTheirRangesDropThePileResults) {
     const TESTATA_DATI testata = TestataDati();
     const int formato = FormatoFileDati();
     InstallaCalcoliPalo();
     TipoProgramma = 1;
     const int massimo = FerriSullaCirconferenza(60, 16, 8, 5);
     ASSERT_GT(massimo, 12);
+    const int massimoGrande = FerriSullaCirconferenza(1000, 16, 8, 5);
+    const double denormale = std::numeric_limits<double>::denorm_min();
     struct Caso {
-        int32_t sup, inf;
+        const char* nome;
+        std::function<void(cWorkPalo&)> cambia;
         bool letti;
     };
-    const Caso casi[] = {{12, 12, true}, {massimo, 12, true}, {30000000, 12, false},
-                         {12, 2147483647, false}, {massimo + 1, 12, false}};
+    const Caso casi[] = {
+        {"intatto", [](cWorkPalo&) {}, true},
+        {"ferri che stanno sul cerchio", [&](cWorkPalo& q) { q.armatura.nFerriSup = massimo; }, true},
+        {"sezione massima piena di ferri",
+         [&](cWorkPalo& q) {
+             q.diametroTesta = q.diametroBase = 1000;
+             q.lunghezza = 100;
+             q.armatura.nFerriSup = q.armatura.nFerriInf = massimoGrande;
+         },
+         true},
+        {"senza ferri, diametri non impostati",
+         [](cWorkPalo& q) {
+             q.armatura.nFerriInf = 0;
+             q.armatura.diametroFerriInf = q.armatura.diametroStaffeInf = 0;
+         },
+         true},
+        {"tubo con ferri senza senso",
+         [&](cWorkPalo& q) {
+             q.tipoSezione = SEZIONE_TUBO;
+             q.armatura.diametroTubo = 600;
+             q.armatura.spessoreTubo = 10;
+             q.armatura.diametroFerriSup = denormale;
+             q.armatura.copriferro = -1e8;
+         },
+         true},
+        // The damaged files that opened slowly or not at all: each diameter
+        // lets the bar count it holds through the check of the circle.
+        {"diametri 1e8 cm",
+         [](cWorkPalo& q) {
+             q.diametroTesta = q.diametroBase = 1e8;
+             q.armatura.nFerriSup = 30000000;
+         },
+         false},
+        {"diametri 7e223 cm, ferro denormale",
+         [&](cWorkPalo& q) {
+             q.diametroTesta = q.diametroBase = 7e223;
+             q.armatura.diametroFerriSup = q.armatura.diametroFerriInf = denormale;
+             q.armatura.nFerriSup = 1090000000;
+         },
+         false},
+        {"base 1.3e170 cm",
+         [](cWorkPalo& q) {
+             q.diametroBase = 1.3e170;
+             q.armatura.nFerriSup = q.armatura.nFerriInf = 50000000;
+         },
+         false},
+        {"ferri 30000000", [](cWorkPalo& q) { q.armatura.nFerriSup = 30000000; }, false},
+        {"ferri inferiori 2147483647", [](cWorkPalo& q) { q.armatura.nFerriInf = 2147483647; }, false},
+        {"un ferro oltre il cerchio", [&](cWorkPalo& q) { q.armatura.nFerriSup = massimo + 1; }, false},
+        {"ferri negativi", [](cWorkPalo& q) { q.armatura.nFerriInf = -5; }, false},
+        {"diametro non numerico", [](cWorkPalo& q) { q.diametroTesta = std::nan(""); }, false},
+        {"ferro denormale", [&](cWorkPalo& q) { q.armatura.diametroFerriSup = denormale; }, false},
+        {"copriferro -1e8 cm", [](cWorkPalo& q) { q.armatura.copriferro = -1e8; }, false},
+        {"staffe infinite", [](cWorkPalo& q) { q.armatura.diametroStaffeInf = INFINITY; }, false},
+        {"passo staffe 1e-300 cm", [](cWorkPalo& q) { q.armatura.passoStaffeSup = 1e-300; }, false},
+        {"lunghezza 1e300 m", [](cWorkPalo& q) { q.lunghezza = 1e300; }, false},
+        {"cambio di tratto a 1e9 m", [](cWorkPalo& q) { q.armatura.profonditaCambio = 1e9; }, false},
+        // With the NTC minimums the capacities set the upper spacing from the
+        // largest one: a largest spacing no window allows would leave a pile
+        // whose saved file could not be read back.
+        {"passo massimo denormale con i minimi NTC",
+         [&](cWorkPalo& q) {
+             q.armatura.minimiNTC = 1;
+             q.armatura.passoMaxStaffe = denormale;
+         },
+         false},
+        {"passo massimo con i minimi NTC",
+         [](cWorkPalo& q) {
+             q.armatura.minimiNTC = 1;
+             q.armatura.passoMaxStaffe = 15;
+         },
+         true},
+    };
     for (const Caso& c : casi) {
-        SCOPED_TRACE(std::to_string(c.sup) + " " + std::to_string(c.inf));
-        StatusFile sf;
-        const std::string zrq = (tmp.Path() / "palo.zrq").string();
-        sf.SetPath(zrq);
-        sf.CreateSubDir(-1);
-        ASSERT_TRUE(sf.Write(zrq));
-        Progetto p;
-        ResetProgetto(p, MODO_PALO, 1);
-        DATIPROGETTO& dp = p.datiProgetto;
-        COMBINAZIONE cb;
-        cb.AddCondizione(0, 1.0);
-        p.combinazioniCalcolo.assign(1, cb);
-        dp.nCombinazioniCalcolo = 1;
-        dp.analisiEseguita = 1;
-        dp.nPali = 1;
-        p.palo.esistente = 1;
-        p.opzPalo.nElementi = 4;
-        auto palo = std::make_shared<cWorkPalo>(dp.normativa, &p.opzSle, &p.opzPalo, &p.materiali[0], &p.terreni,
-                                                &p.strati, p.colonne.data(), nullptr);
-        palo->nCombinazioni = 1;
-        palo->AllocaRisultati(p.opzPalo.dueDirezioni, 4);
-        palo->lunghezza = 10;
-        palo->diametroTesta = palo->diametroBase = 60;
-        ARMATURA_PALO& a = palo->armatura;
-        a.nFerriSup = c.sup;
-        a.nFerriInf = c.inf;
-        a.diametroFerriSup = a.diametroFerriInf = 16;
-        a.diametroStaffeSup = a.diametroStaffeInf = 8;
-        a.copriferro = 5;
-        p.risultati.pali.push_back(palo);
-        ASSERT_EQ(WriteDati(p, sf), 1);
-        const size_t dimensione = fs::file_size(sf.GetPath(-1) + "dati.dat");
-        const int esito = ConMemoriaLimitata(64 * dimensione, [&] {
-            ScriptedMessageSink msg;
-            Progetto letto;
-            int32_t vecchio = 0;
-            if (ReadDati(letto, sf, zrq, vecchio) != 1) return false;
-            if (c.letti) return letto.risultati.pali.size() == 1 && !msg.Saw("Lettura risultati fallita.");
-            return msg.Saw("Lettura risultati fallita.") && letto.risultati.pali.empty() &&
-                   letto.datiProgetto.analisiEseguita == 0 && letto.palo.esistente == 1;
-        });
-        EXPECT_EQ(esito, 0) << "0 letto come atteso, 1 esito diverso, 3 allocazione oltre il limite";
+        SCOPED_TRACE(c.nome);
+        EXPECT_TRUE(ApreIlPalo(c.cambia, c.letti));
     }
     HookCapacitaPalo() = nullptr;
     HookFerriMassimi() = nullptr;
     TestataDati() = testata;
     FormatoFileDati() = formato;
+}
+
+// The absolute bound of the bar count holds whatever the bar: no section the
+// pile windows allow has room for more bars.
+TEST(DataFileStress, NoAllowedSectionHoldsMoreBarsThanTheBound) {
+    const double D = limiti_palo::Diametro.massimo;
+    for (double phi : {std::numeric_limits<double>::denorm_min(), 1e-9, limiti_palo::DiametroFerriOpzioni.minimo,
+                       16.0, limiti_palo::DiametroFerri.massimo}) {
+        SCOPED_TRACE(phi);
+        EXPECT_LE(FerriSullaCirconferenza(D, phi, 0, 0), limiti_palo::MaxFerri);
+        EXPECT_LE(NumeroMassimoFerri(D, phi, 0, 0), limiti_palo::MaxFerri);
+    }
+    EXPECT_GT(FerriSullaCirconferenza(D, limiti_palo::DiametroFerriOpzioni.minimo, 0, 0), limiti_palo::MaxFerri * 9 / 10);
 }

@@ -6,6 +6,7 @@
 #include "SoilTestSupport.h"
 #include "compute/StressProfiles.h"
 #include "support/FakeSinks.h"
+#include "support/MemoryLimit.h"
 
 using namespace soiltest;
 
@@ -233,4 +234,61 @@ TEST(StressProfiles, AnUnknownDepthRangeIsCompletedFromTheFoundationPlanes) {
         EXPECT_EQ(s.LimitiVistaTensioni[0].x, -7);
         EXPECT_EQ(s.LimitiVistaTensioni[1].y, 6);
     }
+}
+
+// Ranges and steps that only a damaged file holds (foundations or extents of
+// astronomical size, a depth that is not a number) give no profile and no
+// endless depth search: each ends at once, with no message, in a child
+// process whose memory and processor time are bounded. The largest profile
+// allowed is still drawn whole.
+TEST(StressProfiles, RangesOfDamagedFilesGiveNoProfileAndNoEndlessSearch) {
+    auto p = Nuovo();
+    Aggiungi(*p, Fondazione(FORMA_RETTANGOLARE, 0, 0, 2, 3, 1, 6000));
+    struct Caso {
+        double inizio, fine, passo;
+        bool vuoto;
+    };
+    const Caso casi[] = {
+        {0, 1e300, 0.1, true},        {-1e300, 1e300, 10000, true}, {0, 2e6, 1000, true},
+        {std::nan(""), 5, 0.5, true}, {0, 10, 1e-300, true},        {0, 9999.95, 0.1, false},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::to_string(c.fine) + " " + std::to_string(c.passo));
+        const int esito = ConMemoriaLimitata(
+            size_t{256} << 20,
+            [&] {
+                ScriptedMessageSink msg;
+                ScriptedStopSink stop;
+                const cPoligono g = ProfiloGeostatico(*p, cPointR(0, 0), c.inizio, 0, c.fine, c.passo, 0);
+                return (c.vuoto ? g.GetCount() == 0 : g.GetCount() >= 99999) && msg.asked.empty();
+            },
+            5);
+        EXPECT_EQ(esito, 0);
+    }
+    const int esito = ConMemoriaLimitata(
+        size_t{256} << 20,
+        [&] {
+            ScriptedMessageSink msg;
+            ScriptedStopSink stop;
+            return DiagrammaTensioni(*p, cPoint3D(0, 0, 2), 2, 0, 1e300, 0.1, 0, cPointR(0, 0)).GetCount() == 0 &&
+                   DiagrammaTensioni(*p, cPoint3D(0, 0, 2), 0, -1e300, 0, 1, 0, cPointR(0, 0)).GetCount() == 0 &&
+                   msg.asked.empty();
+        },
+        5);
+    EXPECT_EQ(esito, 0);
+
+    // The depth search from a footing level that is not a number.
+    auto q = Nuovo(1);
+    Aggiungi(*q, Fondazione(FORMA_RETTANGOLARE, 0, 0, 2, 2, std::nan(""), 40000));
+    q->opzTensioni.modoEstensioneZ = 1;
+    q->opzTensioni.estensioneZ = 10;
+    const int ricerca = ConMemoriaLimitata(
+        size_t{256} << 20,
+        [&] {
+            ScriptedStopSink stop;
+            StatoVisteTensioni s;
+            return LimitiTensione(*q, s);
+        },
+        10);
+    EXPECT_EQ(ricerca, 0);
 }

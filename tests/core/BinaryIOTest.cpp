@@ -75,6 +75,9 @@ TEST(BinaryIO, WholeFileReaderTakesRegularFilesOnly) {
     ASSERT_TRUE(WriteFileAtomic((dir / "grande").string(), std::string_view(grande)));
     ASSERT_TRUE(ReadWholeFile((dir / "grande").string(), back));
     EXPECT_EQ(std::string(back.begin(), back.end()), grande);
+    // A file whose size says 0 while it has bytes to give: read to its end.
+    ASSERT_TRUE(ReadWholeFile("/proc/self/status", back));
+    EXPECT_NE(std::string(back.begin(), back.end()).find("Name:"), std::string::npos);
 }
 
 TEST(Cp1252, RoundTripsAccentsAndSymbols) {

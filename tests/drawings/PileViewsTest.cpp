@@ -25,6 +25,7 @@
 #include "graphics/FrmGrafica.h"
 #include "graphics/GraficaFixture.h"
 #include "model/PileEnvelope.h"
+#include "support/FakeSinks.h"
 #include "model/WorkPalo.h"
 #include "graphics/DxfOutput.h"
 #include "support/FileContents.h"
@@ -585,6 +586,31 @@ TEST_F(SezionePaloTest, WavesOnTheListedEdgesOnly) {
     EXPECT_NEAR(std::fabs(tutti.Area()), 4000, 400);
     cPoligono corto(cPointR(0, 0), cPointR(7, 7));
     EXPECT_EQ(ContornoOndulato(corto, 5.0, 0.25, nullptr, 0).GetCount(), 4);
+    // An edge of a damaged file, astronomically long or not a number, stays
+    // straight: no billions of points, no message.
+    ScriptedMessageSink msg;
+    cPoligono enorme(cPointR(0, 0), cPointR(40, 1e12));
+    EXPECT_EQ(ContornoOndulato(enorme, 5.0, 0.25, nullptr, 0).GetCount(), 4 + 7 + 7);
+    cPoligono nan(cPointR(0, 0), cPointR(std::nan(""), 100));
+    EXPECT_LE(ContornoOndulato(nan, 5.0, 0.25, nullptr, 0).GetCount(), 4 + 19 + 19);  // the sides 100 long
+    EXPECT_TRUE(msg.asked.empty()) << msg.Texts();
+}
+
+// A tapered pile whose base diameter no window allows (a damaged file) is
+// shaded as a cylinder, with its few lines.
+TEST_F(SezionePaloTest, TaperedShaftOfADamagedFileShadedAsACylinder) {
+    auto p = ProgettoPalo();
+    p->opzGrafica.quotaPalo = 0;
+    Strati(*p, {30}, {1.0});
+    p->palo.rastremato = 1;
+    p->palo.diametroTesta = 80;
+    for (double base : {1e12, 1.3e170, std::nan("")}) {
+        p->palo.diametroBase = base;
+        auto m = Vista(*p, 1);
+        c.items.clear();
+        DrawPaloSezione(*m, &dev, 1);
+        EXPECT_LE(Tratteggio().size(), 16u) << base;
+    }
 }
 
 // ---- view 25 ----

@@ -203,6 +203,22 @@ TEST_F(CedimentiDisegniTest, BurlandWithoutSptRows) {
     EXPECT_EQ(c.CountOf(CanvasItem::Ellipse), 0);
 }
 
+// A depth of the results that no soil column reaches (a damaged file) draws
+// the diagram without its depth lines, at once.
+TEST_F(CedimentiDisegniTest, BurlandOfADamagedDepthHasNoDepthLines) {
+    OpzioniCedimentiFixture o;
+    o.metodo = CEDIMENTO_BURLAND;
+    auto p = ProgettoCedimentiFixture(o);
+    for (double z : {1e300, 2e9, std::nan("")}) {
+        p->risultati.sup[0].burland[0].zmax = z;
+        auto m = Vista17(*p);
+        c.items.clear();
+        DrawDiagrammaBurland(*m, &dev, -3, 3);
+        EXPECT_LT(c.items.size(), 200u) << z;
+        EXPECT_EQ(Testo("-0.5 "), nullptr) << z;
+    }
+}
+
 TEST_F(CedimentiDisegniTest, SchmertmannBarsStackFromTheBase) {
     OpzioniCedimentiFixture o;
     o.metodo = CEDIMENTO_SCHMERTMANN;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <csignal>
 #include <filesystem>
 #include <functional>
 
@@ -548,6 +549,48 @@ TEST_F(DataFileTest, ResultsOfEachModeSavedAndReadBack) {
     }
 }
 
+// The bytes of a data file parsed in memory give what opening the file gives:
+// the same project and messages, the same refusals.
+TEST_F(DataFileTest, BytesParsedInMemoryAsTheFileIsRead) {
+    for (int modo : {MODO_SUPERFICIALI, MODO_PALO, MODO_RILEVATO}) {
+        SCOPED_TRACE(modo);
+        Salvato s(modo);
+        AggiungiRisultati(s.p);
+        ASSERT_EQ(WriteDati(s.p, s.sf), 1);
+        const auto dati = ReadFileBytes(s.Dati());
+        const ElencoErrori errori = ErroriAnalisi();
+        const auto leggi = [&](bool dalFile, const std::vector<uint8_t>& b, std::string& messaggi) {
+            ErroriAnalisi().ClearErrori();
+            ScriptedMessageSink msg;
+            Progetto letto;
+            int esito = 0;
+            if (dalFile) {
+                WriteFileBytes(s.Dati(), b);
+                int32_t vecchio = 0;
+                esito = ReadDati(letto, s.sf, s.zrq, vecchio);
+            } else {
+                esito = LeggiDatiDaMemoria(letto, b.data(), b.size(), 0);
+            }
+            messaggi = msg.Texts();
+            return esito == 1 ? Bytes(letto) : std::vector<uint8_t>{};
+        };
+        std::vector<uint8_t> danneggiato = dati;
+        danneggiato.resize(dati.size() - 9);  // the results cut short
+        for (const auto& b : {dati, danneggiato, std::vector<uint8_t>(dati.begin(), dati.begin() + 40),
+                              std::vector<uint8_t>(10, 'x')}) {
+            std::string dalFile, inMemoria;
+            const auto primo = leggi(true, b, dalFile);
+            const auto secondo = leggi(false, b, inMemoria);
+            EXPECT_EQ(primo, secondo);
+            EXPECT_EQ(dalFile, inMemoria);
+            if (b == dati) {
+                EXPECT_EQ(primo, dati);
+                EXPECT_EQ(ErroriAnalisi(), errori);
+            }
+        }
+    }
+}
+
 TEST_F(DataFileTest, TruncatedResultsAreDroppedAndTheDataKept) {
     for (int modo : {MODO_SUPERFICIALI, MODO_PALO}) {
         SCOPED_TRACE(modo);
@@ -678,8 +721,9 @@ TEST_F(DataFileTest, CountsThatSizeMemoryAreCheckedBeforeAllocating) {
             return msg.Saw("Lettura risultati fallita.") && letto.datiProgetto.analisiEseguita == 0 &&
                    letto.risultati.pali.empty() && letto.risultati.sup.empty() && ErroriAnalisi().Count() == 0 &&
                    letto.datiGenerali == s.p.datiGenerali && letto.condizioni == s.p.condizioni;
-        });
-        EXPECT_EQ(esito, 0) << "0 letto come atteso, 1 esito diverso, 3 allocazione oltre il limite";
+        }, 5);
+        EXPECT_EQ(esito, 0) << "0 letto come atteso, 1 esito diverso, 3 allocazione oltre il limite, "
+                            << 100 + SIGXCPU << " troppo lavoro";
     }
 }
 
@@ -692,11 +736,12 @@ TEST_F(DataFileTest, StressAndBulbOptionsAreBroughtWithinTheirLimitsWhenRead) {
             double passo, percentuale;
             int32_t attesoCliv, attesoX, attesoY;
             double attesoPasso, attesaPercentuale;
+            int32_t nB, nL, attesoB, attesoL;  // the load grid of the footings
         } casi[] = {
-            {0, 0, -3, 0.0, -1.0, 2, 1, 1, 0.1, 0.0},
-            {500, 5000, 1001, 1e9, 5.0, 100, 1000, 1000, 10000.0, 1.0},
-            {7, 40, 25, std::nan(""), 0.2, 7, 40, 25, 0.1, 0.2},
-            {2, 1, 1000, 0.25, 0.05, 2, 1, 1000, 0.25, 0.05},
+            {0, 0, -3, 0.0, -1.0, 2, 1, 1, 0.1, 0.0, 0, -7, 1, 1},
+            {500, 5000, 1001, 1e9, 5.0, 100, 1000, 1000, 10000.0, 1.0, 2147483647, 10001, 10000, 10000},
+            {7, 40, 25, std::nan(""), 0.2, 7, 40, 25, 0.1, 0.2, 12, 30, 12, 30},
+            {2, 1, 1000, 0.25, 0.05, 2, 1, 1000, 0.25, 0.05, 1, 10000, 1, 10000},
         };
         for (const auto& k : casi) {
             s.p.opzBulbo.ncliv = k.ncliv;
@@ -704,6 +749,8 @@ TEST_F(DataFileTest, StressAndBulbOptionsAreBroughtWithinTheirLimitsWhenRead) {
             s.p.opzBulbo.nyb = k.nyb;
             s.p.opzTensioni.passo = k.passo;
             s.p.opzTensioni.percentuale = k.percentuale;
+            s.p.opzTensioni.nB = k.nB;
+            s.p.opzTensioni.nL = k.nL;
             ASSERT_EQ(WriteDati(s.p, s.sf), 1);
             ScriptedMessageSink msg;
             Progetto letto;
@@ -714,6 +761,8 @@ TEST_F(DataFileTest, StressAndBulbOptionsAreBroughtWithinTheirLimitsWhenRead) {
             EXPECT_EQ(letto.opzBulbo.nyb, k.attesoY) << k.nyb;
             EXPECT_EQ(letto.opzTensioni.passo, k.attesoPasso) << k.passo;
             EXPECT_EQ(letto.opzTensioni.percentuale, k.attesaPercentuale) << k.percentuale;
+            EXPECT_EQ(letto.opzTensioni.nB, k.attesoB) << k.nB;
+            EXPECT_EQ(letto.opzTensioni.nL, k.attesoL) << k.nL;
         }
     }
 }

@@ -89,6 +89,55 @@ TEST(RawBlocks, ViewFontsEntryLayoutAndReset) {
     EXPECT_EQ(e->colore2, 0xFF);
 }
 
+// The table goes as one block: each entry is the two font records in their
+// own file form, then the two colours; a short table is refused whole.
+TEST(RawBlocks, ViewFontsBlockHoldsTheFontRecords) {
+    auto f = std::make_unique<FONTVISTE>();
+    FONTVISTE::Voce& e = *f->Get(29, 9);
+    LogFont a;
+    a.lfHeight = -16;
+    a.lfWidth = 7;
+    a.lfEscapement = 900;
+    a.lfOrientation = -900;
+    a.lfWeight = 700;
+    a.lfItalic = 1;
+    a.lfUnderline = 2;
+    a.lfStrikeOut = 3;
+    a.lfCharSet = 0xEE;
+    a.lfOutPrecision = 4;
+    a.lfClipPrecision = 5;
+    a.lfQuality = 6;
+    a.lfPitchAndFamily = 0x22;
+    a.SetFaceName("Città Sans");
+    LogFont b = a;
+    b.lfWeight = 400;
+    b.lfFaceName.bytes[31] = 'z';  // a byte after the terminator travels too
+    e.font1 = a;
+    e.font2 = b;
+    e.colore1 = 0x00FF8040;
+    e.colore2 = -2;
+    const auto bytes = BytesOf(*f);
+    ASSERT_EQ(bytes.size(), FONTVISTE::FileSize);
+    const size_t off = FONTVISTE::FileSize - 128;
+    auto forma = [](const LogFont& l) {
+        BinaryWriter w;
+        l.WriteFile(w);
+        return w.Take();
+    };
+    const auto fa = forma(a), fb = forma(b);
+    EXPECT_EQ(std::vector<uint8_t>(bytes.begin() + off, bytes.begin() + off + 60), fa);
+    EXPECT_EQ(std::vector<uint8_t>(bytes.begin() + off + 60, bytes.begin() + off + 120), fb);
+    EXPECT_EQ(Int32At(bytes, off + 120), 0x00FF8040);
+    EXPECT_EQ(Int32At(bytes, off + 124), -2);
+    EXPECT_EQ(ReadBack<FONTVISTE>(bytes), *f);
+
+    const std::vector<uint8_t> corto(bytes.begin(), bytes.end() - 1);
+    BinaryReader r(corto);
+    FONTVISTE g;
+    EXPECT_THROW(g.Read(r), ReadError);
+    EXPECT_EQ(r.Position(), 0u);
+}
+
 TEST(RawBlocks, StressViewState) {
     VISTATENSIONI v;
     EXPECT_EQ(BytesOf(v), std::vector<uint8_t>(64, 0));

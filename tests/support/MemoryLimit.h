@@ -3,8 +3,11 @@
 // given number of bytes: an allocation beyond it ends the child (through the
 // new-handler) instead of being reported as an ordinary failure, so a reader
 // that tries to allocate what a file merely announces is caught even when it
-// would handle the failure. Under AddressSanitizer, which reserves address
-// space of its own, the check runs in the process without the limit.
+// would handle the failure. With `secondi` given, the child may also use at
+// most that much processor time (a guard against runaway work, far above
+// what the check needs: never a measure of speed). Under AddressSanitizer,
+// which reserves address space of its own, the check runs in the process
+// without the limits.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,10 +27,12 @@
 #endif
 
 // 0: the check passed; 1: it failed; 3: an allocation went past the limit;
-// anything else: the child died otherwise.
-inline int ConMemoriaLimitata(size_t extra, const std::function<bool()>& check) {
+// 100 + SIGXCPU: the processor time ran out; anything else: the child died
+// otherwise.
+inline int ConMemoriaLimitata(size_t extra, const std::function<bool()>& check, int secondi = 0) {
 #ifdef ZORQ_TEST_ASAN
     (void)extra;
+    (void)secondi;
     return check() ? 0 : 1;
 #else
     const pid_t pid = fork();
@@ -38,6 +43,13 @@ inline int ConMemoriaLimitata(size_t extra, const std::function<bool()>& check) 
         const rlim_t limit = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + extra;
         rlimit r{limit, limit};
         setrlimit(RLIMIT_AS, &r);
+        if (secondi > 0) {
+            rusage uso{};
+            getrusage(RUSAGE_SELF, &uso);
+            const rlim_t cpu = static_cast<rlim_t>(uso.ru_utime.tv_sec + uso.ru_stime.tv_sec + secondi);
+            rlimit c{cpu, cpu + 1};
+            setrlimit(RLIMIT_CPU, &c);
+        }
         std::set_new_handler([] { _exit(3); });
         _exit(check() ? 0 : 1);
     }

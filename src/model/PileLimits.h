@@ -1,0 +1,63 @@
+#pragma once
+// The ranges of the pile's sizes and reinforcement: what the pile geometry
+// window, the reinforcement options and the pile reinforcement window let the
+// user enter, and what a data file may hold for a pile with results. One
+// table, so that the windows and the reader never disagree.
+#include <cmath>
+
+class cWorkPalo;
+
+struct Intervallo {
+    double minimo = 0;
+    double massimo = 0;
+    // Finite and within the range (limits included).
+    constexpr bool Contiene(double v) const { return v >= minimo && v <= massimo; }
+    // Contiene, or 0 (a value not set).
+    constexpr bool ContieneOZero(double v) const { return v == 0 || Contiene(v); }
+};
+
+// The smallest range holding both.
+constexpr Intervallo Unione(Intervallo a, Intervallo b) {
+    return {a.minimo < b.minimo ? a.minimo : b.minimo, a.massimo > b.massimo ? a.massimo : b.massimo};
+}
+
+namespace limiti_palo {
+
+// Pile geometry window.
+inline constexpr Intervallo Diametro{0, 1000};          // cm: "Diametro del fusto", head and base
+inline constexpr Intervallo Lunghezza{0, 100};          // m
+inline constexpr Intervallo Posizione{-100, 100};       // m: X and Y of the pile
+
+// Pile reinforcement window (one stretch).
+inline constexpr Intervallo QuotaCambio{0, 100};        // m: depth of the change of stretch
+inline constexpr Intervallo NumeroFerri{6, 100};
+inline constexpr Intervallo DiametroFerri{6, 100};      // mm
+inline constexpr Intervallo PassoStaffe{1, 100};        // cm
+inline constexpr Intervallo DiametroStaffe{6, 100};     // mm
+
+// Reinforcement options (what the pile design starts from).
+inline constexpr Intervallo DiametroFerriOpzioni{2, 100};   // mm
+inline constexpr Intervallo DiametroStaffeOpzioni{2, 100};  // mm, stirrups or spiral
+inline constexpr Intervallo Copriferro{0.1, 20};            // cm
+inline constexpr Intervallo NumeroMinimoFerri{6, 100};
+inline constexpr Intervallo PercentualeMinima{0, 100};
+inline constexpr Intervallo PassoMaxStaffe{5, 50};          // cm
+inline constexpr Intervallo DiametroTubo{1, 15000};         // mm
+inline constexpr Intervallo SpessoreTubo{1, 1500};          // mm
+
+// The most bars a stretch can hold in any section these ranges allow: the
+// bar circle of the largest section is shorter than pi x the largest
+// diameter, and each bar takes at least its 2 cm of clear spacing on it.
+inline constexpr int MaxFerri = static_cast<int>(3.14159265358979323846 * Diametro.massimo / 2.0) + 1;
+
+}  // namespace limiti_palo
+
+// True when every size of a pile with results that sizes work or memory is
+// finite and within the table: head and base diameters, length, and for a
+// section with bars the depth of the change of stretch, the bar and stirrup
+// diameters, the stirrup spacing and the cover of both stretches, and the
+// largest stirrup spacing (the capacities may set the spacing from it); 0
+// stands for a value not set, a diameter takes the range of either window
+// that sets it. The bar counts of both stretches are within 0 .. MaxFerri. A
+// pile that is not cannot be read.
+bool MisureAmmesse(const cWorkPalo& p);
