@@ -188,7 +188,7 @@ TEST_F(FrmGraficaTest, PileProjectShowsThePileToolbar) {
     scala->trigger();
     EXPECT_EQ(p.opzDiagrammiPalo.scalaLogaritmica, 0);
     p.opzDiagrammiPalo.scalaLogaritmica = 1;  // set elsewhere
-    emit w->PopupMenu1->aboutToShow();
+    w->PreparaPopup();  // as before the popup opens
     EXPECT_TRUE(scala->isChecked());
 }
 

@@ -30,6 +30,7 @@
 #include "results/ComandiRisultati.h"
 #include "results/TfrmChart.h"
 #include "results/TfrmValoriPalo.h"
+#include "support/TestImages.h"
 #include "support/ResultProjects.h"
 #include "support/TempDir.h"
 #include "support/qt/RenderWindow.h"
@@ -316,7 +317,7 @@ TEST_F(GraficoPalo, PrintGoesThroughThePrintDialogOntoOnePageAndTheCommandIsRegi
                             QString::fromStdString(base)});
         const QImage foglio(QString::fromStdString(base + ".png"));
         ASSERT_FALSE(foglio.isNull());
-        foglio.save(QString::fromStdString((std::filesystem::temp_directory_path() / "zorq_grafico_stampa.png").string()));
+        foglio.save(QString::fromStdString((CartellaImmagini() / "grafico_stampa.png").string()));
         int dentro = 0, fuori = 0;
         for (int y = 0; y < foglio.height(); ++y)
             for (int x = 0; x < foglio.width(); ++x) {
