@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "compute/CircularBars.h"
@@ -31,6 +32,13 @@ bool TipoEsercizio(int tipo) { return tipo >= COMB_SLEQ && tipo <= COMB_SLER; }
 
 } // namespace
 
+bool TensioniVerificate(const VERIFICA_NODO& v) { return v.verificato != 0 && v.tensioniVerificate != 0; }
+bool CapacitaVerificata(const VERIFICA_NODO& v) { return v.verificato != 0 && v.capacitaVerificata != 0; }
+bool TaglioVerificato(const VERIFICA_NODO& v) { return v.verificato != 0 && v.taglioVerificato != 0; }
+bool CotTetaCalcolata(const VERIFICA_NODO& v) { return TaglioVerificato(v) && v.conCotTeta != 0; }
+double CoeffTaglio(const VERIFICA_NODO& v) { return v.rapportoTaglio != 0 ? 1.0 / v.rapportoTaglio : 100.0; }
+bool AperturaFallita(const VERIFICA_NODO& v) { return v.verificato != 0 && v.aperturaFessure.fallita != 0; }
+
 int EsisteCombinazioneEsercizio(const cWorkPalo& p) {
     for (int c = 0; c < p.nCombinazioni; ++c)
         if (p.Descrittore(c).statoLimite == 0) return 1;
@@ -44,7 +52,6 @@ cArmaturaPalo::cArmaturaPalo(const cWorkPalo& pile, int m, double fs, OPZIONI_VE
     if (pile.materiale) tauC0 = pile.materiale->riservato1;
     rastremato = pile.Rastremato() ? 1 : 0;
     materialeOk_ = MaterialeSezionePalo(pile, materiale_);
-    zs_ = pile.armatura.profonditaCambio > 0 ? 100.0 * pile.armatura.profonditaCambio : 2.0 * pile.lunghezza * 100.0;
 }
 
 cArmaturaPalo::~cArmaturaPalo() = default;
@@ -52,7 +59,7 @@ cArmaturaPalo::~cArmaturaPalo() = default;
 void cArmaturaPalo::ArmaturaAQuota(double z, double& diametroFerri, int& nFerri, double& diametroStaffe,
                                    double& passoStaffe) const {
     const ARMATURA_PALO& a = pile_.armatura;
-    bool inf = a.profonditaCambio > 0 && std::fabs(z) > 100.0 * a.profonditaCambio;
+    bool inf = TrattoInferiore(z);
     diametroFerri = inf ? a.diametroFerriInf : a.diametroFerriSup;
     nFerri = inf ? a.nFerriInf : a.nFerriSup;
     diametroStaffe = inf ? a.diametroStaffeInf : a.diametroStaffeSup;
@@ -140,7 +147,7 @@ std::vector<cPointR> cArmaturaPalo::DominioMN(cPointR quota, std::vector<cPointR
     double z = quota.y;
     if (rastremato) CostruisciDominiDiametro(DiametroSezione(std::fabs(z)));
     else CostruisciDomini(-1, nullptr);
-    bool inf = pile_.armatura.profonditaCambio > 0 && std::fabs(z) > 100.0 * pile_.armatura.profonditaCambio;
+    bool inf = TrattoInferiore(z);
     std::vector<cPointR> out = (inf && !domini[1].empty()) ? domini[1] : domini[0];
     if (nonConfinato) {
         nonConfinato->clear();
@@ -205,20 +212,24 @@ void cArmaturaPalo::ArmaturaServizio(AnalisiSezione& s, double z) {
     if (propria) armaturaSezione_ = chiave;
 }
 
-void cArmaturaPalo::RapportiTensione(VERIFICA_NODO& v, double sc, double tau, double ss, double sst, double limC,
-                                     double limS) const {
-    v.rapportoTensioni = std::max({v.rapportoTensioni, Rapporto(sc, limC), Rapporto(ss, limS)});
+double cArmaturaPalo::RapportiTensione(VERIFICA_NODO& v, double sc, double tau, double ss, double sst, double limC,
+                                       double limS) const {
+    const double normale = std::max(Rapporto(sc, limC), Rapporto(ss, limS));
+    double taglio = 0;
+    v.rapportoTensioni = std::max(v.rapportoTensioni, normale);
     if (modo == 1) {
         v.rapportoTaglioTensioni = 0;
         v.tau = 0;
     } else {
         double tauC1 = pile_.materiale ? pile_.materiale->riservato2 : 0;
         double sAmm = pile_.materiale ? pile_.materiale->tensioneAmmissibile : 0;
-        v.rapportoTaglioTensioni = std::max({v.rapportoTaglioTensioni, Rapporto(tau, tauC1), Rapporto(sst, sAmm)});
+        taglio = std::max(Rapporto(tau, tauC1), Rapporto(sst, sAmm));
+        v.rapportoTaglioTensioni = std::max(v.rapportoTaglioTensioni, taglio);
         v.tau = std::max(v.tau, std::fabs(tau));
     }
     v.sigmaC = std::max(v.sigmaC, sc);
     v.sigmaS = std::max(v.sigmaS, ss);
+    return std::max(normale, taglio);
 }
 
 void cArmaturaPalo::VerificaFessurazione(VERIFICA_NODO& v, const RISULTATO_ELASTICO& el, double M, double N) {
@@ -239,19 +250,33 @@ void cArmaturaPalo::VerificaFessurazione(VERIFICA_NODO& v, const RISULTATO_ELAST
     fess = sezione_->CaricoFessurazione(P, sle.metodoFessure, 1, fct);
     APERTURA_FESSURE ap =
         sezione_->AperturaFessure(el.sigmaFMin, el.sigmaCMax, sle.metodoFessure, sle.aderenzaMigliorata, P, fess);
+    if (ap.fallita) {
+        // No cracking plane. Where the acting forces leave the uncracked
+        // section's least concrete stress above -fct (pure compression, or a
+        // tension below the cracking stress) the section does not crack: a
+        // width of 0, a pass. Where it does crack, a plane the search could
+        // not find is a failed check, never a width of 0.
+        sezione_->SospendiZone(1, false);
+        const RISULTATO_ELASTICO intera = sezione_->StatoElastico(P);
+        sezione_->SospendiZone(1, true);
+        if (intera.ok == 1 && intera.sigmaCMin > -fct) {
+            InizializzaFessurazione(fess);
+            ap = APERTURA_FESSURE{};
+        }
+    }
     sezione_->ImpostaFattoreTrazione(0.0);
-    // A cracking plane that could not be found is a failed check, never a
-    // crack width of 0.
     if (ap.fallita) ErroreSezione();
-    if (ap.apertura > v.aperturaFessure.apertura || (ap.fallita && !v.aperturaFessure.fallita)) {
+    // A failure stays on the row: a later width does not hide it.
+    if (v.aperturaFessure.fallita) return;
+    if (ap.apertura > v.aperturaFessure.apertura || ap.fallita) {
         v.fessurazione = fess;
         v.aperturaFessure = ap;
     }
 }
 
-void cArmaturaPalo::VerificheEsercizio(VERIFICA_NODO& v, int c, int i, double z, double M, double N, double T) {
+double cArmaturaPalo::VerificheEsercizio(VERIFICA_NODO& v, int c, int i, double z, double M, double N, double T) {
     const MATERIALE* mat = pile_.materiale;
-    if (!mat) return;
+    if (!mat) return -1;
     double limC = materiale_.sigmaCAmm;
     double limS = mat->tensioneAmmissibile;
     int tipo = pile_.Descrittore(c).tipo;
@@ -259,13 +284,13 @@ void cArmaturaPalo::VerificheEsercizio(VERIFICA_NODO& v, int c, int i, double z,
     int g = pile_.gruppoNormativa;
 
     if (pile_.tipoSezione == SEZIONE_CA) {
-        if (!sezione_) return;
+        if (!sezione_) return -1;
         RISULTATO_ELASTICO el = sezione_->TensioniElastiche(cPoint3D(0, M, N), cPointR(0, T));
         if (!el.ok) {
             // No strain plane: the node fails, it does not pass with zero stresses.
             ErroreSezione();
             v.rapportoTensioni = std::max(v.rapportoTensioni, 1e10);
-            return;
+            return 1e10;
         }
         DATI_TAGLIO_PALO dt;
         dt.materiale = mat;
@@ -285,9 +310,9 @@ void cArmaturaPalo::VerificheEsercizio(VERIFICA_NODO& v, int c, int i, double z,
         dt.tauC0 = tauC0;
         v.sigmaStaffe = TensioneStaffe(dt, std::fabs(el.tau), el.larghezzaTaglio);
         double ss = MaggioreInModulo(el.sigmaFMin, el.sigmaFMax);
-        RapportiTensione(v, el.sigmaCMax, el.tau, std::fabs(ss), v.sigmaStaffe, limC, limS);
+        const double impegno = RapportiTensione(v, el.sigmaCMax, el.tau, std::fabs(ss), v.sigmaStaffe, limC, limS);
         VerificaFessurazione(v, el, M, N);
-        return;
+        return impegno;
     }
 
     double sigma = 0, tau = 0, sigmaId = 0;
@@ -306,12 +331,33 @@ void cArmaturaPalo::VerificheEsercizio(VERIFICA_NODO& v, int c, int i, double z,
         tau = Rapporto(T, A);
         sigmaId = std::sqrt(sigma * sigma + 3 * tau * tau);
     }
-    v.rapportoTensioni = std::max({v.rapportoTensioni, Rapporto(sigmaId, sLim), Rapporto(std::fabs(sigma), sLim)});
-    v.rapportoTaglioTensioni = std::max(v.rapportoTaglioTensioni, Rapporto(std::fabs(tau), tLim));
-    if (pile_.tipoSezione == SEZIONE_TUBO && (g == 2 || g == 3)) v.rapportoTaglioTensioni = 0;
+    const double normale = std::max(Rapporto(sigmaId, sLim), Rapporto(std::fabs(sigma), sLim));
+    double taglio = Rapporto(std::fabs(tau), tLim);
+    v.rapportoTensioni = std::max(v.rapportoTensioni, normale);
+    v.rapportoTaglioTensioni = std::max(v.rapportoTaglioTensioni, taglio);
+    if (pile_.tipoSezione == SEZIONE_TUBO && (g == 2 || g == 3)) v.rapportoTaglioTensioni = taglio = 0;
     v.sigmaC = std::max(v.sigmaC, sigmaId);
     v.sigmaS = std::max(v.sigmaS, sigma);
     v.tau = std::max(v.tau, tau);
+    return std::max(normale, taglio);
+}
+
+void cArmaturaPalo::RegistraTaglio(VERIFICA_NODO& v, bool inviluppo, double T, double rapporto, double vrd,
+                                   double vrd2, double vrcd, double vrsd, const double* cotTeta) const {
+    // The envelope keeps the resistances and the shear of the combination
+    // whose utilisation is the largest (the first of equal ones), so that T,
+    // VRd and the factor of a row belong together.
+    if (!inviluppo || !v.taglioVerificato || rapporto > v.rapportoTaglio) {
+        v.vrd = vrd;
+        v.vrd2 = vrd2;
+        v.vrcd = vrcd;
+        v.vrsd = vrsd;
+        v.cotTeta = cotTeta ? *cotTeta : 0.0;
+        v.conCotTeta = cotTeta ? 1 : 0;
+        v.taglioAgente = T;
+    }
+    v.taglioVerificato = 1;
+    v.rapportoTaglio = std::max(v.rapportoTaglio, rapporto);
 }
 
 void cArmaturaPalo::MomentoPrimoLimite(VERIFICA_NODO& v, double N, bool inviluppo) {
@@ -351,19 +397,23 @@ void cArmaturaPalo::VerificaUltimaCA(VERIFICA_NODO& v, int c, double z, double M
         CS = std::min(CS, std::fabs(1.5 * Mu) / std::fabs(M));
     }
     if (!(CS >= 0.01)) CS = 0.01;
+    v.capacitaVerificata = 1;
     v.rapportoFlessione = std::max(v.rapportoFlessione, fsRichiesto / CS);
     if (inviluppo) {
-        if (CS <= v.cs) {
+        if (CS <= csGoverno_) {
+            csGoverno_ = CS;
             v.mu = Mu;
             v.nu = Nu;
             v.sforzoNormale = N;
             v.momentoAgente = M;
+            taglioFlessione_ = T;
         }
     } else {
         v.mu = MinoreInModulo(v.mu, Mu);
         v.nu = MinoreInModulo(v.nu, Nu);
         v.sforzoNormale = N;
         v.momentoAgente = M;
+        taglioFlessione_ = T;
     }
     v.cs = std::min(v.cs, CS);
 
@@ -386,8 +436,8 @@ void cArmaturaPalo::VerificaUltimaCA(VERIFICA_NODO& v, int c, double z, double M
     dt.FC = pile_.fattoreConfidenza;
     dt.tauC0 = tauC0;
     if (pile_.tipoSezione == SEZIONE_TUBO) {
-        v.vrd = TaglioResistenteTubo(dt);
-        v.rapportoTaglio = std::max(v.rapportoTaglio, std::fabs(Rapporto(T, v.vrd)));
+        const double vrd = TaglioResistenteTubo(dt);
+        RegistraTaglio(v, inviluppo, T, std::fabs(Rapporto(T, vrd)), vrd, 0, 0, 0, nullptr);
         return;
     }
     if (!(a.passoStaffeSup > 0) || !a.taglioStaffe) return;
@@ -397,22 +447,18 @@ void cArmaturaPalo::VerificaUltimaCA(VERIFICA_NODO& v, int c, double z, double M
     // A stretch without stirrup spacing has no stirrup contribution: the rules
     // take a spacing <= 0 as no stirrups.
     if (!(passo > 0)) passo = 0;
-    double vrd = 0;
-    if (pile_.gruppoNormativa >= 2) {
-        double cot = 0;
-        vrd = TaglioResistenteNTC(dt, N, dSt, passo, &v.vrcd, &v.vrsd, &cot);
-        v.cotTeta = cot;
-    } else {
-        vrd = TaglioResistente(dt, dSt, passo, 0, &v.vrd2, &v.vrcd, &v.vrsd);
-    }
+    double vrd = 0, vrd2 = 0, vrcd = 0, vrsd = 0, cot = 0;
+    const bool ntc = pile_.gruppoNormativa >= 2;
+    if (ntc) vrd = TaglioResistenteNTC(dt, N, dSt, passo, &vrcd, &vrsd, &cot);
+    else vrd = TaglioResistente(dt, dSt, passo, 0, &vrd2, &vrcd, &vrsd);
     if (!std::isfinite(vrd)) vrd = 0;
-    v.vrd = vrd;
     double k = ntcElastico ? 1.3 : 1.0;
-    v.rapportoTaglio = std::max(v.rapportoTaglio, std::fabs(T * k / std::max(vrd, 0.001)));
+    RegistraTaglio(v, inviluppo, T, std::fabs(T * k / std::max(vrd, 0.001)), vrd, vrd2, vrcd, vrsd,
+                   ntc ? &cot : nullptr);
 }
 
 void cArmaturaPalo::VerificaUltimaGenerica(VERIFICA_NODO& v, int i, double M, double N, double T,
-                                           bool inviluppo) const {
+                                           bool inviluppo) {
     double A = 0, J = 0;
     pile_.AreaInerzia(i, A, J);
     double W = pile_.moduloResistenza, As = pile_.areaTaglio, Mr = pile_.momentoResistente;
@@ -421,12 +467,20 @@ void cArmaturaPalo::VerificaUltimaGenerica(VERIFICA_NODO& v, int i, double M, do
     double tau = Rapporto(T, As);
     double sigmaId = std::sqrt(sigma * sigma + 3 * tau * tau);
     double CS = std::fabs(M) > 0 ? Mr / std::fabs(M) : 100.0;
+    // The factor falls as |M| grows: the governing combination is the one
+    // with the largest moment, and its N and T go with it.
+    if (!inviluppo || CS <= csGoverno_) {
+        csGoverno_ = CS;
+        v.momentoAgente = M;
+        v.sforzoNormale = N;
+        taglioFlessione_ = T;
+    }
+    v.capacitaVerificata = 1;
     v.cs = std::min(v.cs, CS);
     double fyd = materiale_.fyd;
     v.rapportoFlessione = std::max({v.rapportoFlessione, Rapporto(sigmaId, fyd), Rapporto(std::fabs(sigma), fyd)});
     v.mu = Mr;
     v.nu = 0;
-    v.momentoAgente = inviluppo ? MaggioreInModulo(v.momentoAgente, M) : M;
     DATI_TAGLIO_PALO dt;
     dt.materiale = pile_.materiale;
     dt.normativa = pile_.gruppoNormativa;
@@ -434,8 +488,8 @@ void cArmaturaPalo::VerificaUltimaGenerica(VERIFICA_NODO& v, int i, double M, do
     dt.areaTaglio = As;
     dt.esistente = pile_.esistente;
     dt.FC = pile_.fattoreConfidenza;
-    v.vrd = TaglioResistenteGenerico(dt);
-    v.rapportoTaglio = std::max(v.rapportoTaglio, std::fabs(Rapporto(T, v.vrd)));
+    const double vrd = TaglioResistenteGenerico(dt);
+    RegistraTaglio(v, inviluppo, T, std::fabs(Rapporto(T, vrd)), vrd, 0, 0, 0, nullptr);
 }
 
 std::vector<VERIFICA_NODO> cArmaturaPalo::CheckSezioni(int combinazione, int filtro, int* flessioneOk,
@@ -472,6 +526,10 @@ std::vector<VERIFICA_NODO> cArmaturaPalo::CheckSezioni(int combinazione, int fil
         }
         if (modo == 0 && sezione_) ArmaturaServizio(*sezione_, z);
 
+        // Utilisation of the stress-check combination that governs the node.
+        double impegnoTensioni = -1;
+        taglioFlessione_ = 0;
+        csGoverno_ = std::numeric_limits<double>::infinity();
         for (int c = 0; c < nc; ++c) {
             if (!inviluppo && c != combinazione) continue;
             const RISULTATO_PALO& r = p.risultati[static_cast<size_t>(c)];
@@ -490,6 +548,9 @@ std::vector<VERIFICA_NODO> cArmaturaPalo::CheckSezioni(int combinazione, int fil
             if (filtro != 0 && escluso) continue;
             if (d.tipo == 8 || d.tipo == 9) continue;
             if (d.tipo == COMB_A2 && p.gruppoNormativa == 3) continue;
+            // An excluded combination was not checked: it governs no row of
+            // the envelope.
+            if (inviluppo && escluso) continue;
 
             double M = 0, T = 0;
             AzioniNodo(r, i, M, T);
@@ -499,15 +560,27 @@ std::vector<VERIFICA_NODO> cArmaturaPalo::CheckSezioni(int combinazione, int fil
 
             if (d.statoLimite == 0) {
                 if (modo == 1 && sezione_) ArmaturaServizio(*sezione_, z);
-                v.sforzoNormale = N;
-                v.momentoAgente = M;
-                if (!escluso) VerificheEsercizio(v, c, i, z, M, N, T);
+                const double impegno = escluso ? -1 : VerificheEsercizio(v, c, i, z, M, N, T);
+                if (impegno >= 0) v.tensioniVerificate = 1;
+                // Later combinations of equal utilisation replace earlier ones,
+                // as for the bending factor.
+                if (!inviluppo || impegno >= impegnoTensioni) {
+                    impegnoTensioni = impegno;
+                    v.momentoTensioni = M;
+                    v.taglioTensioni = T;
+                    v.sforzoNormaleTensioni = N;
+                }
             } else {
-                double prima = v.rapportoTaglio;
                 if (generica) VerificaUltimaGenerica(v, i, M, N, T, inviluppo);
                 else VerificaUltimaCA(v, c, z, M, N, T, inviluppo);
-                if (!inviluppo || v.rapportoTaglio > prima) v.taglioAgente = T;
             }
+        }
+        if (!v.capacitaVerificata) {
+            v.momentoAgente = v.momentoTensioni;
+            v.taglioAgente = v.taglioTensioni;
+            v.sforzoNormale = v.sforzoNormaleTensioni;
+        } else if (!v.taglioVerificato) {
+            v.taglioAgente = taglioFlessione_;
         }
         v.verificato = 1;
     }

@@ -33,6 +33,11 @@ struct VERIFICA_NODO {
     double cotTeta = 0;
     RISULTATO_FESSURAZIONE fessurazione;
     APERTURA_FESSURE aperturaFessure;
+    // The acting actions beside the capacity checks: M and N of the
+    // combination that governs the bending check (smallest factor), T of the
+    // one that governs the shear check (largest utilisation), else of the
+    // bending one. A node without capacity checks carries the stress-check
+    // actions here as well.
     double momentoAgente = 0;
     double taglioAgente = 0;
     double sforzoNormale = 0;
@@ -40,7 +45,36 @@ struct VERIFICA_NODO {
     // 1 once the node was checked; a check stopped by the user leaves the
     // nodes it did not reach at 0, and they are no results.
     int32_t verificato = 0;
+    // Which checks ran at the node: the stresses of a service combination;
+    // the bending capacity; a shear resistance; a shear rule with a strut
+    // inclination (cot theta).
+    int32_t tensioniVerificate = 0;
+    int32_t capacitaVerificata = 0;
+    int32_t taglioVerificato = 0;
+    int32_t conCotTeta = 0;
+    // The acting actions of the stress-check combination that governs the
+    // node: the one with the largest stress utilisation (the largest of its
+    // stress ratios, normal and shear, against their limits).
+    double momentoTensioni = 0;
+    double taglioTensioni = 0;
+    double sforzoNormaleTensioni = 0;
 };
+
+// What a row shows, the same in every window and in the report: a value
+// that was not computed is no pass. Stresses were computed (an excluded
+// combination has none); the bending capacity was checked; a shear
+// resistance was computed (VRd and its factor exist); the shear rule gave a
+// cot theta (the rules of design codes 0 and 1, the tube and the generic
+// section have none).
+bool TensioniVerificate(const VERIFICA_NODO& v);
+bool CapacitaVerificata(const VERIFICA_NODO& v);
+bool TaglioVerificato(const VERIFICA_NODO& v);
+bool CotTetaCalcolata(const VERIFICA_NODO& v);
+// The shear safety factor of a checked row: 1 / utilisation, 100 without shear.
+double CoeffTaglio(const VERIFICA_NODO& v);
+// The crack width of the row could not be computed: the section cracks but
+// no cracking plane was found. A failed check, never a width.
+bool AperturaFallita(const VERIFICA_NODO& v);
 
 // Options of the ultimate checks; the pile's own option (offset 652, the
 // "Costruzione DOMINIO" choice stored after reading) applies as well.
@@ -93,12 +127,15 @@ private:
     std::unique_ptr<AnalisiSezione> sezione_;
     MATERIALE_SEZIONE materiale_;
     bool materialeOk_ = false;
-    double zs_ = 0;
+    // The smallest bending factor met at the current node (not capped like
+    // the row's) and the T of the combination that gave it.
+    double csGoverno_ = 0;
+    double taglioFlessione_ = 0;
     // The bars sezione_ holds from ArmaturaServizio: 0 upper stretch, 1 lower
     // stretch, 2 tube, -1 other bars (the nodes of one stretch share them).
     int armaturaSezione_ = -1;
 
-    bool TrattoInferiore(double z) const { return !(z <= zs_); }
+    bool TrattoInferiore(double z) const { return pile_.armatura.TrattoInferiore(z / 100.0); }
     void DominiTratti(AnalisiSezione* sup, AnalisiSezione* inf, std::array<std::vector<cPointR>, 2>& out,
                       const MATERIALE_SEZIONE& m);
     void DominiCapacita(int legge, const double* diametro);
@@ -106,12 +143,18 @@ private:
     // the head's.
     void DominiMateriale(const MATERIALE_SEZIONE& m, const double* diametro, std::array<std::vector<cPointR>, 2>& out);
     void ArmaturaServizio(AnalisiSezione& s, double z);
-    void VerificheEsercizio(VERIFICA_NODO& v, int c, int i, double z, double M, double N, double T);
-    void RapportiTensione(VERIFICA_NODO& v, double sc, double tau, double ss, double sst, double limC,
-                          double limS) const;
+    // Both return the stress utilisation of the combination (the largest of
+    // its ratios), -1 when nothing was checked.
+    double VerificheEsercizio(VERIFICA_NODO& v, int c, int i, double z, double M, double N, double T);
+    double RapportiTensione(VERIFICA_NODO& v, double sc, double tau, double ss, double sst, double limC,
+                            double limS) const;
+    // Stores the shear resistances of a combination: for the envelope only
+    // when its utilisation is the largest so far.
+    void RegistraTaglio(VERIFICA_NODO& v, bool inviluppo, double T, double rapporto, double vrd, double vrd2,
+                        double vrcd, double vrsd, const double* cotTeta) const;
     void VerificaFessurazione(VERIFICA_NODO& v, const RISULTATO_ELASTICO& el, double M, double N);
     void VerificaUltimaCA(VERIFICA_NODO& v, int c, double z, double M, double N, double T, bool inviluppo);
-    void VerificaUltimaGenerica(VERIFICA_NODO& v, int i, double M, double N, double T, bool inviluppo) const;
+    void VerificaUltimaGenerica(VERIFICA_NODO& v, int i, double M, double N, double T, bool inviluppo);
     void MomentoPrimoLimite(VERIFICA_NODO& v, double N, bool inviluppo);
     void ErroreSezione() const;
 };

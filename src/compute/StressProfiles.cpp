@@ -31,10 +31,7 @@ public:
 
 }  // namespace
 
-StatoVisteTensioni& StatoTensioniCorrente() {
-    static StatoVisteTensioni stato;
-    return stato;
-}
+StatoVisteTensioni& StatoTensioniCorrente() { return ProgettoCorrente().statoTensioni; }
 
 int NumeroFondazioniTensioni(const Progetto& p) {
     switch (p.datiProgetto.modoFondazione) {
@@ -218,6 +215,15 @@ bool LimitiTensione(const Progetto& p, StatoVisteTensioni& s) {
     if (!trovato) fondo = cima + estensione;
     s.LimitiVistaTensioni[2] = cPointR(cima, std::max(fondo, cima));
     s.LimitiCalcoloTensioni = s.LimitiVistaTensioni;
+    return true;
+}
+
+bool CompletaLimitiProfondita(const Progetto& p, StatoVisteTensioni& s, bool mantieniCima) {
+    if (s.ProfonditaNota()) return true;
+    StatoVisteTensioni copia = s;
+    if (!LimitiTensione(p, copia)) return false;
+    const double cima = mantieniCima ? s.LimitiVistaTensioni[2].x : copia.LimitiVistaTensioni[2].x;
+    s.LimitiVistaTensioni[2] = cPointR(cima, std::max(cima, copia.LimitiVistaTensioni[2].y));
     return true;
 }
 

@@ -13,19 +13,11 @@
 #include "compute/Tensione.h"
 #include "core/Point.h"
 #include "core/Polygon.h"
+#include "model/StressView.h"
 
 struct Progetto;
 
-// The ranges of the stress views: x (min, max), y (min, max), depth (top, bottom).
-using IntervalliTensioni = std::array<cPointR, 3>;
-
-struct StatoVisteTensioni {
-    IntervalliTensioni LimitiVistaTensioni{};
-    IntervalliTensioni LimitiCalcoloTensioni{};   // copy made once the depth limit is fixed
-    double TensioneMinimaBulbo = 1e10;            // running minimum of the bulb drawing
-};
-
-// The process-wide state of the stress views.
+// The state of the stress views of the process-wide project.
 StatoVisteTensioni& StatoTensioniCorrente();
 
 // Number of footings the stress computations sum over: the shallow
@@ -83,6 +75,11 @@ void EstensionePianta(const Progetto& p, StatoVisteTensioni& s);
 // stress falls below the ratio of the overburden. Returns false when stopped
 // (the calculation ranges then left as they were).
 bool LimitiTensione(const Progetto& p, StatoVisteTensioni& s);
+// A depth range without a bottom (nothing stored, no search run yet) takes
+// the range the search gives: its top, the largest foundation depth, unless
+// `mantieniCima` keeps the top a pick has just set. False when stopped (the
+// range then left as it was).
+bool CompletaLimitiProfondita(const Progetto& p, StatoVisteTensioni& s, bool mantieniCima);
 
 // The calculation points of footing i: (X + dx, Y + dy), then with the
 // option "Baricentro fondazione e vertici" its vertices.

@@ -312,6 +312,12 @@ void QzGrid::DrawHeaders() { horizontalHeader()->viewport()->update(); }
 QString QzGrid::ConvertDataToGrid(int n, const QVariant& value) const {
     if (!ValidCol(n)) return value.toString();
     const TQzGridColumn& c = Column(n);
+    if ((c.dataType == TDOUBLE || c.dataType == TINT) && value.typeId() == QMetaType::QString) {
+        // A text that is no number (a "--" where no value exists) shows as it
+        // stands, never as a 0.
+        double numero = 0;
+        if (!ParseDisplayDouble(value.toString().toStdString(), numero)) return value.toString();
+    }
     if (c.dataType == TDOUBLE) {
         double v = value.toDouble() / c.factor;
         if (c.format == 0) return Q(FormatFixedPrecision(v, 8, c.decimals));

@@ -340,10 +340,14 @@ void DisegnoPalo::DrawDiagrammi(QZ_Dxf* dev, int r) {
     Font(dev, -900, f);
     const bool singola = combinazione != -1;
     const double L = lunghezzaCm;
+    // A group envelope without a value of a quantity gives its column no
+    // scale: the column is drawn empty, without diagram and extremes.
+    static const std::vector<TPoint> nessuno;
     if (o.momento) {
         if (const TQzRect* b = GetBlocco(BloccoMomento)) {
-            DrawColonna(dev, r, *b, puntiM, puntiMLim);
-            if (singola) {
+            const bool scala = maxMInv > 0;
+            DrawColonna(dev, r, *b, scala ? puntiM : nessuno, scala ? puntiMLim : nessuno);
+            if (singola && scala) {
                 const double xc = o.xMomento + b->Width() / 2;
                 Allinea(dev, TA_BOTTOM | TA_RIGHT);
                 dev->TextOut(Vicino(xc - maxMInv * scalaM), LogicoArrotondato(-L), FormatValue(maxMInv, MOMENTO, 1));
@@ -354,8 +358,9 @@ void DisegnoPalo::DrawDiagrammi(QZ_Dxf* dev, int r) {
     }
     if (o.taglio) {
         if (const TQzRect* b = GetBlocco(BloccoTaglio)) {
-            DrawColonna(dev, r, *b, puntiT, puntiTLim);
-            if (singola) {
+            const bool scala = maxTInv > 0;
+            DrawColonna(dev, r, *b, scala ? puntiT : nessuno, scala ? puntiTLim : nessuno);
+            if (singola && scala) {
                 const double xc = o.xTaglio + b->Width() / 2;
                 Allinea(dev, TA_BOTTOM | TA_RIGHT);
                 dev->TextOut(Vicino(xc + maxTInv * scalaT), LogicoArrotondato(-L), FormatValue(maxTInv, FORZA1, 1));

@@ -233,8 +233,10 @@ void DisegnoPalo::ShowSollecitazioni(const cPointR* punto) {
         w->SetVerifica(1, Valore("CS = ", v.cs, UDIM, 2), v.cs >= csSezione ? 1 : 0);
         w->SetVerifica(2, Valore("Mu = ", v.mu, MOMENTO, 2), 2);
         w->SetVerifica(3, Valore("Nu = ", v.nu, FORZA1, 2), 2);
-        // The shear resistance holds for either sign of the shear.
-        w->SetVerifica(4, Valore("VRd = ", v.vrd, FORZA1, 2), std::fabs(T) < v.vrd ? 1 : 0);
+        // The shear resistance holds for either sign of the shear; where none
+        // was computed the line is neither a pass nor a failure.
+        if (TaglioVerificato(v)) w->SetVerifica(4, Valore("VRd = ", v.vrd, FORZA1, 2), std::fabs(T) < v.vrd ? 1 : 0);
+        else w->SetVerifica(4, "VRd = --", 1);
     };
     if (palo->tipoSezione == SEZIONE_CA) {
         if (k == 0) {
@@ -292,7 +294,8 @@ void DisegnoPalo::ShowVerificheInviluppo(int i) {
         scrivi(Valore("CS = ", v.cs, UDIM, 2), v.cs >= csSezione ? 1 : 0);
         scrivi(Valore("Mu = ", v.mu, MOMENTO, 2), 2);
         scrivi(Valore("Nu = ", v.nu, FORZA1, 2), 2);
-        scrivi(Valore("VRd = ", v.vrd, FORZA1, 2), std::fabs(tMax) < v.vrd ? 1 : 0);
+        if (TaglioVerificato(v)) scrivi(Valore("VRd = ", v.vrd, FORZA1, 2), std::fabs(tMax) < v.vrd ? 1 : 0);
+        else scrivi("VRd = --", 1);
     }
 }
 

@@ -129,7 +129,16 @@ double Colonne(cWorkPalo& palo, QZ_Dxf* dev, int combinazione, const OPZDIAGRAMM
             punti[static_cast<size_t>(n) + 2] = cPointR(x, -100.0 * L);
             const double sinistra = std::fabs(std::min(e.min[k], 0.0)) * s[k];
             const double destra = std::max(e.max[k], 0.0) * s[k];
-            if (sovrapposti) {
+            // An envelope with no extreme gives the column no scale: its
+            // values would run off at the scale of a unit range, so the
+            // column keeps its frame and title and shows no diagram.
+            const bool senzaScala = std::max(e.max[k], 0.0) - std::min(e.min[k], 0.0) == 0;
+            if (senzaScala) {
+                if (!sovrapposti) {
+                    const cPointR asse[2] = {cPointR(x, 0), cPointR(x, -100.0 * L)};
+                    DrawColonnaDiagramma(palo, dev, asse, 2, Tronca(x), 0, 0, k, s[k], cornice, o, 0);
+                }
+            } else if (sovrapposti) {
                 SetPen(dev, RGB(200, 0, 0), psSolid, 2, 0);
                 dev->PolylineR(punti.data() + 1, n, 1.0);
                 SetPen(dev, clBlack, psSolid, 0, 0);
@@ -258,9 +267,13 @@ void DrawDiagrammiLimite(cWorkPalo& palo, QZ_Dxf* dev, int combinazione, const O
         const double dz = palo.lunghezza / n;
         std::vector<cPointR> punti;
         punti.emplace_back(x, 0);
-        for (int j = 0; j <= n; ++j) {
-            const double v = static_cast<size_t>(j) < palo.valoriNodi.size() ? palo.valoriNodi[static_cast<size_t>(j)] : 0.0;
-            punti.emplace_back(x + v * sp, -100.0 * j * dz);
+        // Without extremes the column has no scale: frame and title only.
+        if (std::max(pmax, 0.0) - std::min(pmin, 0.0) != 0) {
+            for (int j = 0; j <= n; ++j) {
+                const double v =
+                    static_cast<size_t>(j) < palo.valoriNodi.size() ? palo.valoriNodi[static_cast<size_t>(j)] : 0.0;
+                punti.emplace_back(x + v * sp, -100.0 * j * dz);
+            }
         }
         punti.emplace_back(x, -100.0 * palo.lunghezza);
         DrawColonnaDiagramma(palo, dev, punti.data(), static_cast<int>(punti.size()), Tronca(x),

@@ -122,6 +122,9 @@ void IngombroDisegnoPalo(ModelloGrafica& m) {
 void RegistraFoglioPalo() {
     PittoriEsterni& e = Pittori();
     e.costruisciFoglioPalo = [](ModelloGrafica& m, int modo) { CostruisciFoglioPalo(m, modo); };
+    e.fontFoglioPalo = [](ModelloGrafica& m) {
+        if (m.FoglioPalo) m.FoglioPalo->SetFonts(m.FontTesto, m.FontQuote);
+    };
     e.foglioPalo = [](ModelloGrafica& m, QZ_Dxf* dev) { DrawVistaArmaturaPalo(m, dev); };
     e.ingombroFoglioPalo = [](ModelloGrafica& m) { IngombroDisegnoPalo(m); };
     RegistraComandiFoglioPalo();

@@ -168,6 +168,7 @@ void ComputeViewExtentsPalo(ModelloGrafica& m) {
     if (!frame.IsEmpty()) {
         cPointR lo, hi;
         frame.BoundingBox(&lo, &hi);
+        EstendiPerLegendeTerreni(m, lo, hi);
         const cPointR mm = s.MargineMondo;
         l[1] = LogicoTroncato(ScalaGrafica * hi.x + mm.x);
         l[3] = LogicoTroncato(ScalaGrafica * hi.y + mm.y);

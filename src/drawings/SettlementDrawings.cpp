@@ -15,6 +15,8 @@
 #include "graphics/ViewExtents.h"
 #include "model/CombinationFactors.h"
 #include "model/Project.h"
+#include "platform/QtText.h"
+#include "platform/RecordingCanvas.h"
 
 namespace {
 
@@ -121,7 +123,10 @@ double ProfonditaDiagrammaCedimenti(ModelloGrafica& m, int combinazione) {
         double dz = 0;
         for (const PROVACPT& c : p.cpt) dz += c.spessore;
         dz += GeometriaFondazione(p, f).D;
-        return std::max(s ? s->costanti[12] : 0.0, dz);
+        // H when the record holds it (not one read from a data file).
+        double H = 0;
+        if (s) s->Costante(RISCED_SCHMERTMANN::H, H);
+        return std::max(H, dz);
     }
     case 5: {
         const RISCED_BURLAND* b = Elemento(r->burland, f);
@@ -133,6 +138,48 @@ double ProfonditaDiagrammaCedimenti(ModelloGrafica& m, int combinazione) {
     }
 }
 
+namespace {
+// A canvas that keeps what is painted on it, its texts measured with the
+// true size of their fonts (as the screen, the printer and the exports
+// draw them).
+class CanvasMisura : public RecordingCanvas {
+public:
+    TSize TextExtent(const std::string& text) override { return QtTextExtent(Font(), text); }
+};
+
+// Widens [lo, hi] (logical units) by the box of a painted item.
+void EstendiConElemento(const CanvasItem& it, cPointR& lo, cPointR& hi) {
+    auto aggiungi = [&](double x, double y) {
+        lo = lo.Min(cPointR(x, y));
+        hi = hi.Max(cPointR(x, y));
+    };
+    if (it.kind != CanvasItem::Text) {
+        for (const TPoint& q : it.points) aggiungi(q.x, q.y);
+        return;
+    }
+    if (it.points.empty()) return;
+    const TSize e = QtTextExtent(it.font, it.text);
+    const double x = it.points[0].x, y = it.points[0].y, w = e.cx, h = e.cy;
+    if (it.font.escapement != 0) {
+        // A turned text stays within its length around its point.
+        const double r = std::hypot(w, h);
+        aggiungi(x - r, y - r);
+        aggiungi(x + r, y + r);
+        return;
+    }
+    double x0 = x;
+    if ((it.align & TA_CENTER) == TA_CENTER) x0 = x - w / 2;
+    else if (it.align & TA_RIGHT) x0 = x - w;
+    // The y axis of the views points up: a text hangs below a top-aligned
+    // point and stands above a bottom-aligned one.
+    double y0 = y - h, y1 = y;
+    if ((it.align & TA_BASELINE) == TA_BASELINE) y0 = y - h, y1 = y + h;
+    else if (it.align & TA_BOTTOM) y0 = y, y1 = y + h;
+    aggiungi(x0, y0);
+    aggiungi(x0 + w, y1);
+}
+}  // namespace
+
 cPoligono IngombroSezioneCedimenti(ModelloGrafica& m) {
     const int f = Selezionata(m);
     if (f < 0) return IngombroPianta(m, -1);
@@ -140,7 +187,25 @@ cPoligono IngombroSezioneCedimenti(ModelloGrafica& m) {
     const double d = ProfonditaDiagrammaCedimenti(m, m.Combinazione);
     const int metodo = m.P.opzCedimenti.metodo;
     const double x2 = g.posizione.x + ((metodo == 4 || metodo == 5) ? 4.5 : 1.5) * g.B;
-    return cPoligono(cPointR(g.posizione.x - 1.5 * g.B, -d), cPointR(x2, g.altezza));
+    cPointR lo(g.posizione.x - 1.5 * g.B, -d), hi(x2, g.altezza);
+    // The section reaches beyond that rectangle (its ends, the layer labels
+    // at its right, the totals and the title at its left end): the frame
+    // holds everything it draws, the texts measured in the fonts of the view.
+    m.SelectFontsVista();
+    CanvasMisura canvas;
+    {
+        QZ_Dxf dev(&canvas);
+        DrawSezioneCedimenti(m, &dev);
+    }
+    if (!canvas.items.empty()) {
+        cPointR a(1e300, 1e300), b(-1e300, -1e300);
+        for (const CanvasItem& it : canvas.items) EstendiConElemento(it, a, b);
+        if (a.x <= b.x && a.y <= b.y) {
+            lo = lo.Min(a * (1.0 / S));
+            hi = hi.Max(b * (1.0 / S));
+        }
+    }
+    return cPoligono(lo, hi);
 }
 
 void DrawFaldaSezione(ModelloGrafica& m, QZ_Dxf* dev, cPointR p1, cPointR p2, double xm) {
@@ -227,7 +292,9 @@ void DrawDiagrammaSchmertmann(ModelloGrafica& m, QZ_Dxf* dev, double xs, double 
     }
     const RISULTATI_SUP* ris = Risultati(p, m.Combinazione);
     const RISCED_SCHMERTMANN* sch = ris ? Elemento(ris->schmertmann, f) : nullptr;
-    if (sch) {
+    // The influence diagram needs the constants: a record read from a data
+    // file has none, and draws no diagram rather than one at 0.
+    if (sch && sch->costantiNote) {
         const auto& k = sch->costanti;
         cPointR P[3];
         for (int i = 0; i < 3; ++i)
@@ -394,8 +461,8 @@ void DrawCedimentiPianta(ModelloGrafica& m, QZ_Dxf* dev) {
             if (o.metodo == 4) {
                 const RISCED_SCHMERTMANN* s = Elemento(ris->schmertmann, i);
                 if (!s) continue;
-                wi = s->costanti[0];
-                wf = s->costanti[1];
+                wi = s->CedimentoIniziale();
+                wf = s->CedimentoFinale();
             } else {
                 const RISCED_BURLAND* b = Elemento(ris->burland, i);
                 if (!b) continue;

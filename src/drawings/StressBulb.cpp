@@ -36,12 +36,9 @@ void ComputeGrigliaBulbo(ModelloGrafica& m) {
     if ((v != 15 && v != 16) || m.Modo() == MODO_PALO || StatoVista().FaseSezione != 1) return;
     Progetto& p = m.P;
     StatoVisteTensioni& st = StatoTensioniCorrente();
-    // A depth range without a bottom (no analysis run in this session) takes
-    // the bottom the analysis would give, as the stress profiles do.
-    if (!(st.LimitiVistaTensioni[2].y > st.LimitiVistaTensioni[2].x)) {
-        StatoVisteTensioni copia = st;
-        if (LimitiTensione(p, copia)) st.LimitiVistaTensioni[2].y = copia.LimitiVistaTensioni[2].y;
-    }
+    // A depth range without a bottom (none stored, no search run yet) takes
+    // the whole range the search gives, from the deepest foundation plane.
+    CompletaLimitiProfondita(p, st, false);
     const IntervalliTensioni& lim = st.LimitiVistaTensioni;
     const cPoint3D& P = StatoVista().PuntoSezione3D;
     SezioneBulbo sez;

@@ -97,12 +97,9 @@ cPoligono ComputeDiagrammaTensioni(ModelloGrafica& m) {
     if (v < 11 || v > 14) return cPoligono();
     StatoVisteTensioni& st = StatoTensioniCorrente();
     cPoint3D& P = StatoVista().PuntoSezione3D;
-    // A depth range without a bottom (no analysis run in this session) takes
-    // the bottom the analysis would give; the top stays the one picked.
-    if (!(st.LimitiVistaTensioni[2].y > st.LimitiVistaTensioni[2].x)) {
-        StatoVisteTensioni copia = st;
-        if (LimitiTensione(p, copia)) st.LimitiVistaTensioni[2].y = copia.LimitiVistaTensioni[2].y;
-    }
+    // A depth range without a bottom (none stored, no search run yet) takes
+    // the bottom the search gives; the top stays the one picked.
+    CompletaLimitiProfondita(p, st, true);
     const IntervalliTensioni& lim = st.LimitiVistaTensioni;
     const int c = m.Combinazione;
     if (c < 0 || c >= static_cast<int>(p.combinazioniCalcolo.size())) return cPoligono();
@@ -248,7 +245,7 @@ void DiagrammaVerticale(ModelloGrafica& m, QZ_Dxf* dev) {
     const IntervalliTensioni& lim = StatoTensioniCorrente().LimitiVistaTensioni;
     const double zt = lim[2].x, zb = lim[2].y;
     const double s0 = v == 11 ? P.x : P.y;
-    const double rif = p.vistaTensioni.scala;
+    const double rif = p.statoTensioni.tensioneRiferimento;
     SalvaPennaPennello salva(dev);
     // The sum with the overburden exists only while drawing.
     cPoligono totale = m.PoligonoTensioni;
@@ -311,7 +308,7 @@ void DiagrammaOrizzontale(ModelloGrafica& m, QZ_Dxf* dev) {
     const IntervalliTensioni& lim = StatoTensioniCorrente().LimitiVistaTensioni;
     const cPointR r = lim[v == 13 ? 0 : 1];
     const double a0 = r.x, a1 = r.y;
-    const double rif = p.vistaTensioni.scala;
+    const double rif = p.statoTensioni.tensioneRiferimento;
     const double S = MassimoY(m.PoligonoTensioni);
     SalvaPennaPennello salva(dev);
     SetBrush(dev, og.coloreSfondo, bsSolid, 0);

@@ -8,6 +8,7 @@
 #include "graphics/DiagrammaC.h"
 #include "graphics/DrawUtility.h"
 #include "graphics/ModelloGrafica.h"
+#include "graphics/QzDxf.h"
 #include "model/Project.h"
 
 namespace {
@@ -179,6 +180,121 @@ std::vector<std::string> LegendaAbaco(const Progetto& p, int vista) {
     return righe;
 }
 
+namespace {
+// A box that grows by the rectangles it takes.
+struct Riquadro {
+    cPointR lo, hi;
+    bool vuoto = true;
+    void Add(double x0, double y0, double x1, double y1) {
+        if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1)) return;
+        const cPointR a(std::min(x0, x1), std::min(y0, y1)), b(std::max(x0, x1), std::max(y0, y1));
+        lo = vuoto ? a : lo.Min(a);
+        hi = vuoto ? b : hi.Max(b);
+        vuoto = false;
+    }
+};
+
+// The label of each present curve at its last point, in logical units with
+// the chart's shift.
+struct EtichettaCurva {
+    std::string testo;
+    cPointR punto;
+};
+std::vector<EtichettaCurva> EtichetteCurve(const Progetto& p, int vista, const cDiagrammaC& d) {
+    std::vector<EtichettaCurva> v;
+    const auto* curve = CurveAbaco(p, vista);
+    if (!curve) return v;
+    const FamigliaCurve f = Famiglia(p.opzAbachi, vista);
+    for (size_t i = 0; i < curve->size(); ++i) {
+        const std::vector<cPointR>& c = (*curve)[i];
+        if (c.empty()) continue;
+        cDiagrammaC::Etichetta e;
+        e.testo.Set(f.prefisso);
+        e.valore = f.inizio + static_cast<double>(i) * f.passo;
+        e.tipo = f.tipo;
+        v.push_back({d.TestoEtichetta(e), cPointR((c.back().x + d.offset.x) * d.scalaX, (c.back().y + d.offset.y) * d.scalaY)});
+    }
+    return v;
+}
+}  // namespace
+
+double XLegendaAbaco(const Progetto& p, int vista, const cDiagrammaC& d, const QzFont& fontLegenda,
+                     const MisuraTesto& misura) {
+    const TSize m = misura(fontLegenda, "M");
+    double x = d.posLegenda.x + 6.0 * m.cx;
+    // The block's lines hang from the anchor, each written above its base.
+    const double n = static_cast<double>(LegendaAbaco(p, vista).size());
+    const double cima = d.posLegenda.y + m.cy, fondo = d.posLegenda.y - (n - 1) * m.cy;
+    for (const EtichettaCurva& e : EtichetteCurve(p, vista, d)) {
+        if (!std::isfinite(e.punto.x) || !std::isfinite(e.punto.y)) continue;
+        const TSize t = misura(d.fontEtichette, e.testo);
+        // A label that would reach into the block pushes it to its right.
+        if (e.punto.y < cima && e.punto.y + t.cy > fondo) x = std::max(x, e.punto.x + t.cx + m.cx);
+    }
+    return x;
+}
+
+bool RiquadroAbaco(const Progetto& p, int vista, const cDiagrammaC& d, const QzFont* fontLegenda,
+                   const MisuraTesto& misura, cPointR& lo, cPointR& hi) {
+    if (!VistaAbaco(vista)) return false;
+    Riquadro r;
+    const cPointR p0((d.minimo.x + d.offset.x) * d.scalaX, (d.minimo.y + d.offset.y) * d.scalaY);
+    const cPointR p1((d.massimo.x + d.offset.x) * d.scalaX, (d.massimo.y + d.offset.y) * d.scalaY);
+    r.Add(p0.x, p0.y, p1.x, p1.y);
+    const STILEDIAGRAMMA& st = d.stile;
+    if (st.disegnaGriglia && st.quotaTuttiPunti) {
+        // The values under the x axis (turned, ending at it) and left of the
+        // y axis.
+        const double half = misura(d.fontQuote, "M").cy / 2;
+        const int nx = std::max(d.divisioniX, 0), ny = std::max(d.divisioniY, 0);
+        const double passoX = d.divisioniX > 1 ? d.rangeX / (d.divisioniX - 1) : 0.0;
+        const double passoY = d.divisioniY > 1 ? d.rangeY / (d.divisioniY - 1) : 0.0;
+        for (int i = 0; i < nx; ++i) {
+            const TSize t = misura(d.fontQuote, FormatValue(d.minimo.x + i * passoX, d.tipoX, d.decimaliX));
+            const double x = i * passoX * d.scalaX + p0.x + half;
+            r.Add(x - t.cy, p0.y - half - t.cx, x + t.cy, p0.y - half);
+        }
+        for (int i = 0; i < ny; ++i) {
+            const TSize t = misura(d.fontQuote, FormatValue(d.minimo.y + i * passoY, d.tipoY, d.decimaliY));
+            const double y = i * passoY * d.scalaY + p0.y - half;
+            r.Add(p0.x - half - t.cx, y, p0.x - half, y + t.cy);
+        }
+    }
+    if (st.disegnaAssi) {
+        const double half = std::trunc(misura(d.fontEtichette, "M").cy * 0.5);
+        if (!d.titoloX.Empty()) {
+            const TSize t = misura(d.fontEtichette, d.titoloX.Str());
+            r.Add(p1.x + half, d.origineY - t.cy, p1.x + half + t.cx, d.origineY);
+        }
+        if (!d.titoloY.Empty()) {
+            const TSize t = misura(d.fontEtichette, d.titoloY.Str());
+            r.Add(d.origineX - t.cx, p1.y + half, d.origineX, p1.y + half + t.cy);
+        }
+    }
+    if (st.scriviTitolo && !d.titolo.Empty()) {
+        const TSize t = misura(d.fontTitolo, d.titolo.Str());
+        r.Add(d.posTitolo.x - t.cx / 2.0, d.posTitolo.y, d.posTitolo.x + t.cx / 2.0, d.posTitolo.y + t.cy);
+    }
+    for (const EtichettaCurva& e : EtichetteCurve(p, vista, d)) {
+        const TSize t = misura(d.fontEtichette, e.testo);
+        r.Add(e.punto.x, e.punto.y, e.punto.x + t.cx, e.punto.y + t.cy);
+    }
+    if (fontLegenda) {
+        const TSize m = misura(*fontLegenda, "M");
+        const double x = XLegendaAbaco(p, vista, d, *fontLegenda, misura);
+        const std::vector<std::string> righe = LegendaAbaco(p, vista);
+        for (size_t k = 0; k < righe.size(); ++k) {
+            const double y = d.posLegenda.y - static_cast<double>(k) * m.cy;
+            const double w = k == 0 ? misura(*fontLegenda, righe[k]).cx : LarghezzaRichText(*fontLegenda, righe[k]);
+            r.Add(x, y, x + w, y + m.cy);
+        }
+    }
+    if (r.vuoto) return false;
+    lo = r.lo;
+    hi = r.hi;
+    return true;
+}
+
 void DisegnaAbaco(ModelloGrafica& m, QZ_Dxf* dev) {
     const int v = m.Vista();
     if (!dev || !VistaAbaco(v)) return;
@@ -194,7 +310,8 @@ void DisegnaAbaco(ModelloGrafica& m, QZ_Dxf* dev) {
     d->punti.clear();
     d->Draw(dev);
 
-    // Each curve with its one label at its last point.
+    // Each curve with its one label at its last point (its right end: the
+    // legend block stands clear of the labels).
     const FamigliaCurve f = Famiglia(m.P.opzAbachi, v);
     if (const auto* curve = CurveAbaco(m.P, v)) {
         for (size_t i = 0; i < curve->size(); ++i) {
@@ -220,7 +337,11 @@ void DisegnaAbaco(ModelloGrafica& m, QZ_Dxf* dev) {
     SetBrush(dev, clWhite, bsClear, 1);
     canvas->SetBkMode(TRANSPARENT);
     const int h = canvas->TextHeight("M");
-    const int x = LogicoTroncato(d->posLegenda.x + 6.0 * canvas->TextWidth("M"));
+    const int x = LogicoTroncato(XLegendaAbaco(m.P, v, *d, m.FontTesto, [canvas](const QzFont& f, const std::string& t) {
+        SetCanvasFont(canvas, 0, &f);
+        return canvas->TextExtent(t);
+    }));
+    SetCanvasFont(canvas, 0, &m.FontTesto);
     const std::vector<std::string> righe = LegendaAbaco(m.P, v);
     for (size_t k = 0; k < righe.size(); ++k) {
         const int y = LogicoTroncato(d->posLegenda.y - static_cast<double>(k) * h);

@@ -5,11 +5,13 @@
 // CreaDiagrammaAbaco builds the chart of the current view into the model;
 // DisegnaAbaco paints it, with one label per curve and the legend of the
 // values that stay fixed in the chart.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/Point.h"
+#include "platform/Canvas.h"
 
 struct Progetto;
 class ModelloGrafica;
@@ -55,3 +57,19 @@ void DisegnaAbaco(ModelloGrafica& m, QZ_Dxf* dev);
 // values that stay fixed in that chart (9 lines in the bearing charts, 5 in
 // the settlement charts), in the display units of now.
 std::vector<std::string> LegendaAbaco(const Progetto& p, int vista);
+
+// Width and height (logical units) of a text in a font.
+using MisuraTesto = std::function<TSize(const QzFont&, const std::string&)>;
+
+// The left x (logical units) of the legend block of chart `d` (view
+// `vista`): six widths of "M" of the legend's font right of its anchor, or
+// one such width right of the widest curve label that reaches into the block
+// there.
+double XLegendaAbaco(const Progetto& p, int vista, const cDiagrammaC& d, const QzFont& fontLegenda,
+                     const MisuraTesto& misura);
+
+// The box (logical units) of everything chart `d` of view `vista` paints: the
+// chart, its title, axis titles and values, the curve labels and, with a
+// legend font, the legend block. False for a view outside 2-7.
+bool RiquadroAbaco(const Progetto& p, int vista, const cDiagrammaC& d, const QzFont* fontLegenda,
+                   const MisuraTesto& misura, cPointR& lo, cPointR& hi);

@@ -1,5 +1,6 @@
 #include "graphics/ComandiGrafica.h"
 
+#include <QMdiArea>
 #include <QPointer>
 
 #include "controls/CommandConvention.h"
@@ -12,6 +13,7 @@
 #include "graphics/OpzDiagrammi.h"
 #include "graphics/PittoriGrafica.h"
 #include "model/Project.h"
+#include "platform/WindowPlacement.h"
 
 void RegistraComandiGrafica() {
     Pittori().creaAbaco = CreaDiagrammaAbaco;
@@ -22,6 +24,8 @@ void RegistraComandiGrafica() {
         CollegaMargineAlProgetto();
         MostraFinestra(Finestra::Grafica, [owner]() -> QWidget* {
             auto* w = new TfrmGrafica(ProgettoCorrente(), owner);
+            // It opens in the main window's client area, below its tool bar.
+            PosizionaInArea(w, AreaFigli());
             QPointer<TfrmGrafica> guardia(w);
             SetResetGrafica([guardia] {
                 if (guardia) guardia->ResetAfterDataChange();

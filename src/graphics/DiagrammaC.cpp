@@ -213,15 +213,7 @@ void cDiagrammaC::DrawLabels(QZ_Dxf* dev) {
     SetPen(dev, clBlack, psSolid, 0, 1);
     for (const Etichetta& e : etichette) {
         if (e.testo.Empty()) continue;
-        std::string text = e.testo.Str();
-        TipoUnita kind = static_cast<TipoUnita>(e.tipo);
-        if (e.valore == -1.0) {
-        } else if (kind == UDIM) {
-            text += FormatValue(e.valore, UDIM, 2);
-        } else {
-            text += FormatValue(e.valore, kind, 2) + " " + UnitName(kind);
-        }
-        dev->TextOutR(P(e.posizione.x + offset.x * scalaX, e.posizione.y + offset.y * scalaY), text, 0);
+        dev->TextOutR(P(e.posizione.x + offset.x * scalaX, e.posizione.y + offset.y * scalaY), TestoEtichetta(e), 0);
     }
     RestoreBrushPen(dev, 0, 1);
 }
@@ -237,4 +229,12 @@ void cDiagrammaC::DrawCurve(QZ_Dxf* dev) {
             dev->Ellipse(RoundToInt(b.x - 1), RoundToInt(b.y + 1), RoundToInt(b.x + 1), RoundToInt(b.y - 1));
     }
     RestoreBrushPen(dev, 1, 1);
+}
+
+std::string cDiagrammaC::TestoEtichetta(const Etichetta& e) const {
+    std::string text = e.testo.Str();
+    const TipoUnita kind = static_cast<TipoUnita>(e.tipo);
+    if (e.valore == -1.0) return text;
+    if (kind == UDIM) return text + FormatValue(e.valore, UDIM, 2);
+    return text + FormatValue(e.valore, kind, 2) + " " + UnitName(kind);
 }

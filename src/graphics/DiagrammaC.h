@@ -50,6 +50,9 @@ public:
     void DrawTitle(QZ_Dxf* dev);
     void DrawLabels(QZ_Dxf* dev);
     void DrawCurve(QZ_Dxf* dev);
+    // The text a label shows: its text, then its value in the display unit
+    // of its kind (none for a value of -1).
+    std::string TestoEtichetta(const Etichetta& e) const;
 
     // State, readable by the graphics window and by tests.
     std::vector<cPointR> punti;

@@ -12,6 +12,7 @@
 #include "core/DisplayNumber.h"
 #include "core/Sinks.h"
 #include "platform/QtSinks.h"
+#include "platform/QtText.h"
 
 void SetPen(QZ_Dxf* dev, TColor colour, int style, int width, int save) {
     if (dev) SetPen(*dev, colour, style, width, save != 0);
@@ -163,6 +164,44 @@ void RichTextOut(QZ_Dxf* dev, int x, int y, const std::string& text, int box) {
             c->FontRef().name = savedName;
             return;
         }
+    }
+}
+
+int LarghezzaRichText(const QzFont& font, const std::string& text) {
+    // The runs as RichTextOut writes them, each in its own face, style and
+    // height; a new line starts again from the left.
+    int x = 0, larghezza = 0;
+    std::string rest = text;
+    for (;;) {
+        const std::string marker = FindFirstMarker(rest);
+        if (marker.empty()) return std::max(larghezza, x + QtTextExtent(font, rest).cx);
+        const size_t p = rest.find(marker);
+        if (p > 0) {
+            x += QtTextExtent(font, rest.substr(0, p)).cx;
+            rest.erase(0, p);
+            continue;
+        }
+        rest.erase(0, marker.size());
+        const size_t end = rest.find(marker);
+        const std::string run = rest.substr(0, end);
+        rest.erase(0, end == std::string::npos ? rest.size() : end + marker.size());
+        QzFont f = font;
+        switch (marker[2]) {
+        case 'S': f.name = "Symbol"; break;
+        case 'B': f.style = fsBold; break;
+        case 'I': f.style = fsItalic; break;
+        case 'U': f.style = fsUnderline; break;
+        case 'R':
+            larghezza = std::max(larghezza, x);
+            x = 0;
+            break;
+        case 'P':
+        case 'A': f.height = font.height / 2; break;
+        default: break;
+        }
+        x += QtTextExtent(f, run).cx;
+        larghezza = std::max(larghezza, x);
+        if (rest.empty()) return larghezza;
     }
 }
 

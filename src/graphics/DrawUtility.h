@@ -44,6 +44,9 @@ int LarghezzaTesto(QZ_Dxf* dev, const std::string& text);
 std::string FindFirstMarker(const std::string& text);
 void RichTextOut(QZ_Dxf* dev, int x, int y, const std::string& text, int box);
 void RichTextOutR(QZ_Dxf* dev, const cPointR& p, const std::string& text, int box);
+// The width (logical units) of the widest line RichTextOut writes for the
+// text in `font`, measured without a canvas.
+int LarghezzaRichText(const QzFont& font, const std::string& text);
 
 // A chain of dimension lines through the points (horizontal when direction
 // is 1, vertical otherwise) on the line at `line`, with the measured values;

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -47,6 +48,30 @@ QToolButton* Bottone(QToolBar* bar, const char* nome, const QString& hint, bool 
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
     bar->addWidget(b);
     return b;
+}
+
+// Shows or hides a button of a toolbar. The toolbar lays its items out by
+// their actions and shows or hides the widgets itself (those that find no
+// room go to its overflow), so the button's own visibility is never set: a
+// widget shown or hidden behind the toolbar's back is undone at its next
+// layout, which would ask for the next one without end. The layout runs at
+// once, so the button reads as shown or hidden on return.
+void MostraInBarra(QWidget* w, bool visibile) {
+    auto* bar = qobject_cast<QToolBar*>(w->parentWidget());
+    QAction* azione = nullptr;
+    if (bar)
+        for (QAction* a : bar->actions())
+            if (bar->widgetForAction(a) == w) {
+                azione = a;
+                break;
+            }
+    if (!azione) {
+        if (w->isVisibleTo(w->parentWidget()) != visibile) w->setVisible(visibile);
+        return;
+    }
+    if (azione->isVisible() == visibile) return;
+    azione->setVisible(visibile);
+    if (bar->layout()) bar->layout()->activate();
 }
 
 QAction* Voce(QMenu* menu, const char* nome, const QString& testo, bool checkable = false) {
@@ -169,7 +194,10 @@ TfrmGrafica::TfrmGrafica(Progetto& p, QWidget* owner) : QWidget(owner, Qt::Windo
     sbtaglia = Bottone(TBPalo, "sbtaglia", "Taglia armatura ");
     btDominio = Bottone(TBPalo, "btDominio", "Dominio rottura");
     sbinfo = Bottone(TBPalo, "sbinfo", "Info palo");
-    sbdiaarm = Bottone(TBPalo, "sbdiaarm", "Armatura palo");
+    // The second "Armatura palo" chooses what the sheet shows: its caption
+    // says so, to tell it from the view button above.
+    sbdiaarm = Bottone(TBPalo, "sbdiaarm", "Armatura palo: scelta diagrammi");
+    sbdiaarm->setText("Scelta diagrammi");
     sbtab = Bottone(TBPalo, "sbtab", "Tabella");
 
     TBDown = new QToolBar(this);
@@ -233,7 +261,7 @@ TfrmGrafica::TfrmGrafica(Progetto& p, QWidget* owner) : QWidget(owner, Qt::Windo
     DisegnaNodo = Voce(PopupMenu1, "DisegnaNodo", "Disegna nodo", true);
     VisualizzaAssi = Voce(PopupMenu1, "VisualizzaAssi", "Visualizza assi", true);
     OpzioniDiagramma = Voce(PopupMenu1, "OpzioniDiagramma", "Opzioni diagramma");
-    Voce(PopupMenu1, "ScalaLogaritmica", "Scala logaritmica");
+    ScalaLogaritmica = Voce(PopupMenu1, "ScalaLogaritmica", "Scala logaritmica", true);
     PressioneLimitePalo = Voce(PopupMenu1, "PressioneLimitePalo", "Pressione Limite Palo");
 
     connect(sbPiantaSup, &QToolButton::clicked, this, &TfrmGrafica::sbPiantaSupClick);
@@ -296,6 +324,13 @@ TfrmGrafica::TfrmGrafica(Progetto& p, QWidget* owner) : QWidget(owner, Qt::Windo
     });
     connect(VisualizzaAssi, &QAction::triggered, this, [this](bool on) {
         StatoVista().AssiVisibili = on ? 1 : 0;
+        update();
+    });
+    // The load axis of the load-settlement chart: the flag of the pile
+    // diagram options, then the chart when it is open.
+    connect(ScalaLogaritmica, &QAction::triggered, this, [this](bool on) {
+        M.P.opzDiagrammiPalo.scalaLogaritmica = on ? 1 : 0;
+        EseguiComando("Scala logaritmica", this);
         update();
     });
     connect(PressioneLimitePalo, &QAction::triggered, this,
@@ -369,7 +404,7 @@ void TfrmGrafica::AggiornaPulsanti() {
     sbScorriAbachi->setEnabled(a.sbScorriAbachi);
     sbCedimenti->setEnabled(a.sbCedimenti);
     sbScorriCedim->setEnabled(a.sbScorriCedim);
-    for (QToolButton* b : {sbpuntis, sbstrati, sbsezy, sbsezx}) b->setVisible(a.sottoVisteVisibili);
+    for (QToolButton* b : {sbpuntis, sbstrati, sbsezy, sbsezx}) MostraInBarra(b, a.sottoVisteVisibili);
     for (QWidget* w : {static_cast<QWidget*>(PC), static_cast<QWidget*>(btprec), static_cast<QWidget*>(btsucc)})
         w->setEnabled(a.combinazioni);
     btOpz2->setEnabled(a.btOpz2);
@@ -377,7 +412,8 @@ void TfrmGrafica::AggiornaPulsanti() {
     btpalicarced->setEnabled(a.btpalicarced);
     for (QToolButton* b : {sbtaglia, sbinfo, sbdiaarm, btDominio}) b->setEnabled(a.foglioPalo);
     sbtab->setEnabled(a.sbtab);
-    for (QToolButton* b : {sbpuntispalo, sbstratipalo, sbsezypalo, sbsezxpalo}) b->setVisible(a.sottoVistePaloVisibili);
+    for (QToolButton* b : {sbpuntispalo, sbstratipalo, sbsezypalo, sbsezxpalo})
+        MostraInBarra(b, a.sottoVistePaloVisibili);
     btInviluppo->setEnabled(a.btInviluppo);
     const int v = M.Vista();
     const int sotto = StatoVista().SottoVistaStratigrafia;
@@ -396,6 +432,10 @@ void TfrmGrafica::AggiornaPulsanti() {
     sbsezx->setChecked(v == 1 && sotto == 4);
     sbSezionePali->setChecked(v == 1 && StatoVista().SezionePaloAttiva == 1);
     sbStratigrafiaPali->setChecked(v == 1 && StatoVista().SezionePaloAttiva == 0);
+    btpalilim->setChecked(v == 20);
+    btpalies->setChecked(v == 21);
+    btpaliarm->setChecked(v == 24);
+    btpalipv->setChecked(v == 25);
     sbpuntispalo->setChecked(v == 1 && sotto == 1);
     sbstratipalo->setChecked(v == 1 && sotto == 2);
     sbsezxpalo->setChecked(v == 1 && sotto == 3);
@@ -471,8 +511,14 @@ TPoint TfrmGrafica::Dispositivo(TPoint l) const {
 }
 
 void TfrmGrafica::MostraAvviso(const std::string& testo) {
-    if (!frmMsg) new TfrmMsg(this, testo);
-    else frmMsg->Label1->setText("  " + QString::fromStdString(testo) + "  ");
+    if (!frmMsg) {
+        new TfrmMsg(this, testo);
+        // At the top-left corner of the drawing, off the middle where the
+        // user is asked to click.
+        if (isVisible()) frmMsg->move(mapToGlobal(QPoint(12, 12)));
+    } else {
+        frmMsg->Label1->setText("  " + QString::fromStdString(testo) + "  ");
+    }
     frmMsg->adjustSize();
     frmMsg->show();
 }
@@ -1143,6 +1189,9 @@ void TfrmGrafica::PreparaPopup() {
     VisualizzaAssi->setVisible(v == 0 || v == 1);
     OpzioniDiagramma->setVisible(v >= 2 && v <= 7);
     PressioneLimitePalo->setVisible(v == 20);
+    // The flag belongs to the pile diagram options: pile projects only.
+    ScalaLogaritmica->setVisible(M.Modo() == MODO_PALO);
+    ScalaLogaritmica->setChecked(M.P.opzDiagrammiPalo.scalaLogaritmica != 0);
     VisualizzaAssi->setChecked(StatoVista().AssiVisibili == 1);
     DisegnaElemento->setChecked(M.DisegnaElemento != 0);
     DisegnaNodo->setChecked(M.DisegnaNodo != 0);
@@ -1180,6 +1229,8 @@ void TfrmGrafica::btCharClick() {
     if (!EseguiFontVista(this, M.P, M.Vista(), M.CalcolaIndiceFontVista())) return;
     M.ZoomAll();
     M.SelectFontsVista();
+    // An existing pile sheet writes its tables and dimensions in them too.
+    if (Pittori().fontFoglioPalo) Pittori().fontFoglioPalo(M);
     update();
 }
 

@@ -58,7 +58,7 @@ public:
     QAction *Zoomp, *Zoomm, *Zoomf, *ZoomD1, *Zoomt;
     QAction *Left, *Right, *Up, *Down;
     QAction *CopiaImmagine, *Didascalie, *DisegnaElemento, *DisegnaNodo, *VisualizzaAssi, *OpzioniDiagramma,
-        *PressioneLimitePalo;
+        *ScalaLogaritmica, *PressioneLimitePalo;
     // The X/Y read-out of the mouse.
     QLabel* Panel1;
 

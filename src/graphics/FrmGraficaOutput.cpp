@@ -238,29 +238,37 @@ int TfrmGrafica::PrintImpaginazione(IMPAGINATORE& imp, QPrinter& printer) {
     const QRect px = layout.paintRectPixels(printer.resolution());
     const int larghezzaMm = RoundToInt(mm.width()), altezzaMm = RoundToInt(mm.height());
 
+    // The document starts with the first page that prints something and a
+    // new sheet is taken only for such a page: empty pages, at either end of
+    // the range or between, take none, and the count is the sheets made.
     QPainter painter;
-    if (!painter.begin(&printer)) {
-        MessageBoxAppOk("Impossibile avviare la stampa");
-        return 0;
-    }
     const int totale = ultima - prima;
     ShowProgress(totale, 0);
     Stopper().Show("Stampa");
     int fogli = 0;
-    bool foglioUsato = false;
+    bool avviata = false, fallita = false;
     try {
         for (int p = prima; p < ultima; ++p) {
-            // A new sheet only after a page that printed something: empty
-            // pages take none.
-            if (foglioUsato) printer.newPage();
-            QtCanvas canvas(&painter, &printer);
-            canvas.SetMapMode(MM_ISOTROPIC);
-            canvas.SetWindowExt(RoundToInt(larghezzaMm * 0.1 * imp.Scala), RoundToInt(altezzaMm * 0.1 * imp.Scala));
-            canvas.SetViewportExt(px.width(), -px.height());
-            canvas.SetViewportOrg(0, 0);
-            const int disegni = DisegnaPaginaLayout(M, canvas, imp, p, 1);
-            foglioUsato = disegni > 0 || DidascaliePagina(imp, p) > 0;
-            if (foglioUsato) ++fogli;
+            if (DisegniPaginaLayout(imp, p) > 0 || DidascaliePagina(imp, p) > 0) {
+                if (!avviata) {
+                    avviata = true;
+                    if (!painter.begin(&printer)) {
+                        fallita = true;
+                        break;
+                    }
+                } else if (!printer.newPage()) {
+                    MessageBoxAppOk("Stampa interrotta: impossibile iniziare un nuovo foglio");
+                    break;
+                }
+                ++fogli;
+                QtCanvas canvas(&painter, &printer);
+                canvas.SetMapMode(MM_ISOTROPIC);
+                canvas.SetWindowExt(RoundToInt(larghezzaMm * 0.1 * imp.Scala),
+                                    RoundToInt(altezzaMm * 0.1 * imp.Scala));
+                canvas.SetViewportExt(px.width(), -px.height());
+                canvas.SetViewportOrg(0, 0);
+                DisegnaPaginaLayout(M, canvas, imp, p, 1);
+            }
             StepProgress(p - prima + 1, 0, 0);
             // A stop ends the document after the page in hand.
             if (p + 1 < ultima && Stopper().Poll()) break;
@@ -268,10 +276,15 @@ int TfrmGrafica::PrintImpaginazione(IMPAGINATORE& imp, QPrinter& printer) {
     } catch (const std::exception& e) {
         MessageBoxAppOk(std::string("Stampa interrotta: ") + e.what());
     }
-    const bool chiuso = painter.end();
+    const bool chiuso = !painter.isActive() || painter.end();
     Stopper().Close();
     HideProgress();
-    if (!chiuso || printer.printerState() == QPrinter::Error) MessageBoxAppOk("Stampa non riuscita");
+    if (fallita) {
+        MessageBoxAppOk("Impossibile avviare la stampa");
+        fogli = 0;
+    } else if (!chiuso || (avviata && printer.printerState() == QPrinter::Error)) {
+        MessageBoxAppOk("Stampa non riuscita");
+    }
     update();
     return fogli;
 }

@@ -2,8 +2,10 @@
 // (views 20 and 21), the vertical pressure beside the section through the
 // pile (view 25), the value table of the diagrams, the section through the
 // pile and the load-settlement chart's hand-over of the combination shown.
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QToolButton>
 
 #include "controls/Commands.h"
@@ -44,14 +46,6 @@ void LasciaInviluppo(TfrmGrafica* w) {
     w->PC->setText(QString::fromStdString(M.TestoCombinazione()));
 }
 
-void SegnaVistaPalo(TfrmGrafica* w) {
-    const int v = w->M.Vista();
-    w->btpalilim->setChecked(v == 20);
-    w->btpalies->setChecked(v == 21);
-    w->btpalipv->setChecked(v == 25);
-    w->btpaliarm->setChecked(v == 24);
-}
-
 // Views 20 and 21.
 void VistaDiagrammi(TfrmGrafica* w, int vista, const char* titolo, bool limite) {
     ModelloGrafica& M = w->M;
@@ -69,7 +63,6 @@ void VistaDiagrammi(TfrmGrafica* w, int vista, const char* titolo, bool limite) 
     ChiudiFinestreCollegate();
     cWorkPalo::CloseSollecitazioni();
     if (limite) M.Inviluppo = 0;
-    SegnaVistaPalo(w);
     w->AggiornaPulsanti();
 }
 
@@ -93,7 +86,6 @@ void TfrmGrafica::CollegaPalo() {
         cWorkPalo::CloseSollecitazioni();
         if (M.PaloSel) M.PuntiPalo = M.PaloSel->DiagrammaPressioneVerticale();
         ChiudiFinestra("frmValueDiaCedPalo2");
-        SegnaVistaPalo(this);
         AggiornaPulsanti();
     });
     connect(sbtab, &QToolButton::clicked, this, [this] {

@@ -70,6 +70,9 @@ void ModelloGrafica::Costruisci() {
     else if (Modo() == MODO_RILEVATO) ImpostaVistaRilevato();
     ComputeViewExtents();
     ResetFontTable();
+    // The soil legends of the stratigraphy are measured in the fonts the
+    // table has only now.
+    if (Vista() == 1) ComputeViewExtents();
     ChiaviViste = {"PIANTA",     "STRATIGRAFIA", "ABACHI1",     "ABACHI2",      "ABACHI3",       "ABACHI4",
                    "ABACHI5",    "ABACHI6",      "CUNEOROTT",   "SOLIDOPRESX",  "SOLIDOPRESY",   "TENSVERTX",
                    "TENSVERTY",  "TENSORIZX",    "TENSORIZY",   "BULBOX",       "BULBOY",        "CEDIMENTO",
@@ -233,6 +236,7 @@ void ModelloGrafica::ComputeViewExtents() {
     if (!frame.IsEmpty()) {
         cPointR lo, hi;
         frame.BoundingBox(&lo, &hi);
+        EstendiPerLegendeTerreni(*this, lo, hi);
         const double sc = ScalaGrafica;
         const cPointR mm = s.MargineMondo;
         std::array<int32_t, 4>& l = DrawingLimits();
@@ -241,6 +245,9 @@ void ModelloGrafica::ComputeViewExtents() {
         l[2] = static_cast<int32_t>(lo.y * sc - mm.y);
         l[3] = static_cast<int32_t>(hi.y * sc + mm.y);
         ContornoVista = frame;
+        // A stress view framed anew starts centred on its own frame, not
+        // moved by the pan of the view shown before.
+        if (v >= 11 && v <= 16) Zoom.PanX = Zoom.PanY = 0;
     }
     ZoomAll();
 }
@@ -276,26 +283,35 @@ void ModelloGrafica::SelectFontsVista() {
 }
 
 namespace {
-bool VoceVuota(const LogFont& lf) { return lf.lfHeight == 0 && lf.FaceName().empty(); }
+// A font without a height was never set: a new project clears the heights
+// and keeps the faces, and a view too small for a size leaves them at 0.
+bool VoceVuota(const LogFont& lf) { return lf.lfHeight == 0; }
 }  // namespace
 
 void ModelloGrafica::ResetFontTable() {
     // The fonts of the data file stay: only the entries never set take the
-    // size from the view limits (the charts 8 points).
+    // size from the view limits (the charts 8 points). Those this window
+    // filled itself, still as it left them, take the new size.
     QzFont base;
     base.SetSize(DimensioneFontDaLimiti(DrawingLimits()));
     QzFont abachi;
     abachi.SetSize(8);
+    LogFont automatico;
+    GetLogFont(&automatico, base, 0);
+    auto daRiempire = [this](const LogFont& lf) {
+        return VoceVuota(lf) || (fontAutomatico_ && lf == *fontAutomatico_);
+    };
     for (int v = 0; v < FONTVISTE::NumViste; ++v) {
-        const QzFont& f = (v >= 2 && v <= 7) ? abachi : base;
-        LogFont lf;
-        GetLogFont(&lf, f, 0);
+        const bool grafico = v >= 2 && v <= 7;
+        LogFont lf = automatico;
+        if (grafico) GetLogFont(&lf, abachi, 0);
         for (int k = 0; k < FONTVISTE::NumVoci; ++k) {
             FONTVISTE::Voce* e = P.fontViste.Get(v, k);
-            if (VoceVuota(e->font1)) e->font1 = lf;
-            if (VoceVuota(e->font2)) e->font2 = lf;
+            if (grafico ? VoceVuota(e->font1) : daRiempire(e->font1)) e->font1 = lf;
+            if (grafico ? VoceVuota(e->font2) : daRiempire(e->font2)) e->font2 = lf;
         }
     }
+    fontAutomatico_ = std::make_unique<LogFont>(automatico);
     SelectFontsVista();
 }
 
@@ -436,16 +452,19 @@ void ModelloGrafica::ResetAfterDataChange() {
     if (HaRisultati()) {
         ComputeViewExtents();
         ZoomAll();
-        return;
+    } else {
+        switch (Modo()) {
+        case MODO_PALO: VistaSezionePalo(); break;
+        case MODO_RILEVATO:
+            ImpostaVistaRilevato();
+            ComputeViewExtents();
+            break;
+        default: VistaPianta(); break;
+        }
     }
-    switch (Modo()) {
-    case MODO_PALO: VistaSezionePalo(); break;
-    case MODO_RILEVATO:
-        ImpostaVistaRilevato();
-        ComputeViewExtents();
-        break;
-    default: VistaPianta(); break;
-    }
+    // Fonts still without a size (the view was too small for one when the
+    // window opened) take it from the edited drawing.
+    ResetFontTable();
 }
 
 void ModelloGrafica::VistaCuneo() {

@@ -14,6 +14,7 @@
 #include "core/Point.h"
 #include "core/Polygon.h"
 #include "core/Lista.h"
+#include "core/LogFont.h"
 #include "core/QzRect.h"
 #include "platform/QzFont.h"
 
@@ -193,7 +194,9 @@ public:
     // Fonts of the view.
     int CalcolaIndiceFontVista();
     void SelectFontsVista();
-    // Fills the empty entries of the font table from the view limits.
+    // Fills the empty entries of the font table from the view limits; the
+    // entries this window filled itself and nobody changed since follow
+    // the limits of the moment (the drawing grew or shrank with an edit).
     void ResetFontTable();
     // Isotropic mapping of a canvas for the client area w x h less the
     // right toolbar's width and the bottom toolbar's height.
@@ -250,6 +253,8 @@ public:
 
 private:
     void Aggiorna();
+    // The font ResetFontTable last put in the entries it filled.
+    std::unique_ptr<LogFont> fontAutomatico_;
 };
 
 // The per-view font table slot rule for a font size s from the limits.

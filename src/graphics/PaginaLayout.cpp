@@ -81,6 +81,15 @@ public:
 };
 }  // namespace
 
+int DisegniPaginaLayout(const IMPAGINATORE& imp, int pagina) {
+    int n = 0;
+    for (int i = 0; i < imp.Count(); ++i) {
+        const PlacedDrawing* d = imp.Get(i);
+        if (d && d->page == pagina && PosizioneValida(d->position)) ++n;
+    }
+    return n;
+}
+
 int DisegnaPaginaLayout(ModelloGrafica& m, Canvas& canvas, IMPAGINATORE& imp, int pagina, int modo) {
     ModoPassata passata(modo);
     QZ_Dxf dev(&canvas);

@@ -12,3 +12,7 @@ class IMPAGINATORE;
 // painted. `modo` is the drawing device's output mode for the pass (1 printer
 // or preview); it is put back to 0 on return, also on failure.
 int DisegnaPaginaLayout(ModelloGrafica& m, Canvas& canvas, IMPAGINATORE& imp, int pagina, int modo = 1);
+
+// The number of drawings page `pagina` of `imp` paints (those placed on it at
+// a position a logical coordinate holds), without painting them.
+int DisegniPaginaLayout(const IMPAGINATORE& imp, int pagina);

@@ -70,6 +70,8 @@ struct PittoriEsterni {
     // checks on), paint view 24, set the world limits of view 24, and the
     // press of view 24 on the picked pile (true when the sheet took it).
     std::function<void(ModelloGrafica&, int modo)> costruisciFoglioPalo;
+    // The window's two fonts handed to the pile sheet, when one exists.
+    std::function<void(ModelloGrafica&)> fontFoglioPalo;
     PittoreVista foglioPalo;
     std::function<void(ModelloGrafica&)> ingombroFoglioPalo;
     std::function<bool(ModelloGrafica&, TPoint punto, int shift)> foglioMouseDown;

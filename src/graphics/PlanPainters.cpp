@@ -10,6 +10,7 @@
 #include "graphics/ModelloGrafica.h"
 #include "graphics/PittoriGrafica.h"
 #include "graphics/ViewExtents.h"
+#include "platform/QtText.h"
 #include "model/CombinationFactors.h"
 #include "model/Project.h"
 
@@ -210,45 +211,33 @@ void DrawColonneStrati(ModelloGrafica& m, QZ_Dxf* dev) {
     if (p.datiProgetto.falda && Pittori().faldaSezione) Pittori().faldaSezione(m, dev, a[0], a[2], (a[0] + a[2]) / 2);
 }
 
-void DrawDescrizioneTerreno(ModelloGrafica& m, QZ_Dxf* dev, int soil, cPointR P, int stratum) {
-    m.LarghezzaLegenda = 0;
+namespace {
+// The soil as the legend shows it: its design values (maroon) while a
+// combination of a shallow-foundation project with results is shown and the
+// option asks for them.
+TERRENOBASE TerrenoLegenda(const ModelloGrafica& m, const TERRENOBASE& origine, int soil, bool* diProgetto) {
     const Progetto& p = m.P;
-    if (!dev || p.opzGrafica.descrizioneTerreni == 0) return;
-    const TERRENOBASE* origine = p.terreni.Get(soil);
-    if (!origine) return;
-    const TColor colore = m.FontTesto.color;
-    TERRENOBASE s = *origine;
-    const int modo = p.datiProgetto.modoFondazione;
+    TERRENOBASE s = origine;
+    if (diProgetto) *diProgetto = false;
     if (m.HaRisultati() && m.Combinazione != -1 && m.Combinazione < m.NumCombinazioni() &&
-        p.opzGrafica.valoriProfiloPalo == 1 && modo != MODO_PALO) {
+        p.opzGrafica.valoriProfiloPalo == 1 && p.datiProgetto.modoFondazione != MODO_PALO) {
         TerrenoDiProgetto(p, s, soil, m.Combinazione);
-        s.nome = origine->nome;
-        m.FontTesto.color = clMaroon;
+        s.nome = origine.nome;
+        if (diProgetto) *diProgetto = true;
     }
-    const StatoVistaGrafica& stato = StatoVista();
-    if (m.Vista() == 1 && stato.SezionePaloAttiva) {
-        // A legend placed once stays where it is (dragged, saved, read back);
-        // a stratum without a stored place is placed at P each time.
-        if (cPointR* salvato = m.P.puntiStrati.Get(stratum)) {
-            if (salvato->x >= 1e10) *salvato = P;
-            else P = *salvato;
-        }
-    }
-    Font(dev, 0, m.FontTesto);
-    const int th = AltezzaTesto(dev, "M");
-    const int w = LarghezzaTesto(dev, "M");
-    Trasparente(dev);
-    Allinea(dev, TA_LEFT | TA_BOTTOM);
-    const int x = Tronca(P.x + w);
-    auto riga = [&](int n) { return Tronca(P.y - n * th); };
-    auto misura = [&](const std::string& t) { m.LarghezzaLegenda = std::max(m.LarghezzaLegenda, double(LarghezzaTesto(dev, t))); };
+    return s;
+}
+}  // namespace
 
-    dev->TextOut(x, riga(0), s.nome.Str());
-    const std::string l1 = "__Sg=__S" + FormatValue(s.peso, PESO, 0) + " " + UnitName(PESO) + "  __S g__Ss=" +
-                           FormatValue(s.pesoSaturo, PESO, 0) + " " + UnitName(PESO);
-    RichTextOut(dev, x, riga(1), l1, 0);
-    misura(l1);
-
+std::vector<std::string> RigheDescrizioneTerreno(const ModelloGrafica& m, int soil, int stratum) {
+    const Progetto& p = m.P;
+    const TERRENOBASE* origine = p.terreni.Get(soil);
+    if (!origine) return {};
+    const TERRENOBASE s = TerrenoLegenda(m, *origine, soil, nullptr);
+    const int modo = p.datiProgetto.modoFondazione;
+    std::vector<std::string> righe{s.nome.Str()};
+    righe.push_back("__Sg=__S" + FormatValue(s.peso, PESO, 0) + " " + UnitName(PESO) + "  __S g__Ss=" +
+                    FormatValue(s.pesoSaturo, PESO, 0) + " " + UnitName(PESO));
     std::string l2, l3;
     const STRATO* strato = p.strati.Get(stratum);
     const int metodo = p.opzPalo.metodoVerticale;
@@ -269,11 +258,91 @@ void DrawDescrizioneTerreno(ModelloGrafica& m, QZ_Dxf* dev, int soil, cPointR P,
         l3 = "c=" + FormatValue(s.coesione, PRESS1, 2) + " " + UnitName(PRESS1) + "  ca=" +
              FormatValue(s.adesione, PRESS1, 2) + " " + UnitName(PRESS1);
     }
-    RichTextOut(dev, x, riga(2), l2, 0);
-    misura(l2);
-    if (!l3.empty()) {
-        RichTextOut(dev, x, riga(3), l3, 0);
-        misura(l3);
+    righe.push_back(l2);
+    if (!l3.empty()) righe.push_back(l3);
+    return righe;
+}
+
+void DrawDescrizioneTerreno(ModelloGrafica& m, QZ_Dxf* dev, int soil, cPointR P, int stratum) {
+    m.LarghezzaLegenda = 0;
+    const Progetto& p = m.P;
+    if (!dev || p.opzGrafica.descrizioneTerreni == 0) return;
+    const TERRENOBASE* origine = p.terreni.Get(soil);
+    if (!origine) return;
+    const TColor colore = m.FontTesto.color;
+    bool diProgetto = false;
+    TerrenoLegenda(m, *origine, soil, &diProgetto);
+    if (diProgetto) m.FontTesto.color = clMaroon;
+    P = PosizioneLegendaTerreno(m, stratum, P);
+    Font(dev, 0, m.FontTesto);
+    const int th = AltezzaTesto(dev, "M");
+    const int w = LarghezzaTesto(dev, "M");
+    Trasparente(dev);
+    Allinea(dev, TA_LEFT | TA_BOTTOM);
+    const int x = Tronca(P.x + w);
+    auto riga = [&](int n) { return Tronca(P.y - n * th); };
+    const std::vector<std::string> righe = RigheDescrizioneTerreno(m, soil, stratum);
+    for (size_t k = 0; k < righe.size(); ++k) {
+        const int n = static_cast<int>(k);
+        if (k == 0) {
+            dev->TextOut(x, riga(n), righe[k]);
+            continue;
+        }
+        RichTextOut(dev, x, riga(n), righe[k], 0);
+        m.LarghezzaLegenda = std::max(m.LarghezzaLegenda, double(LarghezzaTesto(dev, righe[k])));
     }
     m.FontTesto.color = colore;
+}
+
+cPointR PosizioneLegendaTerreno(ModelloGrafica& m, int stratum, cPointR P) {
+    if (m.Vista() == 1 && StatoVista().SezionePaloAttiva) {
+        // A legend placed once stays where it is (dragged, saved, read back);
+        // a stratum without a stored place is placed at P each time.
+        if (cPointR* salvato = m.P.puntiStrati.Get(stratum)) {
+            if (salvato->x >= 1e10) *salvato = P;
+            else P = *salvato;
+        }
+    }
+    return P;
+}
+
+cPointR RiquadroDescrizioneTerreno(const ModelloGrafica& m, int soil, int stratum, const QzFont& font, cPointR P,
+                                   cPointR& lo) {
+    const std::vector<std::string> righe = RigheDescrizioneTerreno(m, soil, stratum);
+    const int th = QtTextExtent(font, "M").cy;
+    const int w = QtTextExtent(font, "M").cx;
+    double larghezza = 0;
+    for (size_t k = 0; k < righe.size(); ++k)
+        larghezza = std::max(larghezza, k == 0 ? double(QtTextExtent(font, righe[k]).cx)
+                                               : double(LarghezzaRichText(font, righe[k])));
+    const double n = static_cast<double>(righe.size());
+    lo = cPointR(P.x + w, P.y - (n - 1) * th);
+    return cPointR(P.x + w + larghezza, P.y + th);
+}
+
+bool RiquadroLegendeColonne(const ModelloGrafica& m, const QzFont& font, cPointR& lo, cPointR& hi) {
+    const Progetto& p = m.P;
+    if (!p.opzGrafica.descrizioneTerreni) return false;
+    // The places DrawColonneStrati gives the legends: right of the third
+    // column, half way down each of its layers.
+    const ColonneStrati& col = p.colonne;
+    const double a2 = std::hypot(col[0].x - col[1].x, col[0].y - col[1].y) +
+                      std::hypot(col[1].x - col[2].x, col[1].y - col[2].y);
+    const int th = QtTextExtent(font, "M").cy;
+    const double ax = a2 + 0.02 * th;
+    const std::vector<double>& q2 = col[2].quote;
+    auto fondo = [&](int i) { return i >= 0 && i < static_cast<int>(q2.size()) ? q2[static_cast<size_t>(i)] : 0.0; };
+    bool trovate = false;
+    for (int k = 0; k < p.strati.Count(); ++k) {
+        const STRATO& s = p.strati[k];
+        if (!s.Terreno(p.terreni)) continue;
+        const double zPrec = k == 0 ? 0.0 : fondo(k - 1);
+        const double y = (zPrec + fondo(k)) / 2 + 0.015 * th;
+        cPointR a;
+        const cPointR b = RiquadroDescrizioneTerreno(m, s.terreno, k, font, cPointR(ax * ScalaGrafica, y * ScalaGrafica), a);
+        lo = trovate ? lo.Min(a) : a;
+        hi = trovate ? hi.Max(b) : b;
+        trovate = true;
+    }
+    return trovate;
 }

@@ -48,7 +48,7 @@ void DisegnaDiagramma(QZ_Dxf* dev, const cPoligono& d, double sx, double sy, cPo
 
 double PressioneRiferimento(const ModelloGrafica& m) {
     // The reference of the results read with the project.
-    StatoVista().PressioneRiferimento = m.P.vistaTensioni.scala;
+    StatoVista().PressioneRiferimento = m.P.statoTensioni.tensioneRiferimento;
     return StatoVista().PressioneRiferimento;
 }
 }  // namespace

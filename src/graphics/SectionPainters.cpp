@@ -246,6 +246,42 @@ void DrawStratiSezione(ModelloGrafica& m, QZ_Dxf* dev, int direzione, cPointR P,
     RestoreBrushPen(dev, 0, 1);
 }
 
+bool RiquadroLegendeSezione(ModelloGrafica& m, int direzione, cPointR P, const QzFont& font, cPointR& lo,
+                            cPointR& hi) {
+    Progetto& p = m.P;
+    if (!p.opzGrafica.descrizioneTerreni || m.Vista() == 17) return false;
+    // The legends stand where DrawStratiSezione writes them: at the right end
+    // of the cut, at the top of each stratum drawn there.
+    const cPoligono contorno = IngombroPianta(m, -1);
+    cPointR A, B, e1, e2;
+    if (ClipSezione(m, direzione, P, A, B, e1, e2, &contorno) == 0) return false;
+    const double destra = Ascissa(e2, direzione);
+    AggiornaPianiStrati(p);
+    const double D = ProfonditaSezione(m);
+    const bool trascinabili = m.Vista() == 1 && StatoVista().SezionePaloAttiva;
+    bool trovate = false;
+    double sopra = 0;
+    const int n = p.strati.Count();
+    for (int k = 0; k < n; ++k) {
+        const STRATO& st = p.strati[k];
+        double zL = QuotaStrato(st, e1), zR = QuotaStrato(st, e2);
+        if (-D < zL && -D < zR && k == n - 1) zL = zR = -D;
+        cPointR Q(destra * ScalaGrafica, sopra * ScalaGrafica);
+        if (trascinabili)
+            if (const cPointR* salvato = p.puntiStrati.Get(k); salvato && salvato->x < 1e10) Q = *salvato;
+        if (st.Terreno(p.terreni)) {
+            cPointR a, b;
+            b = RiquadroDescrizioneTerreno(m, st.terreno, k, font, Q, a);
+            lo = trovate ? lo.Min(a) : a;
+            hi = trovate ? hi.Max(b) : b;
+            trovate = true;
+        }
+        sopra = zR;
+        if (zL < -D && zR < -D) break;
+    }
+    return trovate;
+}
+
 void DrawSezione(ModelloGrafica& m, QZ_Dxf* dev, int direzione, cPointR P) {
     if (!dev) return;
     const Progetto& p = m.P;

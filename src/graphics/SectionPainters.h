@@ -13,6 +13,7 @@
 
 class ModelloGrafica;
 class QZ_Dxf;
+struct QzFont;
 
 // Crossings of the line through a and b with the axis-parallel rectangle
 // width x height centred on (cx, cy): their count; out[0] and out[1] the
@@ -52,6 +53,10 @@ struct QuoteSezione {
 // The soil layers; sets EstremiSezione and fills `quote` when given. A line
 // that misses the outline draws nothing and empties the cut list.
 void DrawStratiSezione(ModelloGrafica& m, QZ_Dxf* dev, int direzione, cPointR punto, QuoteSezione* quote);
+// The box (logical units) the soil legends of the section through `punto`
+// take when written in `font`; false when the section draws none.
+bool RiquadroLegendeSezione(ModelloGrafica& m, int direzione, cPointR punto, const QzFont& font, cPointR& lo,
+                            cPointR& hi);
 // The whole section: layers, cut foundations, water table and (view 1,
 // "Quota strati") the thicknesses at both ends and at the point.
 void DrawSezione(ModelloGrafica& m, QZ_Dxf* dev, int direzione, cPointR punto);

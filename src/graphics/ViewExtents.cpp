@@ -5,9 +5,14 @@
 
 #include "compute/StressProfiles.h"
 #include "graphics/Abachi.h"
+#include "graphics/DiagrammaC.h"
+#include "graphics/DrawUtility.h"
 #include "graphics/ModelloGrafica.h"
+#include "graphics/PlanPainters.h"
+#include "graphics/SectionPainters.h"
 #include "model/CombinationFactors.h"
 #include "model/Project.h"
+#include "platform/QtText.h"
 
 namespace {
 struct Box {
@@ -40,6 +45,10 @@ cPoligono IngombroPianta(const ModelloGrafica& m, int k) {
     const int vista = m.Vista();
     Box box;
     if (vista == 17 && k >= 0) box.min = cPointR(1e10, 1e10);
+    // The footings as the plan draws them (B along x), when one of them is
+    // not the rectangle the frame counts.
+    Box disegnate = box;
+    bool ruotate = false;
     double b = 0;
     if (p.datiProgetto.modoFondazione == MODO_PALO) {
         const cGeometriaPalo& palo = p.palo;
@@ -62,16 +71,16 @@ cPoligono IngombroPianta(const ModelloGrafica& m, int k) {
             double B = f.B, L = f.L;
             if (f.forma == FORMA_NASTRIFORME) L = 10.0;
             const double X = f.posizione.x, Y = f.posizione.y;
+            disegnate.Add(X - B / 2, Y - L / 2, X + B / 2, Y + L / 2);
             if (f.forma == FORMA_RETTANGOLARE && B > L) {
                 // The frame lays the longer side along y; the plan draws B
-                // along x, so the box holds both.
+                // along x.
                 box.Add(X - L / 2, Y - B / 2, X + L / 2, Y + B / 2);
-                box.Add(X - B / 2, Y - L / 2, X + B / 2, Y + L / 2);
-                b = L;
+                ruotate = true;
             } else {
                 box.Add(X - B / 2, Y - L / 2, X + B / 2, Y + L / 2);
-                b = std::min(B, L);
             }
+            b = std::min(B, L);
         }
         if (vista == 8) {
             const int sel = p.fondazioneSelezionata;
@@ -82,14 +91,30 @@ cPoligono IngombroPianta(const ModelloGrafica& m, int k) {
         }
         if (vista == 17) b = (p.opzCedimenti.metodo == 4 || p.opzCedimenti.metodo == 5) ? 0.5 : 2.5;
     }
-    if (box.max.x < box.min.x || box.max.y < box.min.y) {
-        box.max.x = std::max(box.max.x, box.min.x);
-        box.max.y = std::max(box.max.y, box.min.y);
+    auto cresci = [b](Box& q) {
+        if (q.max.x < q.min.x || q.max.y < q.min.y) {
+            q.max.x = std::max(q.max.x, q.min.x);
+            q.max.y = std::max(q.max.y, q.min.y);
+        }
+        q.min.x -= 2 * b;
+        q.min.y -= 2 * b;
+        q.max.x += 2 * b;
+        q.max.y += 2 * b;
+    };
+    cresci(box);
+    if (ruotate) {
+        // A footing drawn across the frame's rectangle that leaves the frame
+        // widens it to hold the footing as drawn, with the same margin; a
+        // frame that holds it stays as it is.
+        const bool esce = disegnate.min.x < box.min.x || disegnate.min.y < box.min.y ||
+                          disegnate.max.x > box.max.x || disegnate.max.y > box.max.y;
+        if (esce) {
+            Box largo = box;
+            largo.Add(disegnate.min.x - 2 * b, disegnate.min.y - 2 * b, disegnate.max.x + 2 * b,
+                      disegnate.max.y + 2 * b);
+            return largo.Rettangolo();
+        }
     }
-    box.min.x -= 2 * b;
-    box.min.y -= 2 * b;
-    box.max.x += 2 * b;
-    box.max.y += 2 * b;
     return box.Rettangolo();
 }
 
@@ -150,6 +175,9 @@ cPoligono IngombroSezioneTensioni(ModelloGrafica& m) {
     StatoVisteTensioni& t = StatoTensioniCorrente();
     EstensionePianta(m.P, t);
     const int v = m.Vista();
+    // The section is framed on the depth range the profiles will use: the
+    // top the pick has set, the bottom found now when none is known.
+    CompletaLimitiProfondita(m.P, t, true);
     const cPoint3D& pt = StatoVista().PuntoSezione3D;
     const bool lungoX = v == 11 || v == 13;
     double r0 = lungoX ? t.LimitiVistaTensioni[0].x : t.LimitiVistaTensioni[1].x;
@@ -167,6 +195,8 @@ cPoligono IngombroSezioneTensioni(ModelloGrafica& m) {
 cPoligono IngombroSezioneBulbo(ModelloGrafica& m) {
     StatoVisteTensioni& t = StatoTensioniCorrente();
     EstensionePianta(m.P, t);
+    // Framed on the depth range the bulb grid will use.
+    CompletaLimitiProfondita(m.P, t, false);
     const bool lungoX = m.Vista() == 15;
     const cPointR& ps = StatoVista().PuntoSezione;
     const double r0 = lungoX ? t.LimitiVistaTensioni[0].x : t.LimitiVistaTensioni[1].x;
@@ -181,7 +211,22 @@ cPoligono IngombroAbaco(ModelloGrafica& m) {
     const double destra = B.x + 0.2 * (B.x - A.x);
     const double cima = B.y + 0.1 * (B.y - A.y);
     const double fondo = A.y - 0.05 * (cima - A.y);
-    return cPoligono(cPointR(A.x, fondo), cPointR(destra, cima));
+    cPointR lo(A.x, fondo), hi(destra, cima);
+    // The rectangle grows to hold every text the chart writes: the legend
+    // block and the curve labels on the right, the axis titles and values.
+    const int v = m.Vista();
+    std::shared_ptr<cDiagrammaC> d = m.Diagramma && m.Diagramma->vista == v ? m.Diagramma : CostruisciDiagrammaAbaco(m.P, v);
+    if (d) {
+        const FONTVISTE::Voce* e = m.P.fontViste.Get(v, 0);
+        const bool conFont = e && e->font1.lfHeight != 0;
+        const QzFont legenda = conFont ? CreateFontLog(e->font1, e->colore1) : QzFont();
+        cPointR a, b;
+        if (RiquadroAbaco(m.P, v, *d, conFont ? &legenda : nullptr, QtTextExtent, a, b)) {
+            lo = lo.Min((a - cPointR(1, 1)) * (1.0 / ScalaGrafica));
+            hi = hi.Max((b + cPointR(1, 1)) * (1.0 / ScalaGrafica));
+        }
+    }
+    return cPoligono(lo, hi);
 }
 
 bool PuntoInContorno(const ModelloGrafica& m, cPointR w) {
@@ -189,4 +234,29 @@ bool PuntoInContorno(const ModelloGrafica& m, cPointR w) {
     if (v == 1) return IngombroPianta(m, -1).IsInside(w, 1);
     if (v >= 9 && v <= 16) return m.ContornoCalcolo.IsInside(w, 1);
     return false;
+}
+
+void EstendiPerLegendeTerreni(ModelloGrafica& m, cPointR& lo, cPointR& hi) {
+    if (m.Vista() != 1) return;
+    const StatoVistaGrafica& s = StatoVista();
+    // The legends are written in the first font of the view's entry, as
+    // SelectFontsVista will choose it; a table not yet filled has none.
+    const int indice = std::clamp(s.SottoVistaStratigrafia, 0, FONTVISTE::NumVoci - 1);
+    const FONTVISTE::Voce* e = m.P.fontViste.Get(1, indice);
+    if (!e || e->font1.lfHeight == 0) return;
+    const QzFont font = CreateFontLog(e->font1, e->colore1);
+    cPointR a, b;
+    bool legende = false;
+    if (s.SottoVistaStratigrafia == 2) {
+        legende = RiquadroLegendeColonne(m, font, a, b);
+    } else if (s.SottoVistaStratigrafia >= 3) {
+        const bool palo = m.Modo() == MODO_PALO;
+        if (palo ? (s.SezionePaloAttiva == 1 || s.FaseSezione == 1) : s.FaseSezione == 1)
+            legende = RiquadroLegendeSezione(m, s.DirezioneSezione, palo ? m.P.palo.posizione : s.PuntoSezione, font,
+                                             a, b);
+    }
+    if (!legende) return;
+    // One logical unit more on each side: the limits truncate.
+    lo = lo.Min((a - cPointR(1, 1)) * (1.0 / ScalaGrafica));
+    hi = hi.Max((b + cPointR(1, 1)) * (1.0 / ScalaGrafica));
 }

@@ -28,6 +28,7 @@
 #include "platform/QtSinks.h"
 #include "platform/QtTranslations.h"
 #include "platform/Shell.h"
+#include "platform/WindowPlacement.h"
 #include "platform/WindowTitles.h"
 
 namespace {
@@ -90,6 +91,7 @@ int main(int argc, char** argv) {
     SetMostraRilievi(&MostraFinestraMessaggi);
 
     RegistraComandi();
+    InstallaPosizionamentoFinestre();
 
     int risultato = 0;
     {

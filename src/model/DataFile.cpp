@@ -208,7 +208,9 @@ void ReadRisultatiSup(BinaryReader& r, Progetto& p, int32_t dataFile) {
         ris.abachi.Alloca(p.opzAbachi, portanza, cedimenti);
         ris.abachi.Read(r, portanza, cedimenti);
     }
+    // The stored record restores the stress views as they were saved.
     p.vistaTensioni.Read(r);
+    p.vistaTensioni.CopiaInStato(p.statoTensioni);
     p.metodoCedimentiLetto = metodo;
 }
 

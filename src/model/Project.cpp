@@ -114,6 +114,7 @@ void ResetProgetto(Progetto& p, int modo, int stratigrafia) {
     SetDxfLayers();
     p.datiModificati = 0;
     p.fondazioneSelezionata = 0;
+    p.statoTensioni = StatoVisteTensioni();
     p.condizioneAnalisi.InitNuovoProgetto();
     p.datiProgetto.Init();
     p.datiProgetto.modoFondazione = modo;

@@ -94,6 +94,7 @@ struct Progetto {
     FONTVISTE fontViste;
     Lista<DIDASCALIA> didascalie;         // captions placed on the drawings
     VISTATENSIONI vistaTensioni;          // saved with the shallow results, as read
+    StatoVisteTensioni statoTensioni;     // state of the stress views (restored from vistaTensioni)
     TabelleAcciai acciai;
     COEFFRESISTENZAPALI coeffResistenzaPali;
     COEFFRIDUZIONEPALI coeffRiduzionePali;

@@ -6,6 +6,7 @@
 
 #include "model/ChartOptions.h"
 #include "model/FieldIO.h"
+#include "model/InSituTests.h"
 #include "model/ShallowOptions.h"
 #include "model/Stratum.h"
 
@@ -355,7 +356,36 @@ void RISCED_SCHMERTMANN::Write(BinaryWriter& w) const {
     for (size_t k = 1; k < colonne.size(); ++k) ScriviDoubles(w, colonne[k]);
 }
 
+double RISCED_SCHMERTMANN::SommaCedimenti() const {
+    double w = 0;
+    for (double x : colonne[W]) w += x;
+    return w;
+}
+
+double RISCED_SCHMERTMANN::CedimentoIniziale() const { return costantiNote ? costanti[WI] : SommaCedimenti(); }
+double RISCED_SCHMERTMANN::CedimentoFinale() const { return costantiNote ? costanti[WF] : SommaCedimenti(); }
+
+bool RISCED_SCHMERTMANN::Costante(IndiceCostante k, double& v) const {
+    v = costantiNote ? costanti[k] : 0.0;
+    return costantiNote;
+}
+
+bool RISCED_SCHMERTMANN::DeltaZ(int k, const Lista<PROVACPT>& cpt, double& v) const {
+    v = 0;
+    if (k < 0) return false;
+    const size_t i = static_cast<size_t>(k);
+    if (costantiNote) {
+        if (i >= colonne[DZ].size()) return false;
+        v = colonne[DZ][i];
+        return true;
+    }
+    if (i >= colonne[W].size() || !cpt.Get(k)) return false;
+    v = cpt.Get(k)->spessore;
+    return true;
+}
+
 void RISCED_SCHMERTMANN::Read(BinaryReader& r) {
+    costantiNote = false;
     size_t n = colonne[0].size();
     r.Require(4 * n + 5 * 8 * n);
     std::vector<uint8_t> immagine(8 * n, 0);
@@ -384,7 +414,7 @@ double RISULTATI_SUP::CedimentoFondazione(int f, int metodo, int riga) const {
     case CEDIMENTO_EDOCURVA: return i < edocurva.size() ? edocurva[i].CedimentoVerticale(riga) : 0;
     case CEDIMENTO_ELASTICO: return i < elastico.size() ? elastico[i].CedimentoVerticale(a, riga) : 0;
     case CEDIMENTO_SKEMPTON: return i < skempton.size() ? skempton[i].CedimentoVerticale(a, b, riga) : 0;
-    case CEDIMENTO_SCHMERTMANN: return i < schmertmann.size() ? schmertmann[i].costanti[0] : 0;
+    case CEDIMENTO_SCHMERTMANN: return i < schmertmann.size() ? schmertmann[i].CedimentoFinale() : 0;
     case CEDIMENTO_BURLAND: return i < burland.size() ? burland[i].Wf : 0;
     default: return 0;
     }
@@ -418,7 +448,7 @@ double RISULTATI_SUP::CedimentoFondazione(int f, const OPZCEDIMENTI& o, const Li
         double wf = skempton[i].CedimentoVerticale(wi, wc, 0);
         w += o.metodoPerStrato ? wi : wf;
     }
-    if (usato(CEDIMENTO_SCHMERTMANN) && i < schmertmann.size()) w += schmertmann[i].costanti[1];
+    if (usato(CEDIMENTO_SCHMERTMANN) && i < schmertmann.size()) w += schmertmann[i].CedimentoFinale();
     if (usato(CEDIMENTO_BURLAND) && i < burland.size()) w += burland[i].Wf;
     return w;
 }

@@ -14,6 +14,7 @@
 #include "core/Point.h"
 
 struct OPZCEDIMENTI;
+struct PROVACPT;
 struct OPZABACHI;
 struct STRATO;
 
@@ -158,8 +159,33 @@ struct RISCED_SKEMPTON {
 // Schmertmann: the constants of the method, then six arrays with one value
 // per CPT row ("Dz", "qc", "z", "E", "Iz", "w").
 struct RISCED_SCHMERTMANN {
+    // The constants in their order.
+    enum IndiceCostante : size_t {
+        WI = 0, WF, Q, B, L, SIGMAV0, QNETTA, SIGMAVI, XI, TEMPO, C1, C2, H,
+        IZ0_Z, IZ0, IZ1_Z, IZ1, IZ2_Z, IZ2,
+    };
+    // The columns in their order.
+    enum Colonna : size_t { DZ = 0, QC, ZETA, E, IZ, W };
+
     std::array<double, 19> costanti{};  // not in the file form
     std::array<std::vector<double>, 6> colonne;
+    // Cleared by Read: a record read from a data file holds none of the
+    // constants (they read 0 but are unknown), and only part of the "Dz"
+    // column.
+    bool costantiNote = true;
+
+    // The settlement of the vertical: the sum of the "w" column.
+    double SommaCedimenti() const;
+    // W_i and W_f: the constants when known, otherwise the settlement the
+    // stored rows give (SommaCedimenti), the only one the file holds.
+    double CedimentoIniziale() const;
+    double CedimentoFinale() const;
+    // Constant k when known; false (and v 0) for a record read from a file.
+    bool Costante(IndiceCostante k, double& v) const;
+    // "Dz" of CPT row k: the stored column, or, for a record read from a
+    // file (which keeps only part of that column), the thickness of the row
+    // in the CPT list the analysis ran on; false past both.
+    bool DeltaZ(int k, const Lista<PROVACPT>& cpt, double& v) const;
 
     void Alloca(int nCpt);
     // The stored form keeps only the first 4 x n bytes of the first array

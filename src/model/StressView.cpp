@@ -1,9 +1,9 @@
 #include "model/StressView.h"
 
 void VISTATENSIONI::Write(BinaryWriter& w) const {
-    w.WriteDouble(scala);
-    w.WriteDouble(profonditaBulbo);
-    for (const cPointR* p : {&sezione1, &sezione2, &puntoSezione}) {
+    w.WriteDouble(tensioneRiferimento);
+    w.WriteDouble(tensioneLimiteBulbo);
+    for (const cPointR* p : {&LimitiCalcoloX, &LimitiCalcoloY, &LimitiProfondita}) {
         w.WriteDouble(p->x);
         w.WriteDouble(p->y);
     }
@@ -11,16 +11,24 @@ void VISTATENSIONI::Write(BinaryWriter& w) const {
 
 void VISTATENSIONI::Read(BinaryReader& r) {
     r.Require(FileSize);
-    scala = r.ReadDouble();
-    profonditaBulbo = r.ReadDouble();
-    for (cPointR* p : {&sezione1, &sezione2, &puntoSezione}) {
+    tensioneRiferimento = r.ReadDouble();
+    tensioneLimiteBulbo = r.ReadDouble();
+    for (cPointR* p : {&LimitiCalcoloX, &LimitiCalcoloY, &LimitiProfondita}) {
         p->x = r.ReadDouble();
         p->y = r.ReadDouble();
     }
 }
 
+void VISTATENSIONI::CopiaInStato(StatoVisteTensioni& s) const {
+    s.tensioneRiferimento = tensioneRiferimento;
+    s.TensioneMinimaBulbo = tensioneLimiteBulbo;
+    s.LimitiVistaTensioni = {LimitiCalcoloX, LimitiCalcoloY, LimitiProfondita};
+    s.LimitiCalcoloTensioni = s.LimitiVistaTensioni;
+}
+
 bool VISTATENSIONI::operator==(const VISTATENSIONI& o) const {
     auto uguali = [](const cPointR& a, const cPointR& b) { return a.x == b.x && a.y == b.y; };
-    return scala == o.scala && profonditaBulbo == o.profonditaBulbo && uguali(sezione1, o.sezione1) &&
-           uguali(sezione2, o.sezione2) && uguali(puntoSezione, o.puntoSezione);
+    return tensioneRiferimento == o.tensioneRiferimento && tensioneLimiteBulbo == o.tensioneLimiteBulbo &&
+           uguali(LimitiCalcoloX, o.LimitiCalcoloX) && uguali(LimitiCalcoloY, o.LimitiCalcoloY) &&
+           uguali(LimitiProfondita, o.LimitiProfondita);
 }

@@ -162,7 +162,12 @@ void NODI_PALO::Read(BinaryReader& r) {
 
 double RISULTATO_PALO::RisultanteOrizzontale() const { return std::sqrt(T1.x * T1.x + T1.y * T1.y); }
 
-double RISULTATO_PALO::PortanzaProgetto() const { return std::max(coppie[3][0], coppie[3][1]); }
+double RISULTATO_PALO::PortanzaProgetto() const {
+    const double media = coppie[3][0], minima = coppie[3][1];
+    if (minima == 0) return media;
+    if (media == 0) return minima;
+    return std::min(media, minima);
+}
 
 double RISULTATO_PALO::FattoreSicurezza() const {
     if (RoundToInt(N, 100.0) == 0) return 1000.0;
@@ -498,13 +503,18 @@ void cWorkPalo::AreaInerzia(int i, double& a, double& j) const {
     j = Pi * d * d * d * d / 64.0;
 }
 
-double cWorkPalo::AreaArmatura(double x) const {
+bool ARMATURA_PALO::TrattoInferiore(double profondita) const {
+    return profonditaCambio > 0 && std::fabs(profondita) > profonditaCambio + 1e-6;
+}
+
+double cWorkPalo::AreaArmatura(double x) const { return AreaArmaturaTratto(armatura.TrattoInferiore(x)); }
+
+double cWorkPalo::AreaArmaturaTratto(bool inf) const {
     if (tipoSezione == SEZIONE_GENERICA) return area;
     if (tipoSezione == SEZIONE_TUBO) {
         double t = armatura.spessoreTubo, De = armatura.diametroTubo;
         return (t / 10.0) * Pi * (De - t) / 10.0;
     }
-    bool inf = armatura.profonditaCambio > 0 && x >= armatura.profonditaCambio;
     double n = inf ? armatura.nFerriInf : armatura.nFerriSup;
     double d = inf ? armatura.diametroFerriInf : armatura.diametroFerriSup;
     return n * Pi * (d / 10.0) * (d / 10.0) / 4.0;

@@ -5,6 +5,7 @@
 // RISULTATO_PALO_TERRENO per calculation combination with their node arrays
 // per direction. Built only when a data file with pile results is read.
 // The computations that need the section analysis live in compute.
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -78,6 +79,13 @@ struct ARMATURA_PALO {
     void Write(BinaryWriter& w, size_t size = FileSize) const;
     void Read(BinaryReader& r, size_t size = FileSize);
     bool operator==(const ARMATURA_PALO&) const = default;
+
+    // The stretch that holds a depth (m, sign ignored): the lower one only
+    // below a positive split depth; a node at the split depth belongs to the
+    // upper stretch. Depths within a micrometre of the split count as at it,
+    // so a node depth summed in cm or in m falls in the same stretch. Every
+    // check, window and report chapter takes the stretch from here.
+    bool TrattoInferiore(double profondita) const;
 };
 
 // What the checks need of a calculation combination.
@@ -117,6 +125,10 @@ struct RISULTATO_PALO {
     NODI_PALO nodi;                       // moment, shear, axial force, 4th, 5th (displacement)
 
     double RisultanteOrizzontale() const;
+    // The design (allowable) bearing value: the smaller of the value from the
+    // mean and the one from the minimum resistances. A field left at 0 while
+    // the other holds a value was not filled by the analysis (design codes 0
+    // and 1 fill only the mean one): the filled one is the value.
     double PortanzaProgetto() const;
     // |design bearing / N|, 1000 when N rounds to 0 at two decimals.
     double FattoreSicurezza() const;
@@ -127,14 +139,19 @@ struct RISULTATO_PALO_TERRENO {
     double capacita1 = 0;  // transverse capacity, direction 1
     double capacita2 = 0;
     int32_t terzoConteggio = 0;         // not stored
-    std::vector<cPoint3D> curvaOrizzontale;  // load, displacement, third value
+    // Horizontal load-settlement curve, one record a point: load H (x), a
+    // value no reader uses (y), head displacement u (z).
+    std::vector<cPoint3D> curvaOrizzontale;
     std::vector<double> terzo;          // not stored
-    std::vector<cPointR> curvaVerticale;     // N, w
+    // Vertical load-settlement curve: settlement w (x), axial load N (y).
+    std::vector<cPointR> curvaVerticale;
     NODI_PALO nodi;
     bool operator==(const RISULTATO_PALO_TERRENO& o) const {
+        auto stessi2 = [](const cPointR& a, const cPointR& b) { return a.x == b.x && a.y == b.y; };
+        auto stessi3 = [](const cPoint3D& a, const cPoint3D& b) { return a.x == b.x && a.y == b.y && a.z == b.z; };
         return capacita1 == o.capacita1 && capacita2 == o.capacita2 && nodi == o.nodi &&
-               curvaOrizzontale.size() == o.curvaOrizzontale.size() &&
-               curvaVerticale.size() == o.curvaVerticale.size();
+               std::ranges::equal(curvaOrizzontale, o.curvaOrizzontale, stessi3) &&
+               std::ranges::equal(curvaVerticale, o.curvaVerticale, stessi2);
     }
 };
 
@@ -304,7 +321,8 @@ public:
     // ---- computations at depth that need no section analysis ----
     double DiametroAQuota(double z) const;            // z in cm
     void AreaInerzia(int i, double& a, double& j) const;
-    double AreaArmatura(double x) const;               // x in m, cm2
+    double AreaArmatura(double x) const;               // x in m, cm2; the stretch by TrattoInferiore
+    double AreaArmaturaTratto(bool inferiore) const;   // cm2
     double EstremiGrandezza(int q, bool assoluto, double* minimo, bool riparti) const;
     double MaxRisultanteOrizzontale() const;
     double EstremiSforzoNormale(double& minimo) const;

@@ -5,8 +5,9 @@
 // user and may add its warnings to the error list.
 //
 // A node the check did not reach, or whose capacity, shear or crack check
-// never ran (the row keeps the check's initial markers), prints "--" in those
-// cells: a marker value would read as a passed check.
+// never ran, prints "--" in those cells, and so does cot theta where the shear
+// rule has none: a value that was not computed would read as a passed check.
+// What ran is read from the row by the checks' own rules.
 #include <algorithm>
 #include <initializer_list>
 #include <memory>
@@ -24,9 +25,7 @@
 
 namespace {
 
-// The initial values of a row the check leaves untouched.
-constexpr double CoeffIniziale = 1000;
-constexpr double CapacitaIniziale = 1e10;
+// The initial crack width of a row no crack check reached.
 constexpr double AperturaIniziale = -100;
 
 const char* const Assente = "--";
@@ -47,7 +46,14 @@ struct VERIFICA_SEZIONE_PALO {
     double areaEfficace = 0, areaArmaturaEfficace = 0;
     double distanzaFessure = 0, deformazioneMedia = 0, aperturaFessure = 0;
     double momento = 0, taglio = 0, sforzoNormale = 0;
+    // Actions of the stress-check combination that governs the node.
+    double momentoTensioni = 0, taglioTensioni = 0, sforzoNormaleTensioni = 0;
+    double coeffTaglio = 0;         // 1 / shear utilisation, 100 without shear
     bool verificata = false;        // the check reached the node
+    bool tensioni = false;          // stresses were computed
+    bool capacita = false;          // the bending capacity was checked
+    bool taglioCalcolato = false;   // a shear resistance was computed
+    bool conCotTeta = false;        // the shear rule gave cot theta
     bool aperturaFallita = false;   // the crack width could not be computed
 };
 
@@ -73,29 +79,24 @@ VERIFICA_SEZIONE_PALO RigaReport(const VERIFICA_NODO& v) {
     r.distanzaFessure = v.aperturaFessure.passo;
     r.deformazioneMedia = v.aperturaFessure.deformazione;
     r.aperturaFessure = v.aperturaFessure.apertura;
-    r.aperturaFallita = v.aperturaFessure.fallita != 0;
+    r.aperturaFallita = AperturaFallita(v);
     r.momento = v.momentoAgente;
     r.taglio = v.taglioAgente;
     r.sforzoNormale = v.sforzoNormale;
+    r.momentoTensioni = v.momentoTensioni;
+    r.taglioTensioni = v.taglioTensioni;
+    r.sforzoNormaleTensioni = v.sforzoNormaleTensioni;
+    r.coeffTaglio = CoeffTaglio(v);
     r.verificata = v.verificato != 0;
+    r.tensioni = TensioniVerificate(v);
+    r.capacita = CapacitaVerificata(v);
+    r.taglioCalcolato = TaglioVerificato(v);
+    r.conCotTeta = CotTetaCalcolata(v);
     return r;
 }
 
-// Which checks of a row hold results.
-bool CapacitaVerificata(const VERIFICA_SEZIONE_PALO& r) {
-    return r.verificata && !(r.coeffSicurezza == CoeffIniziale && r.momentoUltimo == CapacitaIniziale &&
-                             r.sforzoNormaleUltimo == CapacitaIniziale);
-}
-bool TaglioVerificato(const VERIFICA_SEZIONE_PALO& r) {
-    return r.verificata && r.taglioResistente < CapacitaIniziale;
-}
 bool FessuraVerificata(const VERIFICA_SEZIONE_PALO& r) {
     return r.verificata && r.aperturaFessure != AperturaIniziale;
-}
-
-// Shear safety coefficient: the inverse of the utilisation, 100 without shear.
-double CoeffTaglio(const VERIFICA_SEZIONE_PALO& r) {
-    return r.rapportoTaglio != 0 ? 1.0 / r.rapportoTaglio : 100.0;
 }
 
 // What every table of one run shares: the pile, its nodes, the rows.
@@ -167,13 +168,12 @@ public:
     static std::string CoefficienteAssente() { return FormatC("{%s %s}", "", Assente); }
 
     std::string CsFlessione(const VERIFICA_SEZIONE_PALO& r) const {
-        if (!CapacitaVerificata(r)) return CoefficienteAssente();
+        if (!r.capacita) return CoefficienteAssente();
         return Coefficiente(r.coeffSicurezza, r.coeffSicurezza < fsRichiesto_);
     }
     std::string CsTaglio(const VERIFICA_SEZIONE_PALO& r, double richiesto) const {
-        if (!TaglioVerificato(r)) return CoefficienteAssente();
-        const double cs = CoeffTaglio(r);
-        return Coefficiente(cs, cs < richiesto);
+        if (!r.taglioCalcolato) return CoefficienteAssente();
+        return Coefficiente(r.coeffTaglio, r.coeffTaglio < richiesto);
     }
 
     static std::string Valore(bool presente, double v, TipoUnita k, int decimali) {
@@ -185,7 +185,7 @@ public:
     // Appends the columns M, N, Mu, Nu, CS, T, resistant T and CS of shear
     // that the bending-and-shear table of a combination and the envelope share.
     void AggiungiResistenze(Celle& celle, const VERIFICA_SEZIONE_PALO& r) const {
-        const bool ok = r.verificata, cap = CapacitaVerificata(r), tag = TaglioVerificato(r);
+        const bool ok = r.verificata, cap = r.capacita, tag = r.taglioCalcolato;
         celle.push_back(Valore(ok, r.momento, MOMENTO, 0));
         celle.push_back(Valore(ok, r.sforzoNormale, FORZA1, 0));
         celle.push_back(Valore(cap, r.momentoUltimo, MOMENTO, 0));
@@ -238,7 +238,7 @@ void RelazionePaloZORQ::WriteTensioniCA(int c, int m) {
                Unita({LUNG1, AREA, PRESS1, PRESS1}));
     }
     t.PerNodo([&](int i, const VERIFICA_SEZIONE_PALO& r) {
-        const bool ok = r.verificata;
+        const bool ok = r.tensioni;
         Celle celle{t.Y(i), t.Af(i), Tabella::Valore(ok, r.sigmaC, PRESS1, 2), Tabella::Valore(ok, r.sigmaF, PRESS1, 2)};
         if (dm) {
             celle.push_back(Tabella::Valore(ok, r.tauC, PRESS1, 2));
@@ -289,7 +289,7 @@ void RelazionePaloZORQ::WritePressoFlessione(int c, int m) {
     t.Apri(7, "CCCCCCC", "RRRRRRR", "Y#A{\\sub f}#M#N#M{\\sub u}#N{\\sub u}#CS",
            Unita({LUNG1, AREA, MOMENTO, FORZA1, MOMENTO, FORZA1}, {6}));
     t.PerNodo([&](int i, const VERIFICA_SEZIONE_PALO& r) {
-        const bool ok = CapacitaVerificata(r);
+        const bool ok = r.capacita;
         return Celle{t.Y(i),
                      t.Af(i),
                      FormatValue(t.Azione(0, i), MOMENTO, 0),
@@ -308,9 +308,9 @@ void RelazionePaloZORQ::WriteTaglioCA(int c, int m) {
     t.Apri(7, "CCCCCCC", "RRRRRRR", "Y#cot{\\f1 q}#T#V{\\sub Rcd}#V{\\sub Rsd}#V{\\sub Rd}#CS",
            Unita({LUNG1, FORZA1, FORZA1, FORZA1, FORZA1}, {1, 6}));
     t.PerNodo([&](int i, const VERIFICA_SEZIONE_PALO& r) {
-        const bool ok = TaglioVerificato(r);
+        const bool ok = r.taglioCalcolato;
         return Celle{t.Y(i),
-                     ok ? FormatC("%.2f", r.cotTheta) : std::string(Assente),
+                     r.conCotTeta ? FormatC("%.2f", r.cotTheta) : std::string(Assente),
                      FormatValue(t.Azione(1, i), FORZA1, 0),
                      Tabella::Valore(ok, r.taglioCompressione, FORZA1, 0),
                      Tabella::Valore(ok, r.taglioTrazione, FORZA1, 0),
@@ -327,7 +327,7 @@ void RelazionePaloZORQ::WriteTaglioTubolare(int c, int m) {
     t.Apri(4, "CCCC", "RRRR", "Y#T#V{\\sub Rd}#CS", Unita({LUNG1, FORZA1, FORZA1}, {3}));
     t.PerNodo([&](int i, const VERIFICA_SEZIONE_PALO& r) {
         return Celle{t.Y(i), FormatValue(t.Azione(1, i), FORZA1, 0),
-                     Tabella::Valore(TaglioVerificato(r), r.taglioResistente, FORZA1, 0), t.CsTaglio(r, 1.0)};
+                     Tabella::Valore(r.taglioCalcolato, r.taglioResistente, FORZA1, 0), t.CsTaglio(r, 1.0)};
     });
     t.Chiudi();
 }
@@ -339,14 +339,14 @@ void RelazionePaloZORQ::WriteTensioniAcciaio(int c, int m) {
     t.Apri(7, "CCCCCCC", "RRRRRRR", "Y#M#N#T#{\\f1 s}{\\sub f}#{\\f1 t}{\\sub f}#{\\f1 s}{\\sub id}",
            Unita({LUNG1, MOMENTO, FORZA1, FORZA1, PRESS1, PRESS1, PRESS1}));
     t.PerNodo([&](int i, const VERIFICA_SEZIONE_PALO& r) {
-        const bool ok = r.verificata;
+        const bool ok = r.verificata, s = r.tensioni;
         return Celle{t.Y(i),
                      Tabella::Valore(ok, r.momento, MOMENTO, 0),
                      Tabella::Valore(ok, r.sforzoNormale, FORZA1, 0),
                      Tabella::Valore(ok, r.taglio, FORZA1, 0),
-                     Tabella::Valore(ok, r.sigmaF, PRESS1, 2),
-                     Tabella::Valore(ok, r.tauC, PRESS1, 2),
-                     Tabella::Valore(ok, r.sigmaC, PRESS1, 2)};
+                     Tabella::Valore(s, r.sigmaF, PRESS1, 2),
+                     Tabella::Valore(s, r.tauC, PRESS1, 2),
+                     Tabella::Valore(s, r.sigmaC, PRESS1, 2)};
     });
     t.Chiudi();
 }
@@ -372,7 +372,7 @@ void RelazionePaloZORQ::WriteTensioniTubolare(int c, int m) {
     t.Apri(5, "CCCCC", "RRRRR", "Y#A{\\sub f}#{\\f1 s}{\\sub f}#{\\f1 t}{\\sub f}#{\\f1 s}{\\sub id}",
            Unita({LUNG1, AREA, PRESS1, PRESS1, PRESS1}));
     t.PerNodo([&](int i, const VERIFICA_SEZIONE_PALO& r) {
-        const bool ok = r.verificata;
+        const bool ok = r.tensioni;
         return Celle{t.Y(i), t.Af(i), Tabella::Valore(ok, r.sigmaF, PRESS1, 2), Tabella::Valore(ok, r.tauC, PRESS1, 2),
                      Tabella::Valore(ok, r.sigmaC, PRESS1, 2)};
     });
@@ -393,10 +393,10 @@ void RelazionePaloZORQ::WriteInviluppoTensioni() {
                Unita({LUNG1, AREA, MOMENTO, FORZA1, PRESS1, PRESS1}));
     }
     t.PerNodo([&](int i, const VERIFICA_SEZIONE_PALO& r) {
-        const bool ok = r.verificata;
-        Celle celle{t.Y(i), t.Af(i), Tabella::Valore(ok, r.momento, MOMENTO, 0),
-                    Tabella::Valore(ok, r.sforzoNormale, FORZA1, 0)};
-        if (dm) celle.push_back(Tabella::Valore(ok, r.taglio, FORZA1, 0));
+        const bool ok = r.tensioni;
+        Celle celle{t.Y(i), t.Af(i), Tabella::Valore(ok, r.momentoTensioni, MOMENTO, 0),
+                    Tabella::Valore(ok, r.sforzoNormaleTensioni, FORZA1, 0)};
+        if (dm) celle.push_back(Tabella::Valore(ok, r.taglioTensioni, FORZA1, 0));
         celle.push_back(Tabella::Valore(ok, r.sigmaC, PRESS1, 2));
         celle.push_back(Tabella::Valore(ok, r.sigmaF, PRESS1, 2));
         if (dm) {

@@ -13,13 +13,8 @@
 
 namespace {
 
-// The constants of the Schmertmann record, in their stored order.
-enum CostanteSchmertmann : size_t {
-    S_WI = 0, S_WF, S_Q, S_B, S_L, S_SIGMAV0, S_QNETTA, S_SIGMAVI, S_XI, S_TEMPO, S_C1, S_C2, S_H,
-    S_IZ0_Z, S_IZ0, S_IZ1_Z, S_IZ1, S_IZ2_Z, S_IZ2,
-};
-// Its per-row columns.
-enum ColonnaSchmertmann : size_t { S_DZ = 0, S_QC, S_ZETA, S_E, S_IZ, S_W };
+// The constants and the per-row columns of the Schmertmann record.
+using S = RISCED_SCHMERTMANN;
 
 template <typename T>
 const T* Record(const Progetto& p, std::vector<T> RISULTATI_SUP::*slot, int j, int f) {
@@ -32,6 +27,17 @@ std::string ColonnaCpt(const RISCED_SCHMERTMANN& s, size_t colonna, int k, TipoU
     const std::vector<double>& v = s.colonne[colonna];
     if (k < 0 || static_cast<size_t>(k) >= v.size()) return "--";
     return Valore(v[static_cast<size_t>(k)], kind, 2);
+}
+
+// A constant of the record, "--" when the record does not hold it (one read
+// from a data file).
+std::string CostanteCpt(const RISCED_SCHMERTMANN& s, S::IndiceCostante k, TipoUnita kind) {
+    double v = 0;
+    return s.Costante(k, v) ? Valore(v, kind, 2) : std::string("--");
+}
+std::string NumeroCpt(const RISCED_SCHMERTMANN& s, S::IndiceCostante k) {
+    double v = 0;
+    return s.Costante(k, v) ? Numero(v) : std::string("--");
 }
 
 }  // namespace
@@ -82,8 +88,8 @@ void RelazioneZORQ::WriteCedimentiSchmertmann() {
         Printf("{\\b %s}\\par ", EscapeRtf(G.nome.Str()).c_str());
         // The method data come from the first calculation combination.
         const RISCED_SCHMERTMANN* r0 = Record(p, &RISULTATI_SUP::schmertmann, 0, i);
-        const std::string sv0 = r0 ? Valore(r0->costanti[S_SIGMAV0], PRESS1, 2) : std::string("--");
-        const std::string c2 = r0 ? Valore(r0->costanti[S_C2], UDIM, 2) : std::string("--");
+        const std::string sv0 = r0 ? CostanteCpt(*r0, S::SIGMAV0, PRESS1) : std::string("--");
+        const std::string c2 = r0 ? CostanteCpt(*r0, S::C2, UDIM) : std::string("--");
         if (english) {
             Printf("\\par Long life settlement was computed at:\\tab t = %.2f [years]", opz.tempoSchmertmann);
             Printf("\\par Geostatic pressure at foundation level:\\tab \\tab {\\f1 s}{\\sub v0} = %s %s", sv0.c_str(),
@@ -110,17 +116,22 @@ void RelazioneZORQ::WriteCedimentiSchmertmann() {
                                            UnitLabel(PRESS1).c_str(), UnitLabel(PRESS1).c_str(),
                                            UnitLabel(PRESS1).c_str()));
             if (r) {
-                const auto& c = r->costanti;
                 // The depth the influence diagram reaches, or the assigned
                 // depth under the foundation plane when that is deeper.
-                double H = c[S_IZ2_Z];
-                if (opz.profonditaMassima == 0) H = MaxDouble(H, G.D + opz.h);
-                t.WriteRow(*this, FormatC("%d#%s#%s#%s#%s#%s#%s#%s#%s#%s#%s", j + 1, Valore(c[S_WI], LUNG2, 2).c_str(),
-                                          Valore(c[S_WF], LUNG2, 2).c_str(), Valore(c[S_B], LUNG1, 2).c_str(),
-                                          Valore(c[S_L], LUNG1, 2).c_str(), Valore(H, LUNG1, 2).c_str(),
-                                          Valore(c[S_SIGMAVI], PRESS1, 2).c_str(), Valore(c[S_Q], PRESS1, 2).c_str(),
-                                          Valore(c[S_QNETTA], PRESS1, 2).c_str(), Numero(c[S_XI]).c_str(),
-                                          Numero(c[S_C1]).c_str()));
+                double H = 0;
+                std::string h = "--";
+                if (r->Costante(S::IZ2_Z, H)) {
+                    if (opz.profonditaMassima == 0) H = MaxDouble(H, G.D + opz.h);
+                    h = Valore(H, LUNG1, 2);
+                }
+                t.WriteRow(*this, FormatC("%d#%s#%s#%s#%s#%s#%s#%s#%s#%s#%s", j + 1,
+                                          Valore(r->CedimentoIniziale(), LUNG2, 2).c_str(),
+                                          Valore(r->CedimentoFinale(), LUNG2, 2).c_str(),
+                                          CostanteCpt(*r, S::B, LUNG1).c_str(), CostanteCpt(*r, S::L, LUNG1).c_str(),
+                                          h.c_str(), CostanteCpt(*r, S::SIGMAVI, PRESS1).c_str(),
+                                          CostanteCpt(*r, S::Q, PRESS1).c_str(),
+                                          CostanteCpt(*r, S::QNETTA, PRESS1).c_str(), NumeroCpt(*r, S::XI).c_str(),
+                                          NumeroCpt(*r, S::C1).c_str()));
             } else {
                 t.WriteRow(*this, FormatC("%d#--#--#--#--#--#--#--#--#--#--", j + 1));
             }
@@ -138,12 +149,15 @@ void RelazioneZORQ::WriteCedimentiSchmertmann() {
                 for (const auto& col : r->colonne) righe = std::min(righe, static_cast<int>(col.size()));
             else
                 righe = 0;
-            for (int k = 0; k < righe; ++k)
-                t.WriteRow(*this, FormatC("%d#%s#%s#%s#%s#%s#%s", k + 1, ColonnaCpt(*r, S_DZ, k, LUNG1).c_str(),
-                                          ColonnaCpt(*r, S_QC, k, PRESS1).c_str(),
-                                          ColonnaCpt(*r, S_ZETA, k, LUNG1).c_str(),
-                                          ColonnaCpt(*r, S_IZ, k, UDIM).c_str(), ColonnaCpt(*r, S_E, k, PRESS1).c_str(),
-                                          ColonnaCpt(*r, S_W, k, LUNG2).c_str()));
+            for (int k = 0; k < righe; ++k) {
+                double dz = 0;
+                const std::string Dz = r->DeltaZ(k, p.cpt, dz) ? Valore(dz, LUNG1, 2) : std::string("--");
+                t.WriteRow(*this, FormatC("%d#%s#%s#%s#%s#%s#%s", k + 1, Dz.c_str(),
+                                          ColonnaCpt(*r, S::QC, k, PRESS1).c_str(),
+                                          ColonnaCpt(*r, S::ZETA, k, LUNG1).c_str(),
+                                          ColonnaCpt(*r, S::IZ, k, UDIM).c_str(), ColonnaCpt(*r, S::E, k, PRESS1).c_str(),
+                                          ColonnaCpt(*r, S::W, k, LUNG2).c_str()));
+            }
             t.WriteEnd(*this);
         }
         if (RelazioneFermata()) return;

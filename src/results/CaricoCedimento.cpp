@@ -96,4 +96,13 @@ void ComandoCaricoCedimento(QWidget* owner) {
     ShowDiagrammaCaricoCedimento(p, 0, owner);
 }
 
-void RegistraCaricoCedimento() { Comandi().Registra("Diagramma carico-cedimento V", ComandoCaricoCedimento); }
+void RegistraCaricoCedimento() {
+    Comandi().Registra("Diagramma carico-cedimento V", ComandoCaricoCedimento);
+    // The graphics window's "Scala logaritmica" changed the flag: an open
+    // chart redraws its load axis.
+    Comandi().Registra("Scala logaritmica", [](QWidget* owner) {
+        auto* g = dynamic_cast<TfrmGrafica*>(owner);
+        const Progetto& p = g ? g->M.P : ProgettoCorrente();
+        if (frmChartCC()) frmChartCC()->SetScalaLogaritmica(p.opzDiagrammiPalo.scalaLogaritmica != 0);
+    });
+}

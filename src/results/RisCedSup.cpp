@@ -393,9 +393,15 @@ void TfrmRisCedSup::SetGrigliaSchmertmann() {
             v = r;
             return;
         }
-        // Columns Dz, qc, z, Iz, E, w: the arrays Dz, qc, z, E, Iz, w.
+        const RISCED_SCHMERTMANN& s = R->schmertmann[f];
+        if (c == 2) {
+            double dz = 0;
+            if (s.DeltaZ(r - 1, p_.cpt, dz)) v = dz;
+            return;
+        }
+        // Columns qc, z, Iz, E, w: the arrays qc, z, E, Iz, w.
         static constexpr int Array[] = {0, 1, 2, 4, 3, 5};
-        const std::vector<double>& a = R->schmertmann[f].colonne[static_cast<size_t>(Array[c - 2])];
+        const std::vector<double>& a = s.colonne[static_cast<size_t>(Array[c - 2])];
         if (static_cast<size_t>(r - 1) < a.size()) v = a[static_cast<size_t>(r - 1)];
     };
 }
@@ -527,18 +533,34 @@ void TfrmRisCedSup::SetRisultati() {
     }
     if (p_.opzCedimenti.metodo == CEDIMENTO_SCHMERTMANN) {
         const bool c = R && fi < R->schmertmann.size();
-        const auto k = c ? R->schmertmann[fi].costanti : std::array<double, 19>{};
-        const std::tuple<const char*, double, TipoUnita, int> valori[] = {
-            {"Label1", k[0], LUNG2, 3},   {"Label2", k[1], LUNG2, 2},  {"Label3", k[5], PRESS1, 2},
-            {"Label4", k[6], PRESS1, 2},  {"Label5", k[7], PRESS1, 2}, {"Label76", k[3], LUNG1, 2},
-            {"Label78", k[4], LUNG1, 2},  {"Label80", k[2], PRESS1, 2}, {"Label82", k[12], LUNG1, 2}};
-        for (const auto& [n, x, u, d] : valori) L(n)->setText(c ? ValU(x, u, d) : "---");
-        L("Label6")->setText(c ? Val(k[8], UDIM, 2) : "---");
-        L("Label56")->setText(c ? Val(k[9], UDIM, 0) + " anni" : "---");
-        L("Label7")->setText(c ? Val(k[10], UDIM, 2) : "---");
-        L("Label8")->setText(c ? Val(k[11], UDIM, 2) : "---");
-        double zmax = k[12];
-        if (p_.opzCedimenti.profonditaMassima == 0) {
+        const RISCED_SCHMERTMANN* s = c ? &R->schmertmann[fi] : nullptr;
+        using K = RISCED_SCHMERTMANN;
+        // A constant the record does not hold (one read from a data file)
+        // shows "--", never a 0 it does not have.
+        auto testo = [&](K::IndiceCostante k, TipoUnita u, int d, bool unita) -> QString {
+            double x = 0;
+            if (!s) return "---";
+            if (!s->Costante(k, x)) return "--";
+            return unita ? ValU(x, u, d) : Val(x, u, d);
+        };
+        const std::tuple<const char*, K::IndiceCostante, TipoUnita, int> valori[] = {
+            {"Label3", K::SIGMAV0, PRESS1, 2}, {"Label4", K::QNETTA, PRESS1, 2}, {"Label5", K::SIGMAVI, PRESS1, 2},
+            {"Label76", K::B, LUNG1, 2},       {"Label78", K::L, LUNG1, 2},      {"Label80", K::Q, PRESS1, 2},
+            {"Label82", K::H, LUNG1, 2}};
+        for (const auto& [n, k, u, d] : valori) L(n)->setText(testo(k, u, d, true));
+        // The settlements: the constants, or the sum of the stored rows.
+        L("Label1")->setText(s ? ValU(s->CedimentoIniziale(), LUNG2, 3) : "---");
+        L("Label2")->setText(s ? ValU(s->CedimentoFinale(), LUNG2, 2) : "---");
+        L("Label6")->setText(testo(K::XI, UDIM, 2, false));
+        // The time: the record's, or the project's option the analysis ran with.
+        double anni = p_.opzCedimenti.tempoSchmertmann, t = 0;
+        if (s && s->Costante(K::TEMPO, t)) anni = t;
+        L("Label56")->setText(s ? Val(anni, UDIM, 0) + " anni" : "---");
+        L("Label7")->setText(testo(K::C1, UDIM, 2, false));
+        L("Label8")->setText(testo(K::C2, UDIM, 2, false));
+        double zmax = 0;
+        const bool conH = s && s->Costante(K::H, zmax);
+        if (conH && p_.opzCedimenti.profonditaMassima == 0) {
             double D = 0;
             if (p_.datiProgetto.modoFondazione == MODO_SUPERFICIALI) {
                 if (fi < p_.fondazioni.size()) D = p_.fondazioni[fi].D;
@@ -547,10 +569,10 @@ void TfrmRisCedSup::SetRisultati() {
             }
             zmax = std::max(zmax, D + p_.opzCedimenti.h);
         }
-        L("Label103")->setText(c ? ValU(zmax, LUNG1, 2) : "---");
+        L("Label103")->setText(!s ? "---" : conH ? ValU(zmax, LUNG1, 2) : "--");
         QzGrid1->SetDataRowCount(c ? p_.cpt.Count() : 0);
         QzGrid1->RefreshData();
-        W = k[0];
+        W = s ? s->CedimentoIniziale() : 0;
         PageControl1->setCurrentIndex(4);
     }
     if (p_.opzCedimenti.metodo == CEDIMENTO_BURLAND) {

@@ -15,6 +15,7 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScatterSeries>
@@ -24,8 +25,9 @@
 #include <cmath>
 #include <limits>
 
+#include "core/Sinks.h"
 #include "core/Units.h"
-#include "platform/FileDialogs.h"
+#include "platform/PrintDialogs.h"
 #include "platform/QtText.h"
 #include "results/TfrmValoriPalo.h"
 
@@ -397,25 +399,33 @@ void TfrmChart::Valorinumerici1Click() {
     frmValueDiaCedPalo()->raise();
 }
 
+bool TfrmChart::StampaSu(QPagedPaintDevice& pagina) {
+    QPainter painter;
+    if (!painter.begin(&pagina)) return false;
+    const QRect area = painter.viewport();
+    // Margins of 15 per cent of the page left and right, 20 top and bottom.
+    const int mx = area.width() * 15 / 100, my = area.height() * 20 / 100;
+    Chart1->render(&painter, area.adjusted(mx, my, -mx, -my), Chart1->viewport()->rect());
+    return painter.end();
+}
+
 bool TfrmChart::EsportaPdf(const std::string& percorso) {
     QPdfWriter pdf(QString::fromStdString(percorso));
     pdf.setPageSize(QPageSize(QPageSize::A4));
     pdf.setPageOrientation(QPageLayout::Landscape);
     pdf.setResolution(150);
-    QPainter painter;
-    if (!painter.begin(&pdf)) return false;
-    const QRect pagina = painter.viewport();
-    // Margins of 15 per cent of the page left and right, 20 top and bottom.
-    const int mx = pagina.width() * 15 / 100, my = pagina.height() * 20 / 100;
-    const QRect area = pagina.adjusted(mx, my, -mx, -my);
-    Chart1->render(&painter, area, Chart1->viewport()->rect());
-    return painter.end();
+    return StampaSu(pdf);
 }
 
 bool TfrmChart::Stampa1Click() {
-    const std::string percorso = Dialoghi().SalvaFile(this, "Esporta pdf diagramma", "PDF|*.pdf", "pdf", "");
-    if (percorso.empty()) return false;
-    return EsportaPdf(percorso);
+    // The print dialog of the platform: a printer, or a PDF file.
+    QPrinter& printer = StampanteApplicazione();
+    printer.setPrintRange(QPrinter::AllPages);
+    printer.setFromTo(1, 1);
+    if (!DialoghiStampa().Stampa(this, printer, 1, 1)) return false;
+    if (StampaSu(printer) && printer.printerState() != QPrinter::Error) return true;
+    MessageBoxAppOk("Stampa non riuscita");
+    return false;
 }
 
 void TfrmChart::Evidenziapunti1Click() {

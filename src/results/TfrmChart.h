@@ -24,6 +24,7 @@ class QRadioButton;
 class QPushButton;
 class QMenu;
 class QAction;
+class QPagedPaintDevice;
 
 class TfrmChart : public QDialog {
 public:
@@ -52,8 +53,9 @@ public:
     // A click on point (x, y) of a series at the mouse position.
     void Chart1ClickSeries(QPointF punto, QPoint mouse);
     void Valorinumerici1Click();
-    // "Esporta pdf diagramma": the chart on one page of a PDF file chosen by
-    // the user. False when cancelled or the file cannot be written.
+    // "Esporta pdf diagramma": the chart printed on one page through the
+    // platform's print dialog, on a printer or into a PDF file. False when
+    // cancelled; a print that fails is reported.
     bool Stampa1Click();
     void Evidenziapunti1Click();
     void PopupMenu1Popup();
@@ -76,6 +78,9 @@ public:
     QAction* Azione(const char* testo) const;
     // The chart on one page of a PDF file.
     bool EsportaPdf(const std::string& percorso);
+    // The chart on one page of a printer or PDF writer, inside margins of 15
+    // per cent left and right and 20 per cent top and bottom.
+    bool StampaSu(QPagedPaintDevice& pagina);
 
 protected:
     void closeEvent(QCloseEvent* e) override;

@@ -235,7 +235,7 @@ void TfrmDettagliPalo::SetRisultati() {
     const RISULTATO_PALO_TERRENO& g = palo_.risultatiTerreno[c];
     const auto& pl = s.coppie[0];
     const auto& pp = s.coppie[1];
-    const double portanza = std::min(s.coppie[3][0], s.coppie[3][1]);
+    const double portanza = s.PortanzaProgetto();
 
     L("Label39")->setText(Forza(N));
     L("Label34")->setText(Forza(palo_.peso));
@@ -322,7 +322,7 @@ void TfrmDettagliPalo::SetRisultati() {
         L("Label19")->setText(QString::number(a.nFerriInf));
         L("Label21")->setText(Numero(a.diametroFerriInf));
         if (a.profonditaCambio != 0) {
-            L("Label52")->setText(Testo(FormatValueUnit(palo_.AreaArmatura(a.profonditaCambio), AREA, 2)));
+            L("Label52")->setText(Testo(FormatValueUnit(palo_.AreaArmaturaTratto(true), AREA, 2)));
             L("Label53")->setText(Testo(FormatValueUnit(palo_.momentoInf, MOMENTO, 0)));
             GroupBox6->setTitle(Testo("Armatura palo (secondo tratto)  - y = " +
                                       FormatValue(a.profonditaCambio, LUNG1, 2) + " "));
@@ -341,7 +341,7 @@ void TfrmDettagliPalo::SetRisultati() {
         SetColoreTitolo(GroupBox5, clGray);
         SetColoreTitolo(GroupBox6, clGray);
     }
-    L("Label50")->setText(Testo(FormatValueUnit(palo_.AreaArmatura(0), AREA, 2)));
+    L("Label50")->setText(Testo(FormatValueUnit(palo_.AreaArmaturaTratto(false), AREA, 2)));
     L("Label51")->setText(Testo(FormatValueUnit(palo_.momentoSup, MOMENTO, 0)));
 
     L("Label54")->setText(Testo(FormatValueUnit(s.w, LUNG2, 3)));

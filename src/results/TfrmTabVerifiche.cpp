@@ -2,6 +2,7 @@
 
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QFrame>
 #include <QLabel>
 #include <QPointer>
 #include <QTabWidget>
@@ -71,6 +72,9 @@ void ColoreTesto(QLabel* l, TColor c) {
 
 QString Testo(const std::string& s) { return QString::fromStdString(s); }
 
+// The cell of a value the check did not compute.
+const QString Assente = QStringLiteral("--");
+
 std::string ValoreUnita(double v, TipoUnita k, int decimali) { return FormatValue(v, k, decimali) + " " + UnitLabel(k); }
 
 }  // namespace
@@ -128,16 +132,23 @@ TfrmTabVerifiche::TfrmTabVerifiche(QWidget* owner, const Progetto& progetto, std
     auto* fess = new QWidget(this);
     auto* fv = new QVBoxLayout(fess);
     fv->setContentsMargins(0, 0, 0, 0);
-    auto* fh = new QHBoxLayout;
-    for (int i = 3; i <= 5; ++i) {
-        Label[i] = new QLabel(fess);
+    fv->addWidget(QzGrid4, 1);
+    // Under the grid, the largest crack width and its depth.
+    auto* massimi = new QFrame(fess);
+    massimi->setObjectName("PanelMassimi");
+    massimi->setToolTip("Valori massimi");
+    massimi->setFrameShape(QFrame::StyledPanel);
+    auto* fh = new QHBoxLayout(massimi);
+    fh->setContentsMargins(8, 4, 8, 4);
+    for (int i : {5, 4}) {
+        Label[i] = new QLabel(massimi);
         Label[i]->setObjectName(QString("Label%1").arg(i));
         ColoreTesto(Label[i], clBlack);
         fh->addWidget(Label[i]);
+        fh->addSpacing(40);
     }
     fh->addStretch(1);
-    fv->addLayout(fh);
-    fv->addWidget(QzGrid4, 1);
+    fv->addWidget(massimi);
     PageControl1->addTab(fess, "Fessurazione");
 
     GroupBox1 = new QGroupBox("Tensioni limite", this);
@@ -149,6 +160,10 @@ TfrmTabVerifiche::TfrmTabVerifiche(QWidget* owner, const Progetto& progetto, std
         ColoreTesto(Label[i], clMaroon);
         gh->addWidget(Label[i]);
     }
+    Label[3] = new QLabel(GroupBox1);
+    Label[3]->setObjectName("Label3");
+    ColoreTesto(Label[3], clNavy);
+    gh->addWidget(Label[3]);
     gh->addStretch(1);
     v->addWidget(GroupBox1);
     resize(680, 440);
@@ -296,6 +311,10 @@ void TfrmTabVerifiche::QzGrid1CellLoaded(int col, int row, QVariant& value) {
     const VERIFICA_NODO* v = Riga(row);
     if (!v) return;
     const bool inviluppo = combinazione_ < 0;
+    if (col >= 4 && !CapacitaVerificata(*v)) {
+        value = Assente;
+        return;
+    }
     switch (col) {
     case 2: value = Testo(inviluppo ? "---" : FormatValue(Azione(2, i), FORZA1, 0)); break;
     case 3: value = Testo(inviluppo ? "---" : FormatValue(Azione(0, i), MOMENTO, 0)); break;
@@ -319,6 +338,12 @@ void TfrmTabVerifiche::QzGrid2CellLoaded(int col, int row, QVariant& value) {
     }
     const VERIFICA_NODO* v = Riga(row);
     if (!v) return;
+    // No shear resistance computed: no resistance, no factor; cot theta only
+    // where the shear rule has one.
+    if ((col >= 3 && !TaglioVerificato(*v)) || (col == 7 && !CotTetaCalcolata(*v))) {
+        value = Assente;
+        return;
+    }
     switch (col) {
     case 2: {
         if (combinazione_ < 0) {
@@ -334,7 +359,7 @@ void TfrmTabVerifiche::QzGrid2CellLoaded(int col, int row, QVariant& value) {
     case 4: value = v->vrsd; break;
     case 5: value = v->vrd; break;
     case 6: {
-        const double fs = v->rapportoTaglio != 0 ? 1.0 / v->rapportoTaglio : 100.0;
+        const double fs = CoeffTaglio(*v);
         if (fs < 1) ColoreCella(QzGrid2, 6, clRed);
         value = fs;
         break;
@@ -353,6 +378,10 @@ void TfrmTabVerifiche::QzGrid3CellLoaded(int col, int row, QVariant& value) {
     }
     const VERIFICA_NODO* v = Riga(row);
     if (!v) return;
+    if (!TensioniVerificate(*v)) {
+        value = Assente;  // a combination the service checks exclude
+        return;
+    }
     const bool dm = progetto_.datiProgetto.normativa <= NORMATIVA_SLU96;
     switch (col) {
     case 2: value = v->sigmaC; break;
@@ -382,9 +411,11 @@ void TfrmTabVerifiche::QzGrid4CellLoaded(int col, int row, QVariant& value) {
     case 7: value = v->aperturaFessure.deformazione * 100; break;
     case 8: value = v->aperturaFessure.passo; break;
     case 9:
-        coloreWm_ = v->aperturaFessure.apertura > wlim_ ? clRed : clBlack;
+        // A crack width that could not be computed is a failed check.
+        coloreWm_ = AperturaFallita(*v) || v->aperturaFessure.apertura > wlim_ ? clRed : clBlack;
         ColoreCella(QzGrid4, 9, coloreWm_);
-        value = v->aperturaFessure.apertura;
+        if (AperturaFallita(*v)) value = Assente;
+        else value = v->aperturaFessure.apertura;
         break;
     default: break;
     }

@@ -15,6 +15,7 @@
 #include "platform/Shell.h"
 #include "support/qt/RecordingShell.h"
 #include "support/qt/ScriptedDialogs.h"
+#include "support/TestImages.h"
 
 // Runs `act` on the modal dialog of type T as soon as it is shown (the
 // dialog's exec() is running then).
@@ -29,11 +30,12 @@ void QuandoModale(std::function<void(T*)> act, int tentativi = 200) {
     });
 }
 
-// Saves the window as a PNG in the temporary folder; returns the path.
+// Saves the window as a PNG among the test pictures; returns the path.
 inline QString SalvaImmagine(QWidget* w, const QString& nome) {
     w->show();
     QApplication::processEvents();
-    const QString path = QDir::temp().filePath("zorq_" + nome + ".png");
+    const QString path =
+        QString::fromStdString((CartellaImmagini() / ("zorq_" + nome.toStdString() + ".png")).string());
     w->grab().toImage().save(path);
     return path;
 }

@@ -21,6 +21,7 @@
 #include "model/ErrorList.h"
 #include "model/Project.h"
 #include "support/qt/ScriptedDialogs.h"
+#include "support/TestImages.h"
 
 namespace fs = std::filesystem;
 
@@ -137,7 +138,7 @@ TEST(FinestraPrincipale, FromTheFirstPaintToSavingAndOpeningAgain) {
     // The window as it looks.
     main.btFndSup->setChecked(true);
     const QImage img = main.Immagine();
-    const QString png = QDir::temp().filePath("zorq_finestra_principale.png");
+    const QString png = QString::fromStdString((CartellaImmagini() / "zorq_finestra_principale.png").string());
     EXPECT_TRUE(img.save(png));
     EXPECT_GT(img.width(), 600);
     sink.Answer(IDNO);
@@ -182,7 +183,7 @@ TEST(FinestraPrincipale, GeneralDataWindowIsOneAndDoesNotMarkModified) {
     EXPECT_EQ(p.datiGenerali.testi[3].Str(), std::string(31, 'x'));
     EXPECT_EQ(p.datiModificati, 0);
     const QImage img = dg->grab().toImage();
-    img.save(QDir::temp().filePath("zorq_dati_generali.png"));
+    img.save(QString::fromStdString((CartellaImmagini() / "zorq_dati_generali.png").string()));
     dg->close();
 }
 

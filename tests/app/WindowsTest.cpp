@@ -16,9 +16,12 @@
 #include "controls/QzCheck.h"
 #include "controls/RadioG.h"
 #include "model/RawBlocks.h"
+#include "support/TestImages.h"
 
 namespace {
-void Salva(QWidget* w, const char* nome) { w->grab().toImage().save(QDir::temp().filePath(nome)); }
+void Salva(QWidget* w, const char* nome) {
+    w->grab().toImage().save(QString::fromStdString((CartellaImmagini() / nome).string()));
+}
 }  // namespace
 
 TEST(Finestre, NuovoLavoroShowsUnitsAndRecentProject) {

@@ -1,8 +1,13 @@
 // The node checks of a 100-node pile with ten rare combinations and two
-// ultimate ones, compared value by value with the recorded results of the
-// reference implementation (tests/data/pile_checks_reference.txt): every
-// speed-up of the section analysis must leave them unchanged to 1e-9
-// relative. With ZORQ_SCRIVI_RIFERIMENTI set the test writes the file instead.
+// ultimate ones, compared value by value with results recorded from this
+// program's own checks (tests/data/pile_checks_reference.txt). The file is a
+// regression guard, not an independent reference: it holds what the checks
+// gave when it was written, so every speed-up or rework of the section
+// analysis must leave them unchanged to 1e-9 relative, and a deliberate change
+// of a check re-records it. With ZORQ_SCRIVI_RIFERIMENTI set the test writes
+// the file instead. What makes the recorded values right is checked apart: the
+// section analysis and the crack-width rules have their own tests, and one
+// node per crack-width rule is worked out by hand below.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -238,4 +244,56 @@ TEST(PileChecksReference, TheFirstYieldMomentOfTheUltimateRowsLeavesTheServiceSt
         EXPECT_LT(con[i].momentoPrimoLimite, 1e10) << i;
     }
     ClearErrori();
+}
+
+// One cracked node per crack-width rule, worked out by hand from the node's
+// section (bars 3 x 20 mm in the tension area, Es 2100000 kg/cm2, improved
+// bond, bending) and its service stresses; the recorded file must agree.
+//
+// Rule 0, "inviluppo" node 0: sigma s 2958.64, sigma sr 257.125 kg/cm2,
+//   effective area 988.428 cm2, mean cover c 57.6726 mm, bar pitch 90.5219 mm.
+//   rho = 9.42478 / 988.428 = 0.00953512; s = min(14 x 20, 90.5219) = 90.5219
+//   srm = 2 (57.6726 + 9.05219) + 0.4 x 0.125 x 20 / 0.00953512 = 238.325 mm
+//   esm = 2958.64 / 2100000 x (1 - 1.0 x 0.5 x (257.125 / 2958.64)^2)
+//       = 0.00140887 x 0.996224 = 0.00140355 (above 0.4 sigma s / Es)
+//   wk = 1.7 x 238.325 x 0.00140355 = 0.568654 mm
+// Rule 1, "modifica" node 6: sigma s 2566.39 kg/cm2, effective area 942.286
+//   cm2, c 57.0106 mm. rho = 9.42478 / 942.286 = 0.0100020
+//   sr = 0.8 x 0.5 x 0.425 x 20 / 0.0100020 + 3.4 x 57.0106 = 339.930 + 193.836
+//      = 533.767 mm
+//   de = 0.6 x 2566.39 / 2100000 = 0.000733254 (the lower bound governs)
+//   wk = 533.767 x 0.000733254 = 0.391387 mm
+// Rule 2, "rara" node 0: sigma s 2383.91 kg/cm2, effective area 814.831 cm2,
+//   c 57.6726 mm. rho = 9.42478 / 814.831 = 0.0115665
+//   sr = (3.4 / 0.0115665 + 3.4 x 57.6726) / 1.7 = (293.951 + 196.087) / 1.7
+//      = 288.258 mm
+//   de = 0.6 x 2383.91 / 2100000 = 0.000681118
+//   wk = 1.7 x 288.258 x 0.000681118 = 0.333774 mm (rule 1's width)
+TEST(PileChecksReference, OneNodePerCrackWidthRuleAgreesWithAHandCalculation) {
+    const std::vector<Caso> registrati = Leggi();
+    const struct {
+        const char* caso;
+        size_t nodo;
+        double passo, deformazione, apertura;
+    } casi[] = {
+        {"inviluppo", 0, 238.325, 0.00140355, 0.568654},
+        {"modifica", 6, 533.767, 0.000733254, 0.391387},
+        {"rara", 0, 288.258, 0.000681118, 0.333774},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        const auto caso = std::find_if(registrati.begin(), registrati.end(),
+                                       [&](const Caso& k) { return k.nome == c.caso; });
+        ASSERT_NE(caso, registrati.end()) << kFile;
+        ASSERT_GT(caso->righe.size(), c.nodo);
+        const std::vector<double>& r = caso->righe[c.nodo];
+        ASSERT_EQ(r.size(), std::size(kNomi));
+        EXPECT_EQ(r[33], 1.0);  // computed
+        EXPECT_NEAR(r[34], c.passo, 1e-5 * c.passo);
+        EXPECT_NEAR(r[35], c.deformazione, 1e-5 * c.deformazione);
+        EXPECT_NEAR(r[36], c.apertura, 1e-5 * c.apertura);
+        // The inputs the hand calculation took from the node.
+        EXPECT_DOUBLE_EQ(r[22], 20.0);            // mean bar diameter, mm
+        EXPECT_NEAR(r[25], 3 * 3.14159265, 1e-6);  // bars in the effective area, cm2
+    }
 }

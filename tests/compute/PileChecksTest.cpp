@@ -150,6 +150,18 @@ TEST(PileChecks, ShearRatioOfExactlyOneFailsOnceAndTheEnvelopeKeepsTheGoverningC
     EXPECT_EQ(righe[2].momentoAgente, 6000);
     EXPECT_EQ(ErroriConCodice(ERR_TAGLIO_PALO), 1);
 
+    // Factors above the start value of the row: the smaller one still
+    // governs the actions.
+    f.Azioni(0, 10, 0, 100);   // factor 3000
+    f.Azioni(1, 20, 0, 200);   // factor 1500
+    f.Azioni(2, 15, 0, 300);   // factor 2000
+    righe = VerificaSezioni(f.palo, -1, 1, 1.5);
+    EXPECT_EQ(righe[2].momentoAgente, 20);
+    EXPECT_EQ(righe[2].sforzoNormale, 200);
+    f.Azioni(0, 1000, vrd, 100);
+    f.Azioni(1, 6000, 10, 200);
+    f.Azioni(2, 0, 0, 300);
+
     // One combination with a zero moment: factor 100.
     righe = VerificaSezioni(f.palo, 2, 1, 1.5);
     EXPECT_EQ(righe[0].cs, 100);
@@ -226,5 +238,189 @@ TEST(PileChecks, ServiceChecksFailWhenTheStrainPlaneIsNotFound) {
     EXPECT_LT(righe[0].rapportoTensioni, 1.0);
     EXPECT_EQ(righe[0].sforzoNormale, 50000);
     EXPECT_EQ(ErroriConCodice(ERR_SEZIONE_PALO), 0);
+    ClearErrori();
+}
+
+namespace {
+
+// Areas of n bars of diameter d (mm), cm2.
+double AreaBarre(int n, double d) { return n * kPiTest * (d / 10) * (d / 10) / 4; }
+
+} // namespace
+
+TEST(PileChecks, TheEnvelopeRowCarriesTheActionsOfTheGoverningCombination) {
+    // Three checked combinations, the middle one governing, and a seismic
+    // rare combination with the largest actions that the options exclude:
+    // in the capacity mode (ultimate combinations) and in the stress mode
+    // (allowable-stress combinations).
+    struct Caso {
+        const char* nome;
+        int gruppo;
+        DESCRITTORE_COMBINAZIONE tipo;
+    };
+    for (const Caso& caso : {Caso{"capacita", 2, {COMB_A1, 1, 0}}, Caso{"tensioni", 0, {COMB_TAMM, 0, 0}}}) {
+        ClearErrori();
+        PaloVerifica f(4);
+        cWorkPalo& p = f.P();
+        p.gruppoNormativa = caso.gruppo;
+        f.sle.riservato68 = 0;  // seismic service combinations are not checked
+        p.descrittori = {caso.tipo, caso.tipo, caso.tipo, {COMB_SLER, 0, 1}};
+        f.Azioni(0, 8000, 2000, 60000);
+        f.Azioni(1, 30000, 9000, 20000);
+        f.Azioni(2, 4000, 1000, 90000);
+        f.Azioni(3, 90000, 40000, 5000);
+        auto env = VerificaSezioni(f.palo, -1, 1, 1.0);
+        auto solo = VerificaSezioni(f.palo, 1, caso.tipo.statoLimite, 1.0);
+        for (size_t i : {size_t(0), size_t(5), size_t(10)}) {
+            const VERIFICA_NODO& r = env[i];
+            EXPECT_EQ(r.momentoAgente, 30000) << caso.nome << i;
+            EXPECT_EQ(r.taglioAgente, 9000) << caso.nome << i;
+            EXPECT_EQ(r.sforzoNormale, 20000) << caso.nome << i;
+            if (caso.tipo.statoLimite == 1) {
+                EXPECT_TRUE(CapacitaVerificata(r));
+                EXPECT_DOUBLE_EQ(r.cs, solo[i].cs) << i;
+                EXPECT_DOUBLE_EQ(r.mu, solo[i].mu) << i;
+                EXPECT_DOUBLE_EQ(r.vrd, solo[i].vrd) << i;
+                EXPECT_DOUBLE_EQ(r.rapportoTaglio, solo[i].rapportoTaglio) << i;
+            } else {
+                EXPECT_FALSE(CapacitaVerificata(r));
+                EXPECT_EQ(r.momentoTensioni, 30000) << i;
+                EXPECT_EQ(r.taglioTensioni, 9000) << i;
+                EXPECT_EQ(r.sforzoNormaleTensioni, 20000) << i;
+                // The excluded combination left no stresses either.
+                EXPECT_DOUBLE_EQ(r.rapportoTensioni, solo[i].rapportoTensioni) << i;
+                EXPECT_DOUBLE_EQ(r.sigmaS, solo[i].sigmaS) << i;
+            }
+        }
+        // Alone, the excluded combination shows its actions but no stresses.
+        auto escluso = VerificaSezioni(f.palo, 3, 0, 1.0);
+        EXPECT_EQ(escluso[0].sforzoNormale, 5000) << caso.nome;
+        EXPECT_FALSE(TensioniVerificate(escluso[0])) << caso.nome;
+        EXPECT_TRUE(TensioniVerificate(solo[0]) || caso.tipo.statoLimite == 1) << caso.nome;
+    }
+    ClearErrori();
+}
+
+TEST(PileChecks, TheEnvelopeKeepsShearAndBendingEachWithItsOwnGoverningCombination) {
+    // Bending governs in combination 1, shear in combination 2: T, VRd and
+    // the shear factor come from 2, M, N, Mu and CS from 1. Under NTC the
+    // resistance depends on N, so a VRd of another combination would show.
+    ClearErrori();
+    PaloVerifica f(3);
+    f.P().armatura.diametroStaffeSup = 12;  // the strut governs: VRd depends on N
+    f.P().armatura.passoStaffeSup = 3;
+    f.Azioni(0, 5000, 1000, 40000);
+    f.Azioni(1, 30000, 3000, 10000);
+    f.Azioni(2, 2000, 12000, 150000);
+    auto env = VerificaSezioni(f.palo, -1, 1, 1.0);
+    auto uno = VerificaSezioni(f.palo, 1, 1, 1.0);
+    auto due = VerificaSezioni(f.palo, 2, 1, 1.0);
+    ASSERT_NE(uno[0].vrd, due[0].vrd);
+    const VERIFICA_NODO& r = env[0];
+    EXPECT_EQ(r.momentoAgente, 30000);
+    EXPECT_EQ(r.sforzoNormale, 10000);
+    EXPECT_DOUBLE_EQ(r.cs, uno[0].cs);
+    EXPECT_EQ(r.taglioAgente, 12000);
+    EXPECT_DOUBLE_EQ(r.vrd, due[0].vrd);
+    EXPECT_DOUBLE_EQ(r.vrcd, due[0].vrcd);
+    EXPECT_DOUBLE_EQ(r.rapportoTaglio, due[0].rapportoTaglio);
+    EXPECT_NEAR(r.taglioAgente / r.vrd, r.rapportoTaglio, 1e-12);
+    ClearErrori();
+}
+
+TEST(PileChecks, TheNodeAtTheSplitDepthIsCheckedWithTheBarsItsAreaShows) {
+    // A 12 m pile in 100 elements, 16 bars down to 6 m and 6 below.
+    ClearErrori();
+    PaloVerifica f(1, 100);
+    cWorkPalo& p = f.P();
+    p.lunghezza = 12;
+    p.armatura.profonditaCambio = 6;
+    f.Azioni(0, 25000, 0, 50000);
+    auto righe = VerificaSezioni(f.palo, 0, 1, 1.0);
+    PaloVerifica sopra(1, 100), sotto(1, 100);
+    for (PaloVerifica* g : {&sopra, &sotto}) {
+        g->P().lunghezza = 12;
+        g->Azioni(0, 25000, 0, 50000);
+    }
+    sotto.P().armatura.nFerriSup = 6;
+    auto tuttaSopra = VerificaSezioni(sopra.palo, 0, 1, 1.0);
+    auto tuttaSotto = VerificaSezioni(sotto.palo, 0, 1, 1.0);
+    const double dy = p.lunghezza / 100;
+    EXPECT_NEAR(p.AreaArmatura(50 * dy), AreaBarre(16, 20), 1e-9);
+    EXPECT_DOUBLE_EQ(righe[50].cs, tuttaSopra[50].cs);
+    EXPECT_DOUBLE_EQ(righe[50].mu, tuttaSopra[50].mu);
+    EXPECT_NEAR(p.AreaArmatura(51 * dy), AreaBarre(6, 20), 1e-9);
+    EXPECT_DOUBLE_EQ(righe[51].cs, tuttaSotto[51].cs);
+    ClearErrori();
+}
+
+TEST(PileChecks, ShearAndCotThetaExistOnlyWhereTheRuleComputedThem) {
+    struct Caso {
+        const char* nome;
+        int gruppo;
+        int32_t sezione;
+        int taglioStaffe;
+        int modo;
+        bool taglio, cotTeta;
+    };
+    const Caso casi[] = {
+        {"NTC", 2, SEZIONE_CA, 1, 1, true, true},
+        {"1996", 1, SEZIONE_CA, 1, 1, true, false},
+        {"tensioni ammissibili", 0, SEZIONE_CA, 1, 1, true, false},
+        {"tubo", 2, SEZIONE_TUBO, 1, 1, true, false},
+        {"generica", 2, SEZIONE_GENERICA, 1, 1, true, false},
+        {"staffe senza taglio", 2, SEZIONE_CA, 0, 1, false, false},
+        {"per tensioni", 2, SEZIONE_CA, 0, 0, false, false},
+    };
+    for (const Caso& c : casi) {
+        ClearErrori();
+        PaloVerifica f(1);
+        cWorkPalo& p = f.P();
+        p.gruppoNormativa = c.gruppo;
+        p.tipoSezione = c.sezione;
+        p.armatura.taglioStaffe = c.taglioStaffe;
+        p.armatura.diametroTubo = 273;
+        p.armatura.spessoreTubo = 10;
+        p.moduloResistenza = 3000;
+        p.areaTaglio = 60;
+        p.momentoResistente = 40000;
+        f.mat.coeffFormaVecchia = 1.05;  // gamma of the tube steel under NTC
+        f.Azioni(0, 5000, 3000, 20000);
+        auto righe = VerificaSezioni(f.palo, 0, c.modo, 1.0);
+        for (const VERIFICA_NODO& r : righe) {
+            EXPECT_EQ(TaglioVerificato(r), c.taglio) << c.nome;
+            EXPECT_EQ(CotTetaCalcolata(r), c.cotTeta) << c.nome;
+        }
+        if (c.taglio) {
+            EXPECT_GT(righe[0].vrd, 0) << c.nome;
+        }
+    }
+    // A node the check did not reach holds nothing.
+    EXPECT_FALSE(TaglioVerificato(VERIFICA_NODO{}));
+    ClearErrori();
+}
+
+TEST(PileChecks, AnUncrackedSectionHasAWidthOfZeroAndACrackedOneItsWidth) {
+    // The foot of a pile in a frequent combination: no moment, 5,000 kg of
+    // compression; then a bending that cracks the section.
+    for (int modo : {0, 1}) {
+        ClearErrori();
+        PaloVerifica f(2);
+        f.P().descrittori = {{COMB_SLEF, 0, 0}, {COMB_SLEF, 0, 0}};
+        f.Azioni(0, 0, 0, 5000);
+        f.Azioni(1, 30000, 0, 5000);
+        auto piede = VerificaSezioni(f.palo, 0, modo, 1.0);
+        for (const VERIFICA_NODO& r : piede) {
+            EXPECT_EQ(r.aperturaFessure.apertura, 0) << modo;
+            EXPECT_FALSE(AperturaFallita(r)) << modo;
+        }
+        EXPECT_EQ(ErroriConCodice(ERR_SEZIONE_PALO), 0) << modo;
+        auto flessa = VerificaSezioni(f.palo, 1, modo, 1.0);
+        EXPECT_GT(flessa[0].aperturaFessure.apertura, 0) << modo;
+        EXPECT_FALSE(AperturaFallita(flessa[0])) << modo;
+        // In the envelope the cracked combination governs the width.
+        auto env = VerificaSezioni(f.palo, -1, 1, 1.0);
+        EXPECT_DOUBLE_EQ(env[0].aperturaFessure.apertura, flessa[0].aperturaFessure.apertura) << modo;
+    }
     ClearErrori();
 }

@@ -197,3 +197,40 @@ TEST(StressProfiles, EmbankmentStressFromItsSectionWeight) {
         EXPECT_NEAR(TensioneInPunto(*p, q, 0, nullptr, cPointR(0, 0)), esatto, 0.01 * esatto) << q.x;
     }
 }
+
+// A depth range is filled in only when none is known: a stored or searched
+// range stays; an empty one takes the search's range, from the deepest
+// foundation plane, or keeps the top a pick has just set.
+TEST(StressProfiles, AnUnknownDepthRangeIsCompletedFromTheFoundationPlanes) {
+    struct Caso {
+        const char* nome;
+        cPointR prima;      // depth range before
+        bool mantieniCima;
+        cPointR dopo;       // expected (top, bottom)
+    };
+    // Footings of D 1.5 and 0.8; rule "Assegnata" with an extent of 10 m.
+    const Caso casi[] = {
+        {"stored range kept", cPointR(1.0, 9.0), false, cPointR(1.0, 9.0)},
+        {"stored range kept by a pick", cPointR(0.8, 9.0), true, cPointR(0.8, 9.0)},
+        {"new project: top at the deepest plane", cPointR(0, 0), false, cPointR(1.5, 11.5)},
+        {"a pick's top stays", cPointR(0.8, 0.8), true, cPointR(0.8, 11.5)},
+        {"a pick outside the footings stays at 0", cPointR(0, 0), true, cPointR(0, 11.5)},
+    };
+    auto p = Nuovo(1);
+    Aggiungi(*p, Fondazione(FORMA_RETTANGOLARE, 0, 0, 2, 2, 1.5, 40000));
+    Aggiungi(*p, Fondazione(FORMA_RETTANGOLARE, 5, 0, 2, 2, 0.8, 40000));
+    p->opzTensioni.modoEstensioneZ = 0;
+    p->opzTensioni.estensioneZ = 10.0;
+    ScriptedStopSink stop;
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        StatoVisteTensioni s;
+        s.LimitiVistaTensioni = {cPointR(-7, 9), cPointR(-5, 6), c.prima};
+        ASSERT_TRUE(CompletaLimitiProfondita(*p, s, c.mantieniCima));
+        EXPECT_DOUBLE_EQ(s.LimitiVistaTensioni[2].x, c.dopo.x);
+        EXPECT_DOUBLE_EQ(s.LimitiVistaTensioni[2].y, c.dopo.y);
+        // The plan ranges are the views' own business.
+        EXPECT_EQ(s.LimitiVistaTensioni[0].x, -7);
+        EXPECT_EQ(s.LimitiVistaTensioni[1].y, 6);
+    }
+}

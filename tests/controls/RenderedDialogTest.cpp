@@ -19,6 +19,7 @@
 #include "controls/QzGrid.h"
 #include "controls/RadioG.h"
 #include "core/DisplayNumber.h"
+#include "support/TestImages.h"
 
 TEST(RenderedDialog, BoundControlsPaint) {
     const DisplayUnitArray saved = DisplayUnitIndex;
@@ -122,7 +123,7 @@ TEST(RenderedDialog, BoundControlsPaint) {
         EXPECT_EQ(grid->ConvertDataToGrid(1, 6.75), "675");
 
         QImage img = dlg.grab().toImage();
-        const QString path = QDir::temp().filePath("zorq_controls_dialog.png");
+        const QString path = QString::fromStdString((CartellaImmagini() / "zorq_controls_dialog.png").string());
         EXPECT_TRUE(img.save(path));
         // The check mark of row 1 is painted: dark pixels around the cell centre.
         QRect cell = grid->CellRect(3, 1);
@@ -142,7 +143,8 @@ TEST(RenderedDialog, BoundControlsPaint) {
         EXPECT_TRUE(grid->CellRect(1, 2).contains(grid->InplaceEdit()->geometry()));
         EXPECT_EQ(grid->InplaceEdit()->text(), "250");
         QApplication::processEvents();
-        EXPECT_TRUE(dlg.grab().toImage().save(QDir::temp().filePath("zorq_controls_dialog_edit.png")));
+        EXPECT_TRUE(dlg.grab().toImage().save(
+            QString::fromStdString((CartellaImmagini() / "zorq_controls_dialog_edit.png").string())));
     }
     DisplayUnitIndex = saved;
     SetDecimalSeparator(".");

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdio>
 
 #include "core/DisplayNumber.h"
+#include "support/Readers.h"
 
 namespace {
 struct Case {
@@ -42,7 +44,12 @@ TEST(DisplayNumber, SeparatorIsOursNotTheProcessLocale) {
     const char* old = std::setlocale(LC_NUMERIC, nullptr);
     std::string saved = old ? old : "C";
     // Whatever the C locale says, the text only follows our own setting.
-    std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
+    const bool italiana = std::setlocale(LC_NUMERIC, "it_IT.UTF-8") != nullptr;
+    if (italiana) {
+        char c[16];
+        std::snprintf(c, sizeof c, "%.2f", 1.25);
+        EXPECT_STREQ(c, "1,25");  // the comma locale is really in force
+    }
     EXPECT_EQ(FormatFixedDisplay(1.25, 2), "1.25");
     SetDecimalSeparator(",");
     EXPECT_EQ(DecimalSeparator(), ",");
@@ -52,4 +59,5 @@ TEST(DisplayNumber, SeparatorIsOursNotTheProcessLocale) {
     SetDecimalSeparator("");
     EXPECT_EQ(DecimalSeparator(), ".");
     std::setlocale(LC_NUMERIC, saved.c_str());
+    if (!italiana) RICHIEDI_LETTORE(MotivoSenzaLocaleItaliana());
 }

@@ -10,6 +10,7 @@
 
 #include "core/DxfHeader.h"
 #include "support/TempDir.h"
+#include "support/Readers.h"
 
 namespace {
 
@@ -153,8 +154,7 @@ TEST_F(DxfHeaderTest, RealReaderAcceptsHeaderAndEnd) {
             break;
         }
     }
-    if (python.empty())
-        GTEST_SKIP() << "python3 with ezdxf is not installed (scripts/setup installs python3-ezdxf)";
+    RICHIEDI_LETTORE(python.empty() ? MotivoSenzaEzdxf() : std::string());
 
     SetDxfLayers();
     WorldLimits = {-10, 500, 0, 300};

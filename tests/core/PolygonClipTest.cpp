@@ -355,7 +355,10 @@ TEST(PoligonoClip, DegenerateOutlinesThroughEveryOperation) {
         cPointR f, l;
         p.LineChord(cPointR(0, 0), cPointR(1, 0), &f, &l);
         int n = 0;
-        for (const cSegmento& s : p.ClipLine(cPointR(-1, 1), cPointR(3, 1), &n, 1)) EXPECT_GE(s.Length(), 0);
+        // No area: nothing of the line lies inside.
+        double dentro = 0;
+        for (const cSegmento& s : p.ClipLine(cPointR(-1, 1), cPointR(3, 1), &n, 1)) dentro += s.Length();
+        EXPECT_NEAR(dentro, 0, 1e-12);
         cPoligono other;
         EXPECT_NEAR(p.CutByLine(cPointR(1, -1), cPointR(1, 1), &other).Area(), 0, 1e-12);
         EXPECT_NEAR(other.Area(), 0, 1e-12);

@@ -139,7 +139,7 @@ protected:
     std::vector<uint8_t> Bytes() { return ScriviSezioni(p, ErroriAnalisi(), DisplayUnitIndex); }
     std::vector<int> Sent() const { return main.Sent(); }
     // Saves a window's picture for a look.
-    static void Render(QWidget* w, const QString& name) { RenderWindow(w, name); }
+    static QImage Render(QWidget* w, const QString& name) { return RenderWindow(w, name); }
 
     Progetto p;
     ScriptedMessageSink messages;

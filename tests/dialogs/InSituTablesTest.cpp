@@ -7,6 +7,7 @@
 #include "dialogs/InSituImport.h"
 #include "dialogs/InSituTables.h"
 #include "support/TempDir.h"
+#include "support/Readers.h"
 
 using namespace dlgtest;
 
@@ -203,5 +204,7 @@ TEST_F(InSituTest, ReadingIgnoresTheUserLocale) {
     Lista<PROVASPT> spt;
     EXPECT_EQ(LeggiFileSPT(File("it.txt", "M 1,5 10"), spt).esito, EsitoLetturaProva::NessunaRiga);
     std::setlocale(LC_ALL, saved.c_str());
-    if (!italian) GTEST_LOG_(INFO) << "Italian locale not installed: checked with the display separator only";
+    // Checked with the display separator alone, then the missing locale
+    // reported by the rule of every outside reader.
+    if (!italian) RICHIEDI_LETTORE(MotivoSenzaLocaleItaliana());
 }

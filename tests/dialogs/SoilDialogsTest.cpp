@@ -3,6 +3,8 @@
 #include <QTabWidget>
 
 #include "DialogTestSupport.h"
+#include "support/qt/GridCells.h"
+#include "support/qt/VisibleTexts.h"
 #include "compute/BustamanteDoix.h"
 #include "controls/QzCombo.h"
 #include "controls/RadioG.h"
@@ -419,26 +421,61 @@ TEST_F(SoilTest, PileSoilCopiesTheCalculatorResultsOnlyOnChiudi) {
     EXPECT_EQ(d.edAlpha->text(), "1.80");
 }
 
+// The soil windows as the user sees them: titles, pages, and the colour and
+// fill of the soil's swatch in the picture.
 TEST_F(SoilTest, RenderedSoilWindows) {
     TreTerreni();
     TfrmTerreni w(nullptr, p);
     Render(&w, "zorq_terreni.png");
+    ASSERT_EQ(w.QzGrid1->DataRowCount(), 3);
+    // The soils in use by a layer are marked; the free one shows its bare name.
+    const QString libero = QString::fromStdString(p.terreni[1].nome.Str());
+    EXPECT_EQ(Cella(w.QzGrid1, 1, 1), "[A] " + QString::fromStdString(p.terreni[0].nome.Str()));
+    EXPECT_EQ(Cella(w.QzGrid1, 1, 2), libero);
+    EXPECT_EQ(Cella(w.QzGrid1, 1, 3), "[A] " + QString::fromStdString(p.terreni[2].nome.Str()));
+    EXPECT_TRUE(TestiVisibili(&w).contains("Elimina"));
+
+    const QColor colore(0xC0, 0x80, 0x30);  // 0x3080C0 as stored: blue, green, red from the top byte down
     TERRENOBASE t = p.terreni[0];
+    t.riempimento = 0;  // solid
+    t.colore = 0x3080C0;
     TfrmDefTerreno d(nullptr, 0, &t, 0);
-    Render(&d, "zorq_defterreno.png");
+    const QImage id = Render(&d, "zorq_defterreno.png");
+    EXPECT_EQ(d.windowTitle(), QString("Terreno n° 1"));
+    ASSERT_EQ(d.PageControl1->count(), 2);
+    EXPECT_EQ(d.PageControl1->tabText(0), "Parametri resistenza");
+    EXPECT_EQ(d.PageControl1->tabText(1), "Parametri deformabilità");
+    EXPECT_EQ(id.pixelColor(d.Shape1->mapTo(&d, d.Shape1->rect().center())), colore);
     d.PageControl1->setCurrentIndex(1);
     Render(&d, "zorq_defterreno2.png");
     TfrmDefTerrenoPalo dp(nullptr, 0, &t, 4);
-    Render(&dp, "zorq_defterrenopalo.png");
+    const QImage ip = Render(&dp, "zorq_defterrenopalo.png");
+    EXPECT_EQ(dp.windowTitle(), QString("Terreno n° 1"));
+    EXPECT_EQ(ip.pixelColor(dp.Shape1->mapTo(&dp, dp.Shape1->rect().center())), colore);
     TfrmCalcoloBD bd(nullptr, &t);
     Render(&bd, "zorq_calcolobd.png");
+    EXPECT_EQ(bd.windowTitle(), "Metodo di Bustamante e Doix");
+    EXPECT_TRUE(TestiVisibili(&bd).contains("Calcola fs"));
+
+    // The eight fills in the soil's colour, the chosen one (4) framed in red.
     uint8_t fill = 4;
     int32_t colour = 0x3080C0;
     TfrmColoreTerreno c(nullptr, &fill, &colour);
-    Render(&c, "zorq_coloreterreno.png");
+    const QImage ic = Render(&c, "zorq_coloreterreno.png");
+    EXPECT_EQ(c.windowTitle(), "Fillatura terreno");
+    auto punto = [&](int s, QPoint q) { return ic.pixelColor(c.Shapes[static_cast<size_t>(s)]->mapTo(&c, q)); };
+    const QPoint centro = c.Shapes[0]->rect().center();
+    EXPECT_EQ(punto(0, centro), colore);                     // solid
+    EXPECT_EQ(punto(1, centro), QColor(Qt::white));           // no fill
+    EXPECT_EQ(punto(4, QPoint(1, centro.y())), QColor(Qt::red));
+    EXPECT_NE(punto(3, QPoint(1, centro.y())), QColor(Qt::red));
     int32_t metodo = 0;
     TfrmCalcG g(nullptr, &metodo);
     Render(&g, "zorq_calcg.png");
+    EXPECT_EQ(g.windowTitle(), "Calcolo modulo G");
+    const QStringList testi = TestiVisibili(&g);
+    EXPECT_TRUE(testi.contains("Usa Modulo Elastico")) << testi.join('|').toStdString();
+    EXPECT_TRUE(testi.contains("Usa Velocità Onde di Taglio"));
 }
 
 TEST_F(SoilTest, EmptyListAndTheFirstSoil) {

@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QImage>
 #include <QTest>
+#include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 #include <cstdlib>
 #include <fstream>
@@ -22,6 +24,7 @@
 #include "drawings/FrmVerifiche.h"
 #include "drawings/PileSheet.h"
 #include "graphics/DrawUtility.h"
+#include "graphics/DrawingOptionDialogs.h"
 #include "graphics/FrmGrafica.h"
 #include "graphics/GraficaFixture.h"
 #include "graphics/QzDxf.h"
@@ -304,7 +307,7 @@ TEST_F(FoglioInterazioneTest, SplitDraggedToFourMetres) {
     RecordingCanvas c2;
     QZ_Dxf dxf(&c2);
     ASSERT_TRUE(DisegnaInDxf(&dxf, file, [&] { DrawVistaArmaturaPalo(w->M, &dxf); }));
-    if (!EzdxfPresente()) GTEST_SKIP() << "python3-ezdxf non installato";
+    RICHIEDI_LETTORE(MotivoSenzaEzdxf());
     const std::string corpo = "doc, auditor = recover.readfile(sys.argv[1])\n"
                               "with open(sys.argv[2], 'w', encoding='utf-8') as f:\n"
                               "    for e in doc.modelspace():\n"
@@ -527,6 +530,13 @@ TEST_F(FoglioInterazioneTest, ReadOutOfASingleCombination) {
     f.ShowSollecitazioni(&sotto);
     EXPECT_EQ(w->Testo(0), "Y = 10.00 " + UnitName(LUNG1));
     EXPECT_EQ(w->Testo(7), "M = " + FormatValueUnit(0, MOMENTO, 0));
+    // Stirrups that carry no shear: no resistance was computed, and the line
+    // is neither red nor a value that passes.
+    palo.armatura.taglioStaffe = 0;
+    f.SetCombinazione(0, 1);
+    f.ShowSollecitazioni(nullptr);
+    EXPECT_EQ(w->Testo(4), "VRd = --");
+    EXPECT_EQ(w->Colore(4), 0);
 }
 
 TEST_F(FoglioInterazioneTest, ReadOutOfAServiceCombinationByStresses) {
@@ -728,6 +738,40 @@ TEST_F(FoglioInterazioneTest, ArmaturaPaloBuildsTheSheetOnceAndTheButtonsFollow)
     ChiudiFinestreCollegate();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(FinestraVerifiche(), nullptr);
+}
+
+TEST_F(FoglioInterazioneTest, CaratteriHandsTheNewFontsToTheExistingSheet) {
+    auto p = ProgettoFoglioPaloFixture();
+    ScriptedMessageSink msg;
+    TfrmGrafica* w = Finestra(*p);
+    w->btpaliarm->click();
+    ASSERT_TRUE(w->M.FoglioPalo);
+    const DisegnoPalo* foglio = w->M.FoglioPalo.get();
+    FONTVISTE::Voce* voce = p->fontViste.Get(24, w->M.CalcolaIndiceFontVista());
+    ASSERT_NE(voce, nullptr);
+    const int32_t testo = voce->font1.lfHeight - 7, quote = voce->font2.lfHeight - 5;
+    // The user picks larger fonts in "Caratteri" and accepts (then, once more,
+    // changes them again and gives up).
+    auto rispondi = [&](bool accetta, int32_t hTesto, int32_t hQuote) {
+        QTimer::singleShot(0, [=] {
+            auto* f = qobject_cast<TfrmFont*>(QApplication::activeModalWidget());
+            if (!f) return;
+            voce->font1.lfHeight = hTesto;
+            voce->font2.lfHeight = hQuote;
+            (accetta ? f->btAccetta : f->btAnnulla)->click();
+        });
+    };
+    rispondi(true, testo, quote);
+    w->btChar->click();
+    ASSERT_EQ(w->M.FoglioPalo.get(), foglio);  // the same sheet, not rebuilt
+    EXPECT_EQ(w->M.FoglioPalo->fontTabella, w->M.FontTesto);
+    EXPECT_EQ(w->M.FoglioPalo->fontEtichette, w->M.FontQuote);
+    EXPECT_EQ(w->M.FoglioPalo->fontTabella.height, testo);
+    EXPECT_EQ(w->M.FoglioPalo->fontEtichette.height, quote);
+    rispondi(false, testo - 20, quote - 20);
+    w->btChar->click();
+    EXPECT_EQ(w->M.FoglioPalo->fontTabella.height, testo);
+    EXPECT_EQ(w->M.FoglioPalo->fontEtichette.height, quote);
 }
 
 TEST_F(FoglioInterazioneTest, ColumnClickOnTheWindowOpensVerificheAndMovesReadTheDepth) {

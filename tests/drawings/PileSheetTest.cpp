@@ -271,6 +271,40 @@ TEST_F(FoglioPaloTest, SingleCombinationLabelsAndColumns) {
     EXPECT_EQ(Testo("Sez. non verificata"), nullptr);
 }
 
+TEST_F(FoglioPaloTest, ColumnWithoutEnvelopeExtremesIsDrawnEmpty) {
+    // Moment and shear (slots 0 and 1 of the service envelope) in turn, then
+    // both: the combination's values are there, the envelope has none.
+    const std::vector<std::vector<size_t>> casi = {{0}, {1}, {0, 1}};
+    for (const auto& vuote : casi) {
+        SCOPED_TRACE(vuote.size() * 10 + vuote[0]);
+        auto p = ProgettoFoglioPaloFixture();
+        INVILUPPO_PALI& inv = p->risultati.inviluppo.inviluppo;
+        for (size_t q : vuote) inv.maxPalo[q] = inv.minPalo[q] = 0;
+        auto m = Vista24(*p);
+        c.items.clear();
+        DrawVistaArmaturaPalo(*m, &dev);
+        // Both boxes with their grids; a green diagram only in the column
+        // that has a scale, and only its extremes written.
+        EXPECT_EQ(Rettangoli(RGB(250, 240, 190)).size(), 2u);
+        int verdi = 0;
+        for (const CanvasItem& i : c.items)
+            if (i.kind == CanvasItem::Polyline && i.pen.color == RGB(0, 150, 0)) ++verdi;
+        EXPECT_EQ(verdi, 2 - static_cast<int>(vuote.size()));
+        const bool momento = vuote.size() == 1 && vuote[0] == 1;
+        const bool taglio = vuote.size() == 1 && vuote[0] == 0;
+        EXPECT_EQ(Testo(FormatValue(18000, MOMENTO, 1)) != nullptr, momento);
+        EXPECT_EQ(Testo(FormatValue(6000, FORZA1, 1)) != nullptr, taglio);
+        // Nothing runs off the sheet.
+        IngombroDisegnoPalo(*m);
+        const std::array<int32_t, 4> l = DrawingLimits();
+        for (const CanvasItem& i : c.items)
+            for (const TPoint& q : i.points) {
+                EXPECT_GE(q.x, l[0] - 100);
+                EXPECT_LE(q.x, l[1] + 100);
+            }
+    }
+}
+
 TEST_F(FoglioPaloTest, ChecksRunOnCombinationChangesNeverInAPaint) {
     auto p = ProgettoFoglioPaloFixture();
     ScriptedStopSink stop;
@@ -649,7 +683,7 @@ TEST_F(FoglioPaloTest, DxfReadBack) {
     TempDir d("foglio_palo_dxf");
     const std::string file = d / "palo.dxf";
     ASSERT_TRUE(DisegnaInDxf(&dev, file, [&] { DrawVistaArmaturaPalo(*m, &dev); }));
-    if (!EzdxfPresente()) GTEST_SKIP() << "python3-ezdxf non installato";
+    RICHIEDI_LETTORE(MotivoSenzaEzdxf());
     const std::string corpo = "doc, auditor = recover.readfile(sys.argv[1])\n"
                               "msp = doc.modelspace()\n"
                               "with open(sys.argv[2], 'w', encoding='utf-8') as f:\n"
@@ -702,8 +736,10 @@ TEST_F(FoglioPaloTest, DxfReadBack) {
 TEST_F(FoglioPaloTest, SheetRenders) {
     RegistraComandiDisegni();
     const char* cartella = std::getenv("ZORQ_SCREENSHOTS");
-    for (int due : {0, 1, 2, 3}) {
+    for (int due : {0, 1, 2, 3, 4}) {
         auto p = ProgettoFoglioPaloFixture();
+        // A group envelope of zeros: empty columns.
+        if (due == 4) p->risultati.inviluppo.inviluppo = INVILUPPO_PALI();
         if (due == 2) p->risultati.pali[0]->diametroBase = 50;
         if (due == 3) {
             p->opzTipoPalo.armatura = 2;

@@ -245,6 +245,58 @@ TEST_F(VistePaloTest, ZeroAxialForceFrameIsFortyWide) {
     EXPECT_EQ(rett[3]->points[0].x + 20 + 50, asse2 + 150 + 50);
 }
 
+TEST_F(VistePaloTest, ColumnsWithoutEnvelopeExtremesShowFrameAndTitleOnly) {
+    // The envelope of the quantities in `vuote` is 0 while the combination's
+    // values are not: those columns have no scale.
+    struct Caso {
+        int vista;
+        std::vector<size_t> vuote;
+        bool sovrapposti;
+    };
+    const Caso casi[] = {
+        {20, {0, 1, 2, 3, 4}, false},
+        {21, {0, 1, 2, 3, 4}, true},
+        {20, {1}, false},
+        {21, {3}, true},
+    };
+    const char* titoli[5] = {"Momento", "Taglio", "Sforzo normale", "Pressioni", "Spostamenti"};
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.vista * 100 + static_cast<int>(k.vuote.size()));
+        auto p = ProgettoPalo();
+        p->opzDiagrammiPalo.pressioneLimite = 1;
+        p->opzDiagrammiPalo.limitiInEsercizio = k.sovrapposti;
+        p->opzPalo.spostamentoLimite = 1;
+        p->opzPalo.wLim = 1.0;
+        INVILUPPO_PALI& inv = p->risultati.inviluppo.inviluppo;
+        for (size_t q : k.vuote) inv.maxTerreno[q] = inv.minTerreno[q] = inv.maxPalo[q] = inv.minPalo[q] = 0;
+        const bool tutte = k.vuote.size() == 5;
+        if (tutte) inv.minValoreNodo = inv.maxValoreNodo = 0;
+        auto m = Vista(*p, k.vista);
+        Disegna(*m);
+        // Every frame and title; a diagram only where the column has a scale
+        // (the limit pressure of view 20 too), an overlay curve likewise.
+        const size_t colonne = k.vista == 20 ? 6u : 5u;
+        EXPECT_EQ(Di(CanvasItem::Rectangle).size(), colonne);
+        for (const char* t : titoli) EXPECT_EQ(Testi(t), 1) << t;
+        const size_t conScala = 5 - k.vuote.size();
+        EXPECT_EQ(Di(CanvasItem::Polygon).size(), conScala + (k.vista == 20 && !tutte ? 1u : 0u));
+        if (k.sovrapposti) {
+            EXPECT_EQ(Di(CanvasItem::Polyline).size(), conScala);
+        }
+        // Every diagram drawn stays inside a column's frame.
+        const auto cornici = Di(CanvasItem::Rectangle);
+        for (const CanvasItem& i : c.items) {
+            if (i.kind != CanvasItem::Polygon && i.kind != CanvasItem::Polyline) continue;
+            for (const TPoint& q : i.points) {
+                bool dentro = false;
+                for (const CanvasItem* r : cornici)
+                    dentro = dentro || (q.x >= r->points[0].x && q.x <= r->points[1].x);
+                EXPECT_TRUE(dentro) << q.x;
+            }
+        }
+    }
+}
+
 TEST_F(VistePaloTest, LimitDisplacementLineOnlyInView20AndOverlayOfView21) {
     auto p = ProgettoPalo();
     p->opzPalo.spostamentoLimite = 1;
@@ -377,6 +429,33 @@ protected:
         return v;
     }
 };
+
+TEST_F(SezionePaloTest, SoilLegendsOfThePileSectionStayInsideTheFrameEvenWhereDragged) {
+    for (bool trascinata : {false, true}) {
+        SCOPED_TRACE(trascinata);
+        auto p = ProgettoPalo();
+        Strati(*p, {4, 8, 30}, {1.3, 1.0, 1.15});
+        p->opzGrafica.descrizioneTerreni = 1;
+        // The second stratum's legend dragged far right and down.
+        if (trascinata) *p->puntiStrati.Get(1) = cPointR(2500, -900);
+        ModelloGrafica m(*p);
+        m.Costruisci();
+        ASSERT_EQ(m.Vista(), 1);
+        m.SelectFontsVista();
+        MisuraQtCanvas q;
+        QZ_Dxf d(&q);
+        DrawVista(m, &d);
+        const int destra = static_cast<int>(100 * m.EstremiSezione[1].x);
+        RecordingCanvas legende;
+        for (const CanvasItem& i : q.items)
+            if (i.kind == CanvasItem::Text && i.points[0].x > destra) legende.items.push_back(i);
+        EXPECT_GE(legende.items.size(), 12u);
+        EXPECT_EQ(TestiFuoriDai(legende, DrawingLimits()), std::vector<std::string>{});
+        if (trascinata) {
+            EXPECT_GT(DrawingLimits()[1], 2500);
+        }
+    }
+}
 
 TEST_F(SezionePaloTest, EnlargementProfile) {
     auto p = ProgettoPalo();
@@ -581,7 +660,7 @@ TEST_F(VistePaloTest, DxfHeaderAndColumnsReadBack) {
     TempDir d("viste_palo_dxf");
     const std::string file = d / "palo.dxf";
     ASSERT_TRUE(DisegnaInDxf(&dev, file, [&] { DrawVistaPalo(*m, &dev); }));
-    if (!EzdxfPresente()) GTEST_SKIP() << "python3-ezdxf non installato";
+    RICHIEDI_LETTORE(MotivoSenzaEzdxf());
     const std::string corpo = "doc = ezdxf.readfile(sys.argv[1])\n"
                               "with open(sys.argv[2], 'w', encoding='utf-8') as f:\n"
                               "    f.write('min %d %d\\n' % tuple(int(v) for v in doc.header['$LIMMIN'][:2]))\n"
@@ -839,6 +918,7 @@ TEST_F(SezionePaloTest, ViewsRender) {
         const char* nome;
         int vista, combinazione;
         bool limite, sovrapposti, cpt, rastremato;
+        bool inviluppoZero = false;
     };
     const Caso casi[] = {
         {"palo_vista20", 20, 0, false, false, false, false},
@@ -847,6 +927,9 @@ TEST_F(SezionePaloTest, ViewsRender) {
         {"palo_vista25", 25, 0, false, false, false, false},
         {"palo_vista25_cpt", 25, 0, false, false, true, false},
         {"palo_sezione_rastremato", 1, 0, false, false, false, true},
+        // A group envelope of zeros: the columns' frames and titles alone.
+        {"palo_vista20_inviluppo_zero", 20, 0, true, false, false, false, true},
+        {"palo_vista21_inviluppo_zero", 21, 0, false, true, false, false, true},
     };
     for (const Caso& k : casi) {
         auto p = ProgettoPalo();
@@ -854,6 +937,10 @@ TEST_F(SezionePaloTest, ViewsRender) {
         p->opzDiagrammiPalo.pressioneLimite = k.limite;
         p->opzDiagrammiPalo.limitiInEsercizio = k.sovrapposti;
         if (k.cpt) p->opzPalo.metodoVerticale = 8;
+        if (k.inviluppoZero) {
+            Inviluppo(*p, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0});
+            p->risultati.inviluppo.inviluppo.maxValoreNodo = 0;
+        }
         if (k.rastremato) {
             p->palo.rastremato = 1;
             p->palo.diametroTesta = 100;

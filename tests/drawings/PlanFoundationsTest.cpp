@@ -14,6 +14,7 @@
 #include "graphics/SectionPainters.h"
 #include "platform/QtCanvas.h"
 #include "support/RecordingDevice.h"
+#include "support/TestImages.h"
 
 namespace fs = std::filesystem;
 using namespace grafica;
@@ -32,10 +33,7 @@ protected:
 };
 
 fs::path Uscita(const std::string& nome) {
-    fs::path dir = fs::path(ZORQ_SOURCE_DIR) / "build" / "immagini";
-    std::error_code ec;
-    fs::create_directories(dir, ec);
-    if (ec) dir = fs::temp_directory_path();
+    fs::path dir = CartellaImmagini();
     return dir / nome;
 }
 

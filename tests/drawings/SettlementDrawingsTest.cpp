@@ -12,6 +12,7 @@
 #include <fstream>
 
 #include "core/DxfHeader.h"
+#include "model/DataHeader.h"
 #include "drawings/ComandiDisegni.h"
 #include "drawings/SettlementDrawings.h"
 #include "drawings/VistaSuImmagine.h"
@@ -19,8 +20,10 @@
 #include "graphics/QzDxf.h"
 #include "graphics/SectionPainters.h"
 #include "platform/QtCanvas.h"
+#include "platform/QtText.h"
 #include "graphics/DxfOutput.h"
 #include "support/FileContents.h"
+#include "support/ResultProjects.h"
 #include "support/ShallowResultFixtures.h"
 #include "support/Ezdxf.h"
 #include "support/TempDir.h"
@@ -231,6 +234,38 @@ TEST_F(CedimentiDisegniTest, SchmertmannBarsStackFromTheBase) {
     EXPECT_TRUE(diagramma);
 }
 
+// Opened from its data file, a Schmertmann project draws the settlement its
+// stored rows give (their sum) and no influence diagram at 0, whose points
+// the file does not hold.
+TEST_F(CedimentiDisegniTest, SchmertmannReopenedDrawsTheSumOfItsRows) {
+    OpzioniCedimentiFixture o;
+    o.metodo = CEDIMENTO_SCHMERTMANN;
+    o.nFondazioni = 1;
+    o.nCpt = 3;
+    auto p = ProgettoCedimentiFixture(o);
+    for (RISULTATI_SUP& r : p->risultati.sup)
+        for (RISCED_SCHMERTMANN& s : r.schmertmann) s.colonne[RISCED_SCHMERTMANN::W] = {0.125, 0.25, 0.5};
+    const TESTATA_DATI testata = TestataDati();
+    const int formato = FormatoFileDati();
+    TempDir d("cedimenti_schmertmann");
+    auto letto = SalvaERileggi(*p, d.Path().string());
+    TestataDati() = testata;
+    FormatoFileDati() = formato;
+    ASSERT_TRUE(letto);
+    letto->fondazioneSelezionata = 0;
+    auto m = Vista17(*letto);
+    DrawCedimentiPianta(*m, &dev);
+    EXPECT_NE(Testo(" wi = 0.875 cm "), nullptr);
+    EXPECT_NE(Testo(" wf = 0.875 cm "), nullptr);
+    c.items.clear();
+    // The depth: the CPT rows below the base (H is not held).
+    EXPECT_DOUBLE_EQ(ProfonditaDiagrammaCedimenti(*m, 0), 1.0 + 3 * 0.5);
+    DrawDiagrammaSchmertmann(*m, &dev, -3, 3);
+    EXPECT_TRUE(Testi("Izmax=").empty());
+    EXPECT_TRUE(Testi("Iz=").empty());
+    EXPECT_NE(Testo("Fondazione n\u00B0 1 - Metodo di Schmertmann (prova CPT)"), nullptr);
+}
+
 TEST_F(CedimentiDisegniTest, FrameOfTheSection) {
     for (int metodo : {CEDIMENTO_EDOMETRICO, CEDIMENTO_SCHMERTMANN, CEDIMENTO_BURLAND}) {
         OpzioniCedimentiFixture o;
@@ -239,11 +274,14 @@ TEST_F(CedimentiDisegniTest, FrameOfTheSection) {
         auto p = ProgettoCedimentiFixture(o);
         p->fondazioneSelezionata = 1;  // X 6, B 2
         auto m = Vista17(*p);
+        // At least X -+ 1.5 B (4.5 B to the right with a test diagram) from
+        // the diagram's depth up to the drawing height; more where the
+        // section and its texts reach beyond.
         const cPoligono f = IngombroSezioneCedimenti(*m);
-        EXPECT_DOUBLE_EQ(f.MinCorner().x, 3.0);
-        EXPECT_DOUBLE_EQ(f.MaxCorner().x, metodo == CEDIMENTO_EDOMETRICO ? 9.0 : 15.0) << metodo;
-        EXPECT_DOUBLE_EQ(f.MaxCorner().y, 1.5);
-        EXPECT_DOUBLE_EQ(f.MinCorner().y, -ProfonditaDiagrammaCedimenti(*m, 0));
+        EXPECT_LE(f.MinCorner().x, 3.0);
+        EXPECT_GE(f.MaxCorner().x, metodo == CEDIMENTO_EDOMETRICO ? 9.0 : 15.0) << metodo;
+        EXPECT_GE(f.MaxCorner().y, 1.5);
+        EXPECT_LE(f.MinCorner().y, -ProfonditaDiagrammaCedimenti(*m, 0));
     }
     // No foundation picked: the plan.
     auto p = ProgettoCedimentiFixture();
@@ -367,7 +405,7 @@ TEST_F(CedimentiDisegniTest, SectionDxfReadBack) {
     TempDir d("cedimenti_dxf");
     const std::string file = d / "cedimenti.dxf";
     ASSERT_TRUE(DisegnaInDxf(&dev, file, [&] { DrawVista(*m, &dev); }));
-    if (!EzdxfPresente()) GTEST_SKIP() << "python3-ezdxf non installato";
+    RICHIEDI_LETTORE(MotivoSenzaEzdxf());
     const std::string corpo = "doc, auditor = recover.readfile(sys.argv[1])\n"
                               "msp = doc.modelspace()\n"
                               "with open(sys.argv[2], 'w', encoding='utf-8') as f:\n"
@@ -380,6 +418,117 @@ TEST_F(CedimentiDisegniTest, SectionDxfReadBack) {
     EXPECT_NE(testo.find("Nspt=20 \n"), std::string::npos);
     EXPECT_NE(testo.find("Nspt\n"), std::string::npos);
     EXPECT_NE(testo.find("errors 0\n"), std::string::npos);
+}
+
+// The box (logical units, y up) a text of the recording takes on screen.
+void BoxTesto(const CanvasItem& t, double& x0, double& y0, double& x1, double& y1) {
+    const TSize e = QtTextExtent(t.font, t.text);
+    const double x = t.points[0].x, y = t.points[0].y;
+    x0 = (t.align & TA_CENTER) == TA_CENTER ? x - e.cx / 2.0 : (t.align & TA_RIGHT) ? x - e.cx : x;
+    x1 = x0 + e.cx;
+    y0 = (t.align & TA_BOTTOM) ? y : y - e.cy;
+    y1 = y0 + e.cy;
+}
+
+// The section of view 17 framed by "Zoom tutto" holds every text it draws,
+// for every method, the three shapes and settlements in cm and in mm.
+TEST_F(CedimentiDisegniTest, TheFittedSectionHoldsEveryText) {
+    RegistraComandiDisegni();
+    const auto nomi = UnitNames(UL_LENGTHS);
+    const DisplayUnitArray unita = DisplayUnitIndex;
+    struct Caso {
+        int metodo;
+        bool perStrato;
+    };
+    const Caso metodi[] = {{CEDIMENTO_EDOMETRICO, false}, {CEDIMENTO_EDOCURVA, false}, {CEDIMENTO_ELASTICO, false},
+                           {CEDIMENTO_SKEMPTON, false},   {CEDIMENTO_SCHMERTMANN, false}, {CEDIMENTO_BURLAND, false},
+                           {CEDIMENTO_EDOMETRICO, true}};
+    for (const char* u : {"cm", "mm"})
+        for (const Caso& k : metodi)
+            for (int forma : {FORMA_NASTRIFORME, FORMA_RETTANGOLARE, FORMA_CIRCOLARE}) {
+                SCOPED_TRACE(testing::Message() << u << " method " << k.metodo << " per stratum " << k.perStrato
+                                                << " shape " << forma);
+                for (size_t i = 0; i < nomi.size(); ++i)
+                    if (nomi[i] == u) DisplayUnitIndex[DU_L2] = static_cast<int32_t>(i);
+                OpzioniCedimentiFixture o;
+                o.metodo = k.metodo;
+                o.perStrato = k.perStrato;
+                o.metodiStrati = {CEDIMENTO_EDOMETRICO, CEDIMENTO_SKEMPTON};
+                o.nCpt = 4;
+                o.nSpt = 4;
+                auto p = ProgettoCedimentiFixture(o);
+                p->datiProgetto.falda = 1;
+                p->falda.profondita = 1.8;
+                p->opzGrafica.impostazioneDidascalie = 0;
+                cGeometriaSup& g = p->fondazioni[2];  // "Fondazione n° 3"
+                g.forma = forma;
+                if (forma == FORMA_NASTRIFORME) g.B = 0.8;
+                p->fondazioneSelezionata = 2;
+                StatoVista().FaseSezione = 1;
+                auto m = std::make_unique<ModelloGrafica>(*p);
+                m->Costruisci();
+                m->Zoom.Vista = 17;
+                m->ComputeViewExtents();
+                m->SelectFontsVista();
+                c.items.clear();
+                DrawVista(*m, &dev);
+                const std::array<int32_t, 4> l = DrawingLimits();
+                int testi = 0;
+                for (const CanvasItem& t : c.items) {
+                    if (t.kind != CanvasItem::Text || t.text.empty()) continue;
+                    ++testi;
+                    double x0, y0, x1, y1;
+                    BoxTesto(t, x0, y0, x1, y1);
+                    EXPECT_TRUE(x0 >= l[0] && x1 <= l[1] && y0 >= l[2] && y1 <= l[3])
+                        << "\"" << t.text << "\" (" << x0 << ", " << y0 << ")-(" << x1 << ", " << y1
+                        << ") outside (" << l[0] << ", " << l[2] << ")-(" << l[1] << ", " << l[3] << ")";
+                }
+                EXPECT_GT(testi, 3);
+                // The window fits the same limits.
+                EXPECT_EQ(m->Zoom.LimiteMin.x, l[0]);
+                EXPECT_EQ(m->Zoom.LimiteMax.y, l[3]);
+            }
+    DisplayUnitIndex = unita;
+}
+
+// Exported as DXF, the texts of the section stand within the drawing
+// limits the file declares.
+TEST_F(CedimentiDisegniTest, DxfTextsLieWithinItsLimits) {
+    OpzioniCedimentiFixture o;
+    o.metodo = CEDIMENTO_EDOMETRICO;
+    auto p = ProgettoCedimentiFixture(o);
+    p->datiProgetto.falda = 1;
+    p->opzGrafica.impostazioneDidascalie = 0;
+    p->fondazioni[2].forma = FORMA_NASTRIFORME;
+    p->fondazioni[2].B = 0.8;
+    RegistraComandiDisegni();
+    p->fondazioneSelezionata = 2;
+    StatoVista().FaseSezione = 1;
+    auto m = std::make_unique<ModelloGrafica>(*p);
+    m->Costruisci();
+    m->Zoom.Vista = 17;
+    m->ComputeViewExtents();
+    m->SelectFontsVista();
+    TempDir d("cedimenti_dxf_limiti");
+    const std::string file = d / "cedimenti.dxf";
+    ASSERT_TRUE(DisegnaInDxf(&dev, file, [&] { DrawVista(*m, &dev); }));
+    RICHIEDI_LETTORE(MotivoSenzaEzdxf());
+    const std::string corpo = "doc, auditor = recover.readfile(sys.argv[1])\n"
+                              "lo = doc.header['$LIMMIN']\n"
+                              "hi = doc.header['$LIMMAX']\n"
+                              "fuori = 0\n"
+                              "n = 0\n"
+                              "for e in doc.modelspace().query('TEXT'):\n"
+                              "    n += 1\n"
+                              "    q = e.dxf.align_point if e.dxf.halign else e.dxf.insert\n"
+                              "    if not (lo[0] <= q[0] <= hi[0] and lo[1] <= q[1] <= hi[1]):\n"
+                              "        fuori += 1\n"
+                              "with open(sys.argv[2], 'w', encoding='utf-8') as f:\n"
+                              "    f.write('texts %d outside %d\\n' % (n, fuori))\n";
+    std::string testo;
+    ASSERT_TRUE(LeggiDxfConEzdxf(d, file, corpo, testo));
+    EXPECT_NE(testo.find(" outside 0\n"), std::string::npos) << testo;
+    EXPECT_EQ(testo.find("texts 0 "), std::string::npos) << testo;
 }
 
 // Both sub-modes painted on an image through the dispatcher (saved for a look

@@ -30,6 +30,7 @@
 #include "support/ResultProjects.h"
 #include "support/Ezdxf.h"
 #include "support/TempDir.h"
+#include "support/TestImages.h"
 
 using namespace grafica;
 
@@ -298,7 +299,7 @@ TEST_F(BulboTest, DxfHasALinePerSegmentAndTheLabels) {
     TempDir d("bulbo_dxf");
     const std::string file = d / "bulbo.dxf";
     ASSERT_TRUE(DisegnaInDxf(&dev, file, [&] { DrawBulbo(*m, &dev); }));
-    if (!EzdxfPresente()) GTEST_SKIP() << "python3-ezdxf non installato";
+    RICHIEDI_LETTORE(MotivoSenzaEzdxf());
     const std::string corpo = "doc, auditor = recover.readfile(sys.argv[1])\n"
                               "msp = doc.modelspace()\n"
                               "with open(sys.argv[2], 'w', encoding='utf-8') as f:\n"
@@ -334,10 +335,7 @@ TEST_F(BulboTest, PickAndSectionChangeInTheWindowComputeTheBulb) {
     StatoVisteTensioni& st = StatoTensioniCorrente();
     ASSERT_TRUE(LimitiTensione(*p, st));
     namespace fs = std::filesystem;
-    fs::path dir = fs::path(ZORQ_SOURCE_DIR) / "build" / "immagini";
-    std::error_code ec;
-    fs::create_directories(dir, ec);
-    if (ec) dir = fs::temp_directory_path();
+    fs::path dir = CartellaImmagini();
     auto w = std::make_unique<TfrmGrafica>(*p);
     w->resize(1000, 650);
     w->show();
@@ -382,3 +380,93 @@ TEST_F(BulboTest, PickAndSectionChangeInTheWindowComputeTheBulb) {
 }
 
 }  // namespace
+
+// A project saved with its stress record and opened again: the first pick in
+// view 15 computes the bulb on the stored depth range (1.0 .. 9.0) with the
+// grid that range gives, and the section is framed on it whole.
+TEST_F(BulboTest, AReopenedProjectComputesTheBulbOnTheStoredRangeAndFramesItWhole) {
+    RegistraVisteTensioni();
+    RegistraBulbo();
+    cGeometriaSup f;
+    f.nome.Set("Plinto");
+    f.forma = FORMA_RETTANGOLARE;
+    f.posizione = cPointR(4, 6);
+    f.B = 3;
+    f.L = 2;
+    f.D = 1.0;
+    f.altezza = 1.5;
+    auto p = ProgettoFondazioniRisultati({f}, 2, false);
+    p->opzBulbo.Init();
+    p->opzGrafica.impostazioneDidascalie = 0;
+    VISTATENSIONI& v = p->vistaTensioni;
+    v.tensioneRiferimento = 12000;
+    v.tensioneLimiteBulbo = VISTATENSIONI::BulboNonCalcolato;
+    v.LimitiCalcoloX = cPointR(-2, 10);
+    v.LimitiCalcoloY = cPointR(-3, 12);
+    v.LimitiProfondita = cPointR(1.0, 9.0);
+    TempDir dir("bulbo_riaperto");
+    auto letto = SalvaERileggi(*p, dir.Path().string());
+    ASSERT_TRUE(letto);
+    // Opened as the program opens it: into the process-wide project.
+    Progetto prima = std::move(ProgettoCorrente());
+    ProgettoCorrente() = std::move(*letto);
+    Progetto& q = ProgettoCorrente();
+    struct Ripristina {
+        Progetto& prima;
+        ~Ripristina() { ProgettoCorrente() = std::move(prima); }
+    } ripristina{prima};
+    EXPECT_EQ(StatoTensioniCorrente().tensioneRiferimento, 12000);
+    EXPECT_EQ(StatoTensioniCorrente().LimitiVistaTensioni[2].x, 1.0);
+    EXPECT_EQ(StatoTensioniCorrente().LimitiVistaTensioni[2].y, 9.0);
+
+    ScriptedMessageSink msg;
+    ScriptedStopSink stop;
+    RecordingProgressSink progress;
+    OPZBULBO divisioni = q.opzBulbo;
+    auto w = std::make_unique<TfrmGrafica>(q);
+    w->resize(1000, 650);
+    w->show();
+    QApplication::processEvents();
+    w->sbBulbo->click();
+    ASSERT_EQ(w->M.Vista(), 15);
+    // Pan left over from another view is not carried into this one.
+    w->M.Zoom.PanX = 5000;
+    const TPoint d = w->Dispositivo(TPoint{400, 600});  // the footing's centre
+    QTest::mouseClick(w.get(), Qt::LeftButton, {}, QPoint(d.x, d.y));
+    EXPECT_TRUE(msg.asked.empty()) << msg.Texts();
+    ASSERT_EQ(StatoVista().FaseSezione, 1);
+    ASSERT_TRUE(w->M.Bulbo);
+    const GrigliaBulbo& g = *w->M.Bulbo;
+    ASSERT_EQ(g.bulboPronto, 1);
+    // The range searched from nothing: no stop window for a depth search.
+    EXPECT_TRUE(std::none_of(stop.captions.begin(), stop.captions.end(),
+                             [](const std::string& t) { return t == "Limiti tensione"; }));
+    // The plan range of the calculation area (-3 .. 8.5 along x), the stored depths.
+    SezioneBulbo sez;
+    sez.s0 = -3;
+    sez.s1 = 8.5;
+    sez.zt = 1.0;
+    sez.zb = 9.0;
+    ASSERT_TRUE(DimensionaBulbo(sez, divisioni.nxb, divisioni.nyb));
+    EXPECT_EQ(g.righe, divisioni.nyb + 1);
+    EXPECT_EQ(g.colonne, divisioni.nxb + 1);
+    double alto = -1e10, basso = 1e10, sinistra = 1e10, destra = -1e10;
+    for (const NodoBulbo& n : g.nodiBulbo) {
+        alto = std::max(alto, n.quota);
+        basso = std::min(basso, n.quota);
+        sinistra = std::min(sinistra, n.s);
+        destra = std::max(destra, n.s);
+    }
+    EXPECT_DOUBLE_EQ(alto, -1.0);
+    EXPECT_DOUBLE_EQ(basso, -9.0);
+    // "Zoom tutto": the fitted limits hold the whole grid, centred.
+    const DEFGRAFICA& z = w->M.Zoom;
+    EXPECT_LE(z.LimiteMin.x, sinistra * 100);
+    EXPECT_GE(z.LimiteMax.x, destra * 100);
+    EXPECT_LE(z.LimiteMin.y, basso * 100);
+    EXPECT_GE(z.LimiteMax.y, alto * 100);
+    EXPECT_EQ(z.PanX, 0);
+    EXPECT_EQ(z.PanY, 0);
+    w->close();
+    w.reset();
+}

@@ -28,6 +28,7 @@
 #include "support/FakeSinks.h"
 #include "support/qt/DataChangedRecorder.h"
 #include "support/qt/GridCells.h"
+#include "support/TestImages.h"
 
 using namespace grafica;
 
@@ -48,10 +49,7 @@ void Scrivi(TQzEdit* e, const QString& testo, bool esci = true) {
 
 void SalvaImmagine(QWidget* w, const std::string& nome) {
     namespace fs = std::filesystem;
-    fs::path dir = fs::path(ZORQ_SOURCE_DIR) / "build" / "immagini";
-    std::error_code ec;
-    fs::create_directories(dir, ec);
-    if (ec) dir = fs::temp_directory_path();
+    fs::path dir = CartellaImmagini();
     w->show();
     QApplication::processEvents();
     const QImage img = w->grab().toImage();

@@ -16,6 +16,7 @@
 #include "graphics/GraficaFixture.h"
 #include "drawings/TensioniFixture.h"
 #include "support/ResultProjects.h"
+#include "support/TestImages.h"
 
 using namespace grafica;
 
@@ -226,7 +227,7 @@ cPoligono ProfiloTipo() {
 TEST_F(VisteTensioniTest, VerticalDiagramSpansTheScaleByTheReferenceStress) {
     auto p = Caricato();
     p->opzTensioni.scala = 150;
-    p->vistaTensioni.scala = 20000;
+    p->statoTensioni.tensioneRiferimento = 20000;
     p->opzGrafica.quotaDiagrammi = 1;
     p->opzGrafica.coloreSfondo = 0xF0F0F0;
     p->opzGrafica.coloreTensione = 0x0000FF;
@@ -311,7 +312,7 @@ TEST_F(VisteTensioniTest, HorizontalDiagramGrowsDownwardsFromThePointDepth) {
         return std::pair{a, b};
     };
     // Reference 20000: the frame 150 units deep under -1 m, the peak 90.
-    p->vistaTensioni.scala = 20000;
+    p->statoTensioni.tensioneRiferimento = 20000;
     DrawDiagrammaTensioni(*m, &dev);
     auto poligoni = Di(CanvasItem::Polygon);
     ASSERT_EQ(poligoni.size(), 2u);
@@ -320,7 +321,7 @@ TEST_F(VisteTensioniTest, HorizontalDiagramGrowsDownwardsFromThePointDepth) {
     ASSERT_TRUE(Testo("0.00") && Testo("12.00"));  // the position grid every 0.5 m
     EXPECT_TRUE(Testo("6.50"));
     // No reference stress: the profile's own maximum fills the scale.
-    p->vistaTensioni.scala = 0;
+    p->statoTensioni.tensioneRiferimento = 0;
     c.items.clear();
     DrawDiagrammaTensioni(*m, &dev);
     poligoni = Di(CanvasItem::Polygon);
@@ -380,17 +381,14 @@ TEST_F(VisteTensioniTest, RegisteredPaintersDrawEveryStressViewInTheWindow) {
     auto p = ProgettoFondazioniRisultati(FondazioniTipo());
     p->opzTensioni.passo = 0.25;
     p->opzTensioni.scala = 150;
-    p->vistaTensioni.scala = 20000;
+    p->statoTensioni.tensioneRiferimento = 20000;
     p->opzGrafica.quotaDiagrammi = 1;
     p->opzGrafica.tensioneGeostatica = 1;
     p->opzGrafica.coloreSfondo = 0xF0F0F0;
     p->opzGrafica.coloreTensione = 0x4040FF;
     p->opzGrafica.coloreGeostatica = 0x80FF80;
     namespace fs = std::filesystem;
-    fs::path dir = fs::path(ZORQ_SOURCE_DIR) / "build" / "immagini";
-    std::error_code ec;
-    fs::create_directories(dir, ec);
-    if (ec) dir = fs::temp_directory_path();
+    fs::path dir = CartellaImmagini();
     auto* w = new TfrmGrafica(*p);
     w->resize(1000, 650);
     for (int v : {11, 12, 13, 14, 15}) {

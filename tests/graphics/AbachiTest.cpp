@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <filesystem>
@@ -17,6 +18,7 @@
 
 #include "GraficaFixture.h"
 #include "controls/Commands.h"
+#include "core/LogFont.h"
 #include "controls/OpenWindows.h"
 #include "controls/QzCheck.h"
 #include "controls/QzEdit.h"
@@ -28,6 +30,7 @@
 #include "platform/FileDialogs.h"
 #include "platform/QtCanvas.h"
 #include "support/qt/DataChangedRecorder.h"
+#include "support/TestImages.h"
 
 namespace fs = std::filesystem;
 using namespace grafica;
@@ -79,10 +82,7 @@ void RiempiAbachi(Progetto& p) {
 }
 
 fs::path Uscita(const std::string& nome) {
-    fs::path dir = fs::path(ZORQ_SOURCE_DIR) / "build" / "immagini";
-    std::error_code ec;
-    fs::create_directories(dir, ec);
-    if (ec) dir = fs::temp_directory_path();
+    fs::path dir = CartellaImmagini();
     return dir / nome;
 }
 
@@ -206,6 +206,46 @@ TEST_F(AbachiTest, CurveLabelsOnePerCurveAndPaintAfterPaint) {
             EXPECT_EQ(t->points[0], (TPoint{125, 0}));
             EXPECT_EQ(t->align, TA_BOTTOM);
         }
+}
+
+TEST_F(AbachiTest, LabelsClearOfTheLegendAndEveryTextInsideTheFittedFrame) {
+    // The chart of view 2 ends its upper curve at the corner the legend hangs
+    // from; legends and labels measured as the screen and the printer do, in
+    // the views' own fonts and in larger ones.
+    for (int punti : {0, 14}) {
+        for (int v = 2; v <= 7; ++v) {
+            SCOPED_TRACE(v * 100 + punti);
+            auto p = ProgettoAbachi();
+            if (punti) {
+                p->opzDiagrammi[static_cast<size_t>(v)].fontEtichette.lfHeight = HeightFromPoints(punti);
+                p->opzDiagrammi[static_cast<size_t>(v)].fontTitolo.lfHeight = HeightFromPoints(punti + 6);
+            }
+            ModelloGrafica m(*p);
+            m.Costruisci();
+            if (punti) p->fontViste.Get(v, 0)->font1.lfHeight = HeightFromPoints(punti);
+            m.Zoom.Vista = v;
+            m.ComputeViewExtents();
+            m.SelectFontsVista();
+            CreaDiagrammaAbaco(m);
+            MisuraQtCanvas q;
+            QZ_Dxf d(&q);
+            DrawVista(m, &d);
+            EXPECT_EQ(TestiFuoriDai(q, DrawingLimits()), std::vector<std::string>{});
+            const std::vector<std::string> righe = LegendaAbaco(*p, v);
+            const std::string prefisso = v == 2 || v == 6 ? "L=" : v == 3 ? "D=" : v == 5 ? "B=" : "L/B=";
+            std::vector<std::array<double, 4>> legenda, etichette;
+            for (const CanvasItem* t : q.Texts()) {
+                if (std::find(righe.begin(), righe.end(), t->text) != righe.end()) legenda.push_back(RiquadroTesto(*t));
+                else if (t->text.rfind(prefisso, 0) == 0) etichette.push_back(RiquadroTesto(*t));
+            }
+            ASSERT_EQ(legenda.size(), righe.size());
+            ASSERT_FALSE(etichette.empty());
+            for (const auto& e : etichette)
+                for (const auto& l : legenda)
+                    EXPECT_FALSE(e[0] < l[2] && l[0] < e[2] && e[1] < l[3] && l[1] < e[3])
+                        << "label (" << e[0] << ", " << e[1] << ") over the legend at (" << l[0] << ", " << l[1] << ")";
+        }
+    }
 }
 
 TEST_F(AbachiTest, MissingCurvesAreSkippedAndKeepTheValuesOfTheOthers) {
@@ -544,10 +584,9 @@ TEST_F(AbachiFinestraTest, EachChartRenderedToAnImage) {
         SCOPED_TRACE(v);
         m.Zoom.Vista = v;
         m.SelectFontsVista();
-        // The frame every chart fits: 20 % more on the right for the legend,
-        // 10 % above, 5 % below.
-        DrawingLimits() = {-125, 175, -264, 25};
-        m.ZoomAll();
+        // The frame the chart fits: its square with 20 % more on the right,
+        // 10 % above and 5 % below, and whatever its texts need beyond.
+        m.ComputeViewExtents();
         CreaDiagrammaAbaco(m);
         QImage img(900, 700, QImage::Format_RGB32);
         img.fill(Qt::white);

@@ -23,6 +23,7 @@
 #include "platform/WmfCanvas.h"
 #include "support/FileContents.h"
 #include "support/TempDir.h"
+#include "support/Readers.h"
 
 namespace fs = std::filesystem;
 
@@ -82,8 +83,7 @@ TEST(DrawingLimitsTest, LineBreaksInCaptionsBecomeBlanksInAStrictlyReadableDxf) 
     EXPECT_EQ(c.CountOf(CanvasItem::Text), 4);  // the canvas still gets the texts as they are
     EXPECT_EQ(c.Texts()[2]->text, "a\r\nb");
 
-    if (std::system((Python() + " -c 'import ezdxf' >/dev/null 2>&1").c_str()) != 0)
-        GTEST_SKIP() << "python3-ezdxf non installato";
+    RICHIEDI_LETTORE(MotivoSenzaEzdxf());
     const fs::path script = tmp.Path() / "leggi.py", out = tmp.Path() / "testi.txt";
     std::ofstream(script) << "import sys, ezdxf\n"
                              "doc = ezdxf.readfile(sys.argv[1])\n"
@@ -197,8 +197,7 @@ TEST(DrawingLimitsTest, FarCoordinatesDrawOnEveryDeviceWithoutUndefinedBehaviour
         Estremi(d, c);
         ASSERT_TRUE(CloseDxf(&d));
     }
-    if (std::system((Python() + " -c 'import ezdxf' >/dev/null 2>&1").c_str()) != 0)
-        GTEST_SKIP() << "python3-ezdxf non installato";
+    RICHIEDI_LETTORE(MotivoSenzaEzdxf());
     const std::string cmd = Python() + " -c 'import sys, ezdxf; d = ezdxf.readfile(sys.argv[1]); "
                                        "print(len(d.modelspace()))' '" + file.string() + "' >/dev/null 2>&1";
     EXPECT_EQ(std::system(cmd.c_str()), 0);

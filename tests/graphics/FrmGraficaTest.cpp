@@ -3,7 +3,9 @@
 // dialogs rendered to images to look at.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QLabel>
 #include <QToolBar>
 #include <QToolButton>
@@ -19,6 +21,8 @@
 #include "graphics/DrawingOptionDialogs.h"
 #include "graphics/FrmGrafica.h"
 #include "graphics/Impaginatore.h"
+#include "support/TestImages.h"
+#include "support/qt/GridCells.h"
 
 namespace fs = std::filesystem;
 using namespace grafica;
@@ -47,18 +51,16 @@ protected:
         return w;
     }
     static fs::path Uscita(const std::string& nome) {
-        fs::path dir = fs::path(ZORQ_SOURCE_DIR) / "build" / "immagini";
-        std::error_code ec;
-        fs::create_directories(dir, ec);
-        if (ec) dir = fs::temp_directory_path();
+        fs::path dir = CartellaImmagini();
         return dir / nome;
     }
-    static void Salva(QWidget* w, const std::string& nome) {
+    static QImage Salva(QWidget* w, const std::string& nome) {
         w->show();
         QApplication::processEvents();
         const QImage img = w->grab().toImage();
         EXPECT_FALSE(img.isNull());
         EXPECT_TRUE(img.save(QString::fromStdString(Uscita(nome).string())));
+        return img;
     }
 
 private:
@@ -173,6 +175,21 @@ TEST_F(FrmGraficaTest, PileProjectShowsThePileToolbar) {
     w->sbpuntispalo->click();
     EXPECT_EQ(StatoVista().SottoVistaStratigrafia, 1);
     Salva(w, "grafica_palo_sondaggi.png");
+
+    // "Scala logaritmica" of the popup menu toggles the load axis the
+    // load-settlement chart opens with, and shows the flag as it stands.
+    auto* scala = w->PopupMenu1->findChild<QAction*>("ScalaLogaritmica");
+    ASSERT_NE(scala, nullptr);
+    Progetto& p = ProgettoCorrente();
+    ASSERT_EQ(p.opzDiagrammiPalo.scalaLogaritmica, 0);
+    scala->trigger();
+    EXPECT_EQ(p.opzDiagrammiPalo.scalaLogaritmica, 1);
+    EXPECT_TRUE(scala->isChecked());
+    scala->trigger();
+    EXPECT_EQ(p.opzDiagrammiPalo.scalaLogaritmica, 0);
+    p.opzDiagrammiPalo.scalaLogaritmica = 1;  // set elsewhere
+    emit w->PopupMenu1->aboutToShow();
+    EXPECT_TRUE(scala->isChecked());
 }
 
 TEST_F(FrmGraficaTest, DialogsRendered) {
@@ -194,37 +211,51 @@ TEST_F(FrmGraficaTest, DialogsRendered) {
     {
         TfrmColorDia f(nullptr, p);
         Salva(&f, "dialogo_colordia.png");
+        EXPECT_EQ(f.windowTitle(), "Opzioni diagrammi pali");
     }
     {
         TfrmColorDiaSup f(nullptr, p);
         Salva(&f, "dialogo_colordiasup.png");
+        EXPECT_EQ(f.windowTitle(), "Opzioni diagrammi");
     }
     {
         FONTVISTE::Voce& e = *p.fontViste.Get(0, 0);
         TfrmFont f(nullptr, &e.colore2, &e.font2, &e.colore1, &e.font1);
         Salva(&f, "dialogo_font.png");
+        EXPECT_EQ(f.windowTitle(), "Impostazione Font");
     }
     {
         TfrmCostruzioneAbachi f(nullptr, p);
         Salva(&f, "dialogo_costruzioneabachi.png");
+        EXPECT_EQ(f.windowTitle(), "Costruzione abachi fondazione superficiale");
+        // The final width the user reads: 1.5 + 5 x 0.2 m.
+        EXPECT_EQ(f.lbFinale[0]->text().toStdString(), FormatValue(2.5, LUNG1, 2)) << f.lbFinale[0]->text().toStdString();
     }
     {
         TfrmOpzImpaginatore f(nullptr, 74, imp);
         Salva(&f, "dialogo_opzimpaginatore.png");
+        EXPECT_EQ(f.windowTitle(), "Opzioni Impaginatore");
     }
     {
         TfrmScala f(nullptr, 0, 76, imp);
         Salva(&f, "dialogo_scala.png");
+        EXPECT_EQ(f.windowTitle(), "Scala disegno");
     }
     {
         auto* f = new TfrmElencoDisegni(nullptr, 0, 77, imp, &nomi);
         Salva(f, "dialogo_elencodisegni.png");
+        EXPECT_EQ(f->windowTitle(), "Elenco disegni");
+        // One row a placed drawing, named after its view.
+        ASSERT_EQ(f->QzGrid1->DataRowCount(), 2);
+        EXPECT_EQ(Cella(f->QzGrid1, 2, 1), "PIANTA");
+        EXPECT_EQ(Cella(f->QzGrid1, 2, 2), "STRATIGRAFIA (comb 2)");
         f->close();
     }
     {
         p.combinazioniCalcolo[1].AddCondizione(0, 0.7);
         auto* f = new TfrmDettagliCombinazione(nullptr, p, 50, 400, 1);
         Salva(f, "dialogo_dettaglicombinazione.png");
+        EXPECT_EQ(f->windowTitle(), QString("Dettagli combinazione n° 2"));
         f->close();
     }
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -14,6 +14,7 @@
 #include "graphics/PittoriGrafica.h"
 #include "graphics/QzDxf.h"
 #include "model/Project.h"
+#include "platform/QtText.h"
 #include "platform/RecordingCanvas.h"
 
 namespace grafica {
@@ -151,5 +152,39 @@ protected:
         return v;
     }
 };
+
+// A recording canvas that measures texts as the screen and the printer do.
+class MisuraQtCanvas : public RecordingCanvas {
+public:
+    TSize TextExtent(const std::string& text) override { return QtTextExtent(Font(), text); }
+};
+
+// The box (logical units, y up) of an unturned recorded text from its
+// alignment and its extent in its own font: x0, y0, x1, y1.
+inline std::array<double, 4> RiquadroTesto(const CanvasItem& i) {
+    const TSize t = QtTextExtent(i.font, i.text);
+    const TPoint q = i.points[0];
+    double x0 = q.x, y0 = q.y;
+    if ((i.align & TA_CENTER) == TA_CENTER) x0 -= t.cx / 2.0;
+    else if (i.align & TA_RIGHT) x0 -= t.cx;
+    if ((i.align & TA_BASELINE) == TA_BASELINE) y0 -= t.cy / 4.0;
+    else if (!(i.align & TA_BOTTOM)) y0 -= t.cy;  // top: the text hangs below
+    return {x0, y0, x0 + t.cx, y0 + t.cy};
+}
+
+// The unturned texts recorded on `c` whose boxes leave the limits x min,
+// x max, y min, y max (with where they are, to read a failure).
+inline std::vector<std::string> TestiFuoriDai(const RecordingCanvas& c, const std::array<int32_t, 4>& l) {
+    std::vector<std::string> fuori;
+    for (const CanvasItem& i : c.items) {
+        if (i.kind != CanvasItem::Text || i.font.escapement != 0 || i.text.empty()) continue;
+        const std::array<double, 4> r = RiquadroTesto(i);
+        if (r[0] < l[0] || r[2] > l[1] || r[1] < l[2] || r[3] > l[3])
+            fuori.push_back(i.text + " (" + std::to_string(static_cast<int>(r[0])) + ", " +
+                            std::to_string(static_cast<int>(r[1])) + ")-(" + std::to_string(static_cast<int>(r[2])) +
+                            ", " + std::to_string(static_cast<int>(r[3])) + ")");
+    }
+    return fuori;
+}
 
 }  // namespace grafica

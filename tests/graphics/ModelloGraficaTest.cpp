@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "GraficaFixture.h"
+#include "core/Utility.h"
 #include "graphics/ViewExtents.h"
 #include "model/DataFile.h"
 #include "model/StatusFile.h"
@@ -50,6 +51,55 @@ TEST_F(ModelloGraficaTest, ResetFillsOnlyTheEntriesNeverSetChartsAtEightPoints) 
     EXPECT_EQ(PointsFromHeight(Voce(*p, 0, 1).font2.lfHeight), 10);
     // The view's fonts follow the table.
     EXPECT_EQ(m.FontTesto.Size(), 10);
+}
+
+TEST_F(ModelloGraficaTest, FontsWithoutAHeightTakeTheSizeOfTheViewAlsoAfterAnEdit) {
+    // A new project clears the heights of a table already filled once: the
+    // faces stay, the sizes come from the view of the window that opens.
+    auto p = Nuovo(MODO_SUPERFICIALI);
+    AggiungiPlinto(*p, Plinto(0, 0, 20, 30));
+    {
+        ModelloGrafica prima(*p);
+        DrawingLimits() = {0, 1000, 0, 600};
+        prima.ResetFontTable();
+    }
+    p->fontViste.AzzeraFontViste();
+    ASSERT_FALSE(Voce(*p, 0, 0).font1.FaceName().empty());
+    FONTVISTE::Voce& scelta = *p->fontViste.Get(0, 1);
+    scelta.font2.lfHeight = HeightFromPoints(9);  // chosen by the user
+    ModelloGrafica m(*p);
+    m.Costruisci();
+    const int grande = DimensioneFontDaLimiti(DrawingLimits());
+    ASSERT_GT(grande, 10);
+    EXPECT_EQ(m.FontTesto.Size(), grande);
+    EXPECT_EQ(PointsFromHeight(Voce(*p, 24, 3).font2.lfHeight), grande);
+    EXPECT_EQ(PointsFromHeight(Voce(*p, 0, 1).font2.lfHeight), 9);
+
+    // A window opened on a view too small for a size (limits under one
+    // metre) leaves the fonts at 0; the reset after the next edit sizes them
+    // from the edited drawing, and each later edit again; a font the user
+    // chose keeps its size.
+    p->fontViste.AzzeraFontViste();
+    DrawingLimits() = {0, 50, 0, 50};
+    m.ResetFontTable();
+    EXPECT_EQ(m.FontTesto.height, 0);
+    p->fondazioni[0].B = 8;
+    p->fondazioni[0].L = 6;
+    m.ResetAfterDataChange();
+    const int attesa = DimensioneFontDaLimiti(DrawingLimits());
+    ASSERT_GT(attesa, 0);
+    EXPECT_EQ(m.FontTesto.Size(), attesa);
+    EXPECT_EQ(m.FontQuote.Size(), attesa);
+    EXPECT_EQ(PointsFromHeight(Voce(*p, 1, 3).font2.lfHeight), attesa);
+    scelta.font2.lfHeight = HeightFromPoints(9);
+    ASSERT_NE(attesa, 10);
+    DrawingLimits() = {0, 1000, 0, 600};  // the drawing of the next edit
+    m.ResetFontTable();
+    EXPECT_EQ(m.FontTesto.Size(), 10);
+    EXPECT_EQ(PointsFromHeight(Voce(*p, 24, 3).font1.lfHeight), 10);
+    EXPECT_EQ(PointsFromHeight(Voce(*p, 0, 1).font2.lfHeight), 9);
+    // The charts keep their 8 points.
+    EXPECT_EQ(PointsFromHeight(Voce(*p, 4, 0).font1.lfHeight), 8);
 }
 
 TEST_F(ModelloGraficaTest, FontChangedSavedAndReopenedStays) {
@@ -190,6 +240,39 @@ TEST_F(ModelloGraficaTest, PlanExtentsReachTheOriginAndHoldEveryFootingAsDrawn) 
     EXPECT_EQ(DrawingLimits(), (std::array<int32_t, 4>{-450, 850, -450, 1100}));
 }
 
+TEST_F(ModelloGraficaTest, RectangleWiderThanLongWidensThePlanFrameOnlyWhenItLeavesIt) {
+    struct Caso {
+        cGeometriaSup f;
+        std::array<int32_t, 4> limiti;  // with a world margin of 50
+    };
+    const Caso casi[] = {
+        // 4 x 3 at (8, 5): the frame of the swapped 3 x 4 rectangle, box
+        // (0, 0)-(9.5, 7) grown by 2 x 3 m, already holds the footing drawn
+        // from x 6 to 10.
+        {Plinto(8, 5, 4, 3), {-650, 1600, -650, 1350}},
+        // The same footing as 3 x 4: the same arithmetic, no swap.
+        {Plinto(8, 5, 3, 4), {-650, 1600, -650, 1350}},
+        // 20 x 2 at (15, 4): the swapped frame reaches x = 20, the footing
+        // is drawn to x = 25: the frame takes it with the same 4 m margin.
+        {Plinto(15, 4, 20, 2), {-450, 2950, -1050, 1850}},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.f.B);
+        auto p = Nuovo();
+        AggiungiPlinto(*p, k.f);
+        ModelloGrafica m(*p);
+        m.Costruisci();
+        StatoVista().MargineMondo = cPointR(50, 50);
+        m.ComputeViewExtents();
+        EXPECT_EQ(DrawingLimits(), k.limiti);
+        // The fit follows the limits.
+        EXPECT_EQ(m.Zoom.LimiteMin, (TPoint{k.limiti[0], k.limiti[2]}));
+        EXPECT_EQ(m.Zoom.LimiteMax, (TPoint{k.limiti[1], k.limiti[3]}));
+        EXPECT_EQ(m.Zoom.MargineX, RoundToInt(0.1 * (k.limiti[1] - k.limiti[0])));
+        EXPECT_EQ(m.Zoom.EstensioneY, k.limiti[3] - k.limiti[2] + RoundToInt(0.1 * (k.limiti[3] - k.limiti[2])));
+    }
+}
+
 TEST_F(ModelloGraficaTest, StratigraphySubViewsFitTheirFrames) {
     auto p = Nuovo();
     AggiungiPlinto(*p, Plinto(3, 4, 2, 5));
@@ -204,7 +287,16 @@ TEST_F(ModelloGraficaTest, StratigraphySubViewsFitTheirFrames) {
     m.SottoVista(2);
     EXPECT_EQ(m.IndiceFontVista, 2);
     EXPECT_EQ(m.Titolo(""), "Stratigrafia - colonne stratigrafiche");
-    EXPECT_EQ(DrawingLimits(), (std::array<int32_t, 4>{0, 1100, -600, 0}));  // columns 0, 5, 11 down to -6
+    // Columns 0, 5, 11 down to -6; the soil legends right of the third one
+    // widen the frame on that side only.
+    EXPECT_EQ(DrawingLimits()[0], 0);
+    EXPECT_GT(DrawingLimits()[1], 1100);
+    EXPECT_EQ(DrawingLimits()[2], -600);
+    EXPECT_EQ(DrawingLimits()[3], 0);
+    p->opzGrafica.descrizioneTerreni = 0;
+    m.SottoVista(2);
+    EXPECT_EQ(DrawingLimits(), (std::array<int32_t, 4>{0, 1100, -600, 0}));
+    p->opzGrafica.descrizioneTerreni = 1;
     m.SottoVista(3);
     EXPECT_EQ(StatoVista().FaseSezione, 0);
     EXPECT_EQ(m.Titolo(""), "Stratigrafia - vista pianta");

@@ -32,6 +32,7 @@
 #include "support/ResultProjects.h"
 #include "support/TempDir.h"
 #include "support/qt/ScriptedDialogs.h"
+#include "support/TestImages.h"
 
 namespace fs = std::filesystem;
 using namespace grafica;
@@ -95,9 +96,7 @@ protected:
     }
     std::string Titolo() const { return w_->windowTitle().toStdString(); }
     static void Salva(QWidget* w, const std::string& nome) {
-        fs::path dir = fs::path(ZORQ_SOURCE_DIR) / "build" / "immagini";
-        std::error_code ec;
-        fs::create_directories(dir, ec);
+        fs::path dir = CartellaImmagini();
         QApplication::processEvents();
         EXPECT_TRUE(w->grab().toImage().save(QString::fromStdString((dir / nome).string())));
     }
@@ -461,10 +460,17 @@ TEST_F(NavigazioneTest, ChartViewsCycleByTheAnalysesSwitchedOn) {
     }
     EXPECT_EQ(viste, (std::vector<int>{3, 4, 5, 6, 7, 2}));
     EXPECT_EQ(costruiti, 7);
-    // Every chart has the same frame.
-    const std::array<int32_t, 4> cornice = DrawingLimits();
-    w->sbScorriAbachi->click();
-    EXPECT_EQ(DrawingLimits(), cornice);
+    // Every chart's frame holds its 2.5 m square with 20 % more on the right,
+    // 10 % above and 5 % below (and what its texts need beyond).
+    for (int i = 0; i < 6; ++i) {
+        w->sbScorriAbachi->click();
+        const std::array<int32_t, 4>& l = DrawingLimits();
+        const cPointR mm = StatoVista().MargineMondo;
+        EXPECT_LE(l[0], -125 - mm.x) << w->M.Vista();
+        EXPECT_GE(l[1], 175 + mm.x) << w->M.Vista();
+        EXPECT_LE(l[2], -263 - mm.y) << w->M.Vista();
+        EXPECT_GE(l[3], 25 + mm.y) << w->M.Vista();
+    }
     // Settlements only: entered at 5, the previous title kept; 5..7, 5.
     w->sbPiantaSup->click();
     p.opzPortanza.calcoloPortanza = 0;
@@ -727,21 +733,32 @@ TEST_F(NavigazioneTest, SpiralPointsAndAMissedPickNeverIndexed) {
     EXPECT_EQ(m.Titolo("x"), "Cedimenti - vista sezione X-X []");
     m.Zoom.Vista = 8;
     EXPECT_EQ(m.Titolo("x"), "Cuneo di rottura fondazione [ ]");
-    EXPECT_DOUBLE_EQ(AngoloSpiraleLogaritmica(*p, 0, 1.0, 0.5, p->fondazioni[0]),
-                     AngoloSpiraleLogaritmica(*p, 0, 1.0, 0.5, p->fondazioni[0]));
+    // The spiral of "Plinto 1" (B 3, D 1.0) from a pole 1.0 above the base:
+    // r0 = sqrt(1.5^2 + 1^2) = 1.80278, theta0 0.5. With no foundation picked
+    // no result is read and phi counts as 0: the spiral is a circle whose
+    // depth -r0 sin(0.5 + t) reaches D = 1.0 only at t = pi + asin(1 / 1.80278)
+    // - 0.5 = 3.2296, past the searched range, so the search ends at pi.
+    // Picked, with its phi 30: r0 exp(t tan 30) sin(pi + 0.5 + t) = 1.0, solved
+    // by hand (bisection on [2, 3.14]) at t = 2.75489. The search stops within
+    // a thousandth.
+    EXPECT_NEAR(AngoloSpiraleLogaritmica(*p, 0, 1.0, 0.5, p->fondazioni[0]), M_PI, 1e-3);
+    p->fondazioneSelezionata = 0;
+    const double t = AngoloSpiraleLogaritmica(*p, 0, 1.0, 0.5, p->fondazioni[0]);
+    EXPECT_NEAR(t, 2.75489, 1e-3);
+    EXPECT_NEAR(1.80278 * std::exp(t * std::tan(M_PI / 6)) * std::sin(M_PI + 0.5 + t), 1.0, 0.01);
 }
 
-TEST_F(NavigazioneTest, ChartFrameIsOneRectangleWhateverTheData) {
+TEST_F(NavigazioneTest, ChartFrameHoldsTheSquareWithItsRoomWhateverTheData) {
     auto p = ProgettoFondazioniRisultati(FondazioniTipo());
     ModelloGrafica m(*p);
     cPointR lo, hi;
     for (int v = 2; v <= 7; ++v) {
         m.Zoom.Vista = v;
         IngombroAbaco(m).BoundingBox(&lo, &hi);
-        EXPECT_DOUBLE_EQ(lo.x, -1.25);
-        EXPECT_DOUBLE_EQ(lo.y, -2.6375);
-        EXPECT_DOUBLE_EQ(hi.x, 1.75);
-        EXPECT_DOUBLE_EQ(hi.y, 0.25);
+        EXPECT_LE(lo.x, -1.25);
+        EXPECT_LE(lo.y, -2.6375);
+        EXPECT_GE(hi.x, 1.75);
+        EXPECT_GE(hi.y, 0.25);
     }
     // View 2: x 1..3, y 1..9 (curve 2, point 2: 3 x 3): 2.5 m square.
     m.Zoom.Vista = 2;
@@ -758,6 +775,6 @@ TEST_F(NavigazioneTest, ChartFrameIsOneRectangleWhateverTheData) {
     p->risultati.abachi.griglie[0].clear();
     m.FattoriAbachi = {1.0, 1.0, 0.0};
     IngombroAbaco(m).BoundingBox(&lo, &hi);
-    EXPECT_DOUBLE_EQ(hi.x, 1.75);
+    EXPECT_GE(hi.x, 1.75);
     EXPECT_DOUBLE_EQ(m.FattoriAbachi[2], 0.0);
 }

@@ -21,6 +21,7 @@
 #include "graphics/ComandiGrafica.h"
 #include "support/FakeSinks.h"
 #include "support/FileContents.h"
+#include "support/Readers.h"
 #include "support/qt/ScriptedDialogs.h"
 
 namespace fs = std::filesystem;
@@ -60,6 +61,8 @@ using ExportTest = OutputTest;
 }  // namespace
 
 TEST_F(ExportTest, EveryFormatByItsExtensionFromTheProjectImagesFolder) {
+    RICHIEDI_LETTORE(MotivoSenzaEzdxf());
+    RICHIEDI_LETTORE(MotivoSenzaWmf2svg());
     Apri();
     TempDir progetto("output_export");
     StatusFileProgetto().SetPath((progetto.Path() / "lavoro.zrq").string());
@@ -88,7 +91,7 @@ TEST_F(ExportTest, EveryFormatByItsExtensionFromTheProjectImagesFolder) {
         for (size_t p = testo.find('\n'); p != std::string::npos; p = testo.find('\n', p + 1))
             ASSERT_TRUE(p > 0 && testo[p - 1] == '\r') << n << " at byte " << p;
     }
-    if (std::system("/usr/bin/python3 -c 'import ezdxf' >/dev/null 2>&1") == 0) {
+    {
         TempDir t("output_ezdxf");
         const std::string script = t / "leggi.py", out = t / "out.txt";
         std::ofstream(script) << "import sys, ezdxf\n"
@@ -108,14 +111,12 @@ TEST_F(ExportTest, EveryFormatByItsExtensionFromTheProjectImagesFolder) {
         EXPECT_NE(r.find("min -650 -650\n"), std::string::npos) << r;
         EXPECT_NE(r.find("max 1300 1250\n"), std::string::npos) << r;
         EXPECT_NE(r.find("closed 350,200 650,200 650,600 350,600"), std::string::npos) << r;
-    } else {
-        ADD_FAILURE() << "python3-ezdxf non installato";
     }
 
     // WMF: a placeable metafile whose SVG holds the footing filled in silver.
     const std::string wmf = (immagini / "p.wmf").string();
     EXPECT_EQ(Header(wmf, 4), std::string("\xD7\xCD\xC6\x9A", 4));
-    if (std::system("command -v wmf2svg >/dev/null 2>&1") == 0) {
+    {
         TempDir t("output_svg");
         const std::string svg = t / "p.svg";
         ASSERT_EQ(std::system(("wmf2svg -o '" + svg + "' '" + wmf + "' >/dev/null 2>&1").c_str()), 0);
@@ -123,8 +124,6 @@ TEST_F(ExportTest, EveryFormatByItsExtensionFromTheProjectImagesFolder) {
         const size_t rect = s.find("<rect ");
         ASSERT_NE(rect, std::string::npos) << s;
         EXPECT_NE(s.find("fill:silver", rect), std::string::npos) << s;
-    } else {
-        ADD_FAILURE() << "wmf2svg (libwmf-bin) non installato";
     }
 
     // BMP and JPEG: client size, silver at the footing's centre (5, 4) m.
@@ -142,6 +141,76 @@ TEST_F(ExportTest, EveryFormatByItsExtensionFromTheProjectImagesFolder) {
     }
     std::error_code ec;
     EXPECT_EQ(std::distance(fs::directory_iterator(immagini, ec), fs::directory_iterator()), 6);
+}
+
+TEST_F(ExportTest, RectangleWiderThanLongKeepsTheFrameThatHoldsItInTheDxfLimits) {
+    Apri();
+    // 4 x 3 m at (8, 5): the plan frame is that of the 3 x 4 rectangle the
+    // frame counts, box (0, 0)-(9.5, 7) grown by 6 m, plus the world margin.
+    cGeometriaSup& f = ProgettoCorrente().fondazioni[0];
+    f.forma = FORMA_RETTANGOLARE;
+    f.B = 4;
+    f.L = 3;
+    f.posizione = cPointR(8, 5);
+    TfrmGrafica* w = Finestra();
+    ASSERT_EQ(w->M.Vista(), 0);
+    EXPECT_EQ(DrawingLimits(), (std::array<int32_t, 4>{-650, 1600, -650, 1350}));
+    TempDir d("output_rettangolo");
+    SaveAnswers dlg;
+    dlg.answers.push_back({d / "r.dxf", 0});
+    w->btDxf->click();
+    if (std::system("/usr/bin/python3 -c 'import ezdxf' >/dev/null 2>&1") != 0) {
+        ADD_FAILURE() << "python3-ezdxf non installato";
+        return;
+    }
+    const std::string script = d / "leggi.py", out = d / "out.txt";
+    std::ofstream(script) << "import sys, ezdxf\n"
+                             "doc = ezdxf.readfile(sys.argv[1])\n"
+                             "with open(sys.argv[2], 'w') as f:\n"
+                             "    f.write('min %g %g\\n' % tuple(doc.header['$LIMMIN'])[:2])\n"
+                             "    f.write('max %g %g\\n' % tuple(doc.header['$LIMMAX'])[:2])\n"
+                             "    for e in doc.modelspace().query('POLYLINE'):\n"
+                             "        if e.is_closed:\n"
+                             "            f.write('closed ' + ' '.join('%g,%g' % (v.dxf.location.x, "
+                             "v.dxf.location.y) for v in e.vertices) + '\\n')\n";
+    ASSERT_EQ(std::system(("/usr/bin/python3 '" + script + "' '" + (d / "r.dxf") + "' '" + out + "'").c_str()), 0);
+    const std::string r = ReadFileText(out);
+    EXPECT_NE(r.find("min -650 -650\n"), std::string::npos) << r;
+    EXPECT_NE(r.find("max 1600 1350\n"), std::string::npos) << r;
+    // The footing as drawn, 4 m along x, inside those limits.
+    EXPECT_NE(r.find("closed 600,350 1000,350 1000,650 600,650"), std::string::npos) << r;
+}
+
+TEST_F(ExportTest, BitmapOfTheStratigraphySectionHoldsTheSoilLegendWhole) {
+    Apri();
+    ProgettoCorrente().opzGrafica.descrizioneTerreni = 1;
+    TfrmGrafica* w = Finestra();
+    w->M.SottoVista(3);
+    StatoVistaGrafica& s = StatoVista();
+    s.FaseSezione = 1;
+    s.DirezioneSezione = 1;
+    s.PuntoSezione = cPointR(5, 4);
+    s.PuntoSezione3D = cPoint3D(5, 4, 0);
+    w->M.ComputeViewExtents();
+    w->M.SelectFontsVista();
+    TempDir d("output_sezione");
+    SaveAnswers dlg;
+    dlg.answers.push_back({d / "s.bmp", 1});
+    w->btDxf->click();
+    QImage img;
+    ASSERT_TRUE(img.load(QString::fromStdString(d / "s.bmp")));
+    img.save(QString::fromStdString((fs::temp_directory_path() / "zorq_sezione_bmp.png").string()));
+    // The drawing area: the client less the side and bottom tool bars. The
+    // legend is drawn right of the section's right end, and nothing reaches
+    // the area's right edge.
+    const int destra = img.width() - w->LarghezzaDestra(), basso = img.height() - w->AltezzaBasso();
+    const int fine = D(static_cast<int>(100 * w->M.EstremiSezione[1].x), 0).x();
+    int legenda = 0;
+    for (int y = 0; y < basso; ++y) {
+        for (int x = fine + 3; x < destra; ++x) legenda += qGray(img.pixel(x, y)) < 128;
+        for (int x = destra - 4; x < destra; ++x) EXPECT_GT(qGray(img.pixel(x, y)), 200) << x << "," << y;
+    }
+    EXPECT_GT(legenda, 100);
 }
 
 TEST_F(ExportTest, BareNameTakesTheChosenFilterAndCancelWritesNothing) {

@@ -16,6 +16,8 @@
 #include "graphics/PaginaLayout.h"
 #include "platform/PrintDialogs.h"
 #include "support/FakeSinks.h"
+#include "support/Readers.h"
+#include "support/TestImages.h"
 
 namespace fs = std::filesystem;
 using namespace output;
@@ -135,6 +137,7 @@ protected:
 }  // namespace
 
 TEST_F(PrintTest, PageRangeOfAThreePageLayoutWithCaptionsAndTheFootingWherePlaced) {
+    RICHIEDI_LETTORE(MotivoSenzaPoppler());
     Apri();
     TfrmGrafica* w = Finestra();
     IMPAGINATORE& imp = Impaginatore();
@@ -170,13 +173,14 @@ TEST_F(PrintTest, PageRangeOfAThreePageLayoutWithCaptionsAndTheFootingWherePlace
     // (700 + 420, -1300 + 300) on the page; outside it the paper's white.
     const QImage foglio = Foglio(d, dlg.pdf, 1);
     ASSERT_FALSE(foglio.isNull());
-    foglio.save(QString::fromStdString((fs::temp_directory_path() / "zorq_stampa_pagina.png").string()));
+    foglio.save(QString::fromStdString((CartellaImmagini() / "zorq_stampa_pagina.png").string()));
     EXPECT_TRUE(Argento(foglio.pixel(Pixel(1120, -1000)), 10)) << std::hex << foglio.pixel(Pixel(1120, -1000));
     EXPECT_EQ(qGray(foglio.pixel(Pixel(1500, -1000))), 255);
     EXPECT_EQ(qGray(foglio.pixel(Pixel(1120, -400))), 255);
 }
 
 TEST_F(PrintTest, CaptionsOnlyPageTakesItsOwnSheetAndEmptyPagesNone) {
+    RICHIEDI_LETTORE(MotivoSenzaPoppler());
     Apri();
     TfrmGrafica* w = Finestra();
     IMPAGINATORE& imp = Impaginatore();
@@ -200,7 +204,47 @@ TEST_F(PrintTest, CaptionsOnlyPageTakesItsOwnSheetAndEmptyPagesNone) {
     }
 }
 
+TEST_F(PrintTest, RangesThatStartOrEndOnEmptyPagesMakeOnlyTheSheetsTheyCount) {
+    Apri();
+    TfrmGrafica* w = Finestra();
+    IMPAGINATORE& imp = Impaginatore();
+    // Drawings on pages 1 and 3 of the layout, page 2 empty.
+    imp.Add(Pianta(0, 700, -1300));
+    imp.Add(Pianta(2, 700, -1300));
+    imp.CountPages();
+    ASSERT_EQ(imp.NumeroPagine, 3);
+    struct Caso {
+        int from, to;  // 1-based range; 0: the whole layout
+        int fogli;
+    };
+    const Caso casi[] = {{2, 3, 1}, {1, 2, 1}, {2, 2, 0}, {0, 0, 2}};
+    TempDir d("output_intervalli");
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(std::to_string(k.from) + "-" + std::to_string(k.to));
+        PrintAnswers dlg;
+        dlg.pdf = d / ("fogli" + std::to_string(k.from) + std::to_string(k.to) + ".pdf");
+        dlg.from = k.from;
+        dlg.to = k.to;
+        ScriptedMessageSink msg;
+        EXPECT_EQ(w->PrintImpaginazione(imp, printer_), k.fogli);
+        EXPECT_TRUE(msg.asked.empty()) << msg.Texts();
+        if (k.fogli == 0) {
+            // Nothing to print: no document at all, not a blank sheet.
+            EXPECT_FALSE(fs::exists(dlg.pdf));
+            continue;
+        }
+        ASSERT_EQ(PaginePdf(dlg.pdf), k.fogli);
+        // Every sheet carries its footing.
+        for (int f = 1; f <= k.fogli; ++f) {
+            const QImage foglio = Foglio(d, dlg.pdf, f);
+            ASSERT_FALSE(foglio.isNull());
+            EXPECT_TRUE(Argento(foglio.pixel(Pixel(1120, -1000)), 10)) << f;
+        }
+    }
+}
+
 TEST_F(PrintTest, EachDrawingPrintsWithItsOwnCombinationAndTheWindowKeepsItsOwn) {
+    RICHIEDI_LETTORE(MotivoSenzaPoppler());
     Apri();
     TfrmGrafica* w = Finestra();
     RegistraPittoreVista(9, [](ModelloGrafica& m, QZ_Dxf* dev) {
@@ -224,6 +268,7 @@ TEST_F(PrintTest, EachDrawingPrintsWithItsOwnCombinationAndTheWindowKeepsItsOwn)
 }
 
 TEST_F(PrintTest, NoPagesOrCancelPrintNothingAndAStopEndsAfterThePageInHand) {
+    RICHIEDI_LETTORE(MotivoSenzaPoppler());
     Apri();
     TfrmGrafica* w = Finestra();
     IMPAGINATORE& imp = Impaginatore();

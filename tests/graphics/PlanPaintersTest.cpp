@@ -18,6 +18,7 @@
 #include "support/FakeSinks.h"
 #include "support/FileContents.h"
 #include "support/TempDir.h"
+#include "support/Readers.h"
 
 using namespace grafica;
 
@@ -82,6 +83,12 @@ TEST_F(PlanPaintersTest, EmbankmentPlanHasNoNumbers) {
     auto p = Nuovo(MODO_RILEVATO);
     auto m = Modello(*p);
     DrawPianta(*m, &dev, 1);
+    // The embankment's footprint is drawn (grey, dotted), with no number.
+    const auto poligoni = Di(CanvasItem::Polygon);
+    ASSERT_EQ(poligoni.size(), 1u);
+    EXPECT_EQ(poligoni[0]->pen.color, clGray);
+    EXPECT_EQ(poligoni[0]->pen.style, psDot);
+    EXPECT_EQ(poligoni[0]->points.size(), 4u);
     EXPECT_TRUE(Di(CanvasItem::Text).empty());
 }
 
@@ -381,7 +388,7 @@ TEST_F(PlanPaintersTest, PlanReadBackFromADxfPass) {
     DrawOutputMode = kept;
     const std::string testo = ReadFileText(file);
     EXPECT_NE(testo.find("TEXT"), std::string::npos);
-    if (std::system("/usr/bin/python3 -c 'import ezdxf' >/dev/null 2>&1") != 0) GTEST_SKIP() << "python3-ezdxf non installato";
+    RICHIEDI_LETTORE(MotivoSenzaEzdxf());
     const std::string script = d / "leggi.py", out = d / "out.txt";
     std::ofstream(script) << "import sys\n"
                              "from ezdxf import recover\n"

@@ -26,6 +26,7 @@
 #include "graphics/QzDxf.h"
 #include "platform/PrintDialogs.h"
 #include "support/FakeSinks.h"
+#include "support/TestImages.h"
 
 namespace fs = std::filesystem;
 using namespace grafica;
@@ -102,10 +103,7 @@ private:
 std::string Testo(QLabel* l) { return l->text().toStdString(); }
 
 fs::path Uscita(const std::string& nome) {
-    fs::path dir = fs::path(ZORQ_SOURCE_DIR) / "build" / "immagini";
-    std::error_code ec;
-    fs::create_directories(dir, ec);
-    if (ec) dir = fs::temp_directory_path();
+    fs::path dir = CartellaImmagini();
     return dir / nome;
 }
 }  // namespace

@@ -15,6 +15,7 @@
 #include "support/FakeSinks.h"
 #include "support/FileContents.h"
 #include "support/TempDir.h"
+#include "support/Readers.h"
 
 namespace fs = std::filesystem;
 
@@ -121,8 +122,7 @@ TEST(QzDxfTest, ScriptedPassWritesExactlyTheEntities) {
     EXPECT_EQ(CurrentDxfLayer, 3);
 
     // A real reader finds the same entities on the same layers.
-    if (std::system((Python() + " -c 'import ezdxf' >/dev/null 2>&1").c_str()) != 0)
-        GTEST_SKIP() << "python3-ezdxf non installato";
+    RICHIEDI_LETTORE(MotivoSenzaEzdxf());
     fs::path script = tmp.dir / "read.py", out = tmp.dir / "out.txt";
     std::ofstream(script) << "import sys, ezdxf\n"
                              "from ezdxf import recover\n"
@@ -257,7 +257,7 @@ TEST(QzDxfTest, ConstructionResetsTheLayer) {
 }
 
 TEST(QzDxfTest, ScriptedPassOnTheMetafileReadsBackWithTheSameShapes) {
-    if (std::system("command -v wmf2svg >/dev/null 2>&1") != 0) GTEST_SKIP() << "wmf2svg (libwmf-bin) non installato";
+    RICHIEDI_LETTORE(MotivoSenzaWmf2svg());
     DxfFolder tmp;
     WmfCanvas wmf(400, 300);
     RecordingCanvas rec;

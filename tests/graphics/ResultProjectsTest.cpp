@@ -41,8 +41,8 @@ TEST_F(ResultProjectsTest, EveryProjectOpensWithItsResultsAndSavesTheSameBytes) 
              EXPECT_EQ(p.strati[0].metodoCedimento, 2);
              EXPECT_FALSE(p.risultati.sup[0].elastico.empty());
              EXPECT_EQ(p.cpt.Count(), 3);
-             EXPECT_DOUBLE_EQ(p.vistaTensioni.profonditaBulbo, 8);
-             EXPECT_DOUBLE_EQ(p.vistaTensioni.puntoSezione.x, 5);
+             EXPECT_DOUBLE_EQ(p.vistaTensioni.LimitiProfondita.y, 8);
+             EXPECT_DOUBLE_EQ(p.statoTensioni.LimitiVistaTensioni[2].y, 8);
              // Chart 3 (view 4): 3 curves of 3 points, curve 1 point 2 = (3, 4 * 2 * 3).
              ASSERT_EQ(p.risultati.abachi.griglie[3].size(), 3u);
              EXPECT_DOUBLE_EQ(p.risultati.abachi.griglie[3][1][2].y, 24);
@@ -64,6 +64,16 @@ TEST_F(ResultProjectsTest, EveryProjectOpensWithItsResultsAndSavesTheSameBytes) 
              EXPECT_DOUBLE_EQ(palo.risultati[2].N, 140000);
              EXPECT_DOUBLE_EQ(palo.risultatiTerreno[0].capacita1, 40000);
              EXPECT_DOUBLE_EQ(palo.risultatiTerreno[1].nodi.Valore(0, 0, 3), 6000);
+             // The load-settlement curves in the order the chart, the value
+             // tables and the report read them: settlement w then load N;
+             // load H, an unused value, head displacement u.
+             const RISULTATO_PALO_TERRENO& t = palo.risultatiTerreno[0];
+             ASSERT_EQ(t.curvaVerticale.size(), 3u);
+             EXPECT_DOUBLE_EQ(t.curvaVerticale[2].x, 0.8);
+             EXPECT_DOUBLE_EQ(t.curvaVerticale[2].y, 100000);
+             ASSERT_EQ(t.curvaOrizzontale.size(), 2u);
+             EXPECT_DOUBLE_EQ(t.curvaOrizzontale[1].x, 5000);
+             EXPECT_DOUBLE_EQ(t.curvaOrizzontale[1].z, 0.5);
              EXPECT_EQ(p.cpt.Count(), 3);
              EXPECT_DOUBLE_EQ(p.risultati.inviluppo.inviluppo.maxSforzoNormale, 105000);
          }},
@@ -88,6 +98,10 @@ TEST_F(ResultProjectsTest, EveryProjectOpensWithItsResultsAndSavesTheSameBytes) 
         EXPECT_TRUE(msg.asked.empty()) << msg.Texts();
         EXPECT_EQ(letto->datiProgetto.analisiEseguita, 1);
         c.verifica(*letto);
+        // Pile results come back value for value, the curves included.
+        ASSERT_EQ(letto->risultati.pali.size(), p->risultati.pali.size());
+        for (size_t i = 0; i < p->risultati.pali.size(); ++i)
+            EXPECT_TRUE(letto->risultati.pali[i]->risultatiTerreno == p->risultati.pali[i]->risultatiTerreno) << i;
         // Saved again as opened: the same bytes.
         auto ancora = SalvaERileggi(*letto, d.Path().string());
         ASSERT_NE(ancora, nullptr);

@@ -18,6 +18,8 @@
 #include "platform/WmfCanvas.h"
 #include "support/FileContents.h"
 #include "support/TempDir.h"
+#include "support/Readers.h"
+#include "support/TestImages.h"
 
 namespace fs = std::filesystem;
 
@@ -130,8 +132,7 @@ TEST(SampleDrawingTest, ImagePaintsWhereTheRecordingSaysAndLooksRight) {
         QZ_Dxf d(&c);
         DrawSample(d);
     }
-    fs::path out = fs::path(ZORQ_SOURCE_DIR) / "build" / "sample_drawing.png";
-    if (!fs::is_directory(out.parent_path())) out = fs::temp_directory_path() / "sample_drawing.png";
+    const fs::path out = CartellaImmagini() / "sample_drawing.png";
     img.save(QString::fromStdString(out.string()));
 
     RecordingCanvas rec;
@@ -163,7 +164,7 @@ TEST(SampleDrawingTest, ImagePaintsWhereTheRecordingSaysAndLooksRight) {
 }
 
 TEST(SampleDrawingTest, MetafileOfTheSampleReadsBackWithTheSameShapes) {
-    if (std::system("command -v wmf2svg >/dev/null 2>&1") != 0) GTEST_SKIP() << "wmf2svg (libwmf-bin) non installato";
+    RICHIEDI_LETTORE(MotivoSenzaWmf2svg());
     DisplayUnitIndex = DefaultDisplayUnits;
     WmfCanvas wmf(W, H);
     Map(wmf);
@@ -191,8 +192,8 @@ TEST(SampleDrawingTest, MetafileOfTheSampleReadsBackWithTheSameShapes) {
 
 TEST(SampleDrawingTest, DxfOfTheSampleReadsBackWithTheSameEntities) {
     std::string py = fs::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
-    if (std::system((py + " -c 'import ezdxf' >/dev/null 2>&1").c_str()) != 0)
-        GTEST_SKIP() << "python3-ezdxf non installato";
+    RICHIEDI_LETTORE(std::system((py + " -c 'import ezdxf' >/dev/null 2>&1").c_str()) != 0 ? MotivoSenzaEzdxf()
+                                                                                            : std::string());
     DisplayUnitIndex = DefaultDisplayUnits;
     SetDxfLayers();
     TempDir tmp("sample_dxf");

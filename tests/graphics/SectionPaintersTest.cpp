@@ -8,9 +8,11 @@
 #include <cstdlib>
 #include <fstream>
 #include <numbers>
+#include <set>
 
 #include "GraficaFixture.h"
 #include "core/DxfHeader.h"
+#include "core/LogFont.h"
 #include "graphics/DrawUtility.h"
 #include "graphics/FailureMechanism.h"
 #include "graphics/PressureSections.h"
@@ -18,6 +20,7 @@
 #include "graphics/SectionPainters.h"
 #include "platform/RecordingCanvas.h"
 #include "support/FileContents.h"
+#include "support/Readers.h"
 #include "support/TempDir.h"
 
 using namespace grafica;
@@ -74,6 +77,49 @@ protected:
 };
 
 // ---------------------------------------------------------------- sections
+
+TEST_F(SezioniTest, SoilLegendsOfTheSectionsAndColumnsStayInsideTheFittedFrame) {
+    // The legends stand right of the section's right end (of the third
+    // column): the fit holds them whole, in the view's own font and in a
+    // much larger one; without legends the frame is the section's own.
+    struct Caso {
+        int sottoVista;  // 2 columns, 3 section X-X, 4 section Y-Y
+        int punti;       // font of the view's entry, 0: the table's
+    };
+    const Caso casi[] = {{3, 0}, {4, 0}, {2, 0}, {3, 36}, {4, 36}, {2, 36}};
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.sottoVista * 100 + k.punti);
+        auto p = Nuovo();
+        Strati(*p, {{-1.5, -2, -2.5}, {-4, -4.5, -5}, {-8, -8, -9}});
+        TrePlinti(*p);
+        p->opzGrafica.descrizioneTerreni = 1;
+        ModelloGrafica m(*p);
+        m.Costruisci();
+        if (k.punti) p->fontViste.Get(1, k.sottoVista)->font1.lfHeight = HeightFromPoints(k.punti);
+        if (k.sottoVista == 2) m.SottoVista(2);
+        else Sezione(m, k.sottoVista == 3 ? 1 : 2, cPointR(6, 2));
+        m.SelectFontsVista();
+        MisuraQtCanvas q;
+        QZ_Dxf d(&q);
+        DrawVista(m, &d);
+        // The legends: the texts right of the section's right end, or of the
+        // third column at 11 m.
+        const int destra = k.sottoVista == 2 ? 1100 : static_cast<int>(100 * m.EstremiSezione[1].x);
+        RecordingCanvas legende;
+        for (const CanvasItem& i : q.items)
+            if (i.kind == CanvasItem::Text && i.points[0].x > destra) legende.items.push_back(i);
+        int sabbia = 0;
+        for (const CanvasItem* t : legende.Texts()) sabbia += t->text == "Sabbia";
+        EXPECT_EQ(sabbia, 2);
+        EXPECT_GE(legende.items.size(), 12u);
+        EXPECT_EQ(TestiFuoriDai(legende, DrawingLimits()), std::vector<std::string>{});
+        const std::array<int32_t, 4> conLegende = DrawingLimits();
+        p->opzGrafica.descrizioneTerreni = 0;
+        m.ComputeViewExtents();
+        EXPECT_LT(DrawingLimits()[1], conLegende[1]);
+        EXPECT_EQ(DrawingLimits()[0], conLegende[0]);
+    }
+}
 
 TEST_F(SezioniTest, HorizontalStrataShowTheirThicknessesAtBothEndsAndAtThePoint) {
     auto p = Nuovo();
@@ -352,7 +398,7 @@ protected:
     std::unique_ptr<ModelloGrafica> m;
     void Prepara(int vista = 9) {
         p->datiProgetto.analisiEseguita = 1;
-        p->vistaTensioni.scala = 10000;
+        p->statoTensioni.tensioneRiferimento = 10000;
         p->opzTensioni.scala = 150;
         m = Modello(*p);
         m->Zoom.Vista = vista;
@@ -398,7 +444,7 @@ TEST_F(PressioniTest, TrapezoidTriangleAndFootingsBesideTheLine) {
     for (double rif : {0.0, std::nan(""), -5.0}) {
         c.items.clear();
         p->fondazioni[0].carichi[0] = Carico(24000, 0.2, 0);
-        p->vistaTensioni.scala = rif;
+        p->statoTensioni.tensioneRiferimento = rif;
         DrawSolidoPressioneSezione(*m, &dev);
         d = Diagrammi();
         ASSERT_EQ(d.size(), 1u) << rif;
@@ -583,7 +629,7 @@ TEST_F(SezioniTest, SectionReadBackFromItsDxf) {
     dev.LineR(cPointR(0, 0), cPointR(1, 1), 100);
     ASSERT_TRUE(CloseDxf(&dev));
     DrawOutputMode = kept;
-    if (std::system("/usr/bin/python3 -c 'import ezdxf' >/dev/null 2>&1") != 0) GTEST_SKIP() << "python3-ezdxf non installato";
+    RICHIEDI_LETTORE(MotivoSenzaEzdxf());
     const std::string script = d / "leggi.py", out = d / "out.txt";
     std::ofstream(script) << "import sys, ezdxf\n"
                              "doc = ezdxf.readfile(sys.argv[1])\n"
@@ -603,9 +649,11 @@ TEST_F(SezioniTest, SectionReadBackFromItsDxf) {
 
 #include <QApplication>
 #include <QImage>
+#include <QToolButton>
 #include <filesystem>
 
 #include "graphics/FrmGrafica.h"
+#include "support/TestImages.h"
 
 namespace {
 TEST_F(SezioniTest, WindowRendersSectionsMechanismAndPressures) {
@@ -615,16 +663,13 @@ TEST_F(SezioniTest, WindowRendersSectionsMechanismAndPressures) {
     p->fondazioni[1].carichi[0] = Carico(60000, 0.45, 0.1);
     Risultati(*p, 30, std::sqrt(3.0));
     p->opzPortanza.metodo = 2;
-    p->vistaTensioni.scala = 10000;
+    p->statoTensioni.tensioneRiferimento = 10000;
     p->opzTensioni.scala = 150;
     p->opzGrafica.quotaStrati = 1;
     p->opzGrafica.descrizioneTerreni = 1;
     p->fondazioneSelezionata = 1;
     namespace fs = std::filesystem;
-    fs::path dir = fs::path(ZORQ_SOURCE_DIR) / "build" / "immagini";
-    std::error_code ec;
-    fs::create_directories(dir, ec);
-    if (ec) dir = fs::temp_directory_path();
+    fs::path dir = CartellaImmagini();
     auto* w = new TfrmGrafica(*p);
     w->resize(1000, 650);
     const struct {
@@ -661,31 +706,50 @@ TEST_F(SezioniTest, WindowRendersSectionsMechanismAndPressures) {
 }  // namespace
 
 namespace {
+// The window in the pressure view of an embankment, as the user sees it: the
+// view's button down, its title, and a pressure diagram under the embankment
+// that grows with the load on it.
 TEST_F(SezioniTest, WindowRendersTheEmbankmentPressures) {
     auto p = Nuovo(MODO_RILEVATO);
     p->rilevato.AggiornaPesoProprio(p->terreni);
-    cCarico q = Carico(30000, 0, 0, 0);
+    cCarico q = Carico(120000, 0, 0, 0);
     p->rilevato.carichi.Add(q);
     p->datiProgetto.analisiEseguita = 1;
-    p->vistaTensioni.scala = 10000;
+    p->statoTensioni.tensioneRiferimento = 10000;
     p->opzTensioni.scala = 150;
-    auto* w = new TfrmGrafica(*p);
-    w->resize(1000, 650);
-    w->M.Zoom.Vista = 9;
-    StatoVista().FaseSezione = 1;
-    StatoVista().DirezioneSezione = 1;
-    StatoVista().PuntoSezione3D = cPoint3D(0, 0, 0);
-    w->M.ComputeViewExtents();
-    w->show();
-    QApplication::processEvents();
-    const QImage img = w->grab().toImage();
-    namespace fs = std::filesystem;
-    fs::path dir = fs::path(ZORQ_SOURCE_DIR) / "build" / "immagini";
-    std::error_code ec;
-    fs::create_directories(dir, ec);
-    if (ec) dir = fs::temp_directory_path();
-    EXPECT_TRUE(img.save(QString::fromStdString((dir / "pressioni_rilevato.png").string())));
-    w->close();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // Pixels of the drawing area other than the background and the soil fills.
+    auto disegnati = [&](const char* nome) {
+        auto* w = new TfrmGrafica(*p);
+        w->resize(1000, 650);
+        w->M.Zoom.Vista = 9;
+        StatoVista().FaseSezione = 1;
+        StatoVista().DirezioneSezione = 1;
+        StatoVista().PuntoSezione3D = cPoint3D(0, 0, 0);
+        w->M.ComputeViewExtents();
+        w->AggiornaTitoloGrafica();
+        w->show();
+        QApplication::processEvents();
+        const QImage img = w->grab().toImage();
+        EXPECT_TRUE(img.save(QString::fromStdString((CartellaImmagini() / nome).string())));
+        EXPECT_TRUE(w->sbSolidoPress->isChecked());
+        EXPECT_FALSE(w->sbPiantaSup->isChecked());
+        EXPECT_EQ(w->windowTitle().toStdString(), "Solido delle pressioni - sezione X-X [y = 0.00 m]");
+        const QRect area(0, 0, img.width() - w->LarghezzaDestra(), img.height() - w->AltezzaBasso());
+        const std::set<QRgb> fondo = {QColor(Qt::white).rgb(), QColor(0xFF, 0xC0, 0x80).rgb(),
+                                      QColor(0xC0, 0xFF, 0xC0).rgb()};
+        int n = 0;
+        for (int y = area.top(); y < area.bottom(); ++y)
+            for (int x = area.left(); x < area.right(); ++x) n += !fondo.count(img.pixel(x, y));
+        w->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return n;
+    };
+    const int carico = disegnati("pressioni_rilevato.png");
+    p->rilevato.carichi.Clear();
+    const int scarico = disegnati("pressioni_rilevato_scarico.png");
+    // The soils and the embankment's own weight draw alike; the load deepens
+    // the pressure diagram (1.808 instead of 0.540 kg/cm2 under the crest).
+    EXPECT_GT(scarico, 1000);
+    EXPECT_GT(carico, scarico + scarico / 10) << carico << " drawn pixels with the load, " << scarico << " without";
 }
 }  // namespace

@@ -504,8 +504,8 @@ void AggiungiRisultati(Progetto& p) {
         }
         AllocaCedimenti(p.risultati.sup, dp.nFondazioni, 1, MetodiCedimentoUsati(p.opzCedimenti, p.strati),
                         p.cpt.Count());
-        p.vistaTensioni.scala = 2.5;
-        p.vistaTensioni.profonditaBulbo = VISTATENSIONI::BulboNonCalcolato;
+        p.vistaTensioni.tensioneRiferimento = 2.5;
+        p.vistaTensioni.tensioneLimiteBulbo = VISTATENSIONI::BulboNonCalcolato;
     }
     ErroriAnalisi().ClearErrori();
     ErroriAnalisi().AddErrore(1158, TIPO_ERRORE_VERIFICA, 0, 1);

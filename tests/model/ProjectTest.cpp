@@ -106,7 +106,13 @@ TEST(Project, StartValuesBeforeAnyReset) {
     EXPECT_EQ(p->opzBulbo.ncliv, 0);
     EXPECT_EQ(p->terrenoDefault.colore, 0x008000);
     EXPECT_TRUE(p->fondazioni.empty());
-    EXPECT_EQ(&ProgettoCorrente(), &ProgettoCorrente());
+    // One current project for the process: a change made through one call is
+    // read through the next.
+    Progetto& corrente = ProgettoCorrente();
+    const int32_t normativa = corrente.datiProgetto.normativa;
+    corrente.datiProgetto.normativa = normativa + 7;
+    EXPECT_EQ(ProgettoCorrente().datiProgetto.normativa, normativa + 7);
+    corrente.datiProgetto.normativa = normativa;
 }
 
 TEST(Project, EmbankmentResetKeepingTheStratigraphy) {

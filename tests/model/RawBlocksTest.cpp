@@ -92,10 +92,10 @@ TEST(RawBlocks, ViewFontsEntryLayoutAndReset) {
 TEST(RawBlocks, StressViewState) {
     VISTATENSIONI v;
     EXPECT_EQ(BytesOf(v), std::vector<uint8_t>(64, 0));
-    v.scala = 2.0;
-    v.profonditaBulbo = VISTATENSIONI::BulboNonCalcolato;
-    v.sezione2 = cPointR(3, 4);
-    v.puntoSezione = cPointR(-1, 0.5);
+    v.tensioneRiferimento = 2.0;
+    v.tensioneLimiteBulbo = VISTATENSIONI::BulboNonCalcolato;
+    v.LimitiCalcoloY = cPointR(3, 4);
+    v.LimitiProfondita = cPointR(-1, 0.5);
     auto b = BytesOf(v);
     ASSERT_EQ(b.size(), 64u);
     EXPECT_DOUBLE_EQ(DoubleAt(b, 8), 1e10);

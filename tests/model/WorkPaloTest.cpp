@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
+#include <utility>
 
 #include "RoundTrip.h"
 #include "model/Combination.h"
@@ -56,8 +58,8 @@ void Riempi(cWorkPalo& p) {
             for (size_t i = 0; i < s.size(); ++i) s[i] = static_cast<double>(i) + 0.5 * static_cast<double>(c);
         auto& t = p.risultatiTerreno[c];
         t.capacita1 = 50;
-        t.curvaOrizzontale = {{1, 2, 3}, {4, 5, 6}};
-        t.curvaVerticale = {{7, 8}};
+        t.curvaOrizzontale = {{1000, 2, 0.3}, {4000, 5, 0.6}};  // H, -, u
+        t.curvaVerticale = {{0.7, 8000}, {1.1, 9000}};          // w, N
         for (auto& s : t.nodi.slot) s.assign(s.size(), -1.0 * static_cast<double>(c));
     }
 }
@@ -77,7 +79,7 @@ TEST(WorkPalo, CurrentFormRoundTripsByteForByte) {
         auto bytes = w.Take();
         int d = dir == 1 ? 2 : 1;
         size_t attesi = 480 + 2 * 12 + 5 * 8 + 4 + 8 + 4 + 16 +
-                        2 * (120 + 5 * 5 * 8 * d + 16 + 8 + 2 * 24 + 16 + 5 * 5 * 8 * d) + 8;
+                        2 * (120 + 5 * 5 * 8 * d + 16 + 8 + 2 * 24 + 2 * 16 + 5 * 5 * 8 * d) + 8;
         ASSERT_EQ(bytes.size(), attesi);
         EXPECT_EQ(Int32At(bytes, 300), 12);  // the reinforcement block after 300 bytes of image
 
@@ -89,9 +91,48 @@ TEST(WorkPalo, CurrentFormRoundTripsByteForByte) {
         EXPECT_EQ(g.P().formaCorrente, 1);
         EXPECT_EQ(g.P().risultati[1].nodi.nDir, d);
         EXPECT_EQ(g.P().Descrittore(1), (DESCRITTORE_COMBINAZIONE{COMB_A2, 1, 1}));
+        EXPECT_EQ(g.P().risultatiTerreno, f.P().risultatiTerreno);
         BinaryWriter again;
         g.P().Write(again);
         EXPECT_EQ(again.Bytes(), bytes);
+    }
+}
+
+// The equality the save-and-reopen checks rely on sees the values of the
+// load-settlement curves, not only how many points they have.
+TEST(WorkPalo, SoilResultEqualityComparesTheCurveValues) {
+    PaloDiProva f(1);
+    Riempi(f.P());
+    BinaryWriter w;
+    f.P().Write(w);
+    PaloDiProva g(0);
+    BinaryReader r(w.Bytes());
+    g.P().Read(r, DataRisultatiPaliCorrente, 0, 4, 20190122);
+    const RISULTATO_PALO_TERRENO letto = g.P().risultatiTerreno[0];
+    ASSERT_EQ(letto, f.P().risultatiTerreno[0]);
+    EXPECT_EQ(letto.curvaVerticale[1].x, 1.1);
+    EXPECT_EQ(letto.curvaVerticale[1].y, 9000);
+    EXPECT_EQ(letto.curvaOrizzontale[1].z, 0.6);
+
+    const struct {
+        const char* cosa;
+        std::function<void(RISULTATO_PALO_TERRENO&)> cambia;
+    } casi[] = {
+        {"vertical point with w and N swapped",
+         [](RISULTATO_PALO_TERRENO& t) { std::swap(t.curvaVerticale[0].x, t.curvaVerticale[0].y); }},
+        {"horizontal record with u in the second slot",
+         [](RISULTATO_PALO_TERRENO& t) { std::swap(t.curvaOrizzontale[1].y, t.curvaOrizzontale[1].z); }},
+        {"one settlement changed", [](RISULTATO_PALO_TERRENO& t) { t.curvaVerticale[1].x += 1e-9; }},
+        {"one horizontal load changed", [](RISULTATO_PALO_TERRENO& t) { t.curvaOrizzontale[0].x = -1000; }},
+        {"the value no reader uses changed", [](RISULTATO_PALO_TERRENO& t) { t.curvaOrizzontale[0].y = 0; }},
+        {"the two vertical points in the other order",
+         [](RISULTATO_PALO_TERRENO& t) { std::swap(t.curvaVerticale[0], t.curvaVerticale[1]); }},
+        {"one vertical point fewer", [](RISULTATO_PALO_TERRENO& t) { t.curvaVerticale.pop_back(); }},
+    };
+    for (const auto& c : casi) {
+        RISULTATO_PALO_TERRENO altro = letto;
+        c.cambia(altro);
+        EXPECT_FALSE(altro == letto) << c.cosa;
     }
 }
 
@@ -246,11 +287,11 @@ TEST(WorkPalo, TruncatedOrForeignBytesAreReadErrors) {
 TEST(WorkPalo, SafetyFactorsAtTheirLimits) {
     RISULTATO_PALO r;
     r.coppie[3] = {400, 300};
-    EXPECT_EQ(r.PortanzaProgetto(), 400);
+    EXPECT_EQ(r.PortanzaProgetto(), 300);
     r.N = 0.004;
     EXPECT_EQ(r.FattoreSicurezza(), 1000);
     r.N = -200;
-    EXPECT_EQ(r.FattoreSicurezza(), 2);
+    EXPECT_EQ(r.FattoreSicurezza(), 1.5);
 
     PaloDiProva f(3, 4, 1, 4);
     cWorkPalo& p = f.P();
@@ -302,7 +343,8 @@ TEST(WorkPalo, SectionAtDepthAndQuantityExtremes) {
     p.armatura.diametroFerriInf = 20;
     p.armatura.profonditaCambio = 4;
     EXPECT_NEAR(p.AreaArmatura(3.99), 10 * 3.14159265358979, 1e-9);
-    EXPECT_NEAR(p.AreaArmatura(4), 5 * 3.14159265358979, 1e-9);
+    EXPECT_NEAR(p.AreaArmatura(4), 10 * 3.14159265358979, 1e-9);  // at the split: the upper bars
+    EXPECT_NEAR(p.AreaArmatura(4.01), 5 * 3.14159265358979, 1e-9);
     p.UniformaArmatura();
     EXPECT_EQ(p.armatura.nFerriSup, 5);
 
@@ -445,4 +487,42 @@ TEST(WorkPalo, ServiceStressLimitsByCombinationType) {
     p.TensioniAmmissibiliSLE(2, c, s);  // not a service type: untouched
     EXPECT_EQ(c, -1);
     EXPECT_EQ(s, -1);
+}
+
+TEST(WorkPalo, DesignBearingIsTheSmallerValueAndAnUnfilledFieldIsNoCapacity) {
+    struct Caso {
+        double media, minima, N, Pd, eta;
+    };
+    const Caso casi[] = {
+        {1200, 1180, 1190, 1180, 1180.0 / 1190.0},  // fails: the larger value would pass
+        {1180, 1200, 1190, 1180, 1180.0 / 1190.0},
+        {1500, 0, 1000, 1500, 1.5},      // design codes 0 and 1: only the mean field is filled
+        {0, 900, 1000, 900, 0.9},
+        {0, 0, 1000, 0, 0},
+        {150000, 130000, 65000, 130000, 2},
+    };
+    for (const Caso& c : casi) {
+        RISULTATO_PALO r;
+        r.coppie[3] = {c.media, c.minima};
+        r.N = c.N;
+        EXPECT_EQ(r.PortanzaProgetto(), c.Pd) << c.media << " " << c.minima;
+        EXPECT_NEAR(r.FattoreSicurezza(), c.eta, 1e-12) << c.media << " " << c.minima;
+    }
+}
+
+TEST(WorkPalo, ANodeAtTheSplitDepthBelongsToTheUpperStretch) {
+    ARMATURA_PALO a;
+    a.profonditaCambio = 6;
+    struct Caso {
+        double profondita;
+        bool inferiore;
+    };
+    // Node 50 of a 12 m pile in 100 elements, summed in m and in cm.
+    const double nodoM = 50 * (12.0 / 100), nodoCm = 50 * (1200.0 / 100) / 100;
+    for (const Caso& c : {Caso{0, false}, Caso{5.99, false}, Caso{6, false}, Caso{nodoM, false},
+                          Caso{nodoCm, false}, Caso{6 + 1e-9, false}, Caso{6.001, true}, Caso{12, true},
+                          Caso{-6, false}, Caso{-6.12, true}})
+        EXPECT_EQ(a.TrattoInferiore(c.profondita), c.inferiore) << c.profondita;
+    a.profonditaCambio = 0;  // one stretch
+    EXPECT_FALSE(a.TrattoInferiore(12));
 }

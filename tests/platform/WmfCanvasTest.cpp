@@ -11,6 +11,7 @@
 #include "support/FakeSinks.h"
 #include "support/FileContents.h"
 #include "support/TempDir.h"
+#include "support/Readers.h"
 
 namespace {
 int Count(const std::string& s, const std::string& what) {
@@ -49,7 +50,7 @@ TEST(WmfCanvasTest, HeaderIsPlaceableWithChecksumAndSizes) {
 }
 
 TEST(WmfCanvasTest, ReadsBackWithWmf2svg) {
-    if (std::system("command -v wmf2svg >/dev/null 2>&1") != 0) GTEST_SKIP() << "wmf2svg (libwmf-bin) non installato";
+    RICHIEDI_LETTORE(MotivoSenzaWmf2svg());
     WmfCanvas c(400, 300);
     c.SetMapMode(MM_ISOTROPIC);
     c.SetWindowExt(4000, 3000);

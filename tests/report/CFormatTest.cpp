@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "report/CFormat.h"
+#include "support/Readers.h"
 
 // The formatter agrees with the C library under the "C" locale.
 TEST(CFormat, AgreesWithPrintfInTheCLocale) {
@@ -32,9 +33,10 @@ TEST(CFormat, AgreesWithPrintfInTheCLocale) {
 // Under an Italian locale the C library writes a comma; the report's
 // formatter keeps the point.
 TEST(CFormat, KeepsThePointUnderAnItalianLocale) {
+    RICHIEDI_LETTORE(MotivoSenzaLocaleItaliana());
     const char* it = std::setlocale(LC_ALL, "it_IT.UTF-8");
     if (!it) it = std::setlocale(LC_ALL, "it_IT.utf8");
-    if (!it) GTEST_SKIP() << "Locale it_IT.UTF-8 non disponibile (scripts/setup la genera)";
+    ASSERT_NE(it, nullptr);
     char c[32];
     std::snprintf(c, sizeof c, "%.2f", 1.5);
     EXPECT_STREQ(c, "1,50");  // the locale is really in force

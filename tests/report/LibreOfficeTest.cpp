@@ -53,7 +53,7 @@ void WriteSample(GeneratoreRelazione& rel) {
 using LibreOfficeTest = ReportTest;
 
 TEST_F(LibreOfficeTest, ReaderShowsTheSampleReport) {
-    if (auto motivo = MotivoSenzaLibreOffice(); !motivo.empty()) GTEST_SKIP() << motivo;
+    RICHIEDI_LETTORE(MotivoSenzaLibreOffice());
     SetDecimalSeparator(",");
     ScriptedMessageSink messages;
     auto path = dir / "campione.rtf";

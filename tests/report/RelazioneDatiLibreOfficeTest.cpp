@@ -40,7 +40,7 @@ std::unique_ptr<Progetto> ProgettoDati() {
 }  // namespace
 
 TEST_F(RelazioneDatiLibreOfficeTest, DataChaptersOfAnNtcPileReport) {
-    if (auto motivo = MotivoSenzaLibreOffice(); !motivo.empty()) GTEST_SKIP() << motivo;
+    RICHIEDI_LETTORE(MotivoSenzaLibreOffice());
     ScriptedMessageSink messages;
     SetDecimalSeparator(",");
     for (bool english : {false, true}) {

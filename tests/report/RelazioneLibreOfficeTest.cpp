@@ -11,7 +11,7 @@
 using RelazioneLibreOfficeTest = ReportTest;
 
 TEST_F(RelazioneLibreOfficeTest, AnalysedPileReportInBothLanguages) {
-    if (auto motivo = MotivoSenzaLibreOffice(); !motivo.empty()) GTEST_SKIP() << motivo;
+    RICHIEDI_LETTORE(MotivoSenzaLibreOffice());
     ScriptedMessageSink messages;
     for (bool english : {false, true}) {
         SCOPED_TRACE(english ? "inglese" : "italiano");

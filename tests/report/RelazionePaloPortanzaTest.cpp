@@ -232,3 +232,38 @@ TEST_F(RelazionePaloPortanzaTest, CountsBeyondTheRecordsAreNotRead) {
 }
 
 }  // namespace
+
+TEST_F(RelazionePaloPortanzaTest, TheDesignValueIsTheSmallerOneAndAnUnfilledMinimumIsNoCapacity) {
+    // Pd = the smaller of the two design values: 1180 against N = 1190 fails
+    // whichever field holds it; under the allowable-stress code the analysis
+    // fills the mean value only.
+    struct Caso {
+        int32_t normativa;
+        double media, minima;
+        const char* pd;
+        const char* eta;
+    };
+    const std::string fallita = "{\\f21\\cf21\\fs12 0.992}";
+    const Caso casi[] = {
+        {NORMATIVA_NTC18, 1200, 1180, "1180", fallita.c_str()},
+        {NORMATIVA_NTC18, 1180, 1200, "1180", fallita.c_str()},
+        {NORMATIVA_TA, 1500, 0, "1500", "{ 1.261}"},
+        {NORMATIVA_SLU96, 1180, 0, "1180", fallita.c_str()},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.media);
+        OpzioniPaliRelazione o;
+        o.normativa = c.normativa;
+        auto p = ProgettoPaliRelazione(o);
+        auto& r = p->risultati.pali[0]->risultati[0];
+        r.coppie[3] = {c.media, c.minima};
+        r.N = 1190;
+        const bool dm = c.normativa < NORMATIVA_NTC08_A1;
+        auto tab = TabelleCon(Portanza(*p), dm ? TestataDM : TestataNTC);
+        ASSERT_EQ(tab.size(), 1u);
+        ASSERT_FALSE(tab[0].corpo.empty());
+        const std::vector<std::string>& riga = tab[0].corpo[0];
+        EXPECT_EQ(riga[dm ? 3 : 6], c.pd);
+        EXPECT_EQ(riga.back(), c.eta);
+    }
+}

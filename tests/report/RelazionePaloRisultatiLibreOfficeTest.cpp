@@ -27,7 +27,7 @@ std::unique_ptr<Progetto> DuePali(int nElementi) {
 }
 
 TEST_F(RelazionePaloRisultatiLibreOfficeTest, AnalysedTwoPileReportInBothLanguages) {
-    if (auto motivo = MotivoSenzaLibreOffice(); !motivo.empty()) GTEST_SKIP() << motivo;
+    RICHIEDI_LETTORE(MotivoSenzaLibreOffice());
     ScriptedMessageSink messages;
     SetDecimalSeparator(",");
     for (bool english : {false, true}) {
@@ -71,7 +71,7 @@ TEST_F(RelazionePaloRisultatiLibreOfficeTest, AnalysedTwoPileReportInBothLanguag
 }
 
 TEST_F(RelazionePaloRisultatiLibreOfficeTest, PageCountGrowsWithTheNodeTables) {
-    if (auto motivo = MotivoSenzaLibreOffice(); !motivo.empty()) GTEST_SKIP() << motivo;
+    RICHIEDI_LETTORE(MotivoSenzaLibreOffice());
     ScriptedMessageSink messages;
     int pagine[2] = {};
     for (int i = 0; i < 2; ++i) {

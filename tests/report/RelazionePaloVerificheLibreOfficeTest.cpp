@@ -18,9 +18,8 @@
 using RelazionePaloVerificheLibreOfficeTest = ReportTest;
 
 TEST_F(RelazionePaloVerificheLibreOfficeTest, ReaderShowsTheChecksAndDrawsTheSymbols) {
-    if (auto motivo = MotivoSenzaLibreOffice(); !motivo.empty()) GTEST_SKIP() << motivo;
-    if (!HaveTool("pdftohtml") || !HaveTool("pdftoppm"))
-        GTEST_SKIP() << "pdftohtml/pdftoppm non trovati: installare poppler-utils (scripts/setup)";
+    RICHIEDI_LETTORE(MotivoSenzaLibreOffice());
+    RICHIEDI_LETTORE(MotivoSenzaPoppler());
     ScriptedMessageSink messages;
     ClearErrori();
     // D.M. 1996 limit states: the legend has the concrete shear stress, the

@@ -424,8 +424,8 @@ TEST_F(RelazionePaloVerificheTest, ValuesComeFromTheCheckAndTheCombinationResult
     const TabellaLetta& f = blocchi[0].tabelle.at(0);
     ASSERT_EQ(f.righe.size(), 5u);
     // Af of 16 and of 10 bars of 20 mm; M and N of the combination at the node.
-    // The area of the lower stretch from the split depth on.
-    EXPECT_EQ(f.Colonna(1), (std::vector<std::string>{"50,27", "50,27", "31,42", "31,42", "31,42"}));
+    // The node at the split depth has the upper stretch's bars, as in the check.
+    EXPECT_EQ(f.Colonna(1), (std::vector<std::string>{"50,27", "50,27", "50,27", "31,42", "31,42"}));
     EXPECT_EQ(f.Colonna(2), (std::vector<std::string>{"18000", "13500", "9000", "4500", "0"}));
     EXPECT_EQ(f.Colonna(3)[0], "90000");
     for (size_t i = 0; i < 5; ++i) {
@@ -578,9 +578,9 @@ TEST_F(RelazionePaloVerificheTest, UncheckedNodesPrintDashesNeverAPassingValue) 
     for (const std::vector<std::string>& r : b[1].tabelle.at(0).righe) EXPECT_EQ(r[6], "{ --}");
     EXPECT_NE(b[0].tabelle.at(0).righe[0][6], "{ --}");
 
-    // A crack width that could not be computed (no moment: no cracking
-    // plane) is a failed check; a seismic serviceability combination that
-    // is not checked has no crack width at all.
+    // A node that does not crack (no moment, a compression: no cracking
+    // plane) has a width of 0 and passes; a seismic serviceability
+    // combination that is not checked has no crack width at all.
     OpzioniVerifichePalo f;
     f.combinazioni = {COMB_SLEF, COMB_SLEF};
     f.nElementi = 4;
@@ -592,7 +592,7 @@ TEST_F(RelazionePaloVerificheTest, UncheckedNodesPrintDashesNeverAPassingValue) 
     q->relPalo.opzioniRisultati[11] = 0;
     b = Leggi(Scrivi(*q));
     ASSERT_EQ(b.size(), 2u);
-    for (const std::string& s2 : b[0].tabelle.at(1).Colonna(8)) EXPECT_EQ(s2, "{" + fallita + " --}");
+    for (const std::string& s2 : b[0].tabelle.at(1).Colonna(8)) EXPECT_EQ(s2, "{  0.000}");
     for (const std::vector<std::string>& r : b[1].tabelle.at(1).righe) {
         EXPECT_EQ(r[8], "{  --}");
         EXPECT_EQ(r[2], "--");
@@ -681,5 +681,116 @@ TEST_F(RelazionePaloVerificheTest, AStopInsideACheckLeavesThePreviousReport) {
         EXPECT_EQ(ReadBytes(path), bytes);
         EXPECT_EQ(Entries(), entries);
         EXPECT_GE(stop.polls, at);
+    }
+}
+
+namespace {
+
+const BloccoLetto* Blocco(const std::vector<BloccoLetto>& blocchi, const std::string& sezione,
+                          const std::string& titolo) {
+    for (const BloccoLetto& b : blocchi)
+        if (b.sezione == sezione && b.titolo.rfind(titolo, 0) == 0) return &b;
+    return nullptr;
+}
+
+}  // namespace
+
+TEST_F(RelazionePaloVerificheTest, TheEnvelopePrintsTheActionsOfTheGoverningCombination) {
+    // Three checked combinations, the middle one governing, and last a
+    // seismic rare combination with the largest actions that the options
+    // exclude: in the capacity mode (NTC, ultimate combinations) and in the
+    // stress mode (allowable stresses).
+    for (int32_t normativa : {NORMATIVA_NTC18, NORMATIVA_TA}) {
+        SCOPED_TRACE(normativa);
+        const bool ta = normativa == NORMATIVA_TA;
+        const int32_t tipo = ta ? COMB_TAMM : COMB_A1;
+        OpzioniVerifichePalo o;
+        o.normativa = normativa;
+        o.combinazioni = {tipo, tipo, tipo, COMB_SLER};
+        o.nElementi = 4;
+        auto p = ProgettoVerifichePaloFixture(o);
+        p->combinazioniCalcolo[3].sismica = 1;
+        cWorkPalo& palo = PrimoPalo(*p);
+        palo.DerivaDescrittori(p->combinazioniCalcolo);
+        p->opzSle.riservato68 = 0;
+        AzioniCostanti(palo, 0, 8000, 2000, 60000);
+        AzioniCostanti(palo, 1, 30000, 9000, 20000);
+        AzioniCostanti(palo, 2, 4000, 1000, 90000);
+        AzioniCostanti(palo, 3, 90000, 40000, 5000);
+        const auto solo = Verifica(*p, 1, ta ? 0 : 1);
+        auto blocchi = Leggi(Scrivi(*p));
+        const BloccoLetto* inv = Blocco(blocchi, "Inviluppo verifiche", "Inviluppo");
+        ASSERT_NE(inv, nullptr);
+        if (ta) {
+            ASSERT_EQ(inv->tabelle.size(), 1u);
+            ASSERT_EQ(Testata(inv->tabelle[0]), HInvTensioni9);
+            for (const std::vector<std::string>& r : inv->tabelle[0].righe) {
+                EXPECT_EQ(r[2], "30000");
+                EXPECT_EQ(r[3], "20000");
+                EXPECT_EQ(r[4], "9000");
+            }
+            continue;
+        }
+        ASSERT_EQ(inv->tabelle.size(), 2u);
+        ASSERT_EQ(Testata(inv->tabelle[0]), HInvResistenze);
+        const auto& righe = inv->tabelle[0].righe;
+        ASSERT_EQ(righe.size(), 5u);
+        for (size_t i = 0; i < righe.size(); ++i) {
+            EXPECT_EQ(righe[i][2], "30000") << i;
+            EXPECT_EQ(righe[i][3], "20000") << i;
+            EXPECT_EQ(righe[i][4], FormatFixedDisplay(solo[i].mu, 0)) << i;
+            EXPECT_EQ(righe[i][6], FormatC("{ %.2f}", solo[i].cs)) << i;
+            EXPECT_EQ(righe[i][7], "9000") << i;
+            EXPECT_EQ(righe[i][8], FormatFixedDisplay(solo[i].vrd, 0)) << i;
+        }
+        // The only service combination is excluded: no stresses and no
+        // actions in the stress table, never zeros that read as a pass.
+        for (const std::vector<std::string>& r : inv->tabelle[1].righe)
+            for (size_t k = 2; k < r.size(); ++k) EXPECT_EQ(r[k], "--") << k;
+    }
+}
+
+TEST_F(RelazionePaloVerificheTest, TheNodeAtTheSplitDepthPrintsTheAreaOfTheBarsItWasCheckedWith) {
+    // A 12 m pile in 100 elements, 16 bars of 20 mm down to 6 m and 10 below.
+    OpzioniVerifichePalo o;
+    o.combinazioni = {COMB_A1};
+    o.nElementi = 100;
+    o.lunghezza = 12;
+    o.quotaCambio = 6;
+    auto p = ProgettoVerifichePaloFixture(o);
+    const auto due = Verifica(*p, 0, 1);
+    PrimoPalo(*p).armatura.profonditaCambio = 0;  // the upper bars all along
+    const auto sopra = Verifica(*p, 0, 1);
+    PrimoPalo(*p).armatura.profonditaCambio = 6;
+    auto blocchi = Leggi(Scrivi(*p));
+    const BloccoLetto* b = Blocco(blocchi, "Verifiche a presso-flessione", Comb(1));
+    if (!b) b = &blocchi.at(0);
+    const TabellaLetta& t = b->tabelle.at(0);
+    ASSERT_EQ(Testata(t), HPressoFlessione);
+    ASSERT_EQ(t.righe.size(), 101u);
+    EXPECT_EQ(t.righe[50][0], "6,00");
+    EXPECT_EQ(t.righe[50][1], "50,27");
+    EXPECT_DOUBLE_EQ(due[50].cs, sopra[50].cs);
+    EXPECT_EQ(t.righe[50][6], FormatC("{ %.2f}", sopra[50].cs));
+    EXPECT_EQ(t.righe[51][1], "31,42");
+}
+
+TEST_F(RelazionePaloVerificheTest, CotThetaOnlyWhereTheShearRuleHasOne) {
+    for (int32_t normativa : {NORMATIVA_SLU96, NORMATIVA_NTC08_A1, NORMATIVA_NTC18}) {
+        SCOPED_TRACE(normativa);
+        OpzioniVerifichePalo o;
+        o.normativa = normativa;
+        o.combinazioni = {normativa == NORMATIVA_SLU96 ? COMB_SLU96 : COMB_A1};
+        o.nElementi = 4;
+        auto p = ProgettoVerifichePaloFixture(o);
+        auto blocchi = Leggi(Scrivi(*p));
+        const BloccoLetto* b = Blocco(blocchi, "Verifiche a taglio", Comb(1));
+        ASSERT_NE(b, nullptr);
+        const TabellaLetta& t = b->tabelle.at(0);
+        ASSERT_EQ(Testata(t), HTaglioCA);
+        for (const std::vector<std::string>& r : t.righe) {
+            EXPECT_EQ(r[1], normativa == NORMATIVA_SLU96 ? "--" : "1.00");
+            EXPECT_NE(r[5], "--");  // the resistance is computed under every code
+        }
     }
 }

@@ -12,7 +12,7 @@
 using RelazioneSupRisultatiLibreOfficeTest = ReportTest;
 
 TEST_F(RelazioneSupRisultatiLibreOfficeTest, ResultTablesReadBack) {
-    if (auto motivo = MotivoSenzaLibreOffice(); !motivo.empty()) GTEST_SKIP() << motivo;
+    RICHIEDI_LETTORE(MotivoSenzaLibreOffice());
     ScriptedMessageSink messages;
     auto p = ProgettoSuperficialeFixture({.combinazioni = {COMB_A1, COMB_SLER}, .nFondazioni = 2});
     TuttoAcceso(*p, p->relFond);

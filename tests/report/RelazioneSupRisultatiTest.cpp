@@ -13,6 +13,7 @@
 #include "compute/StressProfiles.h"
 #include "model/CombinationFactors.h"
 #include "model/DataFile.h"
+#include "model/DataHeader.h"
 #include "model/ErrorList.h"
 #include "core/Units.h"
 #include "core/Cp1252.h"
@@ -20,6 +21,7 @@
 #include "model/SeismicSite.h"
 #include "report/CFormat.h"
 #include "support/FakeSinks.h"
+#include "support/ResultProjects.h"
 #include "support/ShallowSettlementFixtures.h"
 
 namespace {
@@ -517,6 +519,29 @@ TEST_F(RelazioneSupRisultatiTest, SchmertmannTablesAndMethodData) {
     s = Sezione(Scrivi(*p).rtf, TitoloDettagli);
     EXPECT_EQ(Conta(s, "n\xB0\\cell"), 2u);
     EXPECT_EQ(Corpo(s).size(), 2u);  // the two summaries
+}
+
+// Opened from its data file, a Schmertmann project holds the rows of the
+// method but none of its constants: the settlements are the sum of the
+// stored "w" rows, the constants "--", every row's Dz from the CPT list.
+TEST_F(RelazioneSupRisultatiTest, SchmertmannReopenedReportsTheSumOfItsRowsAndDashes) {
+    auto p = ProgettoSuperficialeFixture({.combinazioni = {COMB_SLER}, .nFondazioni = 1});
+    SoloRisultati(*p);
+    RiempiSchmertmann(*p, 3);  // w 0.01, 0.02, 0.03 cm
+    const TESTATA_DATI testata = TestataDati();
+    const int formato = FormatoFileDati();
+    auto letto = SalvaERileggi(*p, dir.string());
+    TestataDati() = testata;
+    FormatoFileDati() = formato;
+    ASSERT_TRUE(letto);
+    const std::string s = Sezione(Scrivi(*letto).rtf, TitoloDettagli);
+    EXPECT_NE(s.find("{\\f1 s}{\\sub v0} = -- [kg/cmq]"), std::string::npos);
+    EXPECT_NE(s.find("C{\\sub 2} = --"), std::string::npos);
+    const auto righe = Corpo(s);
+    ASSERT_EQ(righe.size(), 4u);
+    EXPECT_EQ(righe[0], (Riga{"1", "0.06", "0.06", "--", "--", "--", "--", "--", "--", "--", "--"}));
+    EXPECT_EQ(righe[1], (Riga{"1", "0.20", "50.00", "0.20", "0.10", "125.00", "0.01"}));
+    EXPECT_EQ(righe[3], (Riga{"3", "0.20", "52.00", "0.60", "0.30", "127.00", "0.03"}));
 }
 
 TEST_F(RelazioneSupRisultatiTest, BurlandLoadConditionsAndRows) {

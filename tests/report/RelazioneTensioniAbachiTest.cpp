@@ -231,7 +231,7 @@ TEST_F(RelazioneTensioniTest, AStopEndsTheChapterNotTheReport) {
     EXPECT_TRUE(HaTitolo(g.titoli, "Abachi"));
     EXPECT_TRUE(HaTitolo(g.titoli, "Diagramma Qult - B (Parametrico L)"));
 
-    if (std::string motivo = MotivoSenzaLibreOffice(); !motivo.empty()) GTEST_SKIP() << motivo;
+    RICHIEDI_LETTORE(MotivoSenzaLibreOffice());
     const std::string testo = TestoRtf(dir / "r.rtf");
     EXPECT_NE(testo.find("Calcolo delle tensioni interrotto"), std::string::npos);
     EXPECT_NE(testo.find("Abachi"), std::string::npos);

@@ -18,9 +18,8 @@
 using RichiamiLibreOfficeTest = ReportTest;
 
 TEST_F(RichiamiLibreOfficeTest, ReaderShowsEveryRecall) {
-    if (auto motivo = MotivoSenzaLibreOffice(); !motivo.empty()) GTEST_SKIP() << motivo;
-    if (!HaveTool("pdftohtml") || !HaveTool("pdftoppm"))
-        GTEST_SKIP() << "pdftohtml/pdftoppm non trovati: installare poppler-utils (scripts/setup)";
+    RICHIEDI_LETTORE(MotivoSenzaLibreOffice());
+    RICHIEDI_LETTORE(MotivoSenzaPoppler());
     ScriptedMessageSink messages;
     Progetto p;
     p.datiProgetto.normativa = 4;

@@ -742,7 +742,7 @@ TEST_F(ShallowReportInputTest, CalculationOptionLines) {
 // ---- the report as a word processor reads it ----
 
 TEST_F(ShallowReportInputTest, WordProcessorReadsTheDataChapters) {
-    if (auto motivo = MotivoSenzaLibreOffice(); !motivo.empty()) GTEST_SKIP() << motivo;
+    RICHIEDI_LETTORE(MotivoSenzaLibreOffice());
     for (bool english : {false, true}) {
         SCOPED_TRACE(english ? "inglese" : "italiano");
         auto p = ProgettoDatiSuperficiali();
@@ -790,7 +790,7 @@ TEST_F(ShallowReportInputTest, WordProcessorReadsTheDataChapters) {
 }
 
 TEST_F(ShallowReportInputTest, WordProcessorOpensAReportWithBrokenIndexes) {
-    if (auto motivo = MotivoSenzaLibreOffice(); !motivo.empty()) GTEST_SKIP() << motivo;
+    RICHIEDI_LETTORE(MotivoSenzaLibreOffice());
     auto p = ProgettoDatiSuperficiali();
     TuttoAcceso(*p, p->relFond);
     p->strati[1].terreno = 9;

@@ -22,6 +22,7 @@ const char* const Successo = "Relazione generata nel file ";
 }
 
 TEST_F(RelazioneDialogTest, GeneraWritesTheReportOpensItAndMarksTheProject) {
+    RICHIEDI_LETTORE(MotivoSenzaLibreOffice());
     OpenerRegistrato opener;
     auto p = ProgettoPaloFixture();
     InterruzioneRichiesta = 1;  // left over from an earlier stopped computation
@@ -167,6 +168,7 @@ TEST_F(RelazioneDialogTest, AnInnerStopWindowNeitherClosesTheReportsNorClearsASt
 }
 
 TEST_F(RelazioneDialogTest, GeneraRelazioneFromTheCommandTable) {
+    RICHIEDI_LETTORE(MotivoSenzaLibreOffice());
     OpenerRegistrato opener;
     Comandi().Svuota();
     RegistraComandiRelazione();

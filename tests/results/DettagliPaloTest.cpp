@@ -239,3 +239,30 @@ TEST(DettagliPalo, ACombinationWithoutRecordsReadsDashes) {
     Click(*f.w, "sbcombsucc");
     EXPECT_EQ(Testo(*f.w, "Label39"), FormatValueUnit(70000, FORZA1, 0));
 }
+
+TEST(DettagliPalo, TheDesignValueIsTheSmallerOneAndAFailingRatioIsRed) {
+    struct Caso {
+        int classe;
+        int32_t tipo;
+        double media, minima, Pd;
+        int colore;
+    };
+    const Caso casi[] = {
+        {1, COMB_A1, 1200, 1180, 1180, static_cast<int>(clRed)},
+        {1, COMB_A1, 1180, 1200, 1180, static_cast<int>(clRed)},
+        {0, COMB_TAMM, 1500, 0, 1500, static_cast<int>(clBlack)},  // only the mean value is filled
+    };
+    for (const Caso& c : casi) {
+        Finestra f = Apri(c.classe, {c.tipo}, 3, [&](cWorkPalo& p) {
+            p.risultati[0].coppie[3] = {c.media, c.minima};
+            p.risultati[0].N = 1190;
+        });
+        EXPECT_EQ(Testo(*f.w, "Label35"), FormatValueUnit(c.Pd, FORZA1, 0)) << c.media;
+        EXPECT_EQ(Testo(*f.w, "Label41"), FormatValue(c.Pd / 1190, UDIM, 2)) << c.media;
+        EXPECT_EQ(Colore(*f.w, "Label41"), c.colore) << c.media;
+    }
+    // The area of each stretch's bars, whatever the split depth.
+    Finestra due = Apri(1, {COMB_A1}, 3, DueArmature(6));
+    EXPECT_EQ(Testo(*due.w, "Label50"), FormatValueUnit(12 * 3.14159265358979 * 1.6 * 1.6 / 4, AREA, 2));
+    EXPECT_EQ(Testo(*due.w, "Label52"), FormatValueUnit(8 * 3.14159265358979 * 1.4 * 1.4 / 4, AREA, 2));
+}

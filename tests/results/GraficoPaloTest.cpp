@@ -6,6 +6,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QImage>
+#include <QPrinter>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -13,6 +15,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QToolButton>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -22,7 +25,7 @@
 #include "core/Units.h"
 #include "model/Project.h"
 #include "model/WorkPalo.h"
-#include "platform/FileDialogs.h"
+#include "platform/PrintDialogs.h"
 #include "results/CaricoCedimento.h"
 #include "results/ComandiRisultati.h"
 #include "results/TfrmChart.h"
@@ -31,6 +34,7 @@
 #include "support/TempDir.h"
 #include "support/qt/RenderWindow.h"
 #include "support/qt/GridCells.h"
+#include "support/Readers.h"
 
 namespace {
 
@@ -73,19 +77,41 @@ std::unique_ptr<Progetto> ProgettoCurve() {
     return p;
 }
 
-class RispostaSalva : public DialogServices {
+// The print dialog answered at once: print into `pdf`, or cancel.
+class RispostaStampa : public PrintServices {
 public:
-    explicit RispostaSalva(std::string percorso) : percorso_(std::move(percorso)) {}
-    std::string ApriFile(QWidget*, const std::string&, const std::string&) override { return {}; }
-    std::string SalvaFile(QWidget*, const std::string&, const std::string&, const std::string&,
-                          const std::string&) override {
-        return percorso_;
+    explicit RispostaStampa(std::string pdf) : pdf_(std::move(pdf)) { prima_ = SetPrintServices(this); }
+    ~RispostaStampa() override {
+        // The program's printer goes back to the platform's own output.
+        StampanteApplicazione().setOutputFileName(QString());
+        SetPrintServices(prima_);
     }
-    bool ScegliColore(QWidget*, TColor&) override { return false; }
+    bool Stampa(QWidget*, QPrinter& printer, int minPage, int maxPage) override {
+        chiesto.push_back({minPage, maxPage});
+        if (annulla) return false;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(pdf_));
+        return true;
+    }
+    bool ImpostaStampante(QWidget*, QPrinter&) override { return false; }
+
+    bool annulla = false;
+    std::vector<std::pair<int, int>> chiesto;
 
 private:
-    std::string percorso_;
+    std::string pdf_;
+    PrintServices* prima_ = nullptr;
 };
+
+std::string Esegui(const QString& programma, const QStringList& argomenti, bool* avviato = nullptr) {
+    QProcess p;
+    p.start(programma, argomenti);
+    const bool ok = p.waitForStarted();
+    if (avviato) *avviato = ok;
+    if (!ok) return {};
+    p.waitForFinished();
+    return QString::fromUtf8(p.readAllStandardOutput()).toStdString();
+}
 
 }  // namespace
 
@@ -187,6 +213,30 @@ TEST_F(GraficoPalo, LoadSettlementWindowShowsTheWorkingPointOfThePrincipalDirect
     EXPECT_FALSE(ShowDiagrammaCaricoCedimento(*p, 1, nullptr));
 }
 
+TEST_F(GraficoPalo, ScalaLogaritmicaOfTheGraphicsWindowRedrawsTheOpenChart) {
+    RegistraComandiRisultati();
+    auto p = ProgettoCurve();
+    p->opzDiagrammiPalo.scalaLogaritmica = 0;
+    auto g = std::make_unique<TfrmGrafica>(*p);
+    // Without a chart open the flag alone changes.
+    g->ScalaLogaritmica->trigger();
+    EXPECT_EQ(p->opzDiagrammiPalo.scalaLogaritmica, 1);
+    EXPECT_EQ(frmChartCC(), nullptr);
+    g->ScalaLogaritmica->trigger();
+    ASSERT_TRUE(ShowDiagrammaCaricoCedimento(*p, 1, nullptr));
+    TfrmChart* w = frmChartCC();
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->ScalaLogaritmica());
+    g->ScalaLogaritmica->trigger();
+    EXPECT_EQ(p->opzDiagrammiPalo.scalaLogaritmica, 1);
+    EXPECT_TRUE(w->ScalaLogaritmica());
+    g->ScalaLogaritmica->trigger();
+    EXPECT_EQ(p->opzDiagrammiPalo.scalaLogaritmica, 0);
+    EXPECT_FALSE(w->ScalaLogaritmica());
+    g.reset();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 TEST_F(GraficoPalo, WorkingListsUnderTwoPointsLeaveTheWorkingPointOut) {
     frmChartCC() = new TfrmChart(nullptr);
     TfrmChart& w = *frmChartCC();
@@ -227,20 +277,59 @@ TEST_F(GraficoPalo, ReadOutAppearsOnlyWhileQueryIsTicked) {
               "  X: " + FormatValue(12.4, UDIM, 0) + "   Y: " + FormatValue(3000.6, UDIM, 0));
 }
 
-TEST_F(GraficoPalo, ExportWritesOnePagePdfAndTheCommandIsRegistered) {
+TEST_F(GraficoPalo, PrintGoesThroughThePrintDialogOntoOnePageAndTheCommandIsRegistered) {
     auto p = ProgettoCurve();
     ASSERT_TRUE(ShowDiagrammaCaricoCedimento(*p, 1, nullptr));
+    TfrmChart* w = frmChartCC();
+    ASSERT_NE(w->Azione("Esporta pdf diagramma"), nullptr);
     TempDir dir("grafico_palo");
+    {
+        // Cancelled: nothing printed.
+        const std::string annullato = (dir.Path() / "annullato.pdf").string();
+        RispostaStampa risposta(annullato);
+        risposta.annulla = true;
+        EXPECT_FALSE(w->Stampa1Click());
+        EXPECT_EQ(risposta.chiesto, (std::vector<std::pair<int, int>>{{1, 1}}));
+        EXPECT_FALSE(QFile::exists(QString::fromStdString(annullato)));
+    }
     const std::string percorso = (dir.Path() / "diagramma.pdf").string();
-    RispostaSalva risposta(percorso);
-    DialogServices* prima = SetDialogServices(&risposta);
-    EXPECT_TRUE(frmChartCC()->Stampa1Click());
-    SetDialogServices(prima);
+    {
+        // The menu item asks the print dialog for one page and prints there.
+        RispostaStampa risposta(percorso);
+        w->Azione("Esporta pdf diagramma")->trigger();
+        EXPECT_EQ(risposta.chiesto, (std::vector<std::pair<int, int>>{{1, 1}}));
+    }
     QFile f(QString::fromStdString(percorso));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QByteArray dati = f.readAll();
-    EXPECT_TRUE(dati.startsWith("%PDF"));
-    EXPECT_EQ(dati.count("/Type /Page") - dati.count("/Type /Pages"), 1) << "one page";
+    EXPECT_TRUE(f.readAll().startsWith("%PDF"));
+    bool avviato = false;
+    const std::string info = Esegui("pdfinfo", {QString::fromStdString(percorso)}, &avviato);
+    if (avviato) {
+        EXPECT_NE(info.find("Pages:"), std::string::npos) << info;
+        EXPECT_TRUE(QString::fromStdString(info).contains(QRegularExpression("Pages:\\s+1\\n"))) << info;
+        // The chart itself is on the sheet: its title as text.
+        const std::string testo = Esegui("pdftotext", {QString::fromStdString(percorso), "-"});
+        EXPECT_NE(testo.find("Diagramma carico-cedimento"), std::string::npos) << testo;
+        // Drawn inside the page's margins: paper white all round them.
+        const std::string base = (dir.Path() / "foglio").string();
+        Esegui("pdftoppm", {"-png", "-r", "40", "-singlefile", QString::fromStdString(percorso),
+                            QString::fromStdString(base)});
+        const QImage foglio(QString::fromStdString(base + ".png"));
+        ASSERT_FALSE(foglio.isNull());
+        foglio.save(QString::fromStdString((std::filesystem::temp_directory_path() / "zorq_grafico_stampa.png").string()));
+        int dentro = 0, fuori = 0;
+        for (int y = 0; y < foglio.height(); ++y)
+            for (int x = 0; x < foglio.width(); ++x) {
+                const bool bianco = qGray(foglio.pixel(x, y)) > 250;
+                const bool margine = x < foglio.width() * 13 / 100 || x > foglio.width() * 87 / 100 ||
+                                     y < foglio.height() * 18 / 100 || y > foglio.height() * 82 / 100;
+                if (!bianco) ++(margine ? fuori : dentro);
+            }
+        EXPECT_GT(dentro, 500);
+        EXPECT_EQ(fuori, 0);
+    } else {
+        ADD_FAILURE() << "pdfinfo (poppler-utils) non installato";
+    }
 
     RegistraComandiRisultati();
     EXPECT_TRUE(Comandi().Registrato("Diagramma carico-cedimento V"));
@@ -332,9 +421,10 @@ TEST_F(GraficoPalo, ExportedPdfHasOnePageForPdfinfo) {
     TempDir dir("grafico_palo_info");
     const std::string percorso = (dir.Path() / "carico.pdf").string();
     ASSERT_TRUE(frmChartCC()->EsportaPdf(percorso));
+    RICHIEDI_LETTORE(MotivoSenzaPoppler());
     QProcess info;
     info.start("pdfinfo", {QString::fromStdString(percorso)});
-    if (!info.waitForStarted()) GTEST_SKIP() << "pdfinfo (poppler-utils) is not installed";
+    ASSERT_TRUE(info.waitForStarted());
     ASSERT_TRUE(info.waitForFinished());
     const QString out = QString::fromUtf8(info.readAllStandardOutput());
     EXPECT_EQ(info.exitCode(), 0) << out.toStdString();

@@ -31,6 +31,7 @@
 #include "support/ShallowResultFixtures.h"
 #include "support/TempDir.h"
 #include "support/qt/GridCells.h"
+#include "support/TestImages.h"
 
 namespace {
 
@@ -567,27 +568,103 @@ TEST_F(RisultatiSupTest, CommandsOpenOneWindowEach) {
     Comandi().Svuota();
 }
 
-// The windows rendered offscreen (saved for a look when ZORQ_SCREENSHOTS names a folder).
+// Dark pixels of a window's picture inside the box of one of its widgets.
+int Inchiostro(const QImage& img, const QWidget* finestra, const QWidget* parte) {
+    const QRect box = QRect(parte->mapTo(finestra, QPoint(0, 0)), parte->size()).intersected(img.rect());
+    int n = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x) n += qGray(img.pixel(x, y)) < 128;
+    return n;
+}
+
+// The windows as a user sees them (the pictures kept when ZORQ_SCREENSHOTS
+// names a folder): the foundation and combination read-outs and the values
+// are drawn where they stand, the differential settlements list every
+// foundation.
 TEST_F(RisultatiSupTest, WindowsRender) {
     auto p = ProgettoCedimentiFixture(PerStratoEdometricoSkempton());
     auto* b = Portanza(*p);
     auto* c = Cedimenti(*p);
     c->sbCedDiff->setChecked(true);
-    const char* cartella = std::getenv("ZORQ_SCREENSHOTS");
-    int i = 0;
+    ASSERT_NE(frmCedDiff, nullptr);
+    std::vector<QImage> img;
     for (QWidget* w : std::initializer_list<QWidget*>{b, c, frmCedDiff}) {
         w->show();
-        const QImage img = w->grab().toImage();
-        EXPECT_FALSE(img.isNull());
-        if (cartella) img.save(QString("%1/risultati_%2.png").arg(cartella).arg(i));
-        ++i;
+        QApplication::processEvents();
+        img.push_back(w->grab().toImage());
+        ASSERT_FALSE(img.back().isNull());
+        img.back().save(QString::fromStdString(
+            (CartellaImmagini() / ("risultati_" + std::to_string(img.size() - 1) + ".png")).string()));
     }
-    if (cartella) {
-        for (int t = 1; t < 3; ++t) {
-            b->PageControl1->setCurrentIndex(t);
-            b->grab().toImage().save(QString("%1/portanza_tab%2.png").arg(cartella).arg(t));
-        }
+    EXPECT_EQ(b->panelfond->text(), "Plinto 1");
+    EXPECT_EQ(b->panelcomb->text(), "comb n° 1");
+    for (const QLabel* l : {b->panelfond, b->panelcomb, b->Etichetta("Label30")})
+        EXPECT_GT(Inchiostro(img[0], b, l), 20) << l->objectName().toStdString();
+    EXPECT_TRUE(c->windowTitle().startsWith("Risultati cedimento - "));
+    EXPECT_FALSE(c->Label110->text().isEmpty());
+    EXPECT_GT(Inchiostro(img[1], c, c->Label110), 20);
+    EXPECT_EQ(frmCedDiff->windowTitle(), "Cedimenti differenziali");
+    EXPECT_EQ(frmCedDiff->QzGrid1->DataRowCount(), p->datiProgetto.nFondazioni);
+    EXPECT_GT(Inchiostro(img[2], frmCedDiff, frmCedDiff->QzGrid1), 100);
+    for (int t = 1; t < 3; ++t) {
+        b->PageControl1->setCurrentIndex(t);
+        b->grab().toImage().save(
+            QString::fromStdString((CartellaImmagini() / ("portanza_tab" + std::to_string(t) + ".png")).string()));
     }
 }
 
 }  // namespace
+
+// A Schmertmann project opened from its data file: the file keeps the rows of
+// the method, not its constants. The settlement is the sum of the stored "w"
+// rows, in the window and in the differential table; the constants show "--",
+// the time the project's option; no value reads 0 for want of the file.
+TEST_F(RisultatiSupTest, SchmertmannReopenedShowsTheSumOfItsRowsAndNoInventedZeros) {
+    ScriptedMessageSink msg;
+    OpzioniCedimentiFixture o;
+    o.metodo = CEDIMENTO_SCHMERTMANN;
+    o.nFondazioni = 2;
+    o.nCpt = 3;
+    auto p = ProgettoCedimentiFixture(o);
+    p->opzCedimenti.tempoSchmertmann = 7;
+    for (RISULTATI_SUP& r : p->risultati.sup)
+        for (RISCED_SCHMERTMANN& s : r.schmertmann) s.colonne[RISCED_SCHMERTMANN::W] = {0.125, 0.25, 0.5};
+    p->risultati.sup[0].schmertmann[1].colonne[RISCED_SCHMERTMANN::W] = {0.5, 0.5, 0.25};
+    TempDir d("schmertmann_riaperto");
+    const std::string zrq = d / "prova.zrq";
+    StatusFile sf;
+    sf.SetPath(zrq);
+    sf.CreateSubDir(-1);
+    ASSERT_TRUE(sf.Write(zrq));
+    ASSERT_EQ(WriteDati(*p, sf), 1) << msg.Texts();
+    Progetto letto;
+    StatusFile sf2;
+    int32_t vecchio = 0;
+    const int32_t leggi = LeggiRisultati();
+    LeggiRisultati() = 1;
+    ASSERT_EQ(ReadDati(letto, sf2, zrq, vecchio), 1) << msg.Texts();
+    LeggiRisultati() = leggi;
+    letto.fondazioneSelezionata = 0;
+    auto* w = Cedimenti(letto);
+    EXPECT_EQ(w->Label110->text(), "0.875 cm");  // 0.125 + 0.25 + 0.5
+    EXPECT_EQ(Testo(w, "Label1"), "0.875 cm");
+    EXPECT_EQ(Testo(w, "Label2"), "0.88 cm");
+    for (const char* n : {"Label3", "Label4", "Label5", "Label6", "Label7", "Label8", "Label76", "Label78", "Label80",
+                          "Label82", "Label103"})
+        EXPECT_EQ(Testo(w, n), "--") << n;
+    EXPECT_EQ(Testo(w, "Label56"), "7 anni");
+    if (const char* cartella = std::getenv("ZORQ_SCREENSHOTS")) {
+        w->show();
+        w->grab().toImage().save(QString("%1/risultati_schmertmann_riaperto.png").arg(cartella));
+    }
+    // Every row's Dz, beyond the part of the column the file keeps; w as stored.
+    for (int r = 1; r <= 3; ++r) EXPECT_NE(Cella(w->QzGrid1, 2, r), "0.00") << r;
+    EXPECT_EQ(Cella(w->QzGrid1, 7, 3), "0.500");
+    w->sbCedDiff->setChecked(true);
+    ASSERT_NE(frmCedDiff, nullptr);
+    // Foundations 1 and 2 settle 0.875 and 1.25 cm, 0.375 cm apart.
+    EXPECT_EQ(Cella(frmCedDiff->QzGrid1, 3, 1), "0.8750");
+    EXPECT_EQ(Cella(frmCedDiff->QzGrid1, 3, 2), "1.2500");
+    EXPECT_EQ(Cella(frmCedDiff->QzGrid1, 4, 2), "0.3750");
+    w->sbCedDiff->setChecked(false);
+}

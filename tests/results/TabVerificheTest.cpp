@@ -4,6 +4,8 @@
 // and the window re-targeted or empty through the sheet's hook.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QTabWidget>
@@ -167,6 +169,21 @@ TEST_F(Tabelle, RareCombinationShowsStressesAndCrackingWithTheLimitWidth) {
               "  wmax = " + FormatValue(wlim + 0.001, LUNG3, 3) + " " + UnitLabel(LUNG3));
     EXPECT_EQ(w->Label[4]->property("colore").toInt(), static_cast<int>(clRed));
     EXPECT_EQ(w->Label[5]->text().toStdString(), "y = " + FormatValue(2.0, LUNG1, 2) + " " + UnitLabel(LUNG1));
+    // Depth and width of the largest crack sit in the panel "Valori massimi"
+    // under the cracking grid; the limit width beside the stress limits.
+    QWidget* massimi = w->Label[4]->parentWidget();
+    ASSERT_NE(massimi, nullptr);
+    EXPECT_EQ(massimi->toolTip(), "Valori massimi");
+    EXPECT_EQ(w->Label[5]->parentWidget(), massimi);
+    EXPECT_EQ(massimi->parentWidget(), w->QzGrid4->parentWidget());
+    w->resize(671, 485);
+    w->PageControl1->setCurrentIndex(Fessurazione);
+    w->show();
+    QApplication::processEvents();
+    EXPECT_GE(massimi->y(), w->QzGrid4->geometry().bottom());
+    EXPECT_LT(w->Label[5]->x(), w->Label[4]->x());
+    EXPECT_EQ(w->Label[3]->parentWidget(), w->GroupBox1);
+    RenderWindow(w.get(), "tab_verifiche_fessurazione.png");
 
     // The stress limits of the rare combination.
     double sc = -1, ss = -1;
@@ -271,4 +288,43 @@ TEST_F(Tabelle, TheSheetOpensOnceAndReTargetsThroughItsHook) {
     corrente.combinazioniCalcolo = comb;
     corrente.opzSle = sle;
     corrente.opzTipoPalo = tipo;
+}
+
+TEST_F(Tabelle, ValuesTheCheckDidNotComputeShowDashesNeverAPass) {
+    // Under the 1996 code the shear rule has no cot theta; under NTC it has.
+    for (int gruppo : {1, 2}) {
+        palo->gruppoNormativa = gruppo;
+        auto righe = Righe(A1);
+        auto w = Apri(A1, righe);
+        const Cella cot = Leggi(w->QzGrid2, 7, 1);
+        EXPECT_EQ(cot.testo, gruppo == 1 ? "--" : w->QzGrid2->ConvertDataToGrid(7, righe[0].cotTeta).toStdString());
+        EXPECT_NE(Leggi(w->QzGrid2, 5, 1).testo, "--");
+    }
+    // Stirrups that carry no shear: no resistance, no factor, neither red nor a pass.
+    palo->armatura.taglioStaffe = 0;
+    auto righe = Righe(A1);
+    auto w = Apri(A1, righe);
+    for (int c = 3; c <= 7; ++c) {
+        const Cella cella = Leggi(w->QzGrid2, c, 1);
+        EXPECT_EQ(cella.testo, "--") << c;
+        EXPECT_EQ(cella.colore, clBlack) << c;
+    }
+    w->PageControl1->setCurrentIndex(Taglio);
+    RenderWindow(w.get(), "verifiche_strutturali_taglio_non_calcolato.png");
+
+    // A crack width that could not be computed is a failed check; an
+    // uncracked node shows its width of 0; an excluded combination no stresses.
+    auto rara = Righe(Rara);
+    rara[0].aperturaFessure.fallita = 1;
+    rara[0].aperturaFessure.apertura = -1;
+    rara[1].aperturaFessure = APERTURA_FESSURE{};
+    rara[2].tensioniVerificate = 0;
+    auto r = Apri(Rara, rara);
+    const Cella fallita = Leggi(r->QzGrid4, 9, 1);
+    EXPECT_EQ(fallita.testo, "--");
+    EXPECT_EQ(fallita.colore, clRed);
+    const Cella zero = Leggi(r->QzGrid4, 9, 2);
+    EXPECT_EQ(zero.testo, r->QzGrid4->ConvertDataToGrid(9, 0.0).toStdString());
+    EXPECT_EQ(zero.colore, clBlack);
+    for (int c = 2; c <= 5; ++c) EXPECT_EQ(Leggi(r->QzGrid3, c, 3).testo, "--") << c;
 }

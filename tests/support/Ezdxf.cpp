@@ -5,8 +5,6 @@
 
 #include "support/FileContents.h"
 
-bool EzdxfPresente() { return std::system("/usr/bin/python3 -c 'import ezdxf' >/dev/null 2>&1") == 0; }
-
 bool LeggiDxfConEzdxf(const TempDir& d, const std::string& dxf, const std::string& corpo, std::string& testo) {
     const std::string script = d / "leggi.py", out = d / "out.txt";
     std::ofstream(script) << "import sys, ezdxf\n"

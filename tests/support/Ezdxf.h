@@ -3,10 +3,10 @@
 // tests check their files against.
 #include <string>
 
+#include "support/Readers.h"
 #include "support/TempDir.h"
 
-// Whether python3 can import ezdxf (the tests that need it skip when not).
-bool EzdxfPresente();
+// A test that reads with it starts with RICHIEDI_LETTORE(MotivoSenzaEzdxf()).
 
 // Runs `corpo` on the DXF `dxf`: python that follows "import sys, ezdxf" and
 // "from ezdxf import recover", reading the file named by sys.argv[1] and

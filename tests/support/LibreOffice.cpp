@@ -9,11 +9,6 @@
 
 namespace fs = std::filesystem;
 
-bool HaveTool(const char* name) {
-    std::string cmd = std::string("command -v ") + name + " >/dev/null 2>&1";
-    return std::system(cmd.c_str()) == 0;
-}
-
 std::string Shell(const std::string& cmd) {
     std::string out;
     FILE* p = popen(cmd.c_str(), "r");
@@ -23,13 +18,6 @@ std::string Shell(const std::string& cmd) {
     while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
     pclose(p);
     return out;
-}
-
-std::string MotivoSenzaLibreOffice() {
-    if (!HaveTool("soffice")) return "soffice non trovato: installare libreoffice-writer-nogui (scripts/setup)";
-    if (!HaveTool("pdfinfo") || !HaveTool("pdftotext"))
-        return "pdfinfo/pdftotext non trovati: installare poppler-utils (scripts/setup)";
-    return {};
 }
 
 fs::path ConvertiRtf(const fs::path& rtf, const std::string& formato) {

@@ -2,17 +2,14 @@
 // A real word processor reads the reports the program writes: LibreOffice
 // (headless, with a private profile) converts an RTF file to text or PDF, and
 // poppler's tools read the PDF back (pages, page sizes, the text of a page,
-// the ink drawn inside a word). Tests that need them skip with the reason
-// when the tools are missing (scripts/setup installs them).
+// the ink drawn inside a word). Tests that need them start with
+// RICHIEDI_LETTORE(MotivoSenzaLibreOffice()) (support/Readers.h).
 #include <filesystem>
 #include <string>
 #include <vector>
 
-// Empty when soffice, pdfinfo and pdftotext are at hand; otherwise why not
-// (for GTEST_SKIP).
-std::string MotivoSenzaLibreOffice();
+#include "support/Readers.h"
 
-bool HaveTool(const char* name);
 // Standard output of a shell command.
 std::string Shell(const std::string& cmd);
 

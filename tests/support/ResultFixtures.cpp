@@ -84,8 +84,8 @@ std::unique_ptr<Progetto> ProgettoPaloFixture(const OpzioniFixture& o) {
         }
         RISULTATO_PALO_TERRENO& t = palo->risultatiTerreno[c];
         t.capacita1 = 40000;
-        t.curvaVerticale = {{0, 0}, {50000, 0.3}, {100000, 0.8}};
-        t.curvaOrizzontale = {{0, 0, 0}, {5000, 0.5, 0}};
+        t.curvaVerticale = {{0, 0}, {0.3, 50000}, {0.8, 100000}};  // settlement w, load N
+        t.curvaOrizzontale = {{0, 0, 0}, {5000, 0, 0.5}};          // load H, unused, displacement u
     }
     p->risultati.pali.push_back(palo);
     p->risultati.nPaliLetti = 1;

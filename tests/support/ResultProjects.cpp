@@ -85,11 +85,11 @@ void RisultatiSuperficiali(Progetto& p, int nFond) {
     CedimentiFixture(p, nFond);
 
     VISTATENSIONI& v = p.vistaTensioni;
-    v.scala = 1000;
-    v.profonditaBulbo = 8;
-    v.sezione1 = cPointR(0, 4);
-    v.sezione2 = cPointR(25, 4);
-    v.puntoSezione = cPointR(5, 4);
+    v.tensioneRiferimento = 1000;
+    v.tensioneLimiteBulbo = VISTATENSIONI::BulboNonCalcolato;
+    v.LimitiCalcoloX = cPointR(-3, 23.4);
+    v.LimitiCalcoloY = cPointR(-4, 10);
+    v.LimitiProfondita = cPointR(1.5, 8);
 
     OPZABACHI& a = p.opzAbachi;
     a.calcola = 1;
@@ -226,8 +226,8 @@ std::unique_ptr<Progetto> ProgettoPaloRisultati(bool dueDirezioni) {
         RISULTATO_PALO_TERRENO& t = palo->risultatiTerreno[c];
         t.capacita1 = 40000;
         t.capacita2 = dueDirezioni ? 30000 : 0;
-        t.curvaVerticale = {{0, 0}, {50000, 0.3}, {100000, 0.8}};
-        t.curvaOrizzontale = {{0, 0, 0}, {5000, 0.5, 0}};
+        t.curvaVerticale = {{0, 0}, {0.3, 50000}, {0.8, 100000}};  // settlement w, load N
+        t.curvaOrizzontale = {{0, 0, 0}, {5000, 0, 0.5}};          // load H, unused, displacement u
         for (int d = 0; d < nDir; ++d)
             for (int n = 0; n < t.nodi.nNodi; ++n) t.nodi.Valore(0, d, n) = 2000.0 * n;  // limit moment
     }

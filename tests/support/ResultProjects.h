@@ -28,8 +28,8 @@ std::vector<cGeometriaSup> FondazioniTipo();
 //   settlements: project method 0 (oedometric); with `perStrato` the
 //     stratum takes its own method 2 (elastic); three strips per foundation at depths
 //     1.5, 2.5, 3.5 m, each method's strips w / (t + 1), w = 0.5 + 0.1 c cm;
-//   stress display record: scale 1000, bulb depth 8, section (0, 4)-(25, 4)
-//     through (5, 4);
+//   stress record: reference stress 1000, bulb limit not computed (1e10),
+//     x -3 .. 23.4, y -4 .. 10, depth 1.5 .. 8;
 //   design charts on (charts 2 intervals each); curve j of chart g holds
 //     points (x0 + i, y0 + (g + 1)(j + 1)(i + 1)) for i = 0..n.
 std::unique_ptr<Progetto> ProgettoFondazioniRisultati(const std::vector<cGeometriaSup>& fondazioni, int nComb = 3,

@@ -1,5 +1,5 @@
 #pragma once
-// Saves a window's picture in the temporary folder for a look.
+// Saves a window's picture among the test pictures (support/TestImages.h).
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -8,10 +8,14 @@
 #include <QString>
 #include <QWidget>
 
-inline void RenderWindow(QWidget* w, const QString& name) {
+#include "support/TestImages.h"
+
+// Returns the picture, for the checks of what it shows.
+inline QImage RenderWindow(QWidget* w, const QString& name) {
     w->show();
     QApplication::processEvents();
     QImage img = w->grab().toImage();
     EXPECT_FALSE(img.isNull());
-    img.save(QDir::temp().filePath(name));
+    img.save(QString::fromStdString((CartellaImmagini() / name.toStdString()).string()));
+    return img;
 }

@@ -1,0 +1,89 @@
+#include "platform/WindowPlacement.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QScreen>
+#include <QWidget>
+#include <algorithm>
+
+namespace {
+
+// The frame a window manager puts around `w`: its own once it is shown,
+// before that the one of the window it belongs to (the same manager draws
+// both), none without either.
+QMargins Cornice(const QWidget* w) {
+    const QWidget* candidati[] = {w, w->parentWidget() ? w->parentWidget()->window() : nullptr};
+    for (const QWidget* x : candidati) {
+        if (!x || !x->isVisible()) continue;
+        const QRect g = x->geometry(), f = x->frameGeometry();
+        return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+    }
+    return QMargins();
+}
+
+QRect Schermo(const QWidget* w, const QRect& vicino) {
+    QScreen* s = QGuiApplication::screenAt(vicino.center());
+    if (!s && w) s = w->screen();
+    if (!s) s = QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry() : QRect();
+}
+
+class PosizionaAllaPrimaApertura : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::Show || !o->isWidgetType()) return false;
+        auto* w = static_cast<QWidget*>(o);
+        if (!w->isWindow() || !w->parentWidget() || w->property("zorqPosizionata").toBool()) return false;
+        const Qt::WindowType tipo = w->windowType();
+        if (tipo != Qt::Window && tipo != Qt::Dialog && tipo != Qt::Tool) return false;
+        w->setProperty("zorqPosizionata", true);
+        // Dialogs are centred by Qt; a window the program placed keeps its place.
+        if (qobject_cast<QDialog*>(w) || w->testAttribute(Qt::WA_Moved)) return false;
+        CentraSuGenitore(w);
+        return false;
+    }
+};
+
+}  // namespace
+
+QRect RettangoloCentrato(QSize frame, const QRect& genitore, const QRect& schermo) {
+    QRect r(QPoint(0, 0), frame);
+    r.moveCenter(genitore.center());
+    if (schermo.isEmpty()) return r;
+    r.moveRight(std::min(r.right(), schermo.right()));
+    r.moveBottom(std::min(r.bottom(), schermo.bottom()));
+    r.moveLeft(std::max(r.left(), schermo.left()));
+    r.moveTop(std::max(r.top(), schermo.top()));
+    return r;
+}
+
+void PosizionaInArea(QWidget* finestra, const QWidget* area) {
+    if (!finestra || !area || !area->isVisible()) return;
+    const QRect r(area->mapToGlobal(QPoint(0, 0)), area->size());
+    const QMargins m = Cornice(finestra);
+    const QRect cliente = r.marginsRemoved(m);
+    if (cliente.width() < 200 || cliente.height() < 150) return;
+    finestra->setGeometry(cliente);
+}
+
+void CentraSuGenitore(QWidget* finestra) {
+    if (!finestra) return;
+    const QMargins m = Cornice(finestra);
+    const QSize frame = finestra->size().grownBy(m);
+    const QWidget* genitore = finestra->parentWidget() ? finestra->parentWidget()->window() : nullptr;
+    QRect base;
+    if (genitore && genitore->isVisible()) base = genitore->frameGeometry();
+    const QRect schermo = Schermo(genitore ? genitore : finestra, base.isEmpty() ? finestra->frameGeometry() : base);
+    if (base.isEmpty()) base = schermo;
+    // The position of a window is that of its frame.
+    finestra->move(RettangoloCentrato(frame, base, schermo).topLeft());
+}
+
+void InstallaPosizionamentoFinestre() {
+    static PosizionaAllaPrimaApertura* filtro = nullptr;
+    if (filtro || !qApp) return;
+    filtro = new PosizionaAllaPrimaApertura(qApp);
+    qApp->installEventFilter(filtro);
+}

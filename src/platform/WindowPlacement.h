@@ -1,0 +1,27 @@
+#pragma once
+// Where the program's windows open. The graphics window fills the main
+// window's client area, below its menu and tool bar; a dialog or a result
+// window opens centred on the window it belongs to, kept on the screen.
+#include <QMargins>
+#include <QRect>
+
+class QWidget;
+
+// The frame rectangle of size `frame` centred on `genitore` and moved, as
+// little as needed, inside `schermo` (its top-left corner wins when the
+// frame is larger than the screen).
+QRect RettangoloCentrato(QSize frame, const QRect& genitore, const QRect& schermo);
+
+// Places the top-level `finestra`, frame included, over the widget `area`
+// (its global rectangle): the client area of the window lies inside it.
+void PosizionaInArea(QWidget* finestra, const QWidget* area);
+
+// Centres the top-level `finestra`, frame included, on the window of its
+// parent (on the screen when it has none), kept inside the screen's
+// available area.
+void CentraSuGenitore(QWidget* finestra);
+
+// From now on every top-level window or dialog with a parent that shows for
+// the first time without a position set by the program is centred on it
+// (dialogs already are, by Qt). Installed once at start-up.
+void InstallaPosizionamentoFinestre();

@@ -1,0 +1,110 @@
+// Where windows open: the arithmetic of a frame centred on its parent and
+// kept on the screen, then real windows offscreen: a window with a parent
+// opens centred on it, one the program placed keeps its place, and the
+// window placed over an area covers it.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <memory>
+
+#include "platform/WindowPlacement.h"
+
+namespace {
+
+TEST(PosizionamentoFinestre, FrameCentredOnItsParentAndKeptOnTheScreen) {
+    const QRect schermo(0, 0, 1600, 1000);
+    struct Caso {
+        const char* nome;
+        QSize frame;
+        QRect genitore;
+        QRect atteso;
+    };
+    const Caso casi[] = {
+        {"inside", {400, 300}, {200, 100, 1000, 700}, {500, 300, 400, 300}},
+        {"parent at the bottom-right corner", {400, 300}, {1300, 800, 300, 200}, {1200, 700, 400, 300}},
+        {"parent at the top-left corner", {400, 300}, {0, 0, 200, 100}, {0, 0, 400, 300}},
+        {"taller than its parent near the top", {600, 900}, {0, 20, 800, 500}, {100, 0, 600, 900}},
+        {"larger than the screen: the top-left corner shows", {2000, 1200}, {200, 100, 1000, 700}, {0, 0, 2000, 1200}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(RettangoloCentrato(c.frame, c.genitore, schermo), c.atteso);
+    }
+    // A screen that does not start at the origin (a second monitor).
+    EXPECT_EQ(RettangoloCentrato({400, 300}, {1600, 0, 200, 200}, {1600, 0, 1280, 1024}), QRect(1600, 0, 400, 300));
+}
+
+TEST(PosizionamentoFinestre, WindowsOpenCentredOnTheirParentUnlessPlaced) {
+    InstallaPosizionamentoFinestre();
+    const QRect schermo = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget genitore;
+    genitore.setGeometry(schermo.left() + 40, schermo.top() + 30, schermo.width() / 2, schermo.height() / 2);
+    genitore.show();
+    QApplication::processEvents();
+    const QPoint centro = genitore.frameGeometry().center();
+
+    for (Qt::WindowType tipo : {Qt::Window, Qt::Tool}) {
+        SCOPED_TRACE(static_cast<int>(tipo));
+        auto* w = new QWidget(&genitore, tipo);
+        w->resize(120, 80);
+        w->show();
+        QApplication::processEvents();
+        EXPECT_LE((w->frameGeometry().center() - centro).manhattanLength(), 2);
+        // Shown again after the user moved it: it stays.
+        w->hide();
+        w->move(schermo.topLeft() + QPoint(5, 5));
+        w->show();
+        QApplication::processEvents();
+        EXPECT_EQ(w->pos(), schermo.topLeft() + QPoint(5, 5));
+        delete w;
+    }
+    // Placed by the program before it shows: its place.
+    auto* posta = new QWidget(&genitore, Qt::Window);
+    posta->resize(120, 80);
+    posta->move(schermo.topLeft() + QPoint(7, 9));
+    posta->show();
+    QApplication::processEvents();
+    EXPECT_EQ(posta->pos(), schermo.topLeft() + QPoint(7, 9));
+    delete posta;
+    // Taller than the screen: its top stays on it.
+    auto* alta = new QWidget(&genitore, Qt::Window);
+    alta->resize(100, schermo.height() + 200);
+    alta->show();
+    QApplication::processEvents();
+    EXPECT_GE(alta->frameGeometry().top(), schermo.top());
+    EXPECT_GE(alta->frameGeometry().left(), schermo.left());
+    delete alta;
+}
+
+TEST(PosizionamentoFinestre, WindowPlacedOverTheClientArea) {
+    QWidget principale;
+    auto* v = new QVBoxLayout(&principale);
+    v->setContentsMargins(0, 0, 0, 0);
+    auto* barra = new QWidget(&principale);
+    barra->setFixedHeight(60);
+    auto* area = new QWidget(&principale);
+    v->addWidget(barra);
+    v->addWidget(area, 1);
+    principale.setGeometry(20, 10, 700, 500);
+    principale.show();
+    QApplication::processEvents();
+    auto finestra = std::make_unique<QWidget>(&principale, Qt::Window);
+    PosizionaInArea(finestra.get(), area);
+    const QRect atteso(area->mapToGlobal(QPoint(0, 0)), area->size());
+    finestra->show();
+    QApplication::processEvents();
+    EXPECT_EQ(finestra->frameGeometry(), atteso);
+    EXPECT_GE(finestra->frameGeometry().top(), barra->mapToGlobal(QPoint(0, barra->height())).y());
+    // No area (or a hidden one): the window keeps what it had.
+    auto altra = std::make_unique<QWidget>(&principale, Qt::Window);
+    altra->setGeometry(50, 60, 300, 200);
+    area->hide();
+    PosizionaInArea(altra.get(), area);
+    PosizionaInArea(altra.get(), nullptr);
+    EXPECT_EQ(altra->geometry(), QRect(50, 60, 300, 200));
+}
+
+}  // namespace
