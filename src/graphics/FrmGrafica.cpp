@@ -32,6 +32,7 @@
 #include "graphics/PittoriGrafica.h"
 #include "graphics/QzDxf.h"
 #include "graphics/ViewExtents.h"
+#include "graphics/VisteGrafica.h"
 #include "model/CombinationFactors.h"
 #include "model/Project.h"
 #include "platform/FileDialogs.h"
@@ -144,6 +145,8 @@ void ChiudiFinestreCollegate() {
 }
 
 TfrmGrafica::TfrmGrafica(Progetto& p, QWidget* owner) : QWidget(owner, Qt::Window), M(p) {
+    // The frames of the views the model fits.
+    RegistraVisteGrafica();
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName("TfrmGrafica");
     setWindowTitle("Grafica");
