@@ -1,6 +1,7 @@
 #pragma once
 // TfrmDidascalia: the modal caption editor ("Didascalia"). The controls
 // write straight into the caption; Annulla puts the caption back as it was.
+// EditCaption and EditCaptionDialog run it on a caption of a list.
 #include <QDialog>
 
 #include "core/Lista.h"
