@@ -16,6 +16,7 @@
 #include "graphics/ModelloGrafica.h"
 #include "graphics/PittoriGrafica.h"
 #include "graphics/QzDxf.h"
+#include "graphics/VisteGrafica.h"
 #include "model/Project.h"
 #include "platform/QtCanvas.h"
 #include "platform/RecordingCanvas.h"
@@ -79,6 +80,7 @@ void BM_PiantaDuecentoPlinti(benchmark::State& state) {
     auto p = Base(1);
     AggiungiPlinti(*p, 20, 10);
     ResetStatoGrafica();
+    RegistraVisteGrafica();
     ModelloGrafica m(*p);
     m.Costruisci();
     m.VistaPianta();
@@ -91,6 +93,7 @@ void BM_SezioneQuarantaStrati(benchmark::State& state) {
     auto p = Base(40);
     AggiungiPlinti(*p, 5, 1);
     ResetStatoGrafica();
+    RegistraVisteGrafica();
     ModelloGrafica m(*p);
     m.Costruisci();
     m.SottoVista(3);
@@ -115,6 +118,7 @@ void BM_Abaco(benchmark::State& state) {
         for (size_t i = 0; i < p->risultati.abachi.griglie[0][j].size(); ++i)
             p->risultati.abachi.griglie[0][j][i] = cPointR(1.0 + 0.2 * i, 2.0 + 0.5 * j + 0.3 * i);
     ResetStatoGrafica();
+    RegistraVisteGrafica();
     ModelloGrafica m(*p);
     m.Costruisci();
     m.Abachi();
@@ -145,6 +149,7 @@ void BM_BulboSezione(benchmark::State& state) {
     }
     p->opzBulbo.Init();
     ResetStatoGrafica();
+    RegistraVisteGrafica();
     RegistraVisteTensioni();
     RegistraBulbo();
     ModelloGrafica m(*p);

@@ -15,6 +15,7 @@
 #include "graphics/QzDxf.h"
 #include "graphics/SectionPainters.h"
 #include "graphics/ViewExtents.h"
+#include "graphics/VisteGrafica.h"
 #include "model/Project.h"
 #include "model/WorkPalo.h"
 

@@ -10,6 +10,7 @@
 #include "graphics/ModelloGrafica.h"
 #include "graphics/QzDxf.h"
 #include "model/Project.h"
+#include "platform/QtText.h"
 
 namespace {
 bool VistaAbaco(int vista) { return vista >= 2 && vista <= 7; }
@@ -148,6 +149,31 @@ void FattoriAbaco(ModelloGrafica& m) {
     const cPointR dim = DimensioniAbaco(mn, mx);
     m.FattoriAbachi[1] = dim.x / dim.y;
     m.FattoriAbachi[2] = 2.5 / dim.x;
+}
+
+cPoligono IngombroAbaco(ModelloGrafica& m) {
+    FattoriAbaco(m);
+    // Corners (-1.25, -2.5) and (1.25, 0) of the 2.5 m square.
+    const cPointR A(-1.25, -2.5), B(1.25, 0);
+    const double destra = B.x + 0.2 * (B.x - A.x);
+    const double cima = B.y + 0.1 * (B.y - A.y);
+    const double fondo = A.y - 0.05 * (cima - A.y);
+    cPointR lo(A.x, fondo), hi(destra, cima);
+    // The rectangle grows to hold every text the chart writes: the legend
+    // block and the curve labels on the right, the axis titles and values.
+    const int v = m.Vista();
+    std::shared_ptr<cDiagrammaC> d = m.Diagramma && m.Diagramma->vista == v ? m.Diagramma : CostruisciDiagrammaAbaco(m.P, v);
+    if (d) {
+        const FONTVISTE::Voce* e = m.P.fontViste.Get(v, 0);
+        const bool conFont = e && e->font1.lfHeight != 0;
+        const QzFont legenda = conFont ? CreateFontLog(e->font1, e->colore1) : QzFont();
+        cPointR a, b;
+        if (RiquadroAbaco(m.P, v, *d, conFont ? &legenda : nullptr, QtTextExtent, a, b)) {
+            lo = lo.Min((a - cPointR(1, 1)) * (1.0 / ScalaGrafica));
+            hi = hi.Max((b + cPointR(1, 1)) * (1.0 / ScalaGrafica));
+        }
+    }
+    return cPoligono(lo, hi);
 }
 
 void CreaDiagrammaAbaco(ModelloGrafica& m) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/Point.h"
+#include "core/Polygon.h"
 #include "platform/Canvas.h"
 
 struct Progetto;
@@ -35,6 +36,13 @@ cPointR DimensioniAbaco(const cPointR& minimo, const cPointR& massimo);
 // FattoriAbachi[1] = width / height, FattoriAbachi[2] = 2.5 / width; left
 // alone when the chart has no point.
 void FattoriAbaco(ModelloGrafica& m);
+
+// The frame of the design charts: each chart is drawn as a 2.5 m square
+// (FattoriAbachi[1] = dx / dy, FattoriAbachi[2] = 2.5 / dx, a zero width or
+// height counted as 1) with 20 % more on the right, 10 % above and 5 % below,
+// widened where the legend, the curve labels or the axis texts (measured in
+// the view's fonts) reach further.
+cPoligono IngombroAbaco(ModelloGrafica& m);
 
 // The chart of view `vista` built from the project's grids and the view's
 // style record (whose empty fonts it completes from the default font: title

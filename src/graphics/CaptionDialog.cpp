@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "graphics/CaptionListWindow.h"
 #include "graphics/Captions.h"
 #include "graphics/DrawUtility.h"
 #include "platform/DataChangedEvent.h"
@@ -139,4 +140,36 @@ void TfrmDidascalia::done(int r) {
         if (phaseFlag_) *phaseFlag_ = phaseCopy_;
     }
     QDialog::done(r);
+}
+
+int EditCaption(Lista<DIDASCALIA>& list, int* index, int helpContext, int phase, int spare) {
+    if (!index) return 0;
+    DIDASCALIA* d = list.Get(*index);
+    if (!d) {
+        *index = -1;
+        return 0;
+    }
+    const DIDASCALIA copy = *d;
+    int flag = d->combinazione != -1 ? 1 : 0;
+    int result = EditCaptionDialog(d, helpContext, &flag, spare);
+    if (result != 1) {
+        // Annulla: the caption exactly as it was.
+        *d = copy;
+        *index = -1;
+        return 0;
+    }
+    d->box.angle = d->angolo;
+    d->combinazione = flag ? phase : -1;
+    if (d->testo.Empty()) list.Delete(*index);
+    *index = -1;
+    if (frmElencoDida) frmElencoDida->Refresh();
+    SendDataChanged(MsgBit(MSG_DATACNG), 0);
+    return 1;
+}
+
+int EditCaptionDialog(DIDASCALIA* d, int helpContext, int* phaseFlag, int spare) {
+    (void)spare;
+    if (!d) return 2;
+    TfrmDidascalia dlg(nullptr, helpContext, phaseFlag, d);
+    return dlg.exec() == 1 ? 1 : 2;
 }

@@ -1,8 +1,10 @@
 #pragma once
 // TfrmDidascalia: the modal caption editor ("Didascalia"). The controls
 // write straight into the caption; Annulla puts the caption back as it was.
+// EditCaption and EditCaptionDialog run it on a caption of a list.
 #include <QDialog>
 
+#include "core/Lista.h"
 #include "model/Caption.h"
 
 class QLineEdit;
@@ -42,3 +44,10 @@ private:
     DIDASCALIA copy_;
     int phaseCopy_ = 0;
 };
+
+// Edits caption *index in the caption editor: 1 when accepted (an emptied
+// caption is then deleted), 0 otherwise (the caption exactly as it was).
+// *index becomes -1.
+int EditCaption(Lista<DIDASCALIA>& list, int* index, int helpContext, int phase, int spare);
+// Runs the caption editor on the caption; 1 Accetta, 2 Annulla.
+int EditCaptionDialog(DIDASCALIA* d, int helpContext, int* phaseFlag, int spare);

@@ -29,10 +29,3 @@ void DrawCaptions(QZ_Dxf* dev, Lista<DIDASCALIA>& list, int view, int combinatio
                   int pile, int plinth);
 // The first caption of the view and the phase whose box holds the point; -1.
 int HitCaption(int x, int y, int view, const Lista<DIDASCALIA>& list, int phase);
-
-// Edits caption *index in the caption editor: 1 when accepted (an emptied
-// caption is then deleted), 0 otherwise (the caption exactly as it was).
-// *index becomes -1.
-int EditCaption(Lista<DIDASCALIA>& list, int* index, int helpContext, int phase, int spare);
-// Runs the caption editor on the caption; 1 Accetta, 2 Annulla.
-int EditCaptionDialog(DIDASCALIA* d, int helpContext, int* phaseFlag, int spare);

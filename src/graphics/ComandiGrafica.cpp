@@ -12,10 +12,12 @@
 #include "graphics/Impaginatore.h"
 #include "graphics/OpzDiagrammi.h"
 #include "graphics/PittoriGrafica.h"
+#include "graphics/VisteGrafica.h"
 #include "model/Project.h"
 #include "platform/WindowPlacement.h"
 
 void RegistraComandiGrafica() {
+    RegistraVisteGrafica();
     Pittori().creaAbaco = CreaDiagrammaAbaco;
     CollegaImpaginatoreAlProgetto();
     CollegaMargineAlProgetto();

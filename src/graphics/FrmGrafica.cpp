@@ -1,3 +1,13 @@
+// The graphics window itself: its toolbars, menus and layout, the enabling
+// of its buttons, the painting of the view with the outlines of what is
+// dragged, the view commands of the right-hand toolbar, the combination
+// scroll, the captions, and the routing of the mouse to the picks of the
+// views (section point, footing, caption, soil label, chart title, stress
+// cursor). Navigation, output, the stress options, the pile toolbar and the
+// pile sheet live beside it in FrmGrafica*.cpp.
+// This file is long because the window builds some ninety controls and
+// routes the commands and the picks of every view, parts that share the
+// window's private state.
 #include "graphics/FrmGrafica.h"
 
 #include <QApplication>
@@ -32,6 +42,7 @@
 #include "graphics/PittoriGrafica.h"
 #include "graphics/QzDxf.h"
 #include "graphics/ViewExtents.h"
+#include "graphics/VisteGrafica.h"
 #include "model/CombinationFactors.h"
 #include "model/Project.h"
 #include "platform/FileDialogs.h"
@@ -144,6 +155,8 @@ void ChiudiFinestreCollegate() {
 }
 
 TfrmGrafica::TfrmGrafica(Progetto& p, QWidget* owner) : QWidget(owner, Qt::Window), M(p) {
+    // The frames of the views the model fits.
+    RegistraVisteGrafica();
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName("TfrmGrafica");
     setWindowTitle("Grafica");
@@ -291,18 +304,6 @@ TfrmGrafica::TfrmGrafica(Progetto& p, QWidget* owner) : QWidget(owner, Qt::Windo
     connect(sbAbachi, &QToolButton::clicked, this, &TfrmGrafica::sbAbachiClick);
     connect(sbScorriAbachi, &QToolButton::clicked, this, &TfrmGrafica::sbScorriAbachiClick);
     connect(btColor, &QToolButton::clicked, this, &TfrmGrafica::btColorClick);
-    connect(Zoomp, &QAction::triggered, this, &TfrmGrafica::ZoompClick);
-    connect(Zoomm, &QAction::triggered, this, &TfrmGrafica::ZoommClick);
-    connect(Zoomf, &QAction::triggered, this, &TfrmGrafica::ZoomfClick);
-    connect(ZoomD1, &QAction::triggered, this, &TfrmGrafica::ZoomD1Click);
-    connect(Zoomt, &QAction::triggered, this, &TfrmGrafica::ZoomtClick);
-    connect(btZoom, &QToolButton::clicked, this, &TfrmGrafica::btZoomClick);
-    connect(Left, &QAction::triggered, this, [this] { MuoviClick(0); });
-    connect(Right, &QAction::triggered, this, [this] { MuoviClick(1); });
-    connect(Up, &QAction::triggered, this, [this] { MuoviClick(2); });
-    connect(Down, &QAction::triggered, this, [this] { MuoviClick(3); });
-    connect(btMuovi, &QToolButton::clicked, this, &TfrmGrafica::btMuoviClick);
-    connect(btPan, &QToolButton::clicked, this, &TfrmGrafica::btPanClick);
     connect(btDida, &QToolButton::clicked, this, &TfrmGrafica::btDidaClick);
     connect(btChar, &QToolButton::clicked, this, &TfrmGrafica::btCharClick);
     connect(btOpz, &QToolButton::clicked, this, &TfrmGrafica::btOpzClick);
@@ -344,6 +345,7 @@ TfrmGrafica::TfrmGrafica(Progetto& p, QWidget* owner) : QWidget(owner, Qt::Windo
     M.Costruisci();
     PC->setText(QString::fromStdString(M.TestoCombinazione()));
     costruito_ = true;
+    CollegaNavigazione();
     CollegaOutput();
     CollegaTensioni();
     CollegaPalo();
@@ -758,107 +760,6 @@ void TfrmGrafica::closeEvent(QCloseEvent* e) {
     QWidget::closeEvent(e);
 }
 
-// ---- zoom and move ----
-
-void TfrmGrafica::ScegliZoom(QAction* a) {
-    for (QAction* x : {Zoomp, Zoomm, Zoomf, ZoomD1, Zoomt}) x->setChecked(x == a);
-    btZoom->setText(a->text());
-}
-
-void TfrmGrafica::ZoompClick() {
-    ScegliZoom(Zoomp);
-    if (M.ZoomPiu()) update();
-}
-
-void TfrmGrafica::ZoommClick() {
-    ScegliZoom(Zoomm);
-    if (M.ZoomMeno()) update();
-}
-
-void TfrmGrafica::ZoomfClick() {
-    ScegliZoom(Zoomf);
-    M.Zoom.ModoPan = 0;
-    M.Zoom.ZoomDinamico = 0;
-    M.Zoom.ZoomFinestra = 1;
-}
-
-void TfrmGrafica::ZoomD1Click() {
-    ScegliZoom(ZoomD1);
-    M.Zoom.ModoPan = 0;
-    M.Zoom.ZoomFinestra = 0;
-    M.Zoom.ZoomDinamico = 1;
-}
-
-void TfrmGrafica::ZoomtClick() {
-    ScegliZoom(Zoomt);
-    M.ZoomAll();
-    M.Zoom.PanX = M.Zoom.PanY = 0;
-    update();
-}
-
-void TfrmGrafica::btZoomClick() {
-    if (Zoomp->isChecked()) ZoompClick();
-    else if (Zoomm->isChecked()) ZoommClick();
-    else if (Zoomf->isChecked()) ZoomfClick();
-    else if (ZoomD1->isChecked()) ZoomD1Click();
-    else if (Zoomt->isChecked()) ZoomtClick();
-}
-
-void TfrmGrafica::ScegliMuovi(QAction* a) {
-    for (QAction* x : {Left, Right, Up, Down}) x->setChecked(x == a);
-    btMuovi->setText(a->text());
-}
-
-void TfrmGrafica::MuoviClick(int direzione) {
-    QAction* voci[4] = {Left, Right, Up, Down};
-    ScegliMuovi(voci[std::clamp(direzione, 0, 3)]);
-    M.Sposta(direzione);
-    update();
-}
-
-void TfrmGrafica::btMuoviClick() {
-    QAction* voci[4] = {Left, Right, Up, Down};
-    for (int i = 0; i < 4; ++i)
-        if (voci[i]->isChecked()) {
-            MuoviClick(i);
-            return;
-        }
-}
-
-void TfrmGrafica::btPanClick() {
-    M.Zoom.ZoomDinamico = 0;
-    M.Zoom.ModoPan = btPan->isChecked() ? 1 : 0;
-    setCursor(btPan->isChecked() ? Qt::OpenHandCursor : Qt::ArrowCursor);
-}
-
-void TfrmGrafica::wheelEvent(QWheelEvent* e) {
-    const bool cambiato = e->angleDelta().y() < 0 ? M.ZoomPiu() : M.ZoomMeno();
-    if (cambiato) update();
-    e->accept();
-}
-
-void TfrmGrafica::keyPressEvent(QKeyEvent* e) {
-    const bool tastierino = e->modifiers() & Qt::KeypadModifier;
-    switch (e->key()) {
-    case Qt::Key_Home: ZoomtClick(); break;
-    case Qt::Key_Left: MuoviClick(0); break;
-    case Qt::Key_Right: MuoviClick(1); break;
-    case Qt::Key_Up: MuoviClick(2); break;
-    case Qt::Key_Down: MuoviClick(3); break;
-    case Qt::Key_Insert:
-        if (e->modifiers() & Qt::ControlModifier) EseguiComando("Copia immagine ", this);
-        break;
-    case Qt::Key_Plus:
-        if (tastierino) ZoompClick();
-        break;
-    case Qt::Key_Minus:
-        if (tastierino) ZoommClick();
-        break;
-    default: QWidget::keyPressEvent(e); return;
-    }
-    e->accept();
-}
-
 // ---- mouse ----
 
 void TfrmGrafica::mousePressEvent(QMouseEvent* e) {
@@ -873,21 +774,10 @@ void TfrmGrafica::mouseDoubleClickEvent(QMouseEvent* e) {
 
 void TfrmGrafica::MouseDown(Qt::MouseButton b, TPoint d, bool doppio, bool shift) {
     const TPoint l = Logico(d);
-    DEFGRAFICA& z = M.Zoom;
     StatoVistaGrafica& s = StatoVista();
     Progetto& p = M.P;
     const int v = M.Vista();
-    if (b == Qt::MiddleButton) z.ModoPan = 1;
-    if (z.ZoomFinestra) {
-        z.FinestraAttiva = 1;
-        z.InizioFinestra = z.FineFinestra = l;
-        return;
-    }
-    if (z.ModoPan || z.ZoomDinamico) {
-        M.UltimoMouse = d;
-        z.TipoTrascinamento = z.ModoPan ? 1 : 2;
-        return;
-    }
+    if (NavigazioneMouseDown(b, d, l)) return;
     if (b == Qt::RightButton) {
         PreparaPopup();
         PopupMenu1->popup(mapToGlobal(QPoint(d.x, d.y)));
@@ -1029,28 +919,7 @@ void TfrmGrafica::mouseMoveEvent(QMouseEvent* e) {
     const TPoint l = Logico(d);
     Panel1->setText(QString::fromStdString("X = " + FormatValue(l.x / 100.0, LUNG1, 2) +
                                            ";  Y = " + FormatValue(l.y / 100.0, LUNG1, 2)));
-    DEFGRAFICA& z = M.Zoom;
-    if (z.FinestraAttiva) {
-        z.FineFinestra = l;
-        update();
-        return;
-    }
-    if (z.TipoTrascinamento == 1) {
-        const TPoint prima = Logico(M.UltimoMouse);
-        z.PanX += l.x - prima.x;
-        z.PanY += l.y - prima.y;
-        M.UltimoMouse = d;
-        update();
-        return;
-    }
-    if (z.TipoTrascinamento == 2) {
-        const int dy = d.y - M.UltimoMouse.y;
-        if (std::abs(dy) < 20) return;
-        if (dy < 0) ZoompClick();
-        else ZoommClick();
-        M.UltimoMouse.y = d.y;
-        return;
-    }
+    if (NavigazioneMouseMove(d, l)) return;
     if (M.TrascinaDidascalia) {
         if (DIDASCALIA* dd = M.P.didascalie.Get(M.DidascaliaSelezionata))
             dd->box.Move(l.x - M.UltimoMouse.x, l.y - M.UltimoMouse.y);
@@ -1096,26 +965,7 @@ void TfrmGrafica::mouseMoveEvent(QMouseEvent* e) {
 void TfrmGrafica::mouseReleaseEvent(QMouseEvent* e) {
     const QPoint q = e->position().toPoint();
     const TPoint l = Logico(TPoint{q.x(), q.y()});
-    DEFGRAFICA& z = M.Zoom;
-    if (z.TipoTrascinamento == 1) {
-        z.TipoTrascinamento = 0;
-        if (!btPan->isChecked()) z.ModoPan = 0;
-        update();
-        return;
-    }
-    if (z.TipoTrascinamento == 2) {
-        z.TipoTrascinamento = 0;
-        update();
-        return;
-    }
-    if (z.FinestraAttiva) {
-        z.ZoomFinestra = 0;
-        setCursor(Qt::ArrowCursor);
-        z.FineFinestra = l;
-        M.FineZoomFinestra();
-        update();
-        return;
-    }
+    if (NavigazioneMouseUp(l)) return;
     if (M.TrascinaDidascalia) {
         if (DIDASCALIA* dd = M.P.didascalie.Get(M.DidascaliaSelezionata))
             dd->box.Move(l.x - M.UltimoMouse.x, l.y - M.UltimoMouse.y);

@@ -88,6 +88,11 @@ public:
     // The caption for the current view.
     void AggiornaTitoloGrafica();
 
+    // Zoom, move and pan (FrmGraficaNavigazione.cpp): the bottom toolbar's
+    // buttons and menus, connected once by CollegaNavigazione, the wheel and
+    // the keys.
+    void CollegaNavigazione();
+
     // Output of drawings (FrmGraficaOutput.cpp): export, clipboard, page
     // layout and printing, connected once by CollegaOutput.
     void CollegaOutput();
@@ -178,6 +183,12 @@ protected:
 
 private:
     void DopoComando();
+    // What the mouse does while zooming or panning (device point d, logical
+    // point l): the zoom window's rubber band, the pan drag, the dynamic zoom
+    // drag. True when the event was theirs.
+    bool NavigazioneMouseDown(Qt::MouseButton b, TPoint d, TPoint l);
+    bool NavigazioneMouseMove(TPoint d, TPoint l);
+    bool NavigazioneMouseUp(TPoint l);
     void MouseDown(Qt::MouseButton b, TPoint d, bool doppio, bool shift);
     // A successful pick: prompt closed, extents, fonts, repaint, title.
     void DopoScelta();

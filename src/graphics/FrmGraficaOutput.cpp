@@ -27,6 +27,7 @@
 #include "graphics/PaginaLayout.h"
 #include "graphics/PittoriGrafica.h"
 #include "graphics/QzDxf.h"
+#include "graphics/VisteGrafica.h"
 #include "model/Caption.h"
 #include "model/StatusFile.h"
 #include "platform/FileDialogs.h"

@@ -16,6 +16,7 @@
 
 #include "core/Sinks.h"
 #include "core/Utility.h"
+#include "graphics/CaptionDialog.h"
 #include "graphics/Captions.h"
 #include "graphics/ComposerDialogs.h"
 #include "graphics/ComposerList.h"

@@ -7,9 +7,6 @@
 #include "core/Utility.h"
 #include "graphics/DrawUtility.h"
 #include "graphics/PittoriGrafica.h"
-#include "graphics/SectionPainters.h"
-#include "compute/StressProfiles.h"
-#include "graphics/ViewExtents.h"
 #include "model/CombinationFactors.h"
 #include "model/Project.h"
 #include "platform/Canvas.h"
@@ -192,51 +189,16 @@ void ModelloGrafica::ComputeViewExtents() {
     cPoligono frame;
     const int v = Vista();
     const bool scelto = s.FaseSezione == 1;
-    if (v == 0) {
-        frame = IngombroPianta(*this, -1);
-    } else if (v == 1) {
-        switch (s.SottoVistaStratigrafia) {
-        case 1: frame = IngombroSondaggi(*this); break;
-        case 2: frame = IngombroColonne(*this); break;
-        case 3:
-        case 4:
-            if (scelto && IngombroRegistrato(1)) frame = (*IngombroRegistrato(1))(*this);
-            else if (scelto) frame = IngombroSezione(*this);
-            else frame = IngombroPianta(*this, -1);
-            break;
-        default:
-            // A pile project's plan of the pile (sub-view 0).
-            if (Modo() == MODO_PALO) frame = IngombroPianta(*this, -1);
-            break;
-        }
-    } else if (v == 17 && !scelto) {
-        frame = IngombroPianta(*this, -1);
-    } else if (const IngombroVista* f = IngombroRegistrato(v)) {
-        frame = (*f)(*this);
-    } else if (v >= 2 && v <= 7) {
-        frame = IngombroAbaco(*this);
-    } else if (v == 8) {
-        frame = scelto ? IngombroSezione(*this) : IngombroPianta(*this, -1);
-    } else if (v >= 9 && v <= 16) {
-        if (!scelto) {
-            AggiornaContornoCalcolo(*this);
-            frame = ContornoCalcolo;
-        } else if (v <= 10) {
-            frame = IngombroSezione(*this);
-        } else if (v <= 14) {
-            frame = IngombroSezioneTensioni(*this);
-        } else {
-            frame = IngombroSezioneBulbo(*this);
-        }
-    } else if (v == 17) {
-        // Without the settlement section's own frame: the picked footing.
-        const int sel = P.fondazioneSelezionata;
-        if (sel >= 0 && sel < NumFondazioni()) frame = IngombroPianta(*this, sel);
-    }
+    // The frame a library above registers for the view comes first, but in
+    // views 0 and 1 (whose sections ask for it themselves) and in the plan
+    // of view 17; else the view's own frame.
+    const IngombroVista* f = v <= 1 || (v == 17 && !scelto) ? nullptr : IngombroRegistrato(v);
+    if (!f) f = IngombroProprio(v);
+    if (f) frame = (*f)(*this);
     if (!frame.IsEmpty()) {
         cPointR lo, hi;
         frame.BoundingBox(&lo, &hi);
-        EstendiPerLegendeTerreni(*this, lo, hi);
+        if (const EstensioneVista* e = EstensionePropria(v)) (*e)(*this, lo, hi);
         const double sc = ScalaGrafica;
         const cPointR mm = s.MargineMondo;
         std::array<int32_t, 4>& l = DrawingLimits();

@@ -69,9 +69,8 @@ std::array<int32_t, 4>& DrawingLimits();
 // The view state and the drawing limits back to their start values.
 void ResetStatoGrafica();
 
-// Number of view keys and of views of the font table.
+// Number of view keys.
 inline constexpr int NumChiaviViste = 25;
-inline constexpr int NumVisteGrafica = 26;
 
 // The state of the window's buttons (a button the window lacks is ignored).
 struct AbilitazioniGrafica {
@@ -187,8 +186,9 @@ public:
     // Name of foundation i ("" when there is none).
     std::string NomeFondazione(int i) const;
 
-    // Extents and fit (views 0 and 1 here; other views through the frames
-    // the drawing libraries register).
+    // Extents and fit: the frame of the view from the table of
+    // PittoriGrafica.h (the built-in views' own frames, the frames the
+    // drawing libraries register), with the world margin.
     void ComputeViewExtents();
     void ZoomAll();
     // Fonts of the view.

@@ -7,6 +7,7 @@
 #include "graphics/ModelloGrafica.h"
 #include "graphics/PittoriGrafica.h"
 #include "graphics/QzDxf.h"
+#include "graphics/VisteGrafica.h"
 #include "model/Project.h"
 #include "platform/Canvas.h"
 

@@ -1,10 +1,11 @@
 #pragma once
-// The paint dispatcher of the graphics window and its registration table.
-// DrawVista is the one entry of every painting path (screen, printer, page
-// preview, metafile, bitmap, DXF). The libraries above the graphics window
-// (model and result drawings, result windows) install their painters here at
-// start-up, by view number or in the named slots the built-in views call;
-// the window never includes them.
+// The view model's table of painters and frames. The libraries above the
+// graphics window (model and result drawings, result windows) install
+// their painters here at start-up, by view number or in the named slots
+// the built-in views call, and so do the files of this library that draw
+// the built-in views (their frames); the model asks it for a view's frame
+// and the dispatcher (VisteGrafica.h) for a view's painter. It includes no
+// painter: the window never includes the libraries above.
 #include <functional>
 #include <vector>
 
@@ -15,6 +16,9 @@
 class ModelloGrafica;
 class QZ_Dxf;
 class QWidget;
+
+// Number of views (of the table and of the font table).
+inline constexpr int NumVisteGrafica = 26;
 
 using PittoreVista = std::function<void(ModelloGrafica&, QZ_Dxf*)>;
 using IngombroVista = std::function<cPoligono(ModelloGrafica&)>;
@@ -113,12 +117,23 @@ struct PittoriEsterni {
 };
 PittoriEsterni& Pittori();
 
-// Forgets every registration (tests).
+// Forgets every registration of the libraries above (tests); the built-in
+// views keep their frames.
 void AzzeraRegistrazioniGrafica();
 
 // The painter / frame registered for a view; null when none.
 const PittoreVista* PittoreRegistrato(int vista);
 const IngombroVista* IngombroRegistrato(int vista);
 
-// Paints the current view of the model on the device.
-void DrawVista(ModelloGrafica& m, QZ_Dxf* dev);
+// The frame of each built-in view (0-17), put in the table by the file that
+// draws those views (RegistraVisteGrafica of VisteGrafica.h). The model
+// takes it where no library registered one (ComputeViewExtents). Kept by
+// AzzeraRegistrazioniGrafica.
+void RegistraIngombroProprio(int vista, IngombroVista ingombro);
+const IngombroVista* IngombroProprio(int vista);
+// What widens the box (world metres) of a built-in view's limits beyond its
+// frame: the texts it writes outside, measured in the view's fonts. Put in
+// the table with the frames; kept too.
+using EstensioneVista = std::function<void(ModelloGrafica&, cPointR& lo, cPointR& hi)>;
+void RegistraEstensionePropria(int vista, EstensioneVista estendi);
+const EstensioneVista* EstensionePropria(int vista);

@@ -4,15 +4,9 @@
 #include <cmath>
 
 #include "compute/StressProfiles.h"
-#include "graphics/Abachi.h"
-#include "graphics/DiagrammaC.h"
-#include "graphics/DrawUtility.h"
 #include "graphics/ModelloGrafica.h"
-#include "graphics/PlanPainters.h"
-#include "graphics/SectionPainters.h"
 #include "model/CombinationFactors.h"
 #include "model/Project.h"
-#include "platform/QtText.h"
 
 namespace {
 struct Box {
@@ -204,59 +198,9 @@ cPoligono IngombroSezioneBulbo(ModelloGrafica& m) {
     return Telaio(r0, lungoX ? ps.x : ps.y, r1, -t.LimitiVistaTensioni[2].y, AltezzaSezione(m.P));
 }
 
-cPoligono IngombroAbaco(ModelloGrafica& m) {
-    FattoriAbaco(m);
-    // Corners (-1.25, -2.5) and (1.25, 0) of the 2.5 m square.
-    const cPointR A(-1.25, -2.5), B(1.25, 0);
-    const double destra = B.x + 0.2 * (B.x - A.x);
-    const double cima = B.y + 0.1 * (B.y - A.y);
-    const double fondo = A.y - 0.05 * (cima - A.y);
-    cPointR lo(A.x, fondo), hi(destra, cima);
-    // The rectangle grows to hold every text the chart writes: the legend
-    // block and the curve labels on the right, the axis titles and values.
-    const int v = m.Vista();
-    std::shared_ptr<cDiagrammaC> d = m.Diagramma && m.Diagramma->vista == v ? m.Diagramma : CostruisciDiagrammaAbaco(m.P, v);
-    if (d) {
-        const FONTVISTE::Voce* e = m.P.fontViste.Get(v, 0);
-        const bool conFont = e && e->font1.lfHeight != 0;
-        const QzFont legenda = conFont ? CreateFontLog(e->font1, e->colore1) : QzFont();
-        cPointR a, b;
-        if (RiquadroAbaco(m.P, v, *d, conFont ? &legenda : nullptr, QtTextExtent, a, b)) {
-            lo = lo.Min((a - cPointR(1, 1)) * (1.0 / ScalaGrafica));
-            hi = hi.Max((b + cPointR(1, 1)) * (1.0 / ScalaGrafica));
-        }
-    }
-    return cPoligono(lo, hi);
-}
-
 bool PuntoInContorno(const ModelloGrafica& m, cPointR w) {
     const int v = m.Vista();
     if (v == 1) return IngombroPianta(m, -1).IsInside(w, 1);
     if (v >= 9 && v <= 16) return m.ContornoCalcolo.IsInside(w, 1);
     return false;
-}
-
-void EstendiPerLegendeTerreni(ModelloGrafica& m, cPointR& lo, cPointR& hi) {
-    if (m.Vista() != 1) return;
-    const StatoVistaGrafica& s = StatoVista();
-    // The legends are written in the first font of the view's entry, as
-    // SelectFontsVista will choose it; a table not yet filled has none.
-    const int indice = std::clamp(s.SottoVistaStratigrafia, 0, FONTVISTE::NumVoci - 1);
-    const FONTVISTE::Voce* e = m.P.fontViste.Get(1, indice);
-    if (!e || e->font1.lfHeight == 0) return;
-    const QzFont font = CreateFontLog(e->font1, e->colore1);
-    cPointR a, b;
-    bool legende = false;
-    if (s.SottoVistaStratigrafia == 2) {
-        legende = RiquadroLegendeColonne(m, font, a, b);
-    } else if (s.SottoVistaStratigrafia >= 3) {
-        const bool palo = m.Modo() == MODO_PALO;
-        if (palo ? (s.SezionePaloAttiva == 1 || s.FaseSezione == 1) : s.FaseSezione == 1)
-            legende = RiquadroLegendeSezione(m, s.DirezioneSezione, palo ? m.P.palo.posizione : s.PuntoSezione, font,
-                                             a, b);
-    }
-    if (!legende) return;
-    // One logical unit more on each side: the limits truncate.
-    lo = lo.Min((a - cPointR(1, 1)) * (1.0 / ScalaGrafica));
-    hi = hi.Max((b + cPointR(1, 1)) * (1.0 / ScalaGrafica));
 }

@@ -23,15 +23,6 @@ const cPoligono& AggiornaContornoCalcolo(ModelloGrafica& m);
 // sections (15, 16).
 cPoligono IngombroSezioneTensioni(ModelloGrafica& m);
 cPoligono IngombroSezioneBulbo(ModelloGrafica& m);
-// The frame of the design charts: each chart is drawn as a 2.5 m square
-// (FattoriAbachi[1] = dx / dy, FattoriAbachi[2] = 2.5 / dx, a zero width or
-// height counted as 1) with 20 % more on the right, 10 % above and 5 % below,
-// widened where the legend, the curve labels or the axis texts (measured in
-// the view's fonts) reach further.
-cPoligono IngombroAbaco(ModelloGrafica& m);
 // Whether the world point (m) lies inside the outline the view picks in:
 // the footprint in view 1, the calculation area in views 9-16.
 bool PuntoInContorno(const ModelloGrafica& m, cPointR w);
-// Widens the box (world metres) of view 1 to hold the soil legends that its
-// columns or its section write on the right, measured in the view's font.
-void EstendiPerLegendeTerreni(ModelloGrafica& m, cPointR& lo, cPointR& hi);

@@ -24,6 +24,7 @@
 #include "drawings/VistaSuImmagine.h"
 #include "graphics/FrmGrafica.h"
 #include "graphics/GraficaFixture.h"
+#include "graphics/VisteGrafica.h"
 #include "model/PileEnvelope.h"
 #include "support/FakeSinks.h"
 #include "model/WorkPalo.h"

@@ -12,6 +12,7 @@
 #include "drawings/VistaSuImmagine.h"
 #include "graphics/GraficaFixture.h"
 #include "graphics/SectionPainters.h"
+#include "graphics/VisteGrafica.h"
 #include "platform/QtCanvas.h"
 #include "support/RecordingDevice.h"
 #include "support/TestImages.h"

@@ -12,6 +12,7 @@
 #include <fstream>
 
 #include "core/DxfHeader.h"
+#include "graphics/VisteGrafica.h"
 #include "model/DataHeader.h"
 #include "drawings/ComandiDisegni.h"
 #include "drawings/SettlementDrawings.h"

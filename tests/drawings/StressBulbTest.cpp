@@ -25,6 +25,7 @@
 #include "graphics/GraficaFixture.h"
 #include "drawings/TensioniFixture.h"
 #include "graphics/DxfOutput.h"
+#include "graphics/VisteGrafica.h"
 #include "support/FakeSinks.h"
 #include "support/FileContents.h"
 #include "support/ResultProjects.h"

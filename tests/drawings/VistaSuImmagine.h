@@ -8,6 +8,7 @@
 #include "graphics/ModelloGrafica.h"
 #include "graphics/PittoriGrafica.h"
 #include "graphics/QzDxf.h"
+#include "graphics/VisteGrafica.h"
 #include "platform/QtCanvas.h"
 
 // Fills `img` with white, fits the model's view to it and paints it.

@@ -27,6 +27,7 @@
 #include "graphics/DiagrammaC.h"
 #include "graphics/FrmGrafica.h"
 #include "graphics/OpzDiagrammi.h"
+#include "graphics/VisteGrafica.h"
 #include "platform/FileDialogs.h"
 #include "platform/QtCanvas.h"
 #include "support/qt/DataChangedRecorder.h"

@@ -13,6 +13,7 @@
 #include "graphics/ModelloGrafica.h"
 #include "graphics/PittoriGrafica.h"
 #include "graphics/QzDxf.h"
+#include "graphics/VisteGrafica.h"
 #include "model/Project.h"
 #include "platform/QtText.h"
 #include "platform/RecordingCanvas.h"
@@ -120,6 +121,7 @@ protected:
         SetDecimalSeparator(".");
         ResetStatoGrafica();
         AzzeraRegistrazioniGrafica();
+        RegistraVisteGrafica();
     }
     void TearDown() override {
         DisplayUnitIndex = units_;

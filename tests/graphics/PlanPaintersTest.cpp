@@ -12,6 +12,7 @@
 #include "graphics/Captions.h"
 #include "graphics/PlanPainters.h"
 #include "graphics/QzDxf.h"
+#include "graphics/VisteGrafica.h"
 #include "model/DataFile.h"
 #include "model/StatusFile.h"
 #include "platform/RecordingCanvas.h"

@@ -18,6 +18,7 @@
 #include "graphics/PressureSections.h"
 #include "graphics/QzDxf.h"
 #include "graphics/SectionPainters.h"
+#include "graphics/VisteGrafica.h"
 #include "platform/RecordingCanvas.h"
 #include "support/FileContents.h"
 #include "support/Readers.h"
