@@ -58,6 +58,25 @@ std::string Header(const std::string& path, size_t n) {
 
 using ExportTest = OutputTest;
 
+// The drawing limits and the closed polylines of a DXF file as ezdxf reads
+// them: "min x y", "max x y", then "closed x,y x,y ..." a polyline a line.
+std::string LimitiEPoligoniChiusi(const fs::path& dxf) {
+    TempDir t("output_ezdxf");
+    const std::string script = t / "leggi.py", out = t / "out.txt";
+    std::ofstream(script) << "import sys, ezdxf\n"
+                             "doc = ezdxf.readfile(sys.argv[1])\n"
+                             "with open(sys.argv[2], 'w') as f:\n"
+                             "    f.write('min %g %g\\n' % tuple(doc.header['$LIMMIN'])[:2])\n"
+                             "    f.write('max %g %g\\n' % tuple(doc.header['$LIMMAX'])[:2])\n"
+                             "    for e in doc.modelspace().query('POLYLINE'):\n"
+                             "        if e.is_closed:\n"
+                             "            f.write('closed ' + ' '.join('%g,%g' % (v.dxf.location.x, "
+                             "v.dxf.location.y) for v in e.vertices) + '\\n')\n";
+    const std::string comando = "/usr/bin/python3 '" + script + "' '" + dxf.string() + "' '" + out + "'";
+    if (std::system(comando.c_str()) != 0) return "ezdxf non ha letto " + dxf.string();
+    return ReadFileText(out);
+}
+
 }  // namespace
 
 TEST_F(ExportTest, EveryFormatByItsExtensionFromTheProjectImagesFolder) {
@@ -92,22 +111,7 @@ TEST_F(ExportTest, EveryFormatByItsExtensionFromTheProjectImagesFolder) {
             ASSERT_TRUE(p > 0 && testo[p - 1] == '\r') << n << " at byte " << p;
     }
     {
-        TempDir t("output_ezdxf");
-        const std::string script = t / "leggi.py", out = t / "out.txt";
-        std::ofstream(script) << "import sys, ezdxf\n"
-                                 "doc = ezdxf.readfile(sys.argv[1])\n"
-                                 "with open(sys.argv[2], 'w') as f:\n"
-                                 "    f.write('min %g %g\\n' % tuple(doc.header['$LIMMIN'])[:2])\n"
-                                 "    f.write('max %g %g\\n' % tuple(doc.header['$LIMMAX'])[:2])\n"
-                                 "    for e in doc.modelspace().query('POLYLINE'):\n"
-                                 "        if e.is_closed:\n"
-                                 "            f.write('closed ' + ' '.join('%g,%g' % (v.dxf.location.x, "
-                                 "v.dxf.location.y) for v in e.vertices) + '\\n')\n";
-        ASSERT_EQ(std::system(("/usr/bin/python3 '" + script + "' '" + (immagini / "P.DXF").string() + "' '" + out +
-                               "'")
-                                  .c_str()),
-                  0);
-        const std::string r = ReadFileText(out);
+        const std::string r = LimitiEPoligoniChiusi(immagini / "P.DXF");
         EXPECT_NE(r.find("min -650 -650\n"), std::string::npos) << r;
         EXPECT_NE(r.find("max 1300 1250\n"), std::string::npos) << r;
         EXPECT_NE(r.find("closed 350,200 650,200 650,600 350,600"), std::string::npos) << r;
@@ -144,6 +148,7 @@ TEST_F(ExportTest, EveryFormatByItsExtensionFromTheProjectImagesFolder) {
 }
 
 TEST_F(ExportTest, RectangleWiderThanLongKeepsTheFrameThatHoldsItInTheDxfLimits) {
+    RICHIEDI_LETTORE(MotivoSenzaEzdxf());
     Apri();
     // 4 x 3 m at (8, 5): the plan frame is that of the 3 x 4 rectangle the
     // frame counts, box (0, 0)-(9.5, 7) grown by 6 m, plus the world margin.
@@ -159,22 +164,7 @@ TEST_F(ExportTest, RectangleWiderThanLongKeepsTheFrameThatHoldsItInTheDxfLimits)
     SaveAnswers dlg;
     dlg.answers.push_back({d / "r.dxf", 0});
     w->btDxf->click();
-    if (std::system("/usr/bin/python3 -c 'import ezdxf' >/dev/null 2>&1") != 0) {
-        ADD_FAILURE() << "python3-ezdxf non installato";
-        return;
-    }
-    const std::string script = d / "leggi.py", out = d / "out.txt";
-    std::ofstream(script) << "import sys, ezdxf\n"
-                             "doc = ezdxf.readfile(sys.argv[1])\n"
-                             "with open(sys.argv[2], 'w') as f:\n"
-                             "    f.write('min %g %g\\n' % tuple(doc.header['$LIMMIN'])[:2])\n"
-                             "    f.write('max %g %g\\n' % tuple(doc.header['$LIMMAX'])[:2])\n"
-                             "    for e in doc.modelspace().query('POLYLINE'):\n"
-                             "        if e.is_closed:\n"
-                             "            f.write('closed ' + ' '.join('%g,%g' % (v.dxf.location.x, "
-                             "v.dxf.location.y) for v in e.vertices) + '\\n')\n";
-    ASSERT_EQ(std::system(("/usr/bin/python3 '" + script + "' '" + (d / "r.dxf") + "' '" + out + "'").c_str()), 0);
-    const std::string r = ReadFileText(out);
+    const std::string r = LimitiEPoligoniChiusi(d / "r.dxf");
     EXPECT_NE(r.find("min -650 -650\n"), std::string::npos) << r;
     EXPECT_NE(r.find("max 1600 1350\n"), std::string::npos) << r;
     // The footing as drawn, 4 m along x, inside those limits.
