@@ -35,6 +35,23 @@
 
 namespace {
 
+// Writes the project into a new project folder under d and reads it back,
+// results included, into letto; false when a step fails.
+bool ScriviERileggi(Progetto& p, const TempDir& d, Progetto& letto) {
+    const std::string zrq = d / "prova.zrq";
+    StatusFile sf;
+    sf.SetPath(zrq);
+    sf.CreateSubDir(-1);
+    if (!sf.Write(zrq) || WriteDati(p, sf) != 1) return false;
+    StatusFile sf2;
+    int32_t vecchio = 0;
+    const int32_t leggi = LeggiRisultati();
+    LeggiRisultati() = 1;
+    const bool letti = ReadDati(letto, sf2, zrq, vecchio) == 1;
+    LeggiRisultati() = leggi;
+    return letti;
+}
+
 class RisultatiSupTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -507,19 +524,8 @@ TEST_F(RisultatiSupTest, WindowsOnTheProjectReadBackFromItsDataFile) {
         o.nCpt = 3;
         auto p = ProgettoCedimentiFixture(o);
         TempDir d("risultati");
-        const std::string zrq = d / "prova.zrq";
-        StatusFile sf;
-        sf.SetPath(zrq);
-        sf.CreateSubDir(-1);
-        ASSERT_TRUE(sf.Write(zrq));
-        ASSERT_EQ(WriteDati(*p, sf), 1) << msg.Texts();
         Progetto letto;
-        StatusFile sf2;
-        int32_t vecchio = 0;
-        const int32_t leggi = LeggiRisultati();
-        LeggiRisultati() = 1;
-        ASSERT_EQ(ReadDati(letto, sf2, zrq, vecchio), 1) << msg.Texts();
-        LeggiRisultati() = leggi;
+        ASSERT_TRUE(ScriviERileggi(*p, d, letto)) << msg.Texts();
         ASSERT_EQ(letto.datiProgetto.analisiEseguita, 1);
         auto* a = Cedimenti(*p);
         auto* b = Cedimenti(letto);
@@ -631,19 +637,8 @@ TEST_F(RisultatiSupTest, SchmertmannReopenedShowsTheSumOfItsRowsAndNoInventedZer
         for (RISCED_SCHMERTMANN& s : r.schmertmann) s.colonne[RISCED_SCHMERTMANN::W] = {0.125, 0.25, 0.5};
     p->risultati.sup[0].schmertmann[1].colonne[RISCED_SCHMERTMANN::W] = {0.5, 0.5, 0.25};
     TempDir d("schmertmann_riaperto");
-    const std::string zrq = d / "prova.zrq";
-    StatusFile sf;
-    sf.SetPath(zrq);
-    sf.CreateSubDir(-1);
-    ASSERT_TRUE(sf.Write(zrq));
-    ASSERT_EQ(WriteDati(*p, sf), 1) << msg.Texts();
     Progetto letto;
-    StatusFile sf2;
-    int32_t vecchio = 0;
-    const int32_t leggi = LeggiRisultati();
-    LeggiRisultati() = 1;
-    ASSERT_EQ(ReadDati(letto, sf2, zrq, vecchio), 1) << msg.Texts();
-    LeggiRisultati() = leggi;
+    ASSERT_TRUE(ScriviERileggi(*p, d, letto)) << msg.Texts();
     letto.fondazioneSelezionata = 0;
     auto* w = Cedimenti(letto);
     EXPECT_EQ(w->Label110->text(), "0.875 cm");  // 0.125 + 0.25 + 0.5
