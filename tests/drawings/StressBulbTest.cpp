@@ -388,23 +388,9 @@ TEST_F(BulboTest, PickAndSectionChangeInTheWindowComputeTheBulb) {
 TEST_F(BulboTest, AReopenedProjectComputesTheBulbOnTheStoredRangeAndFramesItWhole) {
     RegistraVisteTensioni();
     RegistraBulbo();
-    cGeometriaSup f;
-    f.nome.Set("Plinto");
-    f.forma = FORMA_RETTANGOLARE;
-    f.posizione = cPointR(4, 6);
-    f.B = 3;
-    f.L = 2;
-    f.D = 1.0;
-    f.altezza = 1.5;
-    auto p = ProgettoFondazioniRisultati({f}, 2, false);
+    auto p = PlintoConRecordTensioni();
     p->opzBulbo.Init();
     p->opzGrafica.impostazioneDidascalie = 0;
-    VISTATENSIONI& v = p->vistaTensioni;
-    v.tensioneRiferimento = 12000;
-    v.tensioneLimiteBulbo = VISTATENSIONI::BulboNonCalcolato;
-    v.LimitiCalcoloX = cPointR(-2, 10);
-    v.LimitiCalcoloY = cPointR(-3, 12);
-    v.LimitiProfondita = cPointR(1.0, 9.0);
     TempDir dir("bulbo_riaperto");
     auto letto = SalvaERileggi(*p, dir.Path().string());
     ASSERT_TRUE(letto);

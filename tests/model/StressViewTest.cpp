@@ -16,28 +16,6 @@ namespace {
 
 class StressRecordTest : public DataFileStateTest {};
 
-// A 3 x 2 footing at (4, 6), D 1.0, on the one default stratum, with results
-// and the stored record: reference stress 12000, bulb limit not computed,
-// x -2 .. 10, y -3 .. 12, depth 1.0 .. 9.0.
-std::unique_ptr<Progetto> PlintoConRecord() {
-    cGeometriaSup f;
-    f.nome.Set("Plinto");
-    f.forma = FORMA_RETTANGOLARE;
-    f.posizione = cPointR(4, 6);
-    f.B = 3;
-    f.L = 2;
-    f.D = 1.0;
-    f.altezza = 1.5;
-    auto p = ProgettoFondazioniRisultati({f}, 2, false);
-    VISTATENSIONI& v = p->vistaTensioni;
-    v.tensioneRiferimento = 12000;
-    v.tensioneLimiteBulbo = VISTATENSIONI::BulboNonCalcolato;
-    v.LimitiCalcoloX = cPointR(-2, 10);
-    v.LimitiCalcoloY = cPointR(-3, 12);
-    v.LimitiProfondita = cPointR(1.0, 9.0);
-    return p;
-}
-
 }  // namespace
 
 TEST_F(StressRecordTest, TheRecordHoldsTheFiveValuesInItsByteOrder) {
@@ -57,7 +35,7 @@ TEST_F(StressRecordTest, TheRecordHoldsTheFiveValuesInItsByteOrder) {
 
 TEST_F(StressRecordTest, AnOpenedProjectRestoresTheStressViewsAndSavesTheSameBytes) {
     TempDir dir("stress_record");
-    auto p = PlintoConRecord();
+    auto p = PlintoConRecordTensioni();
     // The state of the project written is not what the file keeps.
     p->statoTensioni.LimitiVistaTensioni[2] = cPointR(0, 0);
     std::vector<uint8_t> primo;
@@ -87,7 +65,7 @@ TEST_F(StressRecordTest, AnOpenedProjectRestoresTheStressViewsAndSavesTheSameByt
 
 TEST_F(StressRecordTest, WithoutResultsOrInANewProjectTheStateStartsZeroed) {
     TempDir dir("stress_record_none");
-    auto p = PlintoConRecord();
+    auto p = PlintoConRecordTensioni();
     p->datiProgetto.analisiEseguita = 0;
     auto letto = SalvaERileggi(*p, dir.Path().string());
     ASSERT_TRUE(letto);

@@ -269,3 +269,22 @@ std::unique_ptr<Progetto> SalvaERileggi(Progetto& p, const std::string& cartella
     }
     return letto;
 }
+
+std::unique_ptr<Progetto> PlintoConRecordTensioni() {
+    cGeometriaSup f;
+    f.nome.Set("Plinto");
+    f.forma = FORMA_RETTANGOLARE;
+    f.posizione = cPointR(4, 6);
+    f.B = 3;
+    f.L = 2;
+    f.D = 1.0;
+    f.altezza = 1.5;
+    auto p = ProgettoFondazioniRisultati({f}, 2, false);
+    VISTATENSIONI& v = p->vistaTensioni;
+    v.tensioneRiferimento = 12000;
+    v.tensioneLimiteBulbo = VISTATENSIONI::BulboNonCalcolato;
+    v.LimitiCalcoloX = cPointR(-2, 10);
+    v.LimitiCalcoloY = cPointR(-3, 12);
+    v.LimitiProfondita = cPointR(1.0, 9.0);
+    return p;
+}

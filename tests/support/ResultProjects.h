@@ -34,6 +34,11 @@ std::vector<cGeometriaSup> FondazioniTipo();
 //     points (x0 + i, y0 + (g + 1)(j + 1)(i + 1)) for i = 0..n.
 std::unique_ptr<Progetto> ProgettoFondazioniRisultati(const std::vector<cGeometriaSup>& fondazioni, int nComb = 3,
                                                       bool perStrato = true);
+
+// A 3 x 2 footing at (4, 6), D 1.0, on the one default stratum, with results
+// of two combinations and the stored stress record: reference stress 12000,
+// bulb limit not computed, x -2 .. 10, y -3 .. 12, depth 1.0 .. 9.0.
+std::unique_ptr<Progetto> PlintoConRecordTensioni();
 // Mode 2: the embankment of a new project (its default section), three
 // combinations and the same kind of results for its one foundation slot.
 std::unique_ptr<Progetto> ProgettoRilevatoRisultati();
