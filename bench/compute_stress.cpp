@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <vector>
 
 #include <cstdio>
 #include <filesystem>
@@ -19,8 +20,35 @@
 namespace {
 
 
-// 100 x 100 points of the section y = 4 from x = -3 to 15, depth 1 to 21.
+// 100 x 100 points of the section y = 4 from x = -3 to 15, depth 1 to 21,
+// a column of 100 depths at a time as the stress views evaluate them.
 void BM_GrigliaBulbo(benchmark::State& state) {
+    auto p = Progetto20();
+    const ColonnaStrati colonna = ColonnaTerreno(*p, 0, 0);
+    std::vector<double> nu(100), valori(100);
+    for (int j = 0; j < 100; ++j) nu[static_cast<size_t>(j)] = PoissonInProfondita(colonna, 1.0 + 0.2 * j);
+    std::vector<cPoint3D> punti(100);
+    for (auto _ : state) {
+        const CampoTensioni campo(*p, 0);
+        double somma = 0;
+        for (int i = 0; i < 100; ++i) {
+            for (int j = 0; j < 100; ++j) punti[static_cast<size_t>(j)] = cPoint3D(-3.0 + 0.18 * i, 4.0, 1.0 + 0.2 * j);
+            campo.Tensioni(punti.data(), nu.data(), 100, valori.data());
+            for (double v : valori) somma += v;
+        }
+        benchmark::DoNotOptimize(somma);
+    }
+    state.counters["per_nodo"] =
+        benchmark::Counter(100.0 * 100, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["valutazioni_elemento"] =
+        benchmark::Counter(100.0 * 100 * 20 * 100, benchmark::Counter::kIsIterationInvariantRate |
+                                                        benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_GrigliaBulbo)->Unit(benchmark::kMillisecond);
+
+// The same grid a point at a time (a single point's evaluation: the stress
+// profiles and the report's points).
+void BM_GrigliaBulboPuntoPerPunto(benchmark::State& state) {
     auto p = Progetto20();
     const ColonnaStrati colonna = ColonnaTerreno(*p, 0, 0);
     for (auto _ : state) {
@@ -33,13 +61,11 @@ void BM_GrigliaBulbo(benchmark::State& state) {
             }
         benchmark::DoNotOptimize(somma);
     }
-    state.counters["per_nodo"] =
-        benchmark::Counter(100.0 * 100, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.counters["valutazioni_elemento"] =
         benchmark::Counter(100.0 * 100 * 20 * 100, benchmark::Counter::kIsIterationInvariantRate |
                                                         benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_GrigliaBulbo)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GrigliaBulboPuntoPerPunto)->Unit(benchmark::kMillisecond);
 
 void BM_DiagrammaVerticale(benchmark::State& state) {
     auto p = Progetto20();

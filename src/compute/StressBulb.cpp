@@ -154,14 +154,18 @@ bool CalcolaGrigliaBulbo(const CampoTensioni& campo, const ColonnaStrati& colonn
     const FinestreBulbo finestre(principali, "Calcolo Griglia Principale Bulbo" + std::to_string(principali));
 
     // Main grid, a column per item.
+    // A column's points go to the field together (it takes them eight at a time).
     auto colonnaPrincipale = [&](int j) {
         const double sj = s[static_cast<size_t>(j)];
+        std::vector<cPoint3D> punti(static_cast<size_t>(R));
+        std::vector<double> valori(static_cast<size_t>(R));
+        for (int i = 0; i < R; ++i) punti[static_cast<size_t>(i)] = punto(sj, t[static_cast<size_t>(i)]);
+        campo.Tensioni(punti.data(), nu.data(), R, valori.data());
         for (int i = 0; i < R; ++i) {
-            const double ti = t[static_cast<size_t>(i)];
             NodoBulbo& n = nodi[static_cast<size_t>(j * R + i)];
             n.s = sj;
-            n.quota = -ti;
-            n.tensione = campo.Tensione(punto(sj, ti), nu[static_cast<size_t>(i)]);
+            n.quota = -t[static_cast<size_t>(i)];
+            n.tensione = valori[static_cast<size_t>(i)];
         }
     };
     auto controlloPrincipale = [&](int colonneFatte) {
@@ -175,6 +179,8 @@ bool CalcolaGrigliaBulbo(const CampoTensioni& campo, const ColonnaStrati& colonn
     // Cell centres: between columns j, j + 1 and rows i, i + 1.
     Progress().Show(celle);
     auto colonnaCentri = [&](int j) {
+        std::vector<cPoint3D> punti(static_cast<size_t>(R - 1));
+        std::vector<double> valori(static_cast<size_t>(R - 1));
         for (int i = 0; i + 1 < R; ++i) {
             const NodoBulbo& a = nodi[static_cast<size_t>(j * R + i)];
             const NodoBulbo& b = nodi[static_cast<size_t>((j + 1) * R + i)];
@@ -182,8 +188,11 @@ bool CalcolaGrigliaBulbo(const CampoTensioni& campo, const ColonnaStrati& colonn
             NodoBulbo& n = nodi[static_cast<size_t>(principali + j * (R - 1) + i)];
             n.s = (a.s + b.s) / 2;
             n.quota = (a.quota + c.quota) / 2;
-            n.tensione = campo.Tensione(punto(n.s, -n.quota), nuc[static_cast<size_t>(i)]);
+            punti[static_cast<size_t>(i)] = punto(n.s, -n.quota);
         }
+        campo.Tensioni(punti.data(), nuc.data(), R - 1, valori.data());
+        for (int i = 0; i + 1 < R; ++i)
+            nodi[static_cast<size_t>(principali + j * (R - 1) + i)].tensione = valori[static_cast<size_t>(i)];
     };
     auto controlloCentri = [&](int colonneFatte) {
         const int n = colonneFatte * (R - 1);

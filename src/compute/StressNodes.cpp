@@ -2,16 +2,19 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
-// The column loop compiled for AVX2 and for the baseline, chosen at run time
-// (GCC and Clang on x86-64); elsewhere the one portable build.
+// The node loops compiled for AVX-512 (eight lanes a vector), AVX2 (four) and
+// the baseline x86-64 (two), the processor choosing at run time (GCC and
+// Clang on x86-64); elsewhere the one portable build. Every build does the
+// same operations per lane, so all give the same bits.
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__)) && defined(__has_attribute)
 #if __has_attribute(target_clones) && !defined(__APPLE__)
-#define ZORQ_AVX2_O_BASE __attribute__((target_clones("avx2", "default")))
+#define ZORQ_VETTORIALE __attribute__((target_clones("avx512f", "avx2", "default")))
 #endif
 #endif
-#ifndef ZORQ_AVX2_O_BASE
-#define ZORQ_AVX2_O_BASE
+#ifndef ZORQ_VETTORIALE
+#define ZORQ_VETTORIALE
 #endif
 
 namespace {
@@ -103,7 +106,7 @@ void PreparaRigheNodi(double y0, double h, double ry, double z, int n, RigheNodi
     }
 }
 
-ZORQ_AVX2_O_BASE void ColonnaBoussinesq(double u, const RigheNodi& r, double* out) {
+ZORQ_VETTORIALE void ColonnaBoussinesq(double u, const RigheNodi& r, double* out) {
     const TerminiColonna c = Colonna(u, r.z2);
     const double z = r.z;
     const double* v = r.v;
@@ -118,4 +121,67 @@ double NodoBoussinesq(double u, double v, double z) {
     const double vn = LatoNullo(std::fabs(v)) ? 0.0 : v;
     const double z2 = z * z;
     return Nodo(Colonna(u, z2), vn, std::fabs(vn), vn < 0 ? -1.0 : 1.0, 1.0 / (z2 + v * v), z);
+}
+
+ZORQ_VETTORIALE void BloccoBoussinesq(const GrigliaNodi& g, const double* rx, const double* ry, const double* rz,
+                                       double* s, LavoroBlocco& w) {
+    constexpr int L = PuntiBlocco;
+    const int nodi = g.ny + 1;
+    const size_t dim = static_cast<size_t>(nodi) * L;
+    for (std::vector<double>* a : {&w.v, &w.av, &w.segno, &w.inverso, &w.prec, &w.corr})
+        if (a->size() < dim) a->resize(dim);
+    double* V = w.v.data();
+    double* AV = w.av.data();
+    double* S = w.segno.data();
+    double* INV = w.inverso.data();
+    double* prec = w.prec.data();
+    double* corr = w.corr.data();
+
+    alignas(64) double z[L], z2[L];
+    for (int l = 0; l < L; ++l) {
+        z[l] = rz[l];
+        z2[l] = z[l] * z[l];
+    }
+    // The row terms of every point, as PreparaRigheNodi makes them.
+    for (int j = 0; j < nodi; ++j)
+        for (int l = 0; l < L; ++l) {
+            const int k = j * L + l;
+            const double v = g.y0 + j * g.hy - ry[l];
+            V[k] = LatoNullo(std::fabs(v)) ? 0.0 : v;
+            AV[k] = std::fabs(V[k]);
+            S[k] = V[k] < 0 ? -1.0 : 1.0;
+            INV[k] = 1.0 / (z2[l] + v * v);
+        }
+    // Column by column: the nodes of column i for every point (corr[j L + l]),
+    // then, from the second column on, the elements between it and the
+    // previous one added to the sums as TensioniNodi adds them, a chain per
+    // point.
+    alignas(64) double somma[L];
+    for (int l = 0; l < L; ++l) somma[l] = 0;
+    for (int i = 0; i <= g.nx; ++i) {
+        alignas(64) double cu[L], cau[L], cs[L], ca[L], cinv[L];
+        for (int l = 0; l < L; ++l) {
+            const TerminiColonna c = Colonna(g.x0 + i * g.hx - rx[l], z2[l]);
+            cu[l] = c.u;
+            cau[l] = c.au;
+            cs[l] = c.segno;
+            ca[l] = c.a;
+            cinv[l] = c.inversoA;
+        }
+        for (int j = 0; j < nodi; ++j)
+            for (int l = 0; l < L; ++l) {
+                const int k = j * L + l;
+                corr[k] = Nodo(TerminiColonna{cu[l], cau[l], cs[l], ca[l], cinv[l]}, V[k], AV[k], S[k], INV[k], z[l]);
+            }
+        if (i > 0) {
+            const double* p = g.pressioni + static_cast<size_t>(i - 1) * static_cast<size_t>(g.ny);
+            for (int j = 0; j < g.ny; ++j)
+                for (int l = 0; l < L; ++l) {
+                    const int k = j * L + l;
+                    somma[l] += p[j] * (corr[k + L] - prec[k + L] - corr[k] + prec[k]);
+                }
+        }
+        std::swap(prec, corr);
+    }
+    for (int l = 0; l < L; ++l) s[l] = somma[l];
 }

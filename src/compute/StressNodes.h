@@ -15,11 +15,13 @@
 // the vectoriser: the terms of the rows are prepared once per point as
 // separate arrays (structure of arrays), the loop body has no branch and no
 // library call that a vector library would replace (the arc tangent is our
-// own, with selects in place of branches), and the function is compiled
-// twice, for AVX2 and for the baseline x86-64, the processor choosing at
-// run time. No fused multiply-add and no reassociation: every lane does the
+// own, with selects in place of branches), and the functions are compiled
+// for AVX-512, AVX2 and the baseline x86-64, the processor choosing at run
+// time. No fused multiply-add and no reassociation: every lane does the
 // very operations of the scalar twin, so the vector form gives the same
 // bits as the scalar one.
+
+#include <vector>
 
 // Most rows of nodes of one column (the subdivisions of a footing plus one).
 inline constexpr int MaxNodiColonna = 513;
@@ -53,6 +55,35 @@ void ColonnaBoussinesq(double u, const RigheNodi& r, double* out);
 // z > 0, by the same operations in the same order (the reference the vector
 // form is checked against).
 double NodoBoussinesq(double u, double v, double z);
+
+// Several points at once: a block of points whose lanes are the points, for
+// the views that evaluate many points of one field (a column of the stress
+// bulb). Every lane does, node by node and element by element, the very
+// operations of the column form for its point, so a point's sum has the bits
+// it has alone; the lanes share nothing but the loop, which spares the
+// padding of the rows and lets the sums of eight points run side by side
+// (the sum of one point is a chain of additions in element order).
+inline constexpr int PuntiBlocco = 8;
+
+// A footing's regular grid of nx x ny loaded elements: element i ny + j is
+// [x0 + i hx, x0 + (i + 1) hx] x [y0 + j hy, y0 + (j + 1) hy] with pressure
+// pressioni[i ny + j]; ny + 1 <= MaxNodiColonna.
+struct GrigliaNodi {
+    int nx = 0, ny = 0;
+    double x0 = 0, y0 = 0, hx = 0, hy = 0;
+    const double* pressioni = nullptr;
+};
+
+// Room for the terms of a block: (ny + 1) x PuntiBlocco values per array.
+struct LavoroBlocco {
+    std::vector<double> v, av, segno, inverso, prec, corr;
+};
+
+// The stress sums of the grid at PuntiBlocco points at plan offsets (rx, ry)
+// from the grid's origin and depth rz > 0 below it into s[0 .. PuntiBlocco - 1]:
+// for each point the sum the column form gives (to the bit).
+void BloccoBoussinesq(const GrigliaNodi& g, const double* rx, const double* ry, const double* rz, double* s,
+                      LavoroBlocco& lavoro);
 
 // Arc tangent of x >= 0 without branches (the vector form's own).
 double ArcoTangenteNodi(double x);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "compute/CombinationLoads.h"
 #include "core/Sinks.h"
@@ -79,6 +80,22 @@ double CampoTensioni::Tensione(const cPoint3D& pt, double nu) const {
     return s;
 }
 
+void CampoTensioni::Tensioni(const cPoint3D* punti, const double* nu, int n, double* out) const {
+    if (n <= 0) return;
+    std::fill(out, out + n, 0.0);
+    std::vector<cPoint3D> piani;  // the points of a strip, on its plane y = 0
+    LavoroBlocco lavoro;
+    for (size_t i = 0; i < tensioni_.size(); ++i) {
+        const cPoint3D* q = punti;
+        if (striscia_[i]) {
+            piani.assign(punti, punti + n);
+            for (cPoint3D& p : piani) p.y = 0.0;
+            q = piani.data();
+        }
+        tensioni_[i]->AggiungiValori(q, nu, n, out, lavoro);
+    }
+}
+
 double PoissonInProfondita(const ColonnaStrati& colonna, double z) {
     const int k = StratoAQuota(colonna, -z);
     if (k < 0) return 0;
@@ -102,20 +119,40 @@ cPoligono ProfiloTensioni(const CampoTensioni& campo, const ColonnaStrati& colon
     cPoligono poli;
     if (fermato) *fermato = false;
     if (!ProfiloAmmesso(inizio, fine, passo)) return poli;
+    // The points go to the field in blocks (it takes them eight at a time);
+    // the progress and the stop window still go point by point, a stop
+    // dropping the rest of the block.
+    constexpr size_t Blocco = 64;
+    std::vector<cPoint3D> punti;
+    std::vector<double> ascisse, nu, valori;
     double t = inizio;
-    for (int i = 0;; ++i) {
-        if (avanzamento) Progress().Step(i);
-        if (asse == 0) pt.x = t;
-        else if (asse == 1) pt.y = t;
-        else pt.z = t;
-        const double s = campo.Tensione(pt, PoissonInProfondita(colonna, pt.z));
-        if (asse == 0 || asse == 1) poli.AddVertex(cPointR(t, s));
-        else poli.AddVertex(cPointR(s, -t));
-        t += passo;
-        if (Mm(t) > Mm(fine)) break;
-        if (Stopper().Poll()) {
-            if (fermato) *fermato = true;
-            break;
+    bool ultimo = false;
+    for (int i = 0; !ultimo;) {
+        punti.clear();
+        ascisse.clear();
+        nu.clear();
+        while (punti.size() < Blocco && !ultimo) {
+            if (asse == 0) pt.x = t;
+            else if (asse == 1) pt.y = t;
+            else pt.z = t;
+            punti.push_back(pt);
+            ascisse.push_back(t);
+            nu.push_back(PoissonInProfondita(colonna, pt.z));
+            t += passo;
+            ultimo = Mm(t) > Mm(fine);
+        }
+        valori.resize(punti.size());
+        campo.Tensioni(punti.data(), nu.data(), static_cast<int>(punti.size()), valori.data());
+        for (size_t k = 0; k < punti.size(); ++k, ++i) {
+            if (avanzamento) Progress().Step(i);
+            const double tk = ascisse[k], sk = valori[k];
+            if (asse == 0 || asse == 1) poli.AddVertex(cPointR(tk, sk));
+            else poli.AddVertex(cPointR(sk, -tk));
+            if (ultimo && k + 1 == punti.size()) break;
+            if (Stopper().Poll()) {
+                if (fermato) *fermato = true;
+                return poli;
+            }
         }
     }
     return poli;

@@ -32,6 +32,9 @@ public:
     CampoTensioni(const Progetto& p, int combinazione);
     // Induced vertical stress at (x, y, depth z) with Poisson ratio nu.
     double Tensione(const cPoint3D& pt, double nu) const;
+    // The stresses at n points into out[0 .. n - 1] (nu[k] for point k),
+    // each what Tensione gives, the points taken eight at a time.
+    void Tensioni(const cPoint3D* punti, const double* nu, int n, double* out) const;
     // True when every footing's resultant is zero (no induced stress anywhere).
     bool Scarico() const { return scarico_; }
     int Fondazioni() const { return static_cast<int>(tensioni_.size()); }

@@ -179,13 +179,53 @@ double cTensione::Valuta(const cPoint3D& p, double nu) const {
     return TensioniRettangoli(p, nu);
 }
 
-double cTensione::TensioniRettangoli(const cPoint3D& p, double nu) const {
+void cTensione::AggiungiValori(const cPoint3D* punti, const double* nu, int n, double* somma,
+                               LavoroBlocco& lavoro) const {
+    if (n <= 0) return;
+    const bool blocchi = opz_.metodo == METODO_BOUSSINESQ && regolare_ && ElementiSommati() == nx_ * ny_;
     const double X = fondazione.posizione.x, Y = fondazione.posizione.y, D = fondazione.D;
+    const GrigliaNodi g{nx_, ny_, x0_, y0_, hx_, hy_, pressioni_.data()};
+    constexpr int L = PuntiBlocco;
+    int blocco[L];
+    int m = 0;
+    // A full block, or the last one completed with copies of its last point.
+    auto valuta = [&] {
+        alignas(64) double rx[L], ry[L], rz[L], s[L];
+        for (int l = 0; l < L; ++l) {
+            const cPoint3D& p = punti[blocco[std::min(l, m - 1)]];
+            rx[l] = p.x - X;
+            ry[l] = p.y - Y;
+            rz[l] = p.z - D;
+        }
+        BloccoBoussinesq(g, rx, ry, rz, s, lavoro);
+        for (int l = 0; l < m; ++l) somma[blocco[l]] += s[l];
+        m = 0;
+    };
+    for (int k = 0; k < n; ++k) {
+        if (!blocchi || !(punti[k].z - D > 0)) {
+            somma[k] += Valuta(punti[k], nu[k]);
+            continue;
+        }
+        blocco[m++] = k;
+        if (m == L) valuta();
+    }
+    if (m > 0) valuta();
+}
+
+// The elements the sums read: nGriglia for a strip or an embankment, the
+// nB x nL of a footing, never more than the grid holds.
+int cTensione::ElementiSommati() const {
     const bool striscia = fondazione.forma == FORMA_NASTRIFORME;
     const long long nL = std::max(opz_.nL, 1);
     long long n = striscia || modo_ == MODO_RILEVATO ? nGriglia : static_cast<long long>(nGriglia) * nL;
     n = std::min<long long>(n, static_cast<long long>(griglia.size()));
-    const int ne = static_cast<int>(n);
+    return static_cast<int>(n);
+}
+
+double cTensione::TensioniRettangoli(const cPoint3D& p, double nu) const {
+    const double X = fondazione.posizione.x, Y = fondazione.posizione.y, D = fondazione.D;
+    const bool striscia = fondazione.forma == FORMA_NASTRIFORME;
+    const int ne = ElementiSommati();
     double s = 0;
     int contributi = 0;
     if (striscia) {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "compute/PressureSolid.h"
+#include "compute/StressNodes.h"
 #include "core/Point.h"
 #include "model/Embankment.h"
 #include "model/Project.h"
@@ -70,6 +71,10 @@ public:
     // The stress at p from the built grid (or the spread), with Poisson
     // ratio nu for Westergaard. Pure: changes nothing.
     double Valuta(const cPoint3D& p, double nu) const;
+    // The stresses at n points added to somma[0 .. n - 1] (nu[k] for point
+    // k): for each point what Valuta gives, eight points at a time where
+    // the grid allows it.
+    void AggiungiValori(const cPoint3D* punti, const double* nu, int n, double* somma, LavoroBlocco& lavoro) const;
 
     // sigma at p for combination c: builds the grid when it is missing or
     // was built for another combination, then evaluates.
@@ -101,6 +106,7 @@ private:
     int combinazioneGriglia_ = -1;
 
     double TensioniRettangoli(const cPoint3D& p, double nu) const;
+    int ElementiSommati() const;
     double TensioneDiffusione(double x, double y, double z) const;
 };
 

@@ -91,3 +91,34 @@ TEST(StressFieldReference, BulbGridAndProfileMatchTheRecordedStressesToOnePartIn
     }
     riferimenti::Confronta(serie, riferimenti::Leggi(kFile), 1e-12, kFile);
 }
+
+// The views hand the field whole columns of points; each point must get the
+// bits it gets alone, whatever its place in a block of eight, whether the
+// block is full, and for the points a block cannot take (above a footing's
+// plane, on a strip, by another method).
+TEST(StressFieldReference, PointsTakenTogetherGetTheBitsOfEachPointAlone) {
+    auto p = Progetto20();
+    cGeometriaSup striscia = p->fondazioni[0];
+    striscia.forma = FORMA_NASTRIFORME;
+    striscia.posizione = cPointR(20, 0);
+    p->fondazioni.push_back(striscia);
+    p->datiProgetto.nFondazioni = 21;
+    std::vector<cPoint3D> punti;
+    for (int k = 0; k < 23; ++k)  // across footings, edges and depths, some above the plane (z < 1)
+        punti.emplace_back(-1.0 + 0.97 * k, 4.0 - 0.35 * k, k % 5 == 0 ? 0.4 + 0.1 * k : 1.0 + 0.6 * k);
+    punti.emplace_back(3.0, 0.0, 1.0);  // on the plane: the pressure under the point
+    punti.emplace_back(1.0, 1.25, 1.000001);
+    const int metodi[] = {METODO_BOUSSINESQ, METODO_WESTERGAARD, METODO_DIFFUSIONE};
+    for (int metodo : metodi) {
+        p->opzTensioni.metodo = metodo;
+        const CampoTensioni campo(*p, 0);
+        for (int n : {1, 7, 8, 9, 25}) {
+            std::vector<double> nu(static_cast<size_t>(n)), valori(static_cast<size_t>(n), -1.0);
+            for (int k = 0; k < n; ++k) nu[static_cast<size_t>(k)] = 0.2 + 0.01 * k;
+            campo.Tensioni(punti.data(), nu.data(), n, valori.data());
+            for (int k = 0; k < n; ++k)
+                EXPECT_EQ(valori[static_cast<size_t>(k)], campo.Tensione(punti[static_cast<size_t>(k)], nu[static_cast<size_t>(k)]))
+                    << "method " << metodo << ", point " << k << " of " << n;
+        }
+    }
+}
