@@ -15,6 +15,7 @@
 #include <optional>
 #include <vector>
 
+#include "compute/SectionExtremes.h"
 #include "compute/SectionMaterial.h"
 #include "compute/SectionStrips.h"
 #include "core/Lista.h"
@@ -321,11 +322,35 @@ private:
     std::vector<IntegraliArea> integraliPoligoni;  // whole-polygon integrals (set-up)
     std::vector<bool> foriPoligoni;                // IsForo of each polygon (set-up)
     bool Foro(int i) const;
-    // The unit direction of the neutral axis, computed once for the axis it
-    // was asked for: the trial planes of a search ask for it three times.
-    cPointR DirezioneAsse() const;
-    mutable cPointR direzioneDa_{0, 0}, direzioneA_{0, 0}, direzione_{1, 0};
-    mutable bool direzioneNota_ = false;
+    // The unit direction of the neutral axis.
+    cPointR DirezioneAsse() const { return Versore(asse2 - asse1); }
+    // The unit vector of d ((1, 0) for a null d), kept for the last two
+    // vectors asked for: the trial planes of a search ask for the direction
+    // of the segment the axis is moved from and of the moved axis, which is
+    // that segment shifted (the same difference, or its opposite), again and
+    // again.
+    cPointR Versore(cPointR d) const;
+    struct VersoreNoto {
+        cPointR d{0, 0}, u{1, 0};
+        bool noto = false;
+    };
+    mutable VersoreNoto versori_[2];
+    mutable int prossimoVersore_ = 0;
+    // The length of the diagonal of the bounding box, kept while the box
+    // stays the same (every integration asks for it).
+    double Diagonale() const;
+    mutable cPointR diagonaleDa_{0, 0}, diagonaleA_{0, 0};
+    mutable double diagonale_ = -1;
+
+    // The candidate extreme fibres for the direction of the axis
+    // (SectionExtremes.h), prepared when a limit configuration first asks
+    // for a direction: the vertices of each polygon, then the bars with an
+    // area of each set, then all the bars of each set. Null when the axis
+    // lies too far for them. Like the strips they hold the section as it was
+    // built: adding a polygon or changing the bars drops them.
+    const cFibreEstreme* Fibre(cPointR u);
+    cFibreEstreme fibre_;
+    std::vector<cPointR> posizioniFerri_;  // scratch of their preparation
 
     // Strip integrals prepared for the direction of the planes being tried
     // (SectionStrips.h). A direction is prepared when a second plane in a

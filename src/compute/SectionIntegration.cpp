@@ -2,11 +2,33 @@
 // the polygons, bilinear law of the bars, tangent stiffness.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "compute/AnalisiSezione.h"
 #include "core/Sinks.h"
 
 namespace {
+
+// The bilinear law of a set's bars (TensioneFerro without a cyclic law) as
+// the loop over the bars reads it: its constants once per set, and the
+// stress of a bar inline, with the very operations of TensioneFerro.
+struct LeggeBarre {
+    explicit LeggeBarre(const cCaratteristiche& l)
+        : Es(l.Es), elastico(std::fabs(l.eps_3)), rottura(std::fabs(l.eps_4) + 1e-7), fyd(-l.f_yt), Eh(l.Eh) {}
+    double Es;        // elastic modulus
+    double elastico;  // |eps_3|: the end of the elastic branch
+    double rottura;   // |eps_4| + 1e-7: beyond it the bar has failed
+    double fyd;       // -f_yt
+    double Eh;        // hardening modulus, used from 10 up
+
+    double Tensione(double eps) const {
+        const double ae = std::fabs(eps);
+        if (ae < elastico) return Es * eps;
+        if (ae > rottura) return 0.0;
+        const double s = Eh >= 10 ? fyd + Eh * (ae - elastico) : fyd;
+        return eps >= 0 ? s : -s;
+    }
+};
 
 // One clipping pass: keeps the part of the outline where the strain is above
 // (sopra) or below the level. Strains travel with the vertices; a crossing
@@ -160,6 +182,16 @@ void AnalisiSezione::AggiungiStriscia(const IntegraliArea& I, double k0, double 
     R.z += N;
 }
 
+double AnalisiSezione::Diagonale() const {
+    if (diagonale_ < 0 || std::memcmp(&diagonaleDa_, &minimo, sizeof minimo) != 0 ||
+        std::memcmp(&diagonaleA_, &massimo, sizeof massimo) != 0) {
+        diagonaleDa_ = minimo;
+        diagonaleA_ = massimo;
+        diagonale_ = (massimo - minimo).Length();
+    }
+    return diagonale_;
+}
+
 const cStrisceDirezione* AnalisiSezione::Strisce(int i) const {
     if (gradientePiano_ == 0) return nullptr;
     if (strisce_.size() < poligoni.size()) strisce_.resize(poligoni.size());
@@ -186,8 +218,7 @@ cPoint3D AnalisiSezione::ForzeCalcestruzzo() {
     gradientePiano_ = 0;
     if (calcolaRigidezze == 0) {
         const double g = std::sqrt(deformazione.x * deformazione.x + deformazione.y * deformazione.y);
-        const double D = (massimo - minimo).Length();
-        if (g * D > 1e-9) {
+        if (g * Diagonale() > 1e-9) {
             gradientePiano_ = g;
             normalePiano_ = cPointR(deformazione.x / g, deformazione.y / g);
         }
@@ -281,33 +312,46 @@ cPoint3D AnalisiSezione::ForzeFerri(const MATERIALE_SEZIONE& m, const cCaratteri
     const double Elin = m.n * m.E;
     cPoint3D R;
     double k[6] = {};
-    int indice = 0;
     // The plane and the switches in locals: the stress written into each bar
     // could otherwise be the section's own data for all the compiler knows,
     // and it would read them again for every bar.
     const cPoint3D piano = deformazione, piano2 = deformazione2;
     const bool nonLin = nonLineare == 1, ciclica = leggeCiclica == 1, rigidezze = calcolaRigidezze == 1;
-    const double quasiRotto = 0.75 * std::fabs(l.eps_4), elastico = std::fabs(l.eps_3);
+    const double quasiRotto = 0.75 * std::fabs(l.eps_4);
+    // The bilinear law inline; a cyclic law through TensioneFerro.
+    const bool bilineare = nonLin && !ciclica;
+    const LeggeBarre legge(l);
+    const bool incrudimento = l.Eh >= 10;
+    int indice = 0;
     for (FERRO& f : set.ferri) {
         const int ferro = indice++;
         if (f.escluso != 0) continue;
         const double x = f.posizione.x, y = f.posizione.y;
         double eps = piano.x * x + piano.y * y + piano.z;  // Deformazione(x, y)
         if (std::fabs(eps) < 1e-12) eps = 0.0;
-        if (std::fabs(eps) >= quasiRotto) quasiUltimo = 1;
         int oltre = 0;
         double tang = Elin;
         double s;
-        if (nonLin && !ciclica && std::fabs(eps) < elastico) {
-            // The elastic branch of TensioneFerro, without the call.
-            tang = l.Es;
-            s = l.Es * eps;
+        if (bilineare) {
+            s = legge.Tensione(eps);
+            // The flags and the tangent as TensioneFerro leaves them, from
+            // the branch the strain puts the bar on.
+            const double ae = std::fabs(eps);
+            const bool rotta = ae > legge.rottura, elastica = ae < legge.elastico;
+            snervato |= !elastica && !rotta;
+            rotto |= rotta;
+            if (rigidezze) {
+                const bool incrudita = !elastica && !rotta && incrudimento;
+                tang = elastica ? l.Es : (incrudita ? l.Eh : 0.0);
+                oltre = elastica || incrudita ? 0 : 1;
+            }
         } else if (nonLin) {
             const double eps2 = piano2.x * x + piano2.y * y + piano2.z;
             s = TensioneFerro(l, ferro, eps, eps2, oltre, tang, &snervato, &rotto);
         } else {
             s = Elin * eps;
         }
+        if (std::fabs(eps) >= quasiRotto) quasiUltimo = 1;
         if (std::fabs(f.area) > 1e-5) f.tensione = s;
         const double F = s * f.area;
         R.z += F;
