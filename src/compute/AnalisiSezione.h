@@ -305,9 +305,15 @@ private:
     void Inizializza();
     void CalcolaProprieta();
     void AggiungiStriscia(const IntegraliArea& I, double k0, double k1, double k2, cPoint3D& R) const;
-    // Clips polygon i to level1 <= strain <= level2 and integrates it; false
-    // when nothing is left.
-    bool IntegraStriscia(int i, double livello1, double livello2, IntegraliArea& I);
+    // Adds to R the forces of the stress k0 + k1 eps + k2 eps^2 over the part
+    // of polygon i where level1 <= strain <= level2: from the strips of the
+    // direction when it has them, else clipped and integrated, I then
+    // holding the integrals of the part (the stiffness needs them, and it
+    // never uses the strips). False when nothing is left.
+    bool ForzeStriscia(int i, double livello1, double livello2, double k0, double k1, double k2, cPoint3D& R,
+                       IntegraliArea& I);
+    void AggiungiMomenti(const cStrisceDirezione& strisce, const cStrisceDirezione::Momenti& M, double k0,
+                         double k1, double k2, cPoint3D& R) const;
 
     // The region of polygon i, its convexity taken from the cache while the
     // outline is the one it was computed for.

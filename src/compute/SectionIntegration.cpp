@@ -124,7 +124,8 @@ double AnalisiSezione::CoefficientiZona(const MATERIALE_SEZIONE& m, const cCarat
     return pend;
 }
 
-bool AnalisiSezione::IntegraStriscia(int i, double l1, double l2, IntegraliArea& I) {
+bool AnalisiSezione::ForzeStriscia(int i, double l1, double l2, double k0, double k1, double k2, cPoint3D& R,
+                                   IntegraliArea& I) {
     const cPoligonoSezione& p = poligoni[static_cast<size_t>(i)];
     const int n = static_cast<int>(p.vertici.size());
     const double* e = eps1.data();
@@ -132,12 +133,15 @@ bool AnalisiSezione::IntegraStriscia(int i, double l1, double l2, IntegraliArea&
     if (n < 3 || emax < l1 || emin > l2) return false;
     if (emin >= l1 && emax <= l2) {
         I = integraliPoligoni[static_cast<size_t>(i)];
+        AggiungiStriscia(I, k0, k1, k2, R);
         return true;
     }
     if (const cStrisceDirezione* strisce = strisceCorrenti_) {
         // Strain levels to lines: eps = g (n . p) + c.
         const double g = gradientePiano_, c = deformazione.z;
-        I.A = strisce->Striscia((l1 - c) / g, (l2 - c) / g, emin < l1, emax > l2, I);
+        cStrisceDirezione::Momenti M;
+        strisce->Striscia((l1 - c) / g, (l2 - c) / g, emin < l1, emax > l2, M);
+        AggiungiMomenti(*strisce, M, k0, k1, k2, R);
         return true;
     }
     const cPointR* v = p.vertici.data();
@@ -159,7 +163,32 @@ bool AnalisiSezione::IntegraStriscia(int i, double l1, double l2, IntegraliArea&
     }
     if (m < 3) return false;
     I = IntegraArea(v, m);
+    AggiungiStriscia(I, k0, k1, k2, R);
     return true;
+}
+
+void AnalisiSezione::AggiungiMomenti(const cStrisceDirezione& strisce, const cStrisceDirezione::Momenti& M,
+                                     double k0, double k1, double k2, cPoint3D& R) const {
+    // The stress k0 + k1 e + k2 e^2 with e = g w + c in the frame (s, w) of
+    // the strips: its integrals against 1, w and s, then turned back to x
+    // and y.
+    const double g = gradientePiano_, c = deformazione.z;
+    double N = k0 * M.w[0], Nw = k0 * M.w[1], Ns = k0 * M.s[0];
+    if (k1 != 0.0) {
+        N += k1 * (g * M.w[1] + c * M.w[0]);
+        Nw += k1 * (g * M.w[2] + c * M.w[1]);
+        Ns += k1 * (g * M.s[1] + c * M.s[0]);
+    }
+    if (k2 != 0.0) {
+        const double gg = g * g, gc = 2 * g * c, cc = c * c;
+        N += k2 * (gg * M.w[2] + gc * M.w[1] + cc * M.w[0]);
+        Nw += k2 * (gg * M.w[3] + gc * M.w[2] + cc * M.w[1]);
+        Ns += k2 * (gg * M.s[2] + gc * M.s[1] + cc * M.s[0]);
+    }
+    const cPointR n = strisce.Normale(), t = strisce.Tangente();
+    R.x += t.x * Ns + n.x * Nw;
+    R.y += t.y * Ns + n.y * Nw;
+    R.z += N;
 }
 
 void AnalisiSezione::AggiungiStriscia(const IntegraliArea& I, double k0, double k1, double k2,
@@ -253,23 +282,19 @@ cPoint3D AnalisiSezione::ForzeCalcestruzzo() {
             double c1, c2, s1, s2;
             const double pend = CoefficientiZona(p.materiale, p.Legge(), j, c1, c2, s1, s2);
             IntegraliArea I;
-            if (IntegraStriscia(i, j == 0 ? 0.0 : s1, j == 0 ? s1 : 0.0, I)) {
-                AggiungiStriscia(I, 0.0, c1, c2, R);
-                if (calcolaRigidezze == 1 && I.A > 0) {
-                    AccumulaRigidezza(c1 * I.A, c1 * I.x, c1 * I.y, c1 * I.xx, c1 * I.yy, c1 * I.xy);
-                    accumulatoriVuoti = 0;
-                }
+            if (ForzeStriscia(i, j == 0 ? 0.0 : s1, j == 0 ? s1 : 0.0, 0.0, c1, c2, R, I) && calcolaRigidezze == 1 &&
+                I.A > 0) {
+                AccumulaRigidezza(c1 * I.A, c1 * I.x, c1 * I.y, c1 * I.xx, c1 * I.yy, c1 * I.xy);
+                accumulatoriVuoti = 0;
             }
             if (nonLineare != 1) continue;
             const bool conPendenza = std::fabs(pend) > 10;
-            if (IntegraStriscia(i, j == 0 ? s1 : s2, j == 0 ? s2 : s1, I)) {
-                const double f0 = j == 0 ? p.Legge().f_c : p.Legge().f_yt;
-                const double k1 = conPendenza ? pend : 0.0;
-                AggiungiStriscia(I, f0 - k1 * s1, k1, 0.0, R);
-                if (calcolaRigidezze == 1 && conPendenza) {
-                    AccumulaRigidezza(pend * I.A, pend * I.x, pend * I.y, pend * I.xx, pend * I.yy, pend * I.xy);
-                    accumulatoriVuoti = 0;
-                }
+            const double f0 = j == 0 ? p.Legge().f_c : p.Legge().f_yt;
+            const double k1 = conPendenza ? pend : 0.0;
+            if (ForzeStriscia(i, j == 0 ? s1 : s2, j == 0 ? s2 : s1, f0 - k1 * s1, k1, 0.0, R, I) &&
+                calcolaRigidezze == 1 && conPendenza) {
+                AccumulaRigidezza(pend * I.A, pend * I.x, pend * I.y, pend * I.xx, pend * I.yy, pend * I.xy);
+                accumulatoriVuoti = 0;
             }
         }
     }
@@ -322,6 +347,32 @@ cPoint3D AnalisiSezione::ForzeFerri(const MATERIALE_SEZIONE& m, const cCaratteri
     const bool bilineare = nonLin && !ciclica;
     const LeggeBarre legge(l);
     const bool incrudimento = l.Eh >= 10;
+    if (bilineare && !rigidezze) {
+        // The loop of every limit plane: the general one below without the
+        // tangent, the cyclic hooks and the per-bar tests of the switches.
+        int sn = 0, ro = 0, qu = 0;
+        for (FERRO& f : set.ferri) {
+            if (f.escluso != 0) continue;
+            const double x = f.posizione.x, y = f.posizione.y;
+            double eps = piano.x * x + piano.y * y + piano.z;  // Deformazione(x, y)
+            if (std::fabs(eps) < 1e-12) eps = 0.0;
+            const double s = legge.Tensione(eps);
+            const double ae = std::fabs(eps);
+            const bool rotta = ae > legge.rottura, elastica = ae < legge.elastico;
+            sn |= !elastica && !rotta;
+            ro |= rotta;
+            qu |= ae >= quasiRotto;
+            if (std::fabs(f.area) > 1e-5) f.tensione = s;
+            const double F = s * f.area;
+            R.z += F;
+            R.x += F * x;
+            R.y += F * y;
+        }
+        snervato |= sn;
+        rotto |= ro;
+        quasiUltimo |= qu;
+        return R;
+    }
     int indice = 0;
     for (FERRO& f : set.ferri) {
         const int ferro = indice++;
