@@ -99,7 +99,7 @@ void AnalisiSezione::AggiungiPoligono(const cPoligonoSezione& p) {
     integraliPoligoni.push_back(IntegraArea(q.vertici.data(), static_cast<int>(q.vertici.size())));
     foriPoligoni.push_back(q.IsForo());
     strisce_.clear();
-    fibre_.Annulla();
+    DimenticaFibre();
     poligoni.push_back(std::move(q));
     CalcolaProprieta();
 }
@@ -259,7 +259,7 @@ bool AnalisiSezione::AggiungiArmatura(const cFerriSezione& set, bool trasla, boo
     if (copia.poligono < 0) return false;
     for (const FERRO& f : copia.ferri) proprieta.areaFerri += f.area;
     ferri.push_back(std::move(copia));
-    fibre_.Annulla();
+    DimenticaFibre();
     return true;
 }
 
@@ -283,7 +283,7 @@ void AnalisiSezione::SetTubolare(double De, double t) {
 
 void AnalisiSezione::EliminaFerri() {
     ferri.clear();
-    fibre_.Annulla();
+    DimenticaFibre();
 }
 
 double AnalisiSezione::AreaFerri(int set) const {

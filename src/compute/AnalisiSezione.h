@@ -12,6 +12,7 @@
 // the first polygon.
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -328,8 +329,27 @@ private:
     std::vector<IntegraliArea> integraliPoligoni;  // whole-polygon integrals (set-up)
     std::vector<bool> foriPoligoni;                // IsForo of each polygon (set-up)
     bool Foro(int i) const;
-    // The unit direction of the neutral axis.
-    cPointR DirezioneAsse() const { return Versore(asse2 - asse1); }
+    // The unit direction of the neutral axis, and the candidate extreme
+    // fibres for it, looked up once per axis: the limit configuration and
+    // the limit point of a plane ask for them five times.
+    cPointR DirezioneAsse() { return AsseCorrente().u; }
+    const cFibreEstreme* FibreAsse() { return AsseCorrente().conFibre ? &fibre_ : nullptr; }
+    // (Flags and indices rather than pointers: a copy of the section must
+    // not point into the original.)
+    struct AsseNoto {
+        cPointR da{0, 0}, a{0, 0};  // the axis the rest is for
+        cPointR u{1, 0};
+        bool conFibre = false;      // fibre_ serves it
+        bool noto = false;
+    };
+    const AsseNoto& AsseCorrente() {
+        if (asse_.noto && std::memcmp(&asse_.da, &asse1, sizeof asse1) == 0 &&
+            std::memcmp(&asse_.a, &asse2, sizeof asse2) == 0)
+            return asse_;
+        return NuovoAsse();
+    }
+    const AsseNoto& NuovoAsse();
+    AsseNoto asse_;
     // The unit vector of d ((1, 0) for a null d), kept for the last two
     // vectors asked for: the trial planes of a search ask for the direction
     // of the segment the axis is moved from and of the moved axis, which is
@@ -344,7 +364,13 @@ private:
     mutable int prossimoVersore_ = 0;
     // The length of the diagonal of the bounding box, kept while the box
     // stays the same (every integration asks for it).
-    double Diagonale() const;
+    double Diagonale() const {
+        if (diagonale_ >= 0 && std::memcmp(&diagonaleDa_, &minimo, sizeof minimo) == 0 &&
+            std::memcmp(&diagonaleA_, &massimo, sizeof massimo) == 0)
+            return diagonale_;
+        return NuovaDiagonale();
+    }
+    double NuovaDiagonale() const;
     mutable cPointR diagonaleDa_{0, 0}, diagonaleA_{0, 0};
     mutable double diagonale_ = -1;
 
@@ -355,6 +381,7 @@ private:
     // lies too far for them. Like the strips they hold the section as it was
     // built: adding a polygon or changing the bars drops them.
     const cFibreEstreme* Fibre(cPointR u);
+    void DimenticaFibre();
     cFibreEstreme fibre_;
     std::vector<cPointR> posizioniFerri_;  // scratch of their preparation
 
@@ -370,10 +397,13 @@ private:
         cStrisceDirezione direzioni[2];
         int prossima = 0;
         cPointR mancata{0, 0};
+        int ultima = -1;               // the one that served the last plane,
+        cPointR normaleUltima{0, 0};   // whose normal this was
     };
     mutable std::vector<StrisceAsse> strisce_;
     cPointR normalePiano_{0, 0};  // unit normal of the strain levels of the current plane
     double gradientePiano_ = 0;   // strain per cm along it; 0: no strips for this plane
+    double inversoGradiente_ = 0;
     const cStrisceDirezione* Strisce(int i) const;
     const cStrisceDirezione* strisceCorrenti_ = nullptr;  // of the polygon being integrated
     double eminPoligono_ = 0, emaxPoligono_ = 0;          // its extreme vertex strains

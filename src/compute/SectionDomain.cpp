@@ -95,6 +95,9 @@ void AnalisiSezione::CostruisciDominio(cDominio& dominio, double nAggiuntivo, bo
         return;
     }
 
+    // Two passes of nPassi + 4 axis positions, the two points at each end
+    // and those inserted afterwards.
+    dominio.punti.reserve(static_cast<size_t>(dominio.Count() + 2 * (nPassi + 4) + 8));
     cPointR m;
     LimitiAssiali(m);
     PUNTO_DOMINIO trazione;

@@ -138,9 +138,9 @@ bool AnalisiSezione::ForzeStriscia(int i, double l1, double l2, double k0, doubl
     }
     if (const cStrisceDirezione* strisce = strisceCorrenti_) {
         // Strain levels to lines: eps = g (n . p) + c.
-        const double g = gradientePiano_, c = deformazione.z;
+        const double c = deformazione.z;
         cStrisceDirezione::Momenti M;
-        strisce->Striscia((l1 - c) / g, (l2 - c) / g, emin < l1, emax > l2, M);
+        strisce->Striscia((l1 - c) * inversoGradiente_, (l2 - c) * inversoGradiente_, emin < l1, emax > l2, M);
         AggiungiMomenti(*strisce, M, k0, k1, k2, R);
         return true;
     }
@@ -211,13 +211,10 @@ void AnalisiSezione::AggiungiStriscia(const IntegraliArea& I, double k0, double 
     R.z += N;
 }
 
-double AnalisiSezione::Diagonale() const {
-    if (diagonale_ < 0 || std::memcmp(&diagonaleDa_, &minimo, sizeof minimo) != 0 ||
-        std::memcmp(&diagonaleA_, &massimo, sizeof massimo) != 0) {
-        diagonaleDa_ = minimo;
-        diagonaleA_ = massimo;
-        diagonale_ = (massimo - minimo).Length();
-    }
+double AnalisiSezione::NuovaDiagonale() const {
+    diagonaleDa_ = minimo;
+    diagonaleA_ = massimo;
+    diagonale_ = (massimo - minimo).Length();
     return diagonale_;
 }
 
@@ -226,13 +223,25 @@ const cStrisceDirezione* AnalisiSezione::Strisce(int i) const {
     if (strisce_.size() < poligoni.size()) strisce_.resize(poligoni.size());
     StrisceAsse& s = strisce_[static_cast<size_t>(i)];
     const std::vector<cPointR>& v = poligoni[static_cast<size_t>(i)].vertici;
-    for (const cStrisceDirezione& d : s.direzioni)
-        if (d.Preparata() && d.PerDirezione(normalePiano_)) return &d;
+    // The planes of a sweep share their normal to the bit, mostly: the
+    // direction that served the last plane first.
+    if (s.ultima >= 0 && std::memcmp(&s.normaleUltima, &normalePiano_, sizeof normalePiano_) == 0)
+        return &s.direzioni[s.ultima];
+    for (int k = 0; k < 2; ++k) {
+        const cStrisceDirezione& d = s.direzioni[k];
+        if (d.Preparata() && d.PerDirezione(normalePiano_)) {
+            s.ultima = k;
+            s.normaleUltima = normalePiano_;
+            return &d;
+        }
+    }
     if (normalePiano_.x != s.mancata.x || normalePiano_.y != s.mancata.y) {
         s.mancata = normalePiano_;
         return nullptr;
     }
     cStrisceDirezione& d = s.direzioni[s.prossima];
+    s.ultima = s.prossima;
+    s.normaleUltima = normalePiano_;
     s.prossima = 1 - s.prossima;
     d.Prepara(v.data(), static_cast<int>(v.size()), normalePiano_);
     return &d;
@@ -249,7 +258,8 @@ cPoint3D AnalisiSezione::ForzeCalcestruzzo() {
         const double g = std::sqrt(deformazione.x * deformazione.x + deformazione.y * deformazione.y);
         if (g * Diagonale() > 1e-9) {
             gradientePiano_ = g;
-            normalePiano_ = cPointR(deformazione.x / g, deformazione.y / g);
+            inversoGradiente_ = 1 / g;
+            normalePiano_ = cPointR(deformazione.x * inversoGradiente_, deformazione.y * inversoGradiente_);
         }
     }
     for (int i = 0; i < NumeroPoligoni(); ++i) {

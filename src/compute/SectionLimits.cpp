@@ -65,7 +65,7 @@ double AnalisiSezione::CurvaturaLimiteFerri() {
     y.bmax = -1e20;
     y.ferriTesi = 0;
     const cPointR u = DirezioneAsse();
-    const cFibreEstreme* fibre = Fibre(u);
+    const cFibreEstreme* fibre = FibreAsse();
     for (size_t j = 0; j < ferri.size(); ++j) {
         const cFerriSezione& set = ferri[j];
         const cCaratteristiche* l = Legge(set.poligono);
@@ -130,6 +130,20 @@ const cFibreEstreme* AnalisiSezione::Fibre(cPointR u) {
     return fibre_.Vicina(asse1) ? &fibre_ : nullptr;
 }
 
+const AnalisiSezione::AsseNoto& AnalisiSezione::NuovoAsse() {
+    asse_.da = asse1;
+    asse_.a = asse2;
+    asse_.u = Versore(asse2 - asse1);
+    asse_.conFibre = Fibre(asse_.u) != nullptr;
+    asse_.noto = true;
+    return asse_;
+}
+
+void AnalisiSezione::DimenticaFibre() {
+    fibre_.Annulla();
+    asse_.noto = false;
+}
+
 bool AnalisiSezione::Foro(int i) const {
     const size_t k = static_cast<size_t>(i);
     return k < foriPoligoni.size() ? foriPoligoni[k] : poligoni[k].IsForo();
@@ -143,7 +157,7 @@ void AnalisiSezione::CalcolaYLim() {
     y.dmin = 1e10;
     y.dmax = -1e10;
     const cPointR u = DirezioneAsse();
-    const cFibreEstreme* fibre = Fibre(u);
+    const cFibreEstreme* fibre = FibreAsse();
     for (int i = 0; i < NumeroPoligoni(); ++i) {
         const cPoligonoSezione& p = poligoni[static_cast<size_t>(i)];
         if (Foro(i)) continue;
@@ -195,7 +209,7 @@ PUNTO_DOMINIO AnalisiSezione::PuntoLimite() {
     // those of the candidate extreme fibres, when CalcolaYLim had them.
     const double a = deformazione.x, b = deformazione.y, c = deformazione.z;
     auto snap = [](double e) { return std::fabs(e) < 1e-12 ? 0.0 : e; };
-    const cFibreEstreme* fibre = fibre_.PerDirezione(DirezioneAsse()) && fibre_.Vicina(asse1) ? &fibre_ : nullptr;
+    const cFibreEstreme* fibre = FibreAsse();
     double emax = -1e300;
     for (size_t i = 0; i < poligoni.size(); ++i) {
         const cPointR* v = fibre ? fibre->Punti(i) : poligoni[i].vertici.data();

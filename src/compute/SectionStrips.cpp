@@ -65,7 +65,7 @@ void cStrisceDirezione::AggiungiFascia(size_t j, double d, double* m) const {
     const Fascia& F = fasce_[j];
     // T[k] = int_0^d t^k dt.
     const double d2 = d * d, d3 = d2 * d, d4 = d3 * d, d5 = d4 * d;
-    const double T[5] = {d, d2 / 2, d3 / 3, d4 / 4, d5 / 5};
+    const double T[5] = {d, d2 * 0.5, d3 * (1.0 / 3), d4 * 0.25, d5 * 0.2};
     // Moments in the depth t below the band's upper level u: int t^k width,
     // int t^k first moment.
     double L[4], M[3];
@@ -92,9 +92,15 @@ void cStrisceDirezione::Sopra(double h, double* m) const {
     } else if (h >= livelli_.back()) {
         std::fill(m, m + kTermini, 0.0);
     } else {
-        // The band of the line: at or above level j, below level j + 1.
-        const size_t j =
-            static_cast<size_t>(std::upper_bound(livelli_.begin(), livelli_.end(), h) - livelli_.begin()) - 1;
+        // The band of the line: at or above level j, below level j + 1. A
+        // search whose steps are selections rather than jumps: the lines of
+        // successive planes fall in no order a branch predictor could learn.
+        size_t j = 0;
+        for (size_t n = livelli_.size(); n > 1;) {
+            const size_t meta = n / 2;
+            j = livelli_[j + meta] <= h ? j + meta : j;
+            n -= meta;
+        }
         const double* c = &cumulate_[(j + 1) * kTermini];
         std::copy(c, c + kTermini, m);
         AggiungiFascia(j, livelli_[j + 1] - h, m);
