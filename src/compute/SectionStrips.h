@@ -20,6 +20,7 @@
 // clips and the integration of the clipped outline. Summing from the top
 // keeps a small compressed zone (the planes' strain grows with w) a sum of
 // small terms rather than the difference of two large ones.
+#include <algorithm>
 #include <vector>
 
 #include "core/Point.h"
@@ -73,3 +74,65 @@ private:
     mutable double ultima_[kTermini] = {};
     mutable bool ultimaNota_ = false;
 };
+
+// The work of every trial plane, inline.
+
+inline void cStrisceDirezione::AggiungiFascia(size_t j, double d, double* m) const {
+    const Fascia& F = fasce_[j];
+    // T[k] = int_0^d t^k dt.
+    const double d2 = d * d, d3 = d2 * d, d4 = d3 * d, d5 = d4 * d;
+    const double T[5] = {d, d2 * 0.5, d3 * (1.0 / 3), d4 * 0.25, d5 * 0.2};
+    // Moments in the depth t below the band's upper level u: int t^k width,
+    // int t^k first moment.
+    double L[4], M[3];
+    for (int k = 0; k < 4; ++k) L[k] = F.l0 * T[k] + F.l1 * T[k + 1];
+    for (int k = 0; k < 3; ++k) M[k] = F.m0 * T[k] + F.m1 * T[k + 1] + F.m2 * T[k + 2];
+    // Moved to w = u - t.
+    const double u = livelli_[j + 1], u2 = u * u;
+    m[0] += L[0];
+    m[1] += u * L[0] - L[1];
+    m[2] += u2 * L[0] - 2 * u * L[1] + L[2];
+    m[3] += u2 * u * L[0] - 3 * u2 * L[1] + 3 * u * L[2] - L[3];
+    m[4] += M[0];
+    m[5] += u * M[0] - M[1];
+    m[6] += u2 * M[0] - 2 * u * M[1] + M[2];
+}
+
+inline void cStrisceDirezione::Sopra(double h, double* m) const {
+    if (ultimaNota_ && h == ultimaH_) {
+        std::copy(ultima_, ultima_ + kTermini, m);
+        return;
+    }
+    if (!(h > livelli_.front())) {
+        std::copy(cumulate_.begin(), cumulate_.begin() + kTermini, m);
+    } else if (h >= livelli_.back()) {
+        std::fill(m, m + kTermini, 0.0);
+    } else {
+        // The band of the line: at or above level j, below level j + 1. A
+        // search whose steps are selections rather than jumps: the lines of
+        // successive planes fall in no order a branch predictor could learn.
+        size_t j = 0;
+        for (size_t n = livelli_.size(); n > 1;) {
+            const size_t meta = n / 2;
+            j = livelli_[j + meta] <= h ? j + meta : j;
+            n -= meta;
+        }
+        const double* c = &cumulate_[(j + 1) * kTermini];
+        std::copy(c, c + kTermini, m);
+        AggiungiFascia(j, livelli_[j + 1] - h, m);
+    }
+    ultimaH_ = h;
+    std::copy(m, m + kTermini, ultima_);
+    ultimaNota_ = true;
+}
+
+inline void cStrisceDirezione::Striscia(double h1, double h2, bool tagliaSotto, bool tagliaSopra, Momenti& out) const {
+    double sotto[kTermini], sopra[kTermini] = {};
+    if (tagliaSotto)
+        Sopra(h1, sotto);
+    else
+        std::copy(cumulate_.begin(), cumulate_.begin() + kTermini, sotto);
+    if (tagliaSopra) Sopra(h2, sopra);
+    for (int k = 0; k < 4; ++k) out.w[k] = sotto[k] - sopra[k];
+    for (int k = 0; k < 3; ++k) out.s[k] = sotto[4 + k] - sopra[4 + k];
+}
