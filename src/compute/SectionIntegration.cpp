@@ -25,6 +25,10 @@ struct LeggeBarre {
         const double ae = std::fabs(eps);
         if (ae < elastico) return Es * eps;
         if (ae > rottura) return 0.0;
+        return Snervata(eps, ae);
+    }
+    // The yielded branch (ae = |eps|).
+    double Snervata(double eps, double ae) const {
         const double s = Eh >= 10 ? fyd + Eh * (ae - elastico) : fyd;
         return eps >= 0 ? s : -s;
     }
@@ -366,11 +370,18 @@ cPoint3D AnalisiSezione::ForzeFerri(const MATERIALE_SEZIONE& m, const cCaratteri
             const double x = f.posizione.x, y = f.posizione.y;
             double eps = piano.x * x + piano.y * y + piano.z;  // Deformazione(x, y)
             if (std::fabs(eps) < 1e-12) eps = 0.0;
-            const double s = legge.Tensione(eps);
+            // LeggeBarre::Tensione, with the flags of its branches.
             const double ae = std::fabs(eps);
-            const bool rotta = ae > legge.rottura, elastica = ae < legge.elastico;
-            sn |= !elastica && !rotta;
-            ro |= rotta;
+            double s;
+            if (ae < legge.elastico) {
+                s = legge.Es * eps;
+            } else if (ae > legge.rottura) {
+                s = 0.0;
+                ro = 1;
+            } else {
+                s = legge.Snervata(eps, ae);
+                sn = 1;
+            }
             qu |= ae >= quasiRotto;
             if (std::fabs(f.area) > 1e-5) f.tensione = s;
             const double F = s * f.area;

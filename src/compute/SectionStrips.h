@@ -79,23 +79,24 @@ private:
 
 inline void cStrisceDirezione::AggiungiFascia(size_t j, double d, double* m) const {
     const Fascia& F = fasce_[j];
-    // T[k] = int_0^d t^k dt.
-    const double d2 = d * d, d3 = d2 * d, d4 = d3 * d, d5 = d4 * d;
-    const double T[5] = {d, d2 * 0.5, d3 * (1.0 / 3), d4 * 0.25, d5 * 0.2};
+    // T_k = int_0^d t^k dt.
+    const double d2 = d * d, d3 = d2 * d, d4 = d3 * d;
+    const double T0 = d, T1 = 0.5 * d2, T2 = d3 * (1.0 / 3), T3 = 0.25 * d4, T4 = 0.2 * d4 * d;
     // Moments in the depth t below the band's upper level u: int t^k width,
     // int t^k first moment.
-    double L[4], M[3];
-    for (int k = 0; k < 4; ++k) L[k] = F.l0 * T[k] + F.l1 * T[k + 1];
-    for (int k = 0; k < 3; ++k) M[k] = F.m0 * T[k] + F.m1 * T[k + 1] + F.m2 * T[k + 2];
-    // Moved to w = u - t.
-    const double u = livelli_[j + 1], u2 = u * u;
-    m[0] += L[0];
-    m[1] += u * L[0] - L[1];
-    m[2] += u2 * L[0] - 2 * u * L[1] + L[2];
-    m[3] += u2 * u * L[0] - 3 * u2 * L[1] + 3 * u * L[2] - L[3];
-    m[4] += M[0];
-    m[5] += u * M[0] - M[1];
-    m[6] += u2 * M[0] - 2 * u * M[1] + M[2];
+    const double L0 = F.l0 * T0 + F.l1 * T1, L1 = F.l0 * T1 + F.l1 * T2, L2 = F.l0 * T2 + F.l1 * T3,
+                 L3 = F.l0 * T3 + F.l1 * T4;
+    const double M0 = F.m0 * T0 + F.m1 * T1 + F.m2 * T2, M1 = F.m0 * T1 + F.m1 * T2 + F.m2 * T3,
+                 M2 = F.m0 * T2 + F.m1 * T3 + F.m2 * T4;
+    // Moved to w = u - t: int (u - t)^k ... expanded.
+    const double u = livelli_[j + 1];
+    m[0] += L0;
+    m[1] += u * L0 - L1;
+    m[2] += u * (u * L0 - 2 * L1) + L2;
+    m[3] += u * (u * (u * L0 - 3 * L1) + 3 * L2) - L3;
+    m[4] += M0;
+    m[5] += u * M0 - M1;
+    m[6] += u * (u * M0 - 2 * M1) + M2;
 }
 
 inline void cStrisceDirezione::Sopra(double h, double* m) const {
