@@ -11,8 +11,8 @@
 // stirrup and tube diameters mm. Coordinates are relative to the centroid of
 // the first polygon.
 #include <cmath>
+#include <bit>
 #include <cstdint>
-#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -26,6 +26,13 @@
 #include "core/Region.h"
 
 class cDominio;
+
+// The same two points, bit for bit (a -0 is not a 0 here: the values kept
+// for a point must be those it would give). Compared in registers.
+inline bool StessiBit(cPointR a, cPointR b) {
+    return std::bit_cast<uint64_t>(a.x) == std::bit_cast<uint64_t>(b.x) &&
+           std::bit_cast<uint64_t>(a.y) == std::bit_cast<uint64_t>(b.y);
+}
 struct RISULTATO_FESSURAZIONE;
 struct APERTURA_FESSURE;
 
@@ -343,8 +350,7 @@ private:
         bool noto = false;
     };
     const AsseNoto& AsseCorrente() {
-        if (asse_.noto && std::memcmp(&asse_.da, &asse1, sizeof asse1) == 0 &&
-            std::memcmp(&asse_.a, &asse2, sizeof asse2) == 0)
+        if (asse_.noto && StessiBit(asse_.da, asse1) && StessiBit(asse_.a, asse2))
             return asse_;
         return NuovoAsse();
     }
@@ -365,8 +371,7 @@ private:
     // The length of the diagonal of the bounding box, kept while the box
     // stays the same (every integration asks for it).
     double Diagonale() const {
-        if (diagonale_ >= 0 && std::memcmp(&diagonaleDa_, &minimo, sizeof minimo) == 0 &&
-            std::memcmp(&diagonaleA_, &massimo, sizeof massimo) == 0)
+        if (diagonale_ >= 0 && StessiBit(diagonaleDa_, minimo) && StessiBit(diagonaleA_, massimo))
             return diagonale_;
         return NuovaDiagonale();
     }

@@ -2,7 +2,6 @@
 // the polygons, bilinear law of the bars, tangent stiffness.
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "compute/AnalisiSezione.h"
 #include "core/Sinks.h"
@@ -229,7 +228,7 @@ const cStrisceDirezione* AnalisiSezione::Strisce(int i) const {
     const std::vector<cPointR>& v = poligoni[static_cast<size_t>(i)].vertici;
     // The planes of a sweep share their normal to the bit, mostly: the
     // direction that served the last plane first.
-    if (s.ultima >= 0 && std::memcmp(&s.normaleUltima, &normalePiano_, sizeof normalePiano_) == 0)
+    if (s.ultima >= 0 && StessiBit(s.normaleUltima, normalePiano_))
         return &s.direzioni[s.ultima];
     for (int k = 0; k < 2; ++k) {
         const cStrisceDirezione& d = s.direzioni[k];

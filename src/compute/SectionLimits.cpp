@@ -1,7 +1,6 @@
 // Limit-strain configurations of a section and the search of the neutral
 // axis that carries a given axial force or moment component.
 #include <cmath>
-#include <cstring>
 
 #include "compute/AnalisiSezione.h"
 
@@ -32,9 +31,6 @@ inline void EstremiDistanza(cPointR a, cPointR u, const cPointR* p, size_t n, do
     basso = std::fabs(lo) < 1e-9 ? 0.0 : lo;
 }
 
-// The same two doubles, bit for bit (a -0 is not a 0 here: it would give a
-// -0 in the unit vector).
-inline bool StessiBit(cPointR a, cPointR b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 // A bracket search that has not collapsed after this many steps is stuck on
 // values that are not numbers; 5 % per step collapses any bracket far sooner.
