@@ -10,8 +10,8 @@
 // moments kg cm inside the section (kg m in the points handed out), bar,
 // stirrup and tube diameters mm. Coordinates are relative to the centroid of
 // the first polygon.
-#include <cmath>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -26,6 +26,8 @@
 #include "core/Region.h"
 
 class cDominio;
+struct RISULTATO_FESSURAZIONE;
+struct APERTURA_FESSURE;
 
 // The same two points, bit for bit (a -0 is not a 0 here: the values kept
 // for a point must be those it would give). Compared in registers.
@@ -33,8 +35,6 @@ inline bool StessiBit(cPointR a, cPointR b) {
     return std::bit_cast<uint64_t>(a.x) == std::bit_cast<uint64_t>(b.x) &&
            std::bit_cast<uint64_t>(a.y) == std::bit_cast<uint64_t>(b.y);
 }
-struct RISULTATO_FESSURAZIONE;
-struct APERTURA_FESSURE;
 
 // The stress-strain law of a section polygon. For concrete eps_1 and eps_2
 // are the end of the ascending branch and the ultimate compressive strain,

@@ -31,7 +31,6 @@ inline void EstremiDistanza(cPointR a, cPointR u, const cPointR* p, size_t n, do
     basso = std::fabs(lo) < 1e-9 ? 0.0 : lo;
 }
 
-
 // A bracket search that has not collapsed after this many steps is stuck on
 // values that are not numbers; 5 % per step collapses any bracket far sooner.
 constexpr int kPassiMassimi = 2000;
@@ -202,7 +201,7 @@ PUNTO_DOMINIO AnalisiSezione::PuntoLimite() {
     // Deformazione's snap to 0 keeps the order of the strains and of their
     // magnitudes: the extremes are taken raw and snapped once.
     // The plane's gradient is normal to the axis: the extreme strains are
-    // those of the candidate extreme fibres, when CalcolaYLim had them.
+    // those of the axis' candidate extreme fibres, when it has them.
     const double a = deformazione.x, b = deformazione.y, c = deformazione.z;
     auto snap = [](double e) { return std::fabs(e) < 1e-12 ? 0.0 : e; };
     const cFibreEstreme* fibre = FibreAsse();
