@@ -48,10 +48,9 @@ void cStrisceDirezione::Prepara(const cPointR* v, int n, cPointR normale) {
     cumulate_.assign(m * kTermini, 0.0);
     for (size_t k = m - 1; k-- > 0;) {
         double* c = &cumulate_[k * kTermini];
-        std::copy(c + kTermini, c + 2 * kTermini, c);
-        AggiungiFascia(k, livelli_[k + 1] - livelli_[k], c);
+        AggiungiFascia(k, livelli_[k + 1] - livelli_[k], c + kTermini, c);
     }
-    ultimaNota_ = false;
+    linee_[0].nota = linee_[1].nota = false;
 }
 
 bool cStrisceDirezione::PerDirezione(cPointR normale) const {

@@ -58,10 +58,11 @@ private:
     struct Fascia {
         double l0 = 0, l1 = 0, m0 = 0, m1 = 0, m2 = 0;
     };
-    // Adds the integrals of band j from its upper level down to depth d.
-    void AggiungiFascia(size_t j, double d, double* m) const;
-    // Integrals of the part where w >= h.
-    void Sopra(double h, double* m) const;
+    // m = c + the integrals of band j from its upper level down to depth d.
+    void AggiungiFascia(size_t j, double d, const double* c, double* m) const;
+    // Integrals of the part where w >= h (kTermini values, kept until the
+    // second call after this one).
+    const double* Sopra(double h) const;
 
     cPointR normale_{0, 0};
     std::vector<double> livelli_;   // the vertex levels, ascending and distinct
@@ -69,15 +70,21 @@ private:
     std::vector<double> cumulate_;  // per level: the integrals of the part above it (kTermini each)
     std::vector<double> s_, w_;     // scratch of the preparation
     std::vector<int> livello_;
-    // The last line asked for: the strips of one plane share their levels.
-    mutable double ultimaH_ = 0;
-    mutable double ultima_[kTermini] = {};
-    mutable bool ultimaNota_ = false;
+    // The last two lines asked for: the strips of one plane share their
+    // levels, and a strip reads two lines at once.
+    struct Linea {
+        double h = 0;
+        double m[kTermini] = {};
+        bool nota = false;
+    };
+    mutable Linea linee_[2];
+    mutable int recente_ = 0;  // the one given last
+    static constexpr double kZeri[kTermini] = {};
 };
 
 // The work of every trial plane, inline.
 
-inline void cStrisceDirezione::AggiungiFascia(size_t j, double d, double* m) const {
+inline void cStrisceDirezione::AggiungiFascia(size_t j, double d, const double* c, double* m) const {
     const Fascia& F = fasce_[j];
     // T_k = int_0^d t^k dt.
     const double d2 = d * d, d3 = d2 * d, d4 = d3 * d;
@@ -90,50 +97,45 @@ inline void cStrisceDirezione::AggiungiFascia(size_t j, double d, double* m) con
                  M2 = F.m0 * T2 + F.m1 * T3 + F.m2 * T4;
     // Moved to w = u - t: int (u - t)^k ... expanded.
     const double u = livelli_[j + 1];
-    m[0] += L0;
-    m[1] += u * L0 - L1;
-    m[2] += u * (u * L0 - 2 * L1) + L2;
-    m[3] += u * (u * (u * L0 - 3 * L1) + 3 * L2) - L3;
-    m[4] += M0;
-    m[5] += u * M0 - M1;
-    m[6] += u * (u * M0 - 2 * M1) + M2;
+    m[0] = c[0] + L0;
+    m[1] = c[1] + (u * L0 - L1);
+    m[2] = c[2] + (u * (u * L0 - 2 * L1) + L2);
+    m[3] = c[3] + (u * (u * (u * L0 - 3 * L1) + 3 * L2) - L3);
+    m[4] = c[4] + M0;
+    m[5] = c[5] + (u * M0 - M1);
+    m[6] = c[6] + (u * (u * M0 - 2 * M1) + M2);
 }
 
-inline void cStrisceDirezione::Sopra(double h, double* m) const {
-    if (ultimaNota_ && h == ultimaH_) {
-        std::copy(ultima_, ultima_ + kTermini, m);
-        return;
-    }
-    if (!(h > livelli_.front())) {
-        std::copy(cumulate_.begin(), cumulate_.begin() + kTermini, m);
-    } else if (h >= livelli_.back()) {
-        std::fill(m, m + kTermini, 0.0);
-    } else {
-        // The band of the line: at or above level j, below level j + 1. A
-        // search whose steps are selections rather than jumps: the lines of
-        // successive planes fall in no order a branch predictor could learn.
-        size_t j = 0;
-        for (size_t n = livelli_.size(); n > 1;) {
-            const size_t meta = n / 2;
-            j = livelli_[j + meta] <= h ? j + meta : j;
-            n -= meta;
+inline const double* cStrisceDirezione::Sopra(double h) const {
+    for (int k : {recente_, 1 - recente_}) {
+        if (linee_[k].nota && linee_[k].h == h) {
+            recente_ = k;
+            return linee_[k].m;
         }
-        const double* c = &cumulate_[(j + 1) * kTermini];
-        std::copy(c, c + kTermini, m);
-        AggiungiFascia(j, livelli_[j + 1] - h, m);
     }
-    ultimaH_ = h;
-    std::copy(m, m + kTermini, ultima_);
-    ultimaNota_ = true;
+    if (!(h > livelli_.front())) return cumulate_.data();
+    if (h >= livelli_.back()) return kZeri;
+    // The band of the line: at or above level j, below level j + 1. A
+    // search whose steps are selections rather than jumps: the lines of
+    // successive planes fall in no order a branch predictor could learn.
+    size_t j = 0;
+    for (size_t n = livelli_.size(); n > 1;) {
+        const size_t meta = n / 2;
+        j = livelli_[j + meta] <= h ? j + meta : j;
+        n -= meta;
+    }
+    // Into the line not given last: the caller may still read that one.
+    Linea& l = linee_[1 - recente_];
+    AggiungiFascia(j, livelli_[j + 1] - h, &cumulate_[(j + 1) * kTermini], l.m);
+    l.h = h;
+    l.nota = true;
+    recente_ = 1 - recente_;
+    return l.m;
 }
 
 inline void cStrisceDirezione::Striscia(double h1, double h2, bool tagliaSotto, bool tagliaSopra, Momenti& out) const {
-    double sotto[kTermini], sopra[kTermini] = {};
-    if (tagliaSotto)
-        Sopra(h1, sotto);
-    else
-        std::copy(cumulate_.begin(), cumulate_.begin() + kTermini, sotto);
-    if (tagliaSopra) Sopra(h2, sopra);
+    const double* sotto = tagliaSotto ? Sopra(h1) : cumulate_.data();
+    const double* sopra = tagliaSopra ? Sopra(h2) : kZeri;
     for (int k = 0; k < 4; ++k) out.w[k] = sotto[k] - sopra[k];
     for (int k = 0; k < 3; ++k) out.s[k] = sotto[4 + k] - sopra[4 + k];
 }
