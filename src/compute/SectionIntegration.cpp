@@ -242,11 +242,13 @@ const cStrisceDirezione* AnalisiSezione::Strisce(int i) const {
         s.mancata = normalePiano_;
         return nullptr;
     }
-    cStrisceDirezione& d = s.direzioni[s.prossima];
-    s.ultima = s.prossima;
-    s.normaleUltima = normalePiano_;
+    const int k = s.prossima;
     s.prossima = 1 - s.prossima;
+    cStrisceDirezione& d = s.direzioni[k];
     d.Prepara(v.data(), static_cast<int>(v.size()), normalePiano_);
+    if (!d.Preparata()) return nullptr;  // an outline without vertices has no levels
+    s.ultima = k;
+    s.normaleUltima = normalePiano_;
     return &d;
 }
 

@@ -46,7 +46,7 @@ void cStrisceDirezione::Prepara(const cPointR* v, int n, cPointR normale) {
         }
     }
     cumulate_.assign(m * kTermini, 0.0);
-    for (size_t k = m - 1; k-- > 0;) {
+    for (size_t k = m > 0 ? m - 1 : 0; k-- > 0;) {
         double* c = &cumulate_[k * kTermini];
         AggiungiFascia(k, livelli_[k + 1] - livelli_[k], c + kTermini, c);
     }
