@@ -99,12 +99,13 @@ void AnalisiSezione::AggiungiPoligono(const cPoligonoSezione& p) {
     integraliPoligoni.push_back(IntegraArea(q.vertici.data(), static_cast<int>(q.vertici.size())));
     foriPoligoni.push_back(q.IsForo());
     strisce_.clear();
+    DimenticaFibre();
     poligoni.push_back(std::move(q));
     CalcolaProprieta();
 }
 
 void AnalisiSezione::Inizializza() {
-    ferri.clear();
+    EliminaFerri();
     leggeCiclica = 0;
     std::fill(std::begin(accumulatori), std::end(accumulatori), 0.0);
     accumulatoriVuoti = 1;
@@ -258,6 +259,7 @@ bool AnalisiSezione::AggiungiArmatura(const cFerriSezione& set, bool trasla, boo
     if (copia.poligono < 0) return false;
     for (const FERRO& f : copia.ferri) proprieta.areaFerri += f.area;
     ferri.push_back(std::move(copia));
+    DimenticaFibre();
     return true;
 }
 
@@ -279,7 +281,10 @@ void AnalisiSezione::SetTubolare(double De, double t) {
     AggiungiArmatura(BarreSuCerchio(n, r, std::sqrt(4 * a / kPi) * 10, a), false, false);
 }
 
-void AnalisiSezione::EliminaFerri() { ferri.clear(); }
+void AnalisiSezione::EliminaFerri() {
+    ferri.clear();
+    DimenticaFibre();
+}
 
 double AnalisiSezione::AreaFerri(int set) const {
     double s = 0;

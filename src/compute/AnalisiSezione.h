@@ -10,11 +10,13 @@
 // moments kg cm inside the section (kg m in the points handed out), bar,
 // stirrup and tube diameters mm. Coordinates are relative to the centroid of
 // the first polygon.
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <optional>
 #include <vector>
 
+#include "compute/SectionExtremes.h"
 #include "compute/SectionMaterial.h"
 #include "compute/SectionStrips.h"
 #include "core/Lista.h"
@@ -26,6 +28,13 @@
 class cDominio;
 struct RISULTATO_FESSURAZIONE;
 struct APERTURA_FESSURE;
+
+// The same two points, bit for bit (a -0 is not a 0 here: the values kept
+// for a point must be those it would give). Compared in registers.
+inline bool StessiBit(cPointR a, cPointR b) {
+    return std::bit_cast<uint64_t>(a.x) == std::bit_cast<uint64_t>(b.x) &&
+           std::bit_cast<uint64_t>(a.y) == std::bit_cast<uint64_t>(b.y);
+}
 
 // The stress-strain law of a section polygon. For concrete eps_1 and eps_2
 // are the end of the ascending branch and the ultimate compressive strain,
@@ -304,9 +313,15 @@ private:
     void Inizializza();
     void CalcolaProprieta();
     void AggiungiStriscia(const IntegraliArea& I, double k0, double k1, double k2, cPoint3D& R) const;
-    // Clips polygon i to level1 <= strain <= level2 and integrates it; false
-    // when nothing is left.
-    bool IntegraStriscia(int i, double livello1, double livello2, IntegraliArea& I);
+    // Adds to R the forces of the stress k0 + k1 eps + k2 eps^2 over the part
+    // of polygon i where level1 <= strain <= level2: from the strips of the
+    // direction when it has them, else clipped and integrated, I then
+    // holding the integrals of the part (the stiffness needs them, and it
+    // never uses the strips). False when nothing is left.
+    bool ForzeStriscia(int i, double livello1, double livello2, double k0, double k1, double k2, cPoint3D& R,
+                       IntegraliArea& I);
+    void AggiungiMomenti(const cStrisceDirezione& strisce, const cStrisceDirezione::Momenti& M, double k0,
+                         double k1, double k2, cPoint3D& R) const;
 
     // The region of polygon i, its convexity taken from the cache while the
     // outline is the one it was computed for.
@@ -321,11 +336,59 @@ private:
     std::vector<IntegraliArea> integraliPoligoni;  // whole-polygon integrals (set-up)
     std::vector<bool> foriPoligoni;                // IsForo of each polygon (set-up)
     bool Foro(int i) const;
-    // The unit direction of the neutral axis, computed once for the axis it
-    // was asked for: the trial planes of a search ask for it three times.
-    cPointR DirezioneAsse() const;
-    mutable cPointR direzioneDa_{0, 0}, direzioneA_{0, 0}, direzione_{1, 0};
-    mutable bool direzioneNota_ = false;
+    // The unit direction of the neutral axis, and the candidate extreme
+    // fibres for it, looked up once per axis: the limit configuration and
+    // the limit point of a plane ask for them five times.
+    cPointR DirezioneAsse() { return AsseCorrente().u; }
+    const cFibreEstreme* FibreAsse() { return AsseCorrente().conFibre ? &fibre_ : nullptr; }
+    // (Flags and indices rather than pointers: a copy of the section must
+    // not point into the original.)
+    struct AsseNoto {
+        cPointR da{0, 0}, a{0, 0};  // the axis the rest is for
+        cPointR u{1, 0};
+        bool conFibre = false;      // fibre_ serves it
+        bool noto = false;
+    };
+    const AsseNoto& AsseCorrente() {
+        if (asse_.noto && StessiBit(asse_.da, asse1) && StessiBit(asse_.a, asse2))
+            return asse_;
+        return NuovoAsse();
+    }
+    const AsseNoto& NuovoAsse();
+    AsseNoto asse_;
+    // The unit vector of d ((1, 0) for a null d), kept for the last two
+    // vectors asked for: the trial planes of a search ask for the direction
+    // of the segment the axis is moved from and of the moved axis, which is
+    // that segment shifted (the same difference, or its opposite), again and
+    // again.
+    cPointR Versore(cPointR d) const;
+    struct VersoreNoto {
+        cPointR d{0, 0}, u{1, 0};
+        bool noto = false;
+    };
+    mutable VersoreNoto versori_[2];
+    mutable int prossimoVersore_ = 0;
+    // The length of the diagonal of the bounding box, kept while the box
+    // stays the same (every integration asks for it).
+    double Diagonale() const {
+        if (diagonale_ >= 0 && StessiBit(diagonaleDa_, minimo) && StessiBit(diagonaleA_, massimo))
+            return diagonale_;
+        return NuovaDiagonale();
+    }
+    double NuovaDiagonale() const;
+    mutable cPointR diagonaleDa_{0, 0}, diagonaleA_{0, 0};
+    mutable double diagonale_ = -1;
+
+    // The candidate extreme fibres for the direction of the axis
+    // (SectionExtremes.h), prepared when a limit configuration first asks
+    // for a direction: the vertices of each polygon, then the bars with an
+    // area of each set, then all the bars of each set. Null when the axis
+    // lies too far for them. Like the strips they hold the section as it was
+    // built: adding a polygon or changing the bars drops them.
+    const cFibreEstreme* Fibre(cPointR u);
+    void DimenticaFibre();
+    cFibreEstreme fibre_;
+    std::vector<cPointR> posizioniFerri_;  // scratch of their preparation
 
     // Strip integrals prepared for the direction of the planes being tried
     // (SectionStrips.h). A direction is prepared when a second plane in a
@@ -339,10 +402,13 @@ private:
         cStrisceDirezione direzioni[2];
         int prossima = 0;
         cPointR mancata{0, 0};
+        int ultima = -1;               // the one that served the last plane,
+        cPointR normaleUltima{0, 0};   // whose normal this was
     };
     mutable std::vector<StrisceAsse> strisce_;
     cPointR normalePiano_{0, 0};  // unit normal of the strain levels of the current plane
     double gradientePiano_ = 0;   // strain per cm along it; 0: no strips for this plane
+    double inversoGradiente_ = 0;
     const cStrisceDirezione* Strisce(int i) const;
     const cStrisceDirezione* strisceCorrenti_ = nullptr;  // of the polygon being integrated
     double eminPoligono_ = 0, emaxPoligono_ = 0;          // its extreme vertex strains

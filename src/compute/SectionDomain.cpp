@@ -9,13 +9,35 @@
 #include "compute/Dominio.h"
 #include "core/Sinks.h"
 
+namespace {
+
+// d.Length() < r (r > 0), with the square root taken only near r: away
+// from it the squared length decides the same way.
+inline bool PiuCorto(cPointR d, double r) {
+    const double q = d.x * d.x + d.y * d.y, r2 = r * r;
+    if (q < 0.99 * r2) return true;
+    if (q > 1.01 * r2) return false;
+    return d.Length() < r;
+}
+
+// d.Length() >= r in the same way (false for a length that is not a number,
+// as the comparison is).
+inline bool NonPiuCorto(cPointR d, double r) {
+    const double q = d.x * d.x + d.y * d.y, r2 = r * r;
+    if (q > 1.01 * r2) return true;
+    if (q < 0.99 * r2) return false;
+    return d.Length() >= r;
+}
+
+}  // namespace
+
 int cDominio::Inserisci(const PUNTO_DOMINIO& p) {
     const cPointR P = NM(p);
     const int n = Count();
     for (int i = 0; i < n; ++i) {
         const cPointR a = NM(punti[static_cast<size_t>(i)]);
         const cPointR b = NM(punti[static_cast<size_t>((i + 1) % n)]);
-        if ((P - a).Length() < 10 || (P - b).Length() < 10) return 0;
+        if (PiuCorto(P - a, 10) || PiuCorto(P - b, 10)) return 0;
         // Origin + t P = a + u (b - a), both within their segments.
         const cPointR e = b - a;
         const double det = P.Cross(e);
@@ -95,6 +117,9 @@ void AnalisiSezione::CostruisciDominio(cDominio& dominio, double nAggiuntivo, bo
         return;
     }
 
+    // Two passes of nPassi + 4 axis positions, the two points at each end
+    // and those inserted afterwards.
+    dominio.punti.reserve(static_cast<size_t>(dominio.Count() + 2 * (nPassi + 4) + 8));
     cPointR m;
     LimitiAssiali(m);
     PUNTO_DOMINIO trazione;
@@ -153,9 +178,9 @@ std::vector<cPointR> AnalisiSezione::ContornoDominio(int passi, double nAggiunti
     std::vector<cPointR> contorno;
     for (const PUNTO_DOMINIO& p : dominio.punti) {
         const cPointR P = cDominio::NM(p);
-        if (contorno.empty() || (P - contorno.back()).Length() >= 10) contorno.push_back(P);
+        if (contorno.empty() || NonPiuCorto(P - contorno.back(), 10)) contorno.push_back(P);
     }
-    if (!contorno.empty() && (contorno.back() - contorno.front()).Length() < 1) contorno.pop_back();
+    if (!contorno.empty() && PiuCorto(contorno.back() - contorno.front(), 1)) contorno.pop_back();
     return contorno;
 }
 

@@ -8,6 +8,31 @@
 
 namespace {
 
+// The bilinear law of a set's bars (TensioneFerro without a cyclic law) as
+// the loop over the bars reads it: its constants once per set, and the
+// stress of a bar inline, with the very operations of TensioneFerro.
+struct LeggeBarre {
+    explicit LeggeBarre(const cCaratteristiche& l)
+        : Es(l.Es), elastico(std::fabs(l.eps_3)), rottura(std::fabs(l.eps_4) + 1e-7), fyd(-l.f_yt), Eh(l.Eh) {}
+    double Es;        // elastic modulus
+    double elastico;  // |eps_3|: the end of the elastic branch
+    double rottura;   // |eps_4| + 1e-7: beyond it the bar has failed
+    double fyd;       // -f_yt
+    double Eh;        // hardening modulus, used from 10 up
+
+    double Tensione(double eps) const {
+        const double ae = std::fabs(eps);
+        if (ae < elastico) return Es * eps;
+        if (ae > rottura) return 0.0;
+        return Snervata(eps, ae);
+    }
+    // The yielded branch (ae = |eps|).
+    double Snervata(double eps, double ae) const {
+        const double s = Eh >= 10 ? fyd + Eh * (ae - elastico) : fyd;
+        return eps >= 0 ? s : -s;
+    }
+};
+
 // One clipping pass: keeps the part of the outline where the strain is above
 // (sopra) or below the level. Strains travel with the vertices; a crossing
 // point carries the level exactly.
@@ -102,7 +127,8 @@ double AnalisiSezione::CoefficientiZona(const MATERIALE_SEZIONE& m, const cCarat
     return pend;
 }
 
-bool AnalisiSezione::IntegraStriscia(int i, double l1, double l2, IntegraliArea& I) {
+bool AnalisiSezione::ForzeStriscia(int i, double l1, double l2, double k0, double k1, double k2, cPoint3D& R,
+                                   IntegraliArea& I) {
     const cPoligonoSezione& p = poligoni[static_cast<size_t>(i)];
     const int n = static_cast<int>(p.vertici.size());
     const double* e = eps1.data();
@@ -110,12 +136,15 @@ bool AnalisiSezione::IntegraStriscia(int i, double l1, double l2, IntegraliArea&
     if (n < 3 || emax < l1 || emin > l2) return false;
     if (emin >= l1 && emax <= l2) {
         I = integraliPoligoni[static_cast<size_t>(i)];
+        AggiungiStriscia(I, k0, k1, k2, R);
         return true;
     }
     if (const cStrisceDirezione* strisce = strisceCorrenti_) {
         // Strain levels to lines: eps = g (n . p) + c.
-        const double g = gradientePiano_, c = deformazione.z;
-        I.A = strisce->Striscia((l1 - c) / g, (l2 - c) / g, emin < l1, emax > l2, I);
+        const double c = deformazione.z;
+        cStrisceDirezione::Momenti M;
+        strisce->Striscia((l1 - c) * inversoGradiente_, (l2 - c) * inversoGradiente_, emin < l1, emax > l2, M);
+        AggiungiMomenti(*strisce, M, k0, k1, k2, R);
         return true;
     }
     const cPointR* v = p.vertici.data();
@@ -137,7 +166,32 @@ bool AnalisiSezione::IntegraStriscia(int i, double l1, double l2, IntegraliArea&
     }
     if (m < 3) return false;
     I = IntegraArea(v, m);
+    AggiungiStriscia(I, k0, k1, k2, R);
     return true;
+}
+
+void AnalisiSezione::AggiungiMomenti(const cStrisceDirezione& strisce, const cStrisceDirezione::Momenti& M,
+                                     double k0, double k1, double k2, cPoint3D& R) const {
+    // The stress k0 + k1 e + k2 e^2 with e = g w + c in the frame (s, w) of
+    // the strips: its integrals against 1, w and s, then turned back to x
+    // and y.
+    const double g = gradientePiano_, c = deformazione.z;
+    double N = k0 * M.w[0], Nw = k0 * M.w[1], Ns = k0 * M.s[0];
+    if (k1 != 0.0) {
+        N += k1 * (g * M.w[1] + c * M.w[0]);
+        Nw += k1 * (g * M.w[2] + c * M.w[1]);
+        Ns += k1 * (g * M.s[1] + c * M.s[0]);
+    }
+    if (k2 != 0.0) {
+        const double gg = g * g, gc = 2 * g * c, cc = c * c;
+        N += k2 * (gg * M.w[2] + gc * M.w[1] + cc * M.w[0]);
+        Nw += k2 * (gg * M.w[3] + gc * M.w[2] + cc * M.w[1]);
+        Ns += k2 * (gg * M.s[2] + gc * M.s[1] + cc * M.s[0]);
+    }
+    const cPointR n = strisce.Normale(), t = strisce.Tangente();
+    R.x += t.x * Ns + n.x * Nw;
+    R.y += t.y * Ns + n.y * Nw;
+    R.z += N;
 }
 
 void AnalisiSezione::AggiungiStriscia(const IntegraliArea& I, double k0, double k1, double k2,
@@ -160,20 +214,41 @@ void AnalisiSezione::AggiungiStriscia(const IntegraliArea& I, double k0, double 
     R.z += N;
 }
 
+double AnalisiSezione::NuovaDiagonale() const {
+    diagonaleDa_ = minimo;
+    diagonaleA_ = massimo;
+    diagonale_ = (massimo - minimo).Length();
+    return diagonale_;
+}
+
 const cStrisceDirezione* AnalisiSezione::Strisce(int i) const {
     if (gradientePiano_ == 0) return nullptr;
     if (strisce_.size() < poligoni.size()) strisce_.resize(poligoni.size());
     StrisceAsse& s = strisce_[static_cast<size_t>(i)];
     const std::vector<cPointR>& v = poligoni[static_cast<size_t>(i)].vertici;
-    for (const cStrisceDirezione& d : s.direzioni)
-        if (d.Preparata() && d.PerDirezione(normalePiano_)) return &d;
+    // The planes of a sweep share their normal to the bit, mostly: the
+    // direction that served the last plane first.
+    if (s.ultima >= 0 && StessiBit(s.normaleUltima, normalePiano_))
+        return &s.direzioni[s.ultima];
+    for (int k = 0; k < 2; ++k) {
+        const cStrisceDirezione& d = s.direzioni[k];
+        if (d.Preparata() && d.PerDirezione(normalePiano_)) {
+            s.ultima = k;
+            s.normaleUltima = normalePiano_;
+            return &d;
+        }
+    }
     if (normalePiano_.x != s.mancata.x || normalePiano_.y != s.mancata.y) {
         s.mancata = normalePiano_;
         return nullptr;
     }
-    cStrisceDirezione& d = s.direzioni[s.prossima];
+    const int k = s.prossima;
     s.prossima = 1 - s.prossima;
+    cStrisceDirezione& d = s.direzioni[k];
     d.Prepara(v.data(), static_cast<int>(v.size()), normalePiano_);
+    if (!d.Preparata()) return nullptr;  // an outline without vertices has no levels
+    s.ultima = k;
+    s.normaleUltima = normalePiano_;
     return &d;
 }
 
@@ -186,10 +261,10 @@ cPoint3D AnalisiSezione::ForzeCalcestruzzo() {
     gradientePiano_ = 0;
     if (calcolaRigidezze == 0) {
         const double g = std::sqrt(deformazione.x * deformazione.x + deformazione.y * deformazione.y);
-        const double D = (massimo - minimo).Length();
-        if (g * D > 1e-9) {
+        if (g * Diagonale() > 1e-9) {
             gradientePiano_ = g;
-            normalePiano_ = cPointR(deformazione.x / g, deformazione.y / g);
+            inversoGradiente_ = 1 / g;
+            normalePiano_ = cPointR(deformazione.x * inversoGradiente_, deformazione.y * inversoGradiente_);
         }
     }
     for (int i = 0; i < NumeroPoligoni(); ++i) {
@@ -222,23 +297,19 @@ cPoint3D AnalisiSezione::ForzeCalcestruzzo() {
             double c1, c2, s1, s2;
             const double pend = CoefficientiZona(p.materiale, p.Legge(), j, c1, c2, s1, s2);
             IntegraliArea I;
-            if (IntegraStriscia(i, j == 0 ? 0.0 : s1, j == 0 ? s1 : 0.0, I)) {
-                AggiungiStriscia(I, 0.0, c1, c2, R);
-                if (calcolaRigidezze == 1 && I.A > 0) {
-                    AccumulaRigidezza(c1 * I.A, c1 * I.x, c1 * I.y, c1 * I.xx, c1 * I.yy, c1 * I.xy);
-                    accumulatoriVuoti = 0;
-                }
+            if (ForzeStriscia(i, j == 0 ? 0.0 : s1, j == 0 ? s1 : 0.0, 0.0, c1, c2, R, I) && calcolaRigidezze == 1 &&
+                I.A > 0) {
+                AccumulaRigidezza(c1 * I.A, c1 * I.x, c1 * I.y, c1 * I.xx, c1 * I.yy, c1 * I.xy);
+                accumulatoriVuoti = 0;
             }
             if (nonLineare != 1) continue;
             const bool conPendenza = std::fabs(pend) > 10;
-            if (IntegraStriscia(i, j == 0 ? s1 : s2, j == 0 ? s2 : s1, I)) {
-                const double f0 = j == 0 ? p.Legge().f_c : p.Legge().f_yt;
-                const double k1 = conPendenza ? pend : 0.0;
-                AggiungiStriscia(I, f0 - k1 * s1, k1, 0.0, R);
-                if (calcolaRigidezze == 1 && conPendenza) {
-                    AccumulaRigidezza(pend * I.A, pend * I.x, pend * I.y, pend * I.xx, pend * I.yy, pend * I.xy);
-                    accumulatoriVuoti = 0;
-                }
+            const double f0 = j == 0 ? p.Legge().f_c : p.Legge().f_yt;
+            const double k1 = conPendenza ? pend : 0.0;
+            if (ForzeStriscia(i, j == 0 ? s1 : s2, j == 0 ? s2 : s1, f0 - k1 * s1, k1, 0.0, R, I) &&
+                calcolaRigidezze == 1 && conPendenza) {
+                AccumulaRigidezza(pend * I.A, pend * I.x, pend * I.y, pend * I.xx, pend * I.yy, pend * I.xy);
+                accumulatoriVuoti = 0;
             }
         }
     }
@@ -281,33 +352,79 @@ cPoint3D AnalisiSezione::ForzeFerri(const MATERIALE_SEZIONE& m, const cCaratteri
     const double Elin = m.n * m.E;
     cPoint3D R;
     double k[6] = {};
-    int indice = 0;
     // The plane and the switches in locals: the stress written into each bar
     // could otherwise be the section's own data for all the compiler knows,
     // and it would read them again for every bar.
     const cPoint3D piano = deformazione, piano2 = deformazione2;
     const bool nonLin = nonLineare == 1, ciclica = leggeCiclica == 1, rigidezze = calcolaRigidezze == 1;
-    const double quasiRotto = 0.75 * std::fabs(l.eps_4), elastico = std::fabs(l.eps_3);
+    const double quasiRotto = 0.75 * std::fabs(l.eps_4);
+    // The bilinear law inline; a cyclic law through TensioneFerro.
+    const bool bilineare = nonLin && !ciclica;
+    const LeggeBarre legge(l);
+    const bool incrudimento = l.Eh >= 10;
+    if (bilineare && !rigidezze) {
+        // The loop of every limit plane: the general one below without the
+        // tangent, the cyclic hooks and the per-bar tests of the switches.
+        int sn = 0, ro = 0, qu = 0;
+        for (FERRO& f : set.ferri) {
+            if (f.escluso != 0) continue;
+            const double x = f.posizione.x, y = f.posizione.y;
+            double eps = piano.x * x + piano.y * y + piano.z;  // Deformazione(x, y)
+            if (std::fabs(eps) < 1e-12) eps = 0.0;
+            // LeggeBarre::Tensione, with the flags of its branches.
+            const double ae = std::fabs(eps);
+            double s;
+            if (ae < legge.elastico) {
+                s = legge.Es * eps;
+            } else if (ae > legge.rottura) {
+                s = 0.0;
+                ro = 1;
+            } else {
+                s = legge.Snervata(eps, ae);
+                sn = 1;
+            }
+            qu |= ae >= quasiRotto;
+            if (std::fabs(f.area) > 1e-5) f.tensione = s;
+            const double F = s * f.area;
+            R.z += F;
+            R.x += F * x;
+            R.y += F * y;
+        }
+        snervato |= sn;
+        rotto |= ro;
+        quasiUltimo |= qu;
+        return R;
+    }
+    int indice = 0;
     for (FERRO& f : set.ferri) {
         const int ferro = indice++;
         if (f.escluso != 0) continue;
         const double x = f.posizione.x, y = f.posizione.y;
         double eps = piano.x * x + piano.y * y + piano.z;  // Deformazione(x, y)
         if (std::fabs(eps) < 1e-12) eps = 0.0;
-        if (std::fabs(eps) >= quasiRotto) quasiUltimo = 1;
         int oltre = 0;
         double tang = Elin;
         double s;
-        if (nonLin && !ciclica && std::fabs(eps) < elastico) {
-            // The elastic branch of TensioneFerro, without the call.
-            tang = l.Es;
-            s = l.Es * eps;
+        if (bilineare) {
+            s = legge.Tensione(eps);
+            // The flags and the tangent as TensioneFerro leaves them, from
+            // the branch the strain puts the bar on.
+            const double ae = std::fabs(eps);
+            const bool rotta = ae > legge.rottura, elastica = ae < legge.elastico;
+            snervato |= !elastica && !rotta;
+            rotto |= rotta;
+            if (rigidezze) {
+                const bool incrudita = !elastica && !rotta && incrudimento;
+                tang = elastica ? l.Es : (incrudita ? l.Eh : 0.0);
+                oltre = elastica || incrudita ? 0 : 1;
+            }
         } else if (nonLin) {
             const double eps2 = piano2.x * x + piano2.y * y + piano2.z;
             s = TensioneFerro(l, ferro, eps, eps2, oltre, tang, &snervato, &rotto);
         } else {
             s = Elin * eps;
         }
+        if (std::fabs(eps) >= quasiRotto) quasiUltimo = 1;
         if (std::fabs(f.area) > 1e-5) f.tensione = s;
         const double F = s * f.area;
         R.z += F;

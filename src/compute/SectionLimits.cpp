@@ -13,6 +13,9 @@ inline double Distanza(cPointR a, cPointR u, cPointR p) {
     return std::fabs(d) < 1e-9 ? 0.0 : d;
 }
 
+// The signed distance before the snap to 0.
+inline double DistanzaGrezza(cPointR a, cPointR u, cPointR p) { return u.x * (p.y - a.y) - u.y * (p.x - a.x); }
+
 // The extremes of the signed distances of n points, each as Distanza gives
 // it (alto and basso hold the start values). The snap to 0 never reverses an
 // order, so the extremes of the snapped distances are the snapped extremes:
@@ -20,18 +23,12 @@ inline double Distanza(cPointR a, cPointR u, cPointR p) {
 inline void EstremiDistanza(cPointR a, cPointR u, const cPointR* p, size_t n, double& alto, double& basso) {
     double hi = alto, lo = basso;
     for (size_t k = 0; k < n; ++k) {
-        const double d = u.x * (p[k].y - a.y) - u.y * (p[k].x - a.x);
+        const double d = DistanzaGrezza(a, u, p[k]);
         hi = std::max(hi, d);
         lo = std::min(lo, d);
     }
     alto = std::fabs(hi) < 1e-9 ? 0.0 : hi;
     basso = std::fabs(lo) < 1e-9 ? 0.0 : lo;
-}
-
-inline cPointR Direzione(cPointR a, cPointR b) {
-    cPointR d = b - a;
-    const double l = d.Length();
-    return l > 0 ? d / l : cPointR(1, 0);
 }
 
 // A bracket search that has not collapsed after this many steps is stuck on
@@ -63,18 +60,28 @@ double AnalisiSezione::CurvaturaLimiteFerri() {
     y.bmax = -1e20;
     y.ferriTesi = 0;
     const cPointR u = DirezioneAsse();
-    for (const cFerriSezione& set : ferri) {
+    const cFibreEstreme* fibre = FibreAsse();
+    for (size_t j = 0; j < ferri.size(); ++j) {
+        const cFerriSezione& set = ferri[j];
         const cCaratteristiche* l = Legge(set.poligono);
         if (l == nullptr) continue;
         const double lim = y.codice == 2 ? l->eps_3 : l->eps_4;
         double mn = 1e20, mx = -1e20;
-        for (const FERRO& f : set.ferri) {
-            if (f.area == 0.0) continue;
-            const double d = u.x * (f.posizione.y - asse1.y) - u.y * (f.posizione.x - asse1.x);
-            mn = std::min(mn, d);
-            mx = std::max(mx, d);
+        if (fibre != nullptr) {
+            // Only the candidates among the bars with an area.
+            const size_t g = poligoni.size() + j;
+            EstremiDistanza(asse1, u, fibre->Punti(g), fibre->Numero(g), mx, mn);
+        } else {
+            for (const FERRO& f : set.ferri) {
+                if (f.area == 0.0) continue;
+                const double d = DistanzaGrezza(asse1, u, f.posizione);
+                mn = std::min(mn, d);
+                mx = std::max(mx, d);
+            }
         }
-        // Snapped as Distanza does, after the loop (see EstremiDistanza).
+        // Snapped as Distanza does, after the loop (see EstremiDistanza; it
+        // has snapped the candidates' already, and snapping twice changes
+        // nothing).
         if (std::fabs(mn) < 1e-9) mn = 0.0;
         if (std::fabs(mx) < 1e-9) mx = 0.0;
         if (mn < 0) {
@@ -88,15 +95,48 @@ double AnalisiSezione::CurvaturaLimiteFerri() {
     return k;
 }
 
-cPointR AnalisiSezione::DirezioneAsse() const {
-    if (!direzioneNota_ || asse1.x != direzioneDa_.x || asse1.y != direzioneDa_.y || asse2.x != direzioneA_.x ||
-        asse2.y != direzioneA_.y) {
-        direzione_ = Direzione(asse1, asse2);
-        direzioneDa_ = asse1;
-        direzioneA_ = asse2;
-        direzioneNota_ = true;
+cPointR AnalisiSezione::Versore(cPointR d) const {
+    for (const VersoreNoto& v : versori_)
+        if (v.noto && StessiBit(v.d, d)) return v.u;
+    VersoreNoto& v = versori_[prossimoVersore_];
+    prossimoVersore_ = 1 - prossimoVersore_;
+    const double l = d.Length();
+    v.d = d;
+    v.u = l > 0 ? d / l : cPointR(1, 0);
+    v.noto = true;
+    return v.u;
+}
+
+const cFibreEstreme* AnalisiSezione::Fibre(cPointR u) {
+    if (!fibre_.PerDirezione(u)) {
+        if (!std::isfinite(u.x) || !std::isfinite(u.y)) return nullptr;
+        fibre_.Inizia(u);
+        for (const cPoligonoSezione& p : poligoni) fibre_.AggiungiGruppo(p.vertici.data(), p.vertici.size());
+        for (bool soloConArea : {true, false}) {
+            for (const cFerriSezione& set : ferri) {
+                posizioniFerri_.clear();
+                for (const FERRO& f : set.ferri)
+                    if (!soloConArea || f.area != 0.0) posizioniFerri_.push_back(f.posizione);
+                fibre_.AggiungiGruppo(posizioniFerri_.data(), posizioniFerri_.size());
+            }
+        }
+        fibre_.Chiudi();
     }
-    return direzione_;
+    return fibre_.Vicina(asse1) ? &fibre_ : nullptr;
+}
+
+const AnalisiSezione::AsseNoto& AnalisiSezione::NuovoAsse() {
+    asse_.da = asse1;
+    asse_.a = asse2;
+    asse_.u = Versore(asse2 - asse1);
+    asse_.conFibre = Fibre(asse_.u) != nullptr;
+    asse_.noto = true;
+    return asse_;
+}
+
+void AnalisiSezione::DimenticaFibre() {
+    fibre_.Annulla();
+    asse_.noto = false;
 }
 
 bool AnalisiSezione::Foro(int i) const {
@@ -112,11 +152,16 @@ void AnalisiSezione::CalcolaYLim() {
     y.dmin = 1e10;
     y.dmax = -1e10;
     const cPointR u = DirezioneAsse();
+    const cFibreEstreme* fibre = FibreAsse();
     for (int i = 0; i < NumeroPoligoni(); ++i) {
         const cPoligonoSezione& p = poligoni[static_cast<size_t>(i)];
         if (Foro(i)) continue;
         double alto = -1e20, basso = 1e20;
-        EstremiDistanza(asse1, u, p.vertici.data(), p.vertici.size(), alto, basso);
+        if (fibre != nullptr)
+            EstremiDistanza(asse1, u, fibre->Punti(static_cast<size_t>(i)), fibre->Numero(static_cast<size_t>(i)),
+                            alto, basso);
+        else
+            EstremiDistanza(asse1, u, p.vertici.data(), p.vertici.size(), alto, basso);
         if (alto > y.dmax) {
             y.dmax = alto;
             y.poligonoMax = i;
@@ -155,15 +200,31 @@ PUNTO_DOMINIO AnalisiSezione::PuntoLimite() {
     p.curvatura = yLim->curvatura;
     // Deformazione's snap to 0 keeps the order of the strains and of their
     // magnitudes: the extremes are taken raw and snapped once.
+    // The plane's gradient is normal to the axis: the extreme strains are
+    // those of the axis' candidate extreme fibres, when it has them.
     const double a = deformazione.x, b = deformazione.y, c = deformazione.z;
     auto snap = [](double e) { return std::fabs(e) < 1e-12 ? 0.0 : e; };
+    const cFibreEstreme* fibre = FibreAsse();
     double emax = -1e300;
-    for (const cPoligonoSezione& pol : poligoni)
-        for (const cPointR& v : pol.vertici) emax = std::max(emax, a * v.x + b * v.y + c);
+    for (size_t i = 0; i < poligoni.size(); ++i) {
+        const cPointR* v = fibre ? fibre->Punti(i) : poligoni[i].vertici.data();
+        const size_t n = fibre ? fibre->Numero(i) : poligoni[i].vertici.size();
+        for (size_t k = 0; k < n; ++k) emax = std::max(emax, a * v[k].x + b * v[k].y + c);
+    }
     p.deformazioneMassima = snap(emax);
     double bmax = 0;
-    for (const cFerriSezione& set : ferri)
-        for (const FERRO& f : set.ferri) bmax = std::max(bmax, std::fabs(a * f.posizione.x + b * f.posizione.y + c));
+    for (size_t j = 0; j < ferri.size(); ++j) {
+        if (fibre != nullptr) {
+            // Every bar of the set, with an area or not.
+            const size_t g = poligoni.size() + ferri.size() + j;
+            const cPointR* f = fibre->Punti(g);
+            for (size_t k = 0; k < fibre->Numero(g); ++k)
+                bmax = std::max(bmax, std::fabs(a * f[k].x + b * f[k].y + c));
+        } else {
+            for (const FERRO& f : ferri[j].ferri)
+                bmax = std::max(bmax, std::fabs(a * f.posizione.x + b * f.posizione.y + c));
+        }
+    }
     p.deformazioneFerri = snap(bmax);
     p.asse1 = asse1 + baricentro;
     p.asse2 = asse2 + baricentro;
@@ -177,7 +238,7 @@ PUNTO_DOMINIO AnalisiSezione::PuntoLimite() {
 
 void AnalisiSezione::SpostaAsse(cPointR A, cPointR B, double t, int o) {
     // The segment A B moved by t to its right.
-    const cPointR u = Direzione(A, B);
+    const cPointR u = Versore(B - A);
     const cPointR sinistra(-u.y, u.x);
     const cPointR a = A + sinistra * (-t), b = B + sinistra * (-t);
     if (o == 1) {

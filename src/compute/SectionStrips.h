@@ -5,63 +5,137 @@
 // and integrates the clipped outline. For a fixed direction most of that
 // work is the same every time, so it is done once here.
 //
-// The integrals of a polygon are a sum of one term per edge (the triangle of
-// the edge and the origin). The part above a line w = h (w the projection on
-// the unit normal n of the direction) is bounded by the edges wholly above
-// the line, the pieces above it of the edges that cross it, and stretches of
-// the line itself. The edges wholly above are those whose lower end is at
-// least h: with the edges sorted by their lower end, their sum is a running
-// total read at one index. A stretch of the line between a leaving and an
-// entering crossing is split at the foot H of the line (any fixed point on
-// it would do, the triangle of three collinear points being empty), so that
-// each crossing edge brings its own share and no pairing of crossings is
-// needed. A trial plane thus costs a binary search and a few edge terms
-// instead of two clips and the integration of the clipped outline.
+// In the frame of the direction, w = n.p across the lines (n the unit
+// normal) and s = t.p along them (t = (n.y, -n.x), so that (s, w) turns the
+// plane without mirroring it), the polygon is cut at the levels of its
+// vertices into bands. Inside a band the same edges cross every line, each
+// with s varying linearly in w: the width of the polygon along a line, the
+// sum of the crossings' s (plus for an edge going up, minus for one coming
+// down, so that holes count negative), is linear in w, and the first moment
+// of that width, the sum of s^2 / 2, quadratic. The integrals a strain plane
+// of this direction needs, those of w^k (k up to 3) and of s w^k (k up to
+// 2), are then integrals of polynomials in w: whole bands are summed once,
+// from the highest level down, and a trial plane costs a binary search and
+// the closed form over the part of one band above each line, instead of two
+// clips and the integration of the clipped outline. Summing from the top
+// keeps a small compressed zone (the planes' strain grows with w) a sum of
+// small terms rather than the difference of two large ones.
+#include <algorithm>
 #include <vector>
 
-#include "core/PlaneGeometry.h"
 #include "core/Point.h"
 
 class cStrisceDirezione {
 public:
+    // Integrals over a part of the polygon, in the frame of the direction.
+    struct Momenti {
+        double w[4] = {};  // int w^k dA, k = 0..3 (w[0]: the signed area)
+        double s[3] = {};  // int s w^k dA, k = 0..2
+    };
+
     // Prepares the polygon (n vertices) for lines normal to the unit vector n.
     void Prepara(const cPointR* v, int n, cPointR normale);
-    bool Preparata() const { return !vertici_.empty(); }
+    bool Preparata() const { return !livelli_.empty(); }
     // The lowest and highest vertex level n.p.
     double Minimo() const { return livelli_.front(); }
     double Massimo() const { return livelli_.back(); }
     // True when prepared for this normal, within rounding.
     bool PerDirezione(cPointR normale) const;
+    // The normal the polygon was prepared for, and the tangent of its frame.
+    cPointR Normale() const { return normale_; }
+    cPointR Tangente() const { return cPointR(normale_.y, -normale_.x); }
 
-    // Integrals of the part where h1 <= n.p <= h2 (h1 <= h2), as
-    // PolygonMomentIntegrals gives them for the clipped outline: returns the
-    // signed area. tagliaSotto false when the whole polygon lies above h1,
-    // tagliaSopra false when it lies below h2 (that side needs no cut).
-    double Striscia(double h1, double h2, bool tagliaSotto, bool tagliaSopra, IntegraliPoligono& out) const;
+    // Integrals of the part where h1 <= w <= h2 (h1 <= h2). tagliaSotto false
+    // when the whole polygon lies above h1, tagliaSopra false when it lies
+    // below h2 (that side needs no cut).
+    void Striscia(double h1, double h2, bool tagliaSotto, bool tagliaSopra, Momenti& out) const;
 
 private:
-    static constexpr int kTermini = 10;  // A, x, y, xx, yy, xy, xxx, yyy, xyy, xxy (unscaled)
-    // Adds the integral terms of the edge V -> W to s.
-    static void AggiungiLato(cPointR V, cPointR W, double* s);
-    // Unscaled integrals of the part where n.p >= h.
-    void Sopra(double h, double* s) const;
+    static constexpr int kTermini = 7;  // w^0 .. w^3, s w^0 .. s w^2
+    // Per band, from level j to level j + 1, with d = level (j + 1) - w the
+    // depth below its upper level: the width l0 + l1 d and its first moment
+    // m0 + m1 d + m2 d^2.
+    struct Fascia {
+        double l0 = 0, l1 = 0, m0 = 0, m1 = 0, m2 = 0;
+    };
+    // m = c + the integrals of band j from its upper level down to depth d.
+    void AggiungiFascia(size_t j, double d, const double* c, double* m) const;
+    // Integrals of the part where w >= h (kTermini values, kept until the
+    // second call after this one).
+    const double* Sopra(double h) const;
 
-    std::vector<cPointR> vertici_;
     cPointR normale_{0, 0};
-    std::vector<double> w_;          // projection of each vertex on the normal
-    std::vector<int> livello_;       // per vertex: its index among the levels
-    std::vector<int> ordine_, riempiti_;  // scratch of the preparation
-    std::vector<double> cumulate_;   // running totals of the edge terms in that order (kTermini each)
-    std::vector<double> intero_;     // the whole polygon (kTermini)
-    // The vertex levels, ascending and distinct; a line strictly above level
-    // j - 1 and not above level j crosses the edges attraversati_[primo_[j]
-    // .. primo_[j + 1]) and no other.
-    std::vector<double> livelli_;
-    std::vector<int> primo_;
-    std::vector<int> sopra_;         // per band: how many edges lie wholly above its lines
-    std::vector<int> attraversati_;
-    // The last line asked for: the strips of one plane share their levels.
-    mutable double ultimaH_ = 0;
-    mutable double ultima_[kTermini] = {};
-    mutable bool ultimaNota_ = false;
+    std::vector<double> livelli_;   // the vertex levels, ascending and distinct
+    std::vector<Fascia> fasce_;     // one per pair of consecutive levels
+    std::vector<double> cumulate_;  // per level: the integrals of the part above it (kTermini each)
+    std::vector<double> s_, w_;     // scratch of the preparation
+    std::vector<int> livello_;
+    // The last two lines asked for: the strips of one plane share their
+    // levels, and a strip reads two lines at once.
+    struct Linea {
+        double h = 0;
+        double m[kTermini] = {};
+        bool nota = false;
+    };
+    mutable Linea linee_[2];
+    mutable int recente_ = 0;  // the one given last
+    static constexpr double kZeri[kTermini] = {};
 };
+
+// The work of every trial plane, inline.
+
+inline void cStrisceDirezione::AggiungiFascia(size_t j, double d, const double* c, double* m) const {
+    const Fascia& F = fasce_[j];
+    // T_k = int_0^d t^k dt.
+    const double d2 = d * d, d3 = d2 * d, d4 = d3 * d;
+    const double T0 = d, T1 = 0.5 * d2, T2 = d3 * (1.0 / 3), T3 = 0.25 * d4, T4 = 0.2 * d4 * d;
+    // Moments in the depth t below the band's upper level u: int t^k width,
+    // int t^k first moment.
+    const double L0 = F.l0 * T0 + F.l1 * T1, L1 = F.l0 * T1 + F.l1 * T2, L2 = F.l0 * T2 + F.l1 * T3,
+                 L3 = F.l0 * T3 + F.l1 * T4;
+    const double M0 = F.m0 * T0 + F.m1 * T1 + F.m2 * T2, M1 = F.m0 * T1 + F.m1 * T2 + F.m2 * T3,
+                 M2 = F.m0 * T2 + F.m1 * T3 + F.m2 * T4;
+    // Moved to w = u - t: int (u - t)^k ... expanded.
+    const double u = livelli_[j + 1];
+    m[0] = c[0] + L0;
+    m[1] = c[1] + (u * L0 - L1);
+    m[2] = c[2] + (u * (u * L0 - 2 * L1) + L2);
+    m[3] = c[3] + (u * (u * (u * L0 - 3 * L1) + 3 * L2) - L3);
+    m[4] = c[4] + M0;
+    m[5] = c[5] + (u * M0 - M1);
+    m[6] = c[6] + (u * (u * M0 - 2 * M1) + M2);
+}
+
+inline const double* cStrisceDirezione::Sopra(double h) const {
+    for (int k : {recente_, 1 - recente_}) {
+        if (linee_[k].nota && linee_[k].h == h) {
+            recente_ = k;
+            return linee_[k].m;
+        }
+    }
+    if (!(h > livelli_.front())) return cumulate_.data();
+    if (h >= livelli_.back()) return kZeri;
+    // The band of the line: at or above level j, below level j + 1. A
+    // search whose steps are selections rather than jumps: the lines of
+    // successive planes fall in no order a branch predictor could learn.
+    size_t j = 0;
+    for (size_t n = livelli_.size(); n > 1;) {
+        const size_t meta = n / 2;
+        j = livelli_[j + meta] <= h ? j + meta : j;
+        n -= meta;
+    }
+    // Into the line not given last: the caller may still read that one.
+    Linea& l = linee_[1 - recente_];
+    AggiungiFascia(j, livelli_[j + 1] - h, &cumulate_[(j + 1) * kTermini], l.m);
+    l.h = h;
+    l.nota = true;
+    recente_ = 1 - recente_;
+    return l.m;
+}
+
+inline void cStrisceDirezione::Striscia(double h1, double h2, bool tagliaSotto, bool tagliaSopra, Momenti& out) const {
+    const double* sotto = tagliaSotto ? Sopra(h1) : cumulate_.data();
+    const double* sopra = tagliaSopra ? Sopra(h2) : kZeri;
+    for (int k = 0; k < 4; ++k) out.w[k] = sotto[k] - sopra[k];
+    for (int k = 0; k < 3; ++k) out.s[k] = sotto[4 + k] - sopra[4 + k];
+}

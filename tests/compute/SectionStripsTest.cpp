@@ -24,8 +24,23 @@ double Ritaglio(const std::vector<cPointR>& v, cPointR n, double h1, double h2, 
     return k >= 3 ? PolygonMomentIntegrals(b.data(), k, &out) : 0.0;
 }
 
-std::vector<double> Valori(double A, const IntegraliPoligono& I) {
-    return {A, I.x, I.y, I.xx, I.yy, I.xy, I.xxx, I.yyy, I.xyy, I.xxy};
+// The integrals of w^k and s w^k (w = n.p, s = t.p, t = (n.y, -n.x)) from
+// those of the powers of x and y.
+std::vector<double> Ruotati(double A, const IntegraliPoligono& I, cPointR n) {
+    const cPointR t(n.y, -n.x);
+    return {A,
+            n.x * I.x + n.y * I.y,
+            n.x * n.x * I.xx + 2 * n.x * n.y * I.xy + n.y * n.y * I.yy,
+            n.x * n.x * n.x * I.xxx + 3 * n.x * n.x * n.y * I.xxy + 3 * n.x * n.y * n.y * I.xyy +
+                n.y * n.y * n.y * I.yyy,
+            t.x * I.x + t.y * I.y,
+            t.x * n.x * I.xx + (t.x * n.y + t.y * n.x) * I.xy + t.y * n.y * I.yy,
+            t.x * n.x * n.x * I.xxx + (2 * t.x * n.x * n.y + t.y * n.x * n.x) * I.xxy +
+                (t.x * n.y * n.y + 2 * t.y * n.x * n.y) * I.xyy + t.y * n.y * n.y * I.yyy};
+}
+
+std::vector<double> Valori(const cStrisceDirezione::Momenti& M) {
+    return {M.w[0], M.w[1], M.w[2], M.w[3], M.s[0], M.s[1], M.s[2]};
 }
 
 }  // namespace
@@ -57,13 +72,20 @@ TEST(SectionStrips, EveryStripEqualsTheClippedPolygonIntegrated) {
             for (double h1 : livelli)
                 for (double h2 : livelli) {
                     if (h2 < h1) continue;
-                    IntegraliPoligono I, J;
-                    const double A = s.Striscia(h1, h2, h1 > lo, h2 < hi, I);
+                    cStrisceDirezione::Momenti M, tutto;
+                    s.Striscia(h1, h2, h1 > lo, h2 < hi, M);
+                    IntegraliPoligono J;
                     const double B = Ritaglio(v, n, h1, h2, J);
-                    const std::vector<double> a = Valori(A, I), b = Valori(B, J);
-                    const double scala = std::fabs(Valori(s.Striscia(lo, hi, false, false, J), J)[3]) + 1.0;
+                    const std::vector<double> a = Valori(M), b = Ruotati(B, J, n);
+                    s.Striscia(lo, hi, false, false, tutto);
+                    // Each integral to a part in 1e13 of its size over the
+                    // whole polygon (|w| and |s| bound by the polygon's reach).
+                    const double area = std::fabs(tutto.w[0]);
+                    double raggio = 1;
+                    for (const cPointR& p : v) raggio = std::max(raggio, p.Length());
+                    const int potenza[] = {0, 1, 2, 3, 1, 2, 3};
                     for (size_t k = 0; k < a.size(); ++k)
-                        EXPECT_NEAR(a[k], b[k], 1e-12 * std::pow(scala, 1.0 + 0.25 * static_cast<double>(k > 2)))
+                        EXPECT_NEAR(a[k], b[k], 1e-13 * area * std::pow(raggio, potenza[k]))
                             << nome << " angle " << angolo << " strip " << h1 << ".." << h2 << " integral " << k;
                 }
         }

@@ -1,0 +1,46 @@
+#pragma once
+// The points of a section that can be its extreme fibres for one direction
+// of the neutral axis. The limit configuration of a trial plane needs, per
+// polygon and per bar set, the farthest point on either side of the axis;
+// the searches try tens of axes of one direction, moved across the section,
+// and which points are the farthest does not depend on where the axis lies.
+// So for a direction the points of each group whose projection on the
+// normal lies within a hair of the group's highest or lowest are kept, and
+// a trial plane takes its extremes among those few with the very same
+// arithmetic as over the whole group: the extreme values are the same to the
+// bit, as long as the hair is wider than any rounding of the distances
+// (see Chiudi).
+#include <cstddef>
+#include <vector>
+
+#include "core/Point.h"
+
+class cFibreEstreme {
+public:
+    // Starts over for the unit direction u (the candidates serve -u too).
+    void Inizia(cPointR u);
+    // Adds a group of n points: its candidates get the next group index.
+    void AggiungiGruppo(const cPointR* p, size_t n);
+    // Ends the preparation (the groups are then fixed).
+    void Chiudi();
+    // True when prepared for the unit direction u or -u (within rounding).
+    bool PerDirezione(cPointR u) const;
+    // True when an axis through origine (the distances are measured from
+    // it) lies near enough: further away, the rounding of the distances could
+    // exceed the hair and the caller takes every point.
+    bool Vicina(cPointR origine) const;
+    void Annulla() { pronta_ = false; }
+
+    // The candidates of group g.
+    const cPointR* Punti(size_t g) const { return punti_.data() + inizio_[g]; }
+    size_t Numero(size_t g) const { return inizio_[g + 1] - inizio_[g]; }
+
+private:
+    cPointR u_{0, 0};
+    double scala_ = 1;         // 1 + the largest |x| + |y| of the points, cm
+    bool pronta_ = false;
+    std::vector<cPointR> tutti_;     // every point of every group (preparation)
+    std::vector<size_t> gruppi_;     // their groups: tutti_[gruppi_[g] .. gruppi_[g + 1])
+    std::vector<cPointR> punti_;     // the candidates, group after group
+    std::vector<size_t> inizio_;
+};
