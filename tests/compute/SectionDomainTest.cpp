@@ -189,3 +189,32 @@ TEST(DominioElastico, LevelsOfAxialForceAtTheStressLimits) {
         EXPECT_TRUE(limite) << p.x << " " << p.y;
     }
 }
+
+// A plain concrete section has no bars to bound the curvature: the limit
+// planes come from the concrete alone. On an L-shaped outline the plane with
+// the axis on the top edge once gave rounding noise blown up into an axial
+// force of 1e37, which ended the first sweep and left the domain without its
+// positive moments. Every point must be finite and within the concrete's
+// resistances, with moments of both signs.
+TEST(ContornoDominio, APlainConcreteSectionHasAFiniteDomainOnBothSides) {
+    const std::vector<cPointR> elle = {cPointR(0, 0),   cPointR(40, 0),  cPointR(40, 15),
+                                       cPointR(15, 15), cPointR(15, 50), cPointR(0, 50)};
+    AnalisiSezione s(elle, SezioneCls(), nullptr);
+    ASSERT_EQ(s.NumeroFerri(), 0);
+    const double area = 40 * 15 + 15 * 35;
+    const double nMax = area * 141.1;  // fcd over the whole outline bounds any axial force
+    for (int passi : {16, 94}) {
+        const std::vector<cPointR> c = s.ContornoDominio(passi);
+        ASSERT_GT(c.size(), 10u) << passi;
+        double mMin = 0, mMax = 0;
+        for (const cPointR& p : c) {
+            ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y)) << passi;
+            EXPECT_GE(p.x, -1e-6 * nMax) << passi;  // no tension without bars
+            EXPECT_LE(p.x, nMax) << passi;
+            mMin = std::min(mMin, p.y);
+            mMax = std::max(mMax, p.y);
+        }
+        EXPECT_GT(mMax, 1000.0) << passi;
+        EXPECT_LT(mMin, -1000.0) << passi;
+    }
+}
