@@ -413,6 +413,31 @@ private:
     const cStrisceDirezione* strisceCorrenti_ = nullptr;  // of the polygon being integrated
     double eminPoligono_ = 0, emaxPoligono_ = 0;          // its extreme vertex strains
 
+    // What every trial plane of one domain reads and nothing changes while
+    // the domain is built: CostruisciDominio prepares it and drops it when
+    // done (costantiPronte_). The coefficients of each polygon's stress
+    // zones, and the bars of each set side by side, the excluded ones left
+    // out. (Indices rather than pointers, as above.)
+    struct ZonaPoligono {
+        double c1 = 0, c2 = 0, s1 = 0, s2 = 0, pend = 0;  // CoefficientiZona
+    };
+    ZonaPoligono Zona(int i, int j) const;
+    struct BarreSet {
+        std::vector<double> x, y, area;
+        std::vector<size_t> indice;  // of each bar in its set
+        std::vector<char> conArea;   // |area| > 1e-5: its stress is kept
+    };
+    struct CostantiDominio {
+        std::vector<size_t> inizioZone;  // polygon i: zone[inizioZone[i] .. inizioZone[i + 1])
+        std::vector<ZonaPoligono> zone;
+        std::vector<BarreSet> barre;     // one per set
+    };
+    void PreparaCostantiDominio();
+    cPoint3D ForzeBarreLimite(const BarreSet& b, const cCaratteristiche& l, cFerriSezione& set, int& snervato,
+                              int& rotto, int& quasiUltimo) const;
+    CostantiDominio costanti_;
+    bool costantiPronte_ = false;
+
     // Scratch buffers of the clipping (no allocation in the inner loops).
     std::vector<cPointR> buf1, buf2;
     std::vector<double> eps1, eps2;

@@ -95,6 +95,12 @@ double AnalisiSezione::PassoDominio(const cCaratteristiche& legge, double altezz
 
 void AnalisiSezione::CostruisciDominio(cDominio& dominio, double nAggiuntivo, bool puntoAggiuntivo) {
     const cPointR A(minimo.x, massimo.y), B(massimo.x, massimo.y);
+    // The zones and the bars stay as they are until the domain is done.
+    PreparaCostantiDominio();
+    struct Rilascia {
+        bool& pronte;
+        ~Rilascia() { pronte = false; }
+    } rilascia{costantiPronte_};
     yLim.emplace();
     yLim->codice = 3;
     asse1 = A;

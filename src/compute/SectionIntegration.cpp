@@ -26,6 +26,17 @@ struct LeggeBarre {
         if (ae > rottura) return 0.0;
         return Snervata(eps, ae);
     }
+    // Tensione, noting in snervato and rotto the branch the bar is on (ae =
+    // |eps|).
+    double Tensione(double eps, double ae, int& snervato, int& rotto) const {
+        if (ae < elastico) return Es * eps;
+        if (ae > rottura) {
+            rotto = 1;
+            return 0.0;
+        }
+        snervato = 1;
+        return Snervata(eps, ae);
+    }
     // The yielded branch (ae = |eps|).
     double Snervata(double eps, double ae) const {
         const double s = Eh >= 10 ? fyd + Eh * (ae - elastico) : fyd;
@@ -125,6 +136,13 @@ double AnalisiSezione::CoefficientiZona(const MATERIALE_SEZIONE& m, const cCarat
         pend = rapporto(l.f_c2 - l.f_c, l.eps_2 - l.eps_1);
     }
     return pend;
+}
+
+AnalisiSezione::ZonaPoligono AnalisiSezione::Zona(int i, int j) const {
+    const cPoligonoSezione& p = poligoni[static_cast<size_t>(i)];
+    ZonaPoligono z;
+    z.pend = CoefficientiZona(p.materiale, p.Legge(), j, z.c1, z.c2, z.s1, z.s2);
+    return z;
 }
 
 bool AnalisiSezione::ForzeStriscia(int i, double l1, double l2, double k0, double k1, double k2, cPoint3D& R,
@@ -292,10 +310,12 @@ cPoint3D AnalisiSezione::ForzeCalcestruzzo() {
             }
         }
 
-        const int zone = NumeroZone(i);
+        const size_t zona0 = costantiPronte_ ? costanti_.inizioZone[static_cast<size_t>(i)] : 0;
+        const int zone = costantiPronte_ ? static_cast<int>(costanti_.inizioZone[static_cast<size_t>(i) + 1] - zona0)
+                                         : NumeroZone(i);
         for (int j = 0; j < zone; ++j) {
-            double c1, c2, s1, s2;
-            const double pend = CoefficientiZona(p.materiale, p.Legge(), j, c1, c2, s1, s2);
+            const ZonaPoligono z = costantiPronte_ ? costanti_.zone[zona0 + static_cast<size_t>(j)] : Zona(i, j);
+            const double c1 = z.c1, c2 = z.c2, s1 = z.s1, s2 = z.s2, pend = z.pend;
             IntegraliArea I;
             if (ForzeStriscia(i, j == 0 ? 0.0 : s1, j == 0 ? s1 : 0.0, 0.0, c1, c2, R, I) && calcolaRigidezze == 1 &&
                 I.A > 0) {
@@ -371,18 +391,8 @@ cPoint3D AnalisiSezione::ForzeFerri(const MATERIALE_SEZIONE& m, const cCaratteri
             const double x = f.posizione.x, y = f.posizione.y;
             double eps = piano.x * x + piano.y * y + piano.z;  // Deformazione(x, y)
             if (std::fabs(eps) < 1e-12) eps = 0.0;
-            // LeggeBarre::Tensione, with the flags of its branches.
             const double ae = std::fabs(eps);
-            double s;
-            if (ae < legge.elastico) {
-                s = legge.Es * eps;
-            } else if (ae > legge.rottura) {
-                s = 0.0;
-                ro = 1;
-            } else {
-                s = legge.Snervata(eps, ae);
-                sn = 1;
-            }
+            const double s = legge.Tensione(eps, ae, sn, ro);
             qu |= ae >= quasiRotto;
             if (std::fabs(f.area) > 1e-5) f.tensione = s;
             const double F = s * f.area;
@@ -448,17 +458,75 @@ cPoint3D AnalisiSezione::ForzeFerri(const MATERIALE_SEZIONE& m, const cCaratteri
     return R;
 }
 
+cPoint3D AnalisiSezione::ForzeBarreLimite(const BarreSet& b, const cCaratteristiche& l, cFerriSezione& set,
+                                          int& snervato, int& rotto, int& quasiUltimo) const {
+    // The loop of ForzeFerri for a limit plane, over the bars laid side by
+    // side: the same operations in the same order.
+    const cPoint3D piano = deformazione;
+    const double quasiRotto = 0.75 * std::fabs(l.eps_4);
+    const LeggeBarre legge(l);
+    FERRO* ferro = set.ferri.data();
+    cPoint3D R;
+    int sn = 0, ro = 0, qu = 0;
+    const size_t n = b.x.size();
+    for (size_t k = 0; k < n; ++k) {
+        const double x = b.x[k], y = b.y[k];
+        double eps = piano.x * x + piano.y * y + piano.z;  // Deformazione(x, y)
+        if (std::fabs(eps) < 1e-12) eps = 0.0;
+        const double ae = std::fabs(eps);
+        const double s = legge.Tensione(eps, ae, sn, ro);
+        qu |= ae >= quasiRotto;
+        if (b.conArea[k]) ferro[b.indice[k]].tensione = s;
+        const double F = s * b.area[k];
+        R.z += F;
+        R.x += F * x;
+        R.y += F * y;
+    }
+    snervato |= sn;
+    rotto |= ro;
+    quasiUltimo |= qu;
+    return R;
+}
+
+void AnalisiSezione::PreparaCostantiDominio() {
+    CostantiDominio& c = costanti_;
+    c.inizioZone.assign(1, 0);
+    c.zone.clear();
+    for (int i = 0; i < NumeroPoligoni(); ++i) {
+        for (int j = 0; j < NumeroZone(i); ++j) c.zone.push_back(Zona(i, j));
+        c.inizioZone.push_back(c.zone.size());
+    }
+    c.barre.resize(ferri.size());
+    for (size_t j = 0; j < ferri.size(); ++j) {
+        BarreSet& b = c.barre[j];
+        b = BarreSet{};
+        const std::vector<FERRO>& f = ferri[j].ferri;
+        for (size_t k = 0; k < f.size(); ++k) {
+            if (f[k].escluso != 0) continue;
+            b.x.push_back(f[k].posizione.x);
+            b.y.push_back(f[k].posizione.y);
+            b.area.push_back(f[k].area);
+            b.indice.push_back(k);
+            b.conArea.push_back(std::fabs(f[k].area) > 1e-5);
+        }
+    }
+    costantiPronte_ = true;
+}
+
 cPoint3D AnalisiSezione::ForzeArmature(int* snervato, int* quasiUltimo, int* rotto) {
     cPoint3D tot;
     int sn = 0, qu = 0, ro = 0;
-    for (cFerriSezione& set : ferri) {
+    const bool limite = costantiPronte_ && nonLineare == 1 && leggeCiclica != 1 && calcolaRigidezze != 1;
+    for (size_t j = 0; j < ferri.size(); ++j) {
+        cFerriSezione& set = ferri[j];
         if (set.poligono < 0 || set.poligono >= NumeroPoligoni()) {
             ShowMessage("workc");
             continue;
         }
         cPoligonoSezione& p = poligoni[static_cast<size_t>(set.poligono)];
         int s = 0, r = 0, q = 0;
-        cPoint3D R = ForzeFerri(p.materiale, p.Legge(), set, s, r, q);
+        const cPoint3D R = limite ? ForzeBarreLimite(costanti_.barre[j], p.Legge(), set, s, r, q)
+                                  : ForzeFerri(p.materiale, p.Legge(), set, s, r, q);
         p.risultati[1] = R;
         tot += R;
         sn |= s;
