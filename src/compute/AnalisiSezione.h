@@ -185,7 +185,11 @@ public:
     void SetTubolare(double De, double t);
     void EliminaFerri();
     double AreaFerri(int set = -1) const;
-    const cCaratteristiche* Legge(int i) const;
+    // The active law of polygon i; null beyond the polygons.
+    const cCaratteristiche* Legge(int i) const {
+        if (i < 0 || i >= NumeroPoligoni()) return nullptr;
+        return &poligoni[static_cast<size_t>(i)].Legge();
+    }
     const MATERIALE_SEZIONE* Materiale(int i) const;
     int MaterialiDiversi() const;
     int NumeroZone(int i) const;
