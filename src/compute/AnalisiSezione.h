@@ -324,6 +324,9 @@ private:
     // never uses the strips). False when nothing is left.
     bool ForzeStriscia(int i, double livello1, double livello2, double k0, double k1, double k2, cPoint3D& R,
                        IntegraliArea& I);
+    // ForzeStriscia by clipping the outline (a plane without strips).
+    bool ForzeStrisciaTagliata(int i, double livello1, double livello2, double k0, double k1, double k2, cPoint3D& R,
+                               IntegraliArea& I);
     void AggiungiMomenti(const cStrisceDirezione& strisce, const cStrisceDirezione::Momenti& M, double k0,
                          double k1, double k2, cPoint3D& R) const;
 

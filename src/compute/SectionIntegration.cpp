@@ -145,50 +145,7 @@ AnalisiSezione::ZonaPoligono AnalisiSezione::Zona(int i, int j) const {
     return z;
 }
 
-bool AnalisiSezione::ForzeStriscia(int i, double l1, double l2, double k0, double k1, double k2, cPoint3D& R,
-                                   IntegraliArea& I) {
-    const cPoligonoSezione& p = poligoni[static_cast<size_t>(i)];
-    const int n = static_cast<int>(p.vertici.size());
-    const double* e = eps1.data();
-    const double emin = eminPoligono_, emax = emaxPoligono_;
-    if (n < 3 || emax < l1 || emin > l2) return false;
-    if (emin >= l1 && emax <= l2) {
-        I = integraliPoligoni[static_cast<size_t>(i)];
-        AggiungiStriscia(I, k0, k1, k2, R);
-        return true;
-    }
-    if (const cStrisceDirezione* strisce = strisceCorrenti_) {
-        // Strain levels to lines: eps = g (n . p) + c.
-        const double c = deformazione.z;
-        cStrisceDirezione::Momenti M;
-        strisce->Striscia((l1 - c) * inversoGradiente_, (l2 - c) * inversoGradiente_, emin < l1, emax > l2, M);
-        AggiungiMomenti(*strisce, M, k0, k1, k2, R);
-        return true;
-    }
-    const cPointR* v = p.vertici.data();
-    int m = n;
-    double mx = emax;
-    if (emin < l1) {
-        m = TagliaLivello(v, e, n, l1, true, buf1.data(), eps2.data());
-        v = buf1.data();
-        e = eps2.data();
-        mx = -1e300;
-        for (int k = 0; k < m; ++k) mx = std::max(mx, e[k]);
-    }
-    if (m > 0 && mx > l2) {
-        // The output of the first pass is in buf1/eps2; the second writes buf2
-        // and reuses the tail of eps1 beyond the polygon's own strains.
-        double* oe = eps1.data() + n;
-        m = TagliaLivello(v, e, m, l2, false, buf2.data(), oe);
-        v = buf2.data();
-    }
-    if (m < 3) return false;
-    I = IntegraArea(v, m);
-    AggiungiStriscia(I, k0, k1, k2, R);
-    return true;
-}
-
-void AnalisiSezione::AggiungiMomenti(const cStrisceDirezione& strisce, const cStrisceDirezione::Momenti& M,
+inline void AnalisiSezione::AggiungiMomenti(const cStrisceDirezione& strisce, const cStrisceDirezione::Momenti& M,
                                      double k0, double k1, double k2, cPoint3D& R) const {
     // The stress k0 + k1 e + k2 e^2 with e = g w + c in the frame (s, w) of
     // the strips: its integrals against 1, w and s, then turned back to x
@@ -210,6 +167,58 @@ void AnalisiSezione::AggiungiMomenti(const cStrisceDirezione& strisce, const cSt
     R.x += t.x * Ns + n.x * Nw;
     R.y += t.y * Ns + n.y * Nw;
     R.z += N;
+}
+
+// Inline: every trial plane takes the strips (or the whole polygon) twice;
+// the clipping is out of line.
+inline bool AnalisiSezione::ForzeStriscia(int i, double l1, double l2, double k0, double k1, double k2, cPoint3D& R,
+                                          IntegraliArea& I) {
+    const size_t n = poligoni[static_cast<size_t>(i)].vertici.size();
+    const double emin = eminPoligono_, emax = emaxPoligono_;
+    if (n < 3 || emax < l1 || emin > l2) return false;
+    if (emin >= l1 && emax <= l2) {
+        I = integraliPoligoni[static_cast<size_t>(i)];
+        AggiungiStriscia(I, k0, k1, k2, R);
+        return true;
+    }
+    if (const cStrisceDirezione* strisce = strisceCorrenti_) {
+        // Strain levels to lines: eps = g (n . p) + c.
+        const double c = deformazione.z;
+        cStrisceDirezione::Momenti M;
+        strisce->Striscia((l1 - c) * inversoGradiente_, (l2 - c) * inversoGradiente_, emin < l1, emax > l2, M);
+        AggiungiMomenti(*strisce, M, k0, k1, k2, R);
+        return true;
+    }
+    return ForzeStrisciaTagliata(i, l1, l2, k0, k1, k2, R, I);
+}
+
+bool AnalisiSezione::ForzeStrisciaTagliata(int i, double l1, double l2, double k0, double k1, double k2, cPoint3D& R,
+                                           IntegraliArea& I) {
+    const cPoligonoSezione& p = poligoni[static_cast<size_t>(i)];
+    const int n = static_cast<int>(p.vertici.size());
+    const double* e = eps1.data();
+    const double emin = eminPoligono_, emax = emaxPoligono_;
+    const cPointR* v = p.vertici.data();
+    int m = n;
+    double mx = emax;
+    if (emin < l1) {
+        m = TagliaLivello(v, e, n, l1, true, buf1.data(), eps2.data());
+        v = buf1.data();
+        e = eps2.data();
+        mx = -1e300;
+        for (int k = 0; k < m; ++k) mx = std::max(mx, e[k]);
+    }
+    if (m > 0 && mx > l2) {
+        // The output of the first pass is in buf1/eps2; the second writes buf2
+        // and reuses the tail of eps1 beyond the polygon's own strains.
+        double* oe = eps1.data() + n;
+        m = TagliaLivello(v, e, m, l2, false, buf2.data(), oe);
+        v = buf2.data();
+    }
+    if (m < 3) return false;
+    I = IntegraArea(v, m);
+    AggiungiStriscia(I, k0, k1, k2, R);
+    return true;
 }
 
 void AnalisiSezione::AggiungiStriscia(const IntegraliArea& I, double k0, double k1, double k2,
