@@ -368,7 +368,12 @@ private:
     // of the segment the axis is moved from and of the moved axis, which is
     // that segment shifted (the same difference, or its opposite), again and
     // again.
-    cPointR Versore(cPointR d) const;
+    cPointR Versore(cPointR d) const {
+        for (const VersoreNoto& v : versori_)
+            if (v.noto && StessiBit(v.d, d)) return v.u;
+        return NuovoVersore(d);
+    }
+    cPointR NuovoVersore(cPointR d) const;
     struct VersoreNoto {
         cPointR d{0, 0}, u{1, 0};
         bool noto = false;

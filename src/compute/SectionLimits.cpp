@@ -59,8 +59,9 @@ double AnalisiSezione::CurvaturaLimiteFerri() {
     y.bmin = 1e20;
     y.bmax = -1e20;
     y.ferriTesi = 0;
-    const cPointR u = DirezioneAsse();
-    const cFibreEstreme* fibre = FibreAsse();
+    const AsseNoto& asse = AsseCorrente();
+    const cPointR u = asse.u;
+    const cFibreEstreme* fibre = asse.conFibre ? &fibre_ : nullptr;
     for (size_t j = 0; j < ferri.size(); ++j) {
         const cFerriSezione& set = ferri[j];
         const cCaratteristiche* l = Legge(set.poligono);
@@ -95,9 +96,7 @@ double AnalisiSezione::CurvaturaLimiteFerri() {
     return k;
 }
 
-cPointR AnalisiSezione::Versore(cPointR d) const {
-    for (const VersoreNoto& v : versori_)
-        if (v.noto && StessiBit(v.d, d)) return v.u;
+cPointR AnalisiSezione::NuovoVersore(cPointR d) const {
     VersoreNoto& v = versori_[prossimoVersore_];
     prossimoVersore_ = 1 - prossimoVersore_;
     const double l = d.Length();
@@ -151,8 +150,9 @@ void AnalisiSezione::CalcolaYLim() {
     y.poligonoMin = y.poligonoMax = -1;
     y.dmin = 1e10;
     y.dmax = -1e10;
-    const cPointR u = DirezioneAsse();
-    const cFibreEstreme* fibre = FibreAsse();
+    const AsseNoto& asse = AsseCorrente();
+    const cPointR u = asse.u;
+    const cFibreEstreme* fibre = asse.conFibre ? &fibre_ : nullptr;
     for (int i = 0; i < NumeroPoligoni(); ++i) {
         const cPoligonoSezione& p = poligoni[static_cast<size_t>(i)];
         if (Foro(i)) continue;
