@@ -75,9 +75,13 @@ private:
     struct Linea {
         double h = 0;
         double m[kTermini] = {};
+        size_t fascia = 0;  // the band h lies in
         bool nota = false;
     };
     mutable Linea linee_[2];
+    bool InFascia(const Linea& l, double h) const {
+        return l.nota && livelli_[l.fascia] <= h && h < livelli_[l.fascia + 1];
+    }
     mutable int recente_ = 0;  // the one given last
     static constexpr double kZeri[kTermini] = {};
 };
@@ -115,17 +119,25 @@ inline const double* cStrisceDirezione::Sopra(double h) const {
     }
     if (!(h > livelli_.front())) return cumulate_.data();
     if (h >= livelli_.back()) return kZeri;
-    // The band of the line: at or above level j, below level j + 1. A
-    // search whose steps are selections rather than jumps: the lines of
-    // successive planes fall in no order a branch predictor could learn.
-    size_t j = 0;
-    for (size_t n = livelli_.size(); n > 1;) {
-        const size_t meta = n / 2;
-        j = livelli_[j + meta] <= h ? j + meta : j;
-        n -= meta;
-    }
-    // Into the line not given last: the caller may still read that one.
+    // The band of the line: at or above level j, below level j + 1. The
+    // planes of a sweep move their lines by little, mostly within the band
+    // of a line asked for before; else a search whose steps are selections
+    // rather than jumps, as the lines of the searches fall in no order a
+    // branch predictor could learn.
     Linea& l = linee_[1 - recente_];
+    size_t j = 0;
+    if (InFascia(linee_[recente_], h))
+        j = linee_[recente_].fascia;
+    else if (InFascia(l, h))
+        j = l.fascia;
+    else
+        for (size_t n = livelli_.size(); n > 1;) {
+            const size_t meta = n / 2;
+            j = livelli_[j + meta] <= h ? j + meta : j;
+            n -= meta;
+        }
+    // Into the line not given last: the caller may still read that one.
+    l.fascia = j;
     AggiungiFascia(j, livelli_[j + 1] - h, &cumulate_[(j + 1) * kTermini], l.m);
     l.h = h;
     l.nota = true;
