@@ -191,8 +191,11 @@ void AnalisiSezione::ImpostaPianoDaAsse(double k) {
 PUNTO_DOMINIO AnalisiSezione::PuntoLimite() {
     if (!yLim) yLim.emplace();
     ImpostaPianoDaAsse(yLim->curvatura);
-    const cPoint3D C = ForzeCalcestruzzo();
+    // The bars first: they do not wait for the direction of the strain
+    // levels, which the polygons' strips need (a square root and a division
+    // away), so the processor can work on both at once.
     const cPoint3D S = ForzeArmature();
+    const cPoint3D C = ForzeCalcestruzzo();
     const cPoint3D F = ForzeFRP();
     PUNTO_DOMINIO p;
     p.forze = cPoint3D(0.01 * (C.x + S.x + F.x), 0.01 * (C.y + S.y + F.y), C.z + S.z + F.z);
