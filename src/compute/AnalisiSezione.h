@@ -434,11 +434,12 @@ private:
         double c1 = 0, c2 = 0, s1 = 0, s2 = 0, pend = 0;  // CoefficientiZona
     };
     ZonaPoligono Zona(int i, int j) const;
-    struct BarreSet {
-        std::vector<double> x, y, area;
-        std::vector<size_t> indice;  // of each bar in its set
-        std::vector<char> conArea;   // |area| > 1e-5: its stress is kept
+    struct BarraPronta {
+        double x = 0, y = 0, area = 0;
+        uint32_t indice = 0;   // in its set
+        uint32_t conArea = 0;  // |area| > 1e-5: its stress is kept
     };
+    using BarreSet = std::vector<BarraPronta>;
     struct CostantiDominio {
         std::vector<size_t> inizioZone;  // polygon i: zone[inizioZone[i] .. inizioZone[i + 1])
         std::vector<ZonaPoligono> zone;

@@ -477,16 +477,15 @@ cPoint3D AnalisiSezione::ForzeBarreLimite(const BarreSet& b, const cCaratteristi
     FERRO* ferro = set.ferri.data();
     cPoint3D R;
     int sn = 0, ro = 0, qu = 0;
-    const size_t n = b.x.size();
-    for (size_t k = 0; k < n; ++k) {
-        const double x = b.x[k], y = b.y[k];
+    for (const BarraPronta& f : b) {
+        const double x = f.x, y = f.y;
         double eps = piano.x * x + piano.y * y + piano.z;  // Deformazione(x, y)
         if (std::fabs(eps) < 1e-12) eps = 0.0;
         const double ae = std::fabs(eps);
         const double s = legge.Tensione(eps, ae, sn, ro);
         qu |= ae >= quasiRotto;
-        if (b.conArea[k]) ferro[b.indice[k]].tensione = s;
-        const double F = s * b.area[k];
+        if (f.conArea != 0) ferro[f.indice].tensione = s;
+        const double F = s * f.area;
         R.z += F;
         R.x += F * x;
         R.y += F * y;
@@ -508,15 +507,12 @@ void AnalisiSezione::PreparaCostantiDominio() {
     c.barre.resize(ferri.size());
     for (size_t j = 0; j < ferri.size(); ++j) {
         BarreSet& b = c.barre[j];
-        b = BarreSet{};
+        b.clear();
         const std::vector<FERRO>& f = ferri[j].ferri;
         for (size_t k = 0; k < f.size(); ++k) {
             if (f[k].escluso != 0) continue;
-            b.x.push_back(f[k].posizione.x);
-            b.y.push_back(f[k].posizione.y);
-            b.area.push_back(f[k].area);
-            b.indice.push_back(k);
-            b.conArea.push_back(std::fabs(f[k].area) > 1e-5);
+            b.push_back(BarraPronta{f[k].posizione.x, f[k].posizione.y, f[k].area, static_cast<uint32_t>(k),
+                                    std::fabs(f[k].area) > 1e-5 ? 1u : 0u});
         }
     }
     costantiPronte_ = true;
