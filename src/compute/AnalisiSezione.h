@@ -235,6 +235,8 @@ public:
     void CalcolaYLim();
     void ImpostaPianoDaAsse(double k);
     PUNTO_DOMINIO PuntoLimite();
+    // The same into p, every field (no copy of the point).
+    void PuntoLimite(PUNTO_DOMINIO& p);
     void SpostaAsse(cPointR A, cPointR B, double t, int o);
     void IntervalloRicerca(int o, double& lo, double& hi) const;
     PUNTO_DOMINIO CercaAsse(double N, cPointR A, cPointR B, int o, int& ok, int* iterazioni = nullptr);

@@ -159,10 +159,13 @@ void AnalisiSezione::CostruisciDominio(cDominio& dominio, double nAggiuntivo, bo
             SpostaAsse(A, B, t, o);
             yLim->codice = codice;
             CalcolaYLim();
-            const PUNTO_DOMINIO p = PuntoLimite();
-            if (p.forze.z <= nMax) {
-                dominio.Aggiungi(p);
-            } else if (o == 1) {
+            // Computed in its place at the end of the domain, and taken back
+            // when beyond the axial limit.
+            PUNTO_DOMINIO& p = dominio.punti.emplace_back();
+            PuntoLimite(p);
+            if (p.forze.z <= nMax) continue;
+            dominio.punti.pop_back();
+            if (o == 1) {
                 for (int oo : {1, -1}) {
                     const PUNTO_DOMINIO q = CercaAsse(nMax, A, B, oo, ok);
                     if (ok) dominio.Aggiungi(q);

@@ -189,6 +189,12 @@ void AnalisiSezione::ImpostaPianoDaAsse(double k) {
 }
 
 PUNTO_DOMINIO AnalisiSezione::PuntoLimite() {
+    PUNTO_DOMINIO p;
+    PuntoLimite(p);
+    return p;
+}
+
+void AnalisiSezione::PuntoLimite(PUNTO_DOMINIO& p) {
     if (!yLim) yLim.emplace();
     ImpostaPianoDaAsse(yLim->curvatura);
     // The bars first: they do not wait for the direction of the strain
@@ -197,7 +203,6 @@ PUNTO_DOMINIO AnalisiSezione::PuntoLimite() {
     const cPoint3D S = ForzeArmature();
     const cPoint3D C = ForzeCalcestruzzo();
     const cPoint3D F = ForzeFRP();
-    PUNTO_DOMINIO p;
     p.forze = cPoint3D(0.01 * (C.x + S.x + F.x), 0.01 * (C.y + S.y + F.y), C.z + S.z + F.z);
     p.dmax = yLim->dmax;
     p.curvatura = yLim->curvatura;
@@ -236,7 +241,7 @@ PUNTO_DOMINIO AnalisiSezione::PuntoLimite() {
     p.momentiPoligoni = cPointR(0.01 * C.x, 0.01 * C.y);
     p.momentiFerri = cPointR(0.01 * S.x, 0.01 * S.y);
     p.deformazione = deformazione;
-    return p;
+    p.vettori[0] = p.vettori[1] = cPoint3D();
 }
 
 void AnalisiSezione::SpostaAsse(cPointR A, cPointR B, double t, int o) {
@@ -280,7 +285,7 @@ PUNTO_DOMINIO AnalisiSezione::CercaAsse(double N, cPointR A, cPointR B, int o, i
         const double t = wLo * lo + wHi * hi;
         SpostaAsse(A, B, t, o);
         CalcolaYLim();
-        p = PuntoLimite();
+        PuntoLimite(p);
         const double r = std::fabs(p.forze.z - N);
         if (r < tolleranza) break;
         if (!std::isfinite(r) || it >= kPassiMassimi) {
@@ -308,7 +313,7 @@ PUNTO_DOMINIO AnalisiSezione::CercaAsse(double N, cPointR A, cPointR B, int o, i
     if (ok == 0 && migliore < 100 * tolleranza) {
         SpostaAsse(A, B, tMigliore, o);
         CalcolaYLim();
-        p = PuntoLimite();
+        PuntoLimite(p);
         ok = 1;
     }
     if (ok == 1) p.forze.z = N;
