@@ -296,13 +296,6 @@ cPoint3D AnalisiSezione::ForzeCalcestruzzo() {
     }
     for (int i = 0; i < NumeroPoligoni(); ++i) {
         const cPoligonoSezione& p = poligoni[static_cast<size_t>(i)];
-        const size_t n = p.vertici.size();
-        if (buf1.size() < 2 * n + 2) {
-            buf1.resize(2 * n + 2);
-            buf2.resize(4 * n + 4);
-            eps2.resize(2 * n + 2);
-        }
-        if (eps1.size() < 5 * n + 5) eps1.resize(5 * n + 5);
         strisceCorrenti_ = Strisce(i);
         if (strisceCorrenti_ != nullptr) {
             // The extreme vertex strains are those of the extreme levels.
@@ -310,6 +303,14 @@ cPoint3D AnalisiSezione::ForzeCalcestruzzo() {
             eminPoligono_ = snap(gradientePiano_ * strisceCorrenti_->Minimo() + deformazione.z);
             emaxPoligono_ = snap(gradientePiano_ * strisceCorrenti_->Massimo() + deformazione.z);
         } else {
+            // The buffers of the clipping.
+            const size_t n = p.vertici.size();
+            if (buf1.size() < 2 * n + 2) {
+                buf1.resize(2 * n + 2);
+                buf2.resize(4 * n + 4);
+                eps2.resize(2 * n + 2);
+            }
+            if (eps1.size() < 5 * n + 5) eps1.resize(5 * n + 5);
             eminPoligono_ = 1e300;
             emaxPoligono_ = -1e300;
             for (size_t k = 0; k < n; ++k) {
