@@ -431,16 +431,17 @@ private:
     // the domain is built: CostruisciDominio prepares it and drops it when
     // done (costantiPronte_). The coefficients of each polygon's stress
     // zones, and the bars of each set side by side, the excluded ones left
-    // out. (Indices rather than pointers, as above.)
+    // out. (The bars point to where their stress goes: pointers, unlike
+    // above, as they serve only while the section builds its domain.)
     struct ZonaPoligono {
         double c1 = 0, c2 = 0, s1 = 0, s2 = 0, pend = 0;  // CoefficientiZona
     };
     ZonaPoligono Zona(int i, int j) const;
     struct BarraPronta {
         double x = 0, y = 0, area = 0;
-        uint32_t indice = 0;   // in its set
-        uint32_t conArea = 0;  // |area| > 1e-5: its stress is kept
+        double* tensione = nullptr;  // of the bar; tensioneScartata_ for a bar without an area (|area| <= 1e-5)
     };
+    double tensioneScartata_ = 0;
     using BarreSet = std::vector<BarraPronta>;
     struct CostantiDominio {
         std::vector<size_t> inizioZone;  // polygon i: zone[inizioZone[i] .. inizioZone[i + 1])
@@ -448,8 +449,8 @@ private:
         std::vector<BarreSet> barre;     // one per set
     };
     void PreparaCostantiDominio();
-    cPoint3D ForzeBarreLimite(const BarreSet& b, const cCaratteristiche& l, cFerriSezione& set, int& snervato,
-                              int& rotto, int& quasiUltimo) const;
+    cPoint3D ForzeBarreLimite(const BarreSet& b, const cCaratteristiche& l, int& snervato, int& rotto,
+                              int& quasiUltimo);
     CostantiDominio costanti_;
     bool costantiPronte_ = false;
 

@@ -468,24 +468,26 @@ cPoint3D AnalisiSezione::ForzeFerri(const MATERIALE_SEZIONE& m, const cCaratteri
     return R;
 }
 
-cPoint3D AnalisiSezione::ForzeBarreLimite(const BarreSet& b, const cCaratteristiche& l, cFerriSezione& set,
-                                          int& snervato, int& rotto, int& quasiUltimo) const {
+cPoint3D AnalisiSezione::ForzeBarreLimite(const BarreSet& b, const cCaratteristiche& l, int& snervato, int& rotto,
+                                          int& quasiUltimo) {
     // The loop of ForzeFerri for a limit plane, over the bars laid side by
-    // side: the same operations in the same order.
+    // side: the same operations in the same order. A bar is near failure
+    // when the largest strain magnitude is (the comparison ignores a strain
+    // that is not a number, as the maximum does).
     const cPoint3D piano = deformazione;
     const double quasiRotto = 0.75 * std::fabs(l.eps_4);
     const LeggeBarre legge(l);
-    FERRO* ferro = set.ferri.data();
     cPoint3D R;
-    int sn = 0, ro = 0, qu = 0;
+    int sn = 0, ro = 0;
+    double aeMassima = -1;
     for (const BarraPronta& f : b) {
         const double x = f.x, y = f.y;
         double eps = piano.x * x + piano.y * y + piano.z;  // Deformazione(x, y)
         if (std::fabs(eps) < 1e-12) eps = 0.0;
         const double ae = std::fabs(eps);
         const double s = legge.Tensione(eps, ae, sn, ro);
-        qu |= ae >= quasiRotto;
-        if (f.conArea != 0) ferro[f.indice].tensione = s;
+        aeMassima = std::max(aeMassima, ae);
+        *f.tensione = s;
         const double F = s * f.area;
         R.z += F;
         R.x += F * x;
@@ -493,7 +495,7 @@ cPoint3D AnalisiSezione::ForzeBarreLimite(const BarreSet& b, const cCaratteristi
     }
     snervato |= sn;
     rotto |= ro;
-    quasiUltimo |= qu;
+    quasiUltimo |= aeMassima >= quasiRotto;
     return R;
 }
 
@@ -509,11 +511,10 @@ void AnalisiSezione::PreparaCostantiDominio() {
     for (size_t j = 0; j < ferri.size(); ++j) {
         BarreSet& b = c.barre[j];
         b.clear();
-        const std::vector<FERRO>& f = ferri[j].ferri;
-        for (size_t k = 0; k < f.size(); ++k) {
-            if (f[k].escluso != 0) continue;
-            b.push_back(BarraPronta{f[k].posizione.x, f[k].posizione.y, f[k].area, static_cast<uint32_t>(k),
-                                    std::fabs(f[k].area) > 1e-5 ? 1u : 0u});
+        for (FERRO& f : ferri[j].ferri) {
+            if (f.escluso != 0) continue;
+            double* tensione = std::fabs(f.area) > 1e-5 ? &f.tensione : &tensioneScartata_;
+            b.push_back(BarraPronta{f.posizione.x, f.posizione.y, f.area, tensione});
         }
     }
     costantiPronte_ = true;
@@ -531,7 +532,7 @@ cPoint3D AnalisiSezione::ForzeArmature(int* snervato, int* quasiUltimo, int* rot
         }
         cPoligonoSezione& p = poligoni[static_cast<size_t>(set.poligono)];
         int s = 0, r = 0, q = 0;
-        const cPoint3D R = limite ? ForzeBarreLimite(costanti_.barre[j], p.Legge(), set, s, r, q)
+        const cPoint3D R = limite ? ForzeBarreLimite(costanti_.barre[j], p.Legge(), s, r, q)
                                   : ForzeFerri(p.materiale, p.Legge(), set, s, r, q);
         p.risultati[1] = R;
         tot += R;
