@@ -343,7 +343,7 @@ private:
     };
     mutable std::vector<Convessita> convessita_;
     std::vector<IntegraliArea> integraliPoligoni;  // whole-polygon integrals (set-up)
-    std::vector<bool> foriPoligoni;                // IsForo of each polygon (set-up)
+    std::vector<char> foriPoligoni;                // IsForo of each polygon (set-up)
     bool Foro(int i) const;
     // The unit direction of the neutral axis, and the candidate extreme
     // fibres for it, looked up once per axis: the limit configuration and

@@ -140,7 +140,7 @@ void AnalisiSezione::DimenticaFibre() {
 
 bool AnalisiSezione::Foro(int i) const {
     const size_t k = static_cast<size_t>(i);
-    return k < foriPoligoni.size() ? foriPoligoni[k] : poligoni[k].IsForo();
+    return k < foriPoligoni.size() ? foriPoligoni[k] != 0 : poligoni[k].IsForo();
 }
 
 void AnalisiSezione::CalcolaYLim() {
