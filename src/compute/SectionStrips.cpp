@@ -45,6 +45,15 @@ void cStrisceDirezione::Prepara(const cPointR* v, int n, cPointR normale) {
             F.m2 += segno * 0.5 * ds * ds;
         }
     }
+    // Four cells per level: mostly none or one level inside a cell.
+    const size_t celle = 4 * m;
+    scalaCaselle_ = m > 1 ? static_cast<double>(celle) / (livelli_.back() - livelli_.front()) : 0.0;
+    caselle_.assign(celle + 1, 0);
+    for (size_t c = 0, j = 0; c <= celle && m > 1; ++c) {
+        const double inizio = livelli_.front() + static_cast<double>(c) / scalaCaselle_;
+        while (j + 2 < m && livelli_[j + 1] <= inizio) ++j;
+        caselle_[c] = j;
+    }
     cumulate_.assign(m * kTermini, 0.0);
     for (size_t k = m > 0 ? m - 1 : 0; k-- > 0;) {
         double* c = &cumulate_[k * kTermini];

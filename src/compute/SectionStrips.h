@@ -67,6 +67,11 @@ private:
     cPointR normale_{0, 0};
     std::vector<double> livelli_;   // the vertex levels, ascending and distinct
     std::vector<Fascia> fasce_;     // one per pair of consecutive levels
+    // The band at the start of each of equal cells of the levels' range
+    // (scalaCaselle_ cells per unit of w), for the lines far from those
+    // asked for before.
+    std::vector<size_t> caselle_;
+    double scalaCaselle_ = 0;
     std::vector<double> cumulate_;  // per level: the integrals of the part above it (kTermini each)
     std::vector<double> s_, w_;     // scratch of the preparation
     std::vector<int> livello_;
@@ -121,21 +126,21 @@ inline const double* cStrisceDirezione::Sopra(double h) const {
     if (h >= livelli_.back()) return kZeri;
     // The band of the line: at or above level j, below level j + 1. The
     // planes of a sweep move their lines by little, mostly within the band
-    // of a line asked for before; else a search whose steps are selections
-    // rather than jumps, as the lines of the searches fall in no order a
-    // branch predictor could learn.
+    // of a line asked for before; else the band the table of positions
+    // gives, moved to the exact one by the levels themselves.
     Linea& l = linee_[1 - recente_];
     size_t j = 0;
-    if (InFascia(linee_[recente_], h))
+    if (InFascia(linee_[recente_], h)) {
         j = linee_[recente_].fascia;
-    else if (InFascia(l, h))
+    } else if (InFascia(l, h)) {
         j = l.fascia;
-    else
-        for (size_t n = livelli_.size(); n > 1;) {
-            const size_t meta = n / 2;
-            j = livelli_[j + meta] <= h ? j + meta : j;
-            n -= meta;
-        }
+    } else {
+        const double q = (h - livelli_.front()) * scalaCaselle_;
+        j = caselle_[q < static_cast<double>(caselle_.size() - 1) ? static_cast<size_t>(q) : caselle_.size() - 1];
+        j += livelli_[j + 1] <= h ? 1 : 0;  // a cell holds a level, mostly, at most
+        while (livelli_[j + 1] <= h) ++j;
+        while (livelli_[j] > h) --j;
+    }
     // Into the line not given last: the caller may still read that one.
     l.fascia = j;
     AggiungiFascia(j, livelli_[j + 1] - h, &cumulate_[(j + 1) * kTermini], l.m);
