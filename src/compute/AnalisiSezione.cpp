@@ -295,11 +295,6 @@ double AnalisiSezione::AreaFerri(int set) const {
     return s;
 }
 
-const cCaratteristiche* AnalisiSezione::Legge(int i) const {
-    if (i < 0 || i >= NumeroPoligoni()) return nullptr;
-    return &poligoni[static_cast<size_t>(i)].Legge();
-}
-
 const MATERIALE_SEZIONE* AnalisiSezione::Materiale(int i) const {
     if (i < 0 || i >= NumeroPoligoni()) return nullptr;
     return &poligoni[static_cast<size_t>(i)].materiale;

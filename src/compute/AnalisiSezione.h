@@ -185,7 +185,11 @@ public:
     void SetTubolare(double De, double t);
     void EliminaFerri();
     double AreaFerri(int set = -1) const;
-    const cCaratteristiche* Legge(int i) const;
+    // The active law of polygon i; null beyond the polygons.
+    const cCaratteristiche* Legge(int i) const {
+        if (i < 0 || i >= NumeroPoligoni()) return nullptr;
+        return &poligoni[static_cast<size_t>(i)].Legge();
+    }
     const MATERIALE_SEZIONE* Materiale(int i) const;
     int MaterialiDiversi() const;
     int NumeroZone(int i) const;
@@ -231,6 +235,8 @@ public:
     void CalcolaYLim();
     void ImpostaPianoDaAsse(double k);
     PUNTO_DOMINIO PuntoLimite();
+    // The same into p, every field (no copy of the point).
+    void PuntoLimite(PUNTO_DOMINIO& p);
     void SpostaAsse(cPointR A, cPointR B, double t, int o);
     void IntervalloRicerca(int o, double& lo, double& hi) const;
     PUNTO_DOMINIO CercaAsse(double N, cPointR A, cPointR B, int o, int& ok, int* iterazioni = nullptr);
@@ -320,6 +326,9 @@ private:
     // never uses the strips). False when nothing is left.
     bool ForzeStriscia(int i, double livello1, double livello2, double k0, double k1, double k2, cPoint3D& R,
                        IntegraliArea& I);
+    // ForzeStriscia by clipping the outline (a plane without strips).
+    bool ForzeStrisciaTagliata(int i, double livello1, double livello2, double k0, double k1, double k2, cPoint3D& R,
+                               IntegraliArea& I);
     void AggiungiMomenti(const cStrisceDirezione& strisce, const cStrisceDirezione::Momenti& M, double k0,
                          double k1, double k2, cPoint3D& R) const;
 
@@ -334,7 +343,7 @@ private:
     };
     mutable std::vector<Convessita> convessita_;
     std::vector<IntegraliArea> integraliPoligoni;  // whole-polygon integrals (set-up)
-    std::vector<bool> foriPoligoni;                // IsForo of each polygon (set-up)
+    std::vector<char> foriPoligoni;                // IsForo of each polygon (set-up)
     bool Foro(int i) const;
     // The unit direction of the neutral axis, and the candidate extreme
     // fibres for it, looked up once per axis: the limit configuration and
@@ -361,7 +370,12 @@ private:
     // of the segment the axis is moved from and of the moved axis, which is
     // that segment shifted (the same difference, or its opposite), again and
     // again.
-    cPointR Versore(cPointR d) const;
+    cPointR Versore(cPointR d) const {
+        for (const VersoreNoto& v : versori_)
+            if (v.noto && StessiBit(v.d, d)) return v.u;
+        return NuovoVersore(d);
+    }
+    cPointR NuovoVersore(cPointR d) const;
     struct VersoreNoto {
         cPointR d{0, 0}, u{1, 0};
         bool noto = false;
@@ -412,6 +426,33 @@ private:
     const cStrisceDirezione* Strisce(int i) const;
     const cStrisceDirezione* strisceCorrenti_ = nullptr;  // of the polygon being integrated
     double eminPoligono_ = 0, emaxPoligono_ = 0;          // its extreme vertex strains
+
+    // What every trial plane of one domain reads and nothing changes while
+    // the domain is built: CostruisciDominio prepares it and drops it when
+    // done (costantiPronte_). The coefficients of each polygon's stress
+    // zones, and the bars of each set side by side, the excluded ones left
+    // out. (The bars point to where their stress goes: pointers, unlike
+    // above, as they serve only while the section builds its domain.)
+    struct ZonaPoligono {
+        double c1 = 0, c2 = 0, s1 = 0, s2 = 0, pend = 0;  // CoefficientiZona
+    };
+    ZonaPoligono Zona(int i, int j) const;
+    struct BarraPronta {
+        double x = 0, y = 0, area = 0;
+        double* tensione = nullptr;  // of the bar; tensioneScartata_ for a bar without an area (|area| <= 1e-5)
+    };
+    double tensioneScartata_ = 0;
+    using BarreSet = std::vector<BarraPronta>;
+    struct CostantiDominio {
+        std::vector<size_t> inizioZone;  // polygon i: zone[inizioZone[i] .. inizioZone[i + 1])
+        std::vector<ZonaPoligono> zone;
+        std::vector<BarreSet> barre;     // one per set
+    };
+    void PreparaCostantiDominio();
+    cPoint3D ForzeBarreLimite(const BarreSet& b, const cCaratteristiche& l, int& snervato, int& rotto,
+                              int& quasiUltimo);
+    CostantiDominio costanti_;
+    bool costantiPronte_ = false;
 
     // Scratch buffers of the clipping (no allocation in the inner loops).
     std::vector<cPointR> buf1, buf2;

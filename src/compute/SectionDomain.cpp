@@ -34,16 +34,27 @@ inline bool NonPiuCorto(cPointR d, double r) {
 int cDominio::Inserisci(const PUNTO_DOMINIO& p) {
     const cPointR P = NM(p);
     const int n = Count();
+    if (n == 0) return 0;
+    // Each point is compared with P once: the first as the start of the
+    // first edge, every one as the end of an edge (the start of the next
+    // edge has been compared as the end of the one before).
+    cPointR fine = NM(punti.front());
+    if (PiuCorto(P - fine, 10)) return 0;
     for (int i = 0; i < n; ++i) {
-        const cPointR a = NM(punti[static_cast<size_t>(i)]);
-        const cPointR b = NM(punti[static_cast<size_t>((i + 1) % n)]);
-        if (PiuCorto(P - a, 10) || PiuCorto(P - b, 10)) return 0;
+        const cPointR a = fine;
+        const cPointR b = NM(punti[static_cast<size_t>(i + 1 < n ? i + 1 : 0)]);
+        if (PiuCorto(P - b, 10)) return 0;
+        fine = b;
         // Origin + t P = a + u (b - a), both within their segments.
         const cPointR e = b - a;
         const double det = P.Cross(e);
         if (det == 0) continue;
-        const double t = a.Cross(e) / det;
-        const double u = a.Cross(P) / det;
+        // Most edges lie far from the segment: a quotient beyond 2 in size
+        // rejects the edge as the rounded one would, without the divisions.
+        const double nt = a.Cross(e), nu = a.Cross(P), limite = 2 * std::fabs(det);
+        if (std::fabs(nt) > limite || std::fabs(nu) > limite) continue;
+        const double t = nt / det;
+        const double u = nu / det;
         if (t < -1e-12 || t > 1 + 1e-12 || u < -1e-12 || u > 1 + 1e-12) continue;
         if (t <= 0) continue;  // the crossing must lie on p's side of the origin
         const int pos = (i + 1) % n;
@@ -95,6 +106,12 @@ double AnalisiSezione::PassoDominio(const cCaratteristiche& legge, double altezz
 
 void AnalisiSezione::CostruisciDominio(cDominio& dominio, double nAggiuntivo, bool puntoAggiuntivo) {
     const cPointR A(minimo.x, massimo.y), B(massimo.x, massimo.y);
+    // The zones and the bars stay as they are until the domain is done.
+    PreparaCostantiDominio();
+    struct Rilascia {
+        bool& pronte;
+        ~Rilascia() { pronte = false; }
+    } rilascia{costantiPronte_};
     yLim.emplace();
     yLim->codice = 3;
     asse1 = A;
@@ -142,10 +159,13 @@ void AnalisiSezione::CostruisciDominio(cDominio& dominio, double nAggiuntivo, bo
             SpostaAsse(A, B, t, o);
             yLim->codice = codice;
             CalcolaYLim();
-            const PUNTO_DOMINIO p = PuntoLimite();
-            if (p.forze.z <= nMax) {
-                dominio.Aggiungi(p);
-            } else if (o == 1) {
+            // Computed in its place at the end of the domain, and taken back
+            // when beyond the axial limit.
+            PUNTO_DOMINIO& p = dominio.punti.emplace_back();
+            PuntoLimite(p);
+            if (p.forze.z <= nMax) continue;
+            dominio.punti.pop_back();
+            if (o == 1) {
                 for (int oo : {1, -1}) {
                     const PUNTO_DOMINIO q = CercaAsse(nMax, A, B, oo, ok);
                     if (ok) dominio.Aggiungi(q);

@@ -47,15 +47,3 @@ void cFibreEstreme::Chiudi() {
     }
     pronta_ = true;
 }
-
-bool cFibreEstreme::PerDirezione(cPointR u) const {
-    if (!pronta_) return false;
-    const bool stessa = std::fabs(u.x - u_.x) < 1e-14 && std::fabs(u.y - u_.y) < 1e-14;
-    const bool opposta = std::fabs(u.x + u_.x) < 1e-14 && std::fabs(u.y + u_.y) < 1e-14;
-    return stessa || opposta;
-}
-
-bool cFibreEstreme::Vicina(cPointR origine) const {
-    // Written so that a point that is not a number fails.
-    return std::fabs(origine.x) + std::fabs(origine.y) <= 1e4 * scala_;
-}

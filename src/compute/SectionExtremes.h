@@ -10,6 +10,7 @@
 // arithmetic as over the whole group: the extreme values are the same to the
 // bit, as long as the hair is wider than any rounding of the distances
 // (see Chiudi).
+#include <cmath>
 #include <cstddef>
 #include <vector>
 
@@ -24,11 +25,19 @@ public:
     // Ends the preparation (the groups are then fixed).
     void Chiudi();
     // True when prepared for the unit direction u or -u (within rounding).
-    bool PerDirezione(cPointR u) const;
+    bool PerDirezione(cPointR u) const {
+        if (!pronta_) return false;
+        const bool stessa = std::fabs(u.x - u_.x) < 1e-14 && std::fabs(u.y - u_.y) < 1e-14;
+        const bool opposta = std::fabs(u.x + u_.x) < 1e-14 && std::fabs(u.y + u_.y) < 1e-14;
+        return stessa || opposta;
+    }
     // True when an axis through origine (the distances are measured from
     // it) lies near enough: further away, the rounding of the distances could
     // exceed the hair and the caller takes every point.
-    bool Vicina(cPointR origine) const;
+    bool Vicina(cPointR origine) const {
+        // Written so that a point that is not a number fails.
+        return std::fabs(origine.x) + std::fabs(origine.y) <= 1e4 * scala_;
+    }
     void Annulla() { pronta_ = false; }
 
     // The candidates of group g.

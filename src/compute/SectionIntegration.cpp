@@ -26,6 +26,17 @@ struct LeggeBarre {
         if (ae > rottura) return 0.0;
         return Snervata(eps, ae);
     }
+    // Tensione, noting in snervato and rotto the branch the bar is on (ae =
+    // |eps|).
+    double Tensione(double eps, double ae, int& snervato, int& rotto) const {
+        if (ae < elastico) return Es * eps;
+        if (ae > rottura) {
+            rotto = 1;
+            return 0.0;
+        }
+        snervato = 1;
+        return Snervata(eps, ae);
+    }
     // The yielded branch (ae = |eps|).
     double Snervata(double eps, double ae) const {
         const double s = Eh >= 10 ? fyd + Eh * (ae - elastico) : fyd;
@@ -127,50 +138,14 @@ double AnalisiSezione::CoefficientiZona(const MATERIALE_SEZIONE& m, const cCarat
     return pend;
 }
 
-bool AnalisiSezione::ForzeStriscia(int i, double l1, double l2, double k0, double k1, double k2, cPoint3D& R,
-                                   IntegraliArea& I) {
+AnalisiSezione::ZonaPoligono AnalisiSezione::Zona(int i, int j) const {
     const cPoligonoSezione& p = poligoni[static_cast<size_t>(i)];
-    const int n = static_cast<int>(p.vertici.size());
-    const double* e = eps1.data();
-    const double emin = eminPoligono_, emax = emaxPoligono_;
-    if (n < 3 || emax < l1 || emin > l2) return false;
-    if (emin >= l1 && emax <= l2) {
-        I = integraliPoligoni[static_cast<size_t>(i)];
-        AggiungiStriscia(I, k0, k1, k2, R);
-        return true;
-    }
-    if (const cStrisceDirezione* strisce = strisceCorrenti_) {
-        // Strain levels to lines: eps = g (n . p) + c.
-        const double c = deformazione.z;
-        cStrisceDirezione::Momenti M;
-        strisce->Striscia((l1 - c) * inversoGradiente_, (l2 - c) * inversoGradiente_, emin < l1, emax > l2, M);
-        AggiungiMomenti(*strisce, M, k0, k1, k2, R);
-        return true;
-    }
-    const cPointR* v = p.vertici.data();
-    int m = n;
-    double mx = emax;
-    if (emin < l1) {
-        m = TagliaLivello(v, e, n, l1, true, buf1.data(), eps2.data());
-        v = buf1.data();
-        e = eps2.data();
-        mx = -1e300;
-        for (int k = 0; k < m; ++k) mx = std::max(mx, e[k]);
-    }
-    if (m > 0 && mx > l2) {
-        // The output of the first pass is in buf1/eps2; the second writes buf2
-        // and reuses the tail of eps1 beyond the polygon's own strains.
-        double* oe = eps1.data() + n;
-        m = TagliaLivello(v, e, m, l2, false, buf2.data(), oe);
-        v = buf2.data();
-    }
-    if (m < 3) return false;
-    I = IntegraArea(v, m);
-    AggiungiStriscia(I, k0, k1, k2, R);
-    return true;
+    ZonaPoligono z;
+    z.pend = CoefficientiZona(p.materiale, p.Legge(), j, z.c1, z.c2, z.s1, z.s2);
+    return z;
 }
 
-void AnalisiSezione::AggiungiMomenti(const cStrisceDirezione& strisce, const cStrisceDirezione::Momenti& M,
+inline void AnalisiSezione::AggiungiMomenti(const cStrisceDirezione& strisce, const cStrisceDirezione::Momenti& M,
                                      double k0, double k1, double k2, cPoint3D& R) const {
     // The stress k0 + k1 e + k2 e^2 with e = g w + c in the frame (s, w) of
     // the strips: its integrals against 1, w and s, then turned back to x
@@ -192,6 +167,58 @@ void AnalisiSezione::AggiungiMomenti(const cStrisceDirezione& strisce, const cSt
     R.x += t.x * Ns + n.x * Nw;
     R.y += t.y * Ns + n.y * Nw;
     R.z += N;
+}
+
+// Inline: every trial plane takes the strips (or the whole polygon) twice;
+// the clipping is out of line.
+inline bool AnalisiSezione::ForzeStriscia(int i, double l1, double l2, double k0, double k1, double k2, cPoint3D& R,
+                                          IntegraliArea& I) {
+    const size_t n = poligoni[static_cast<size_t>(i)].vertici.size();
+    const double emin = eminPoligono_, emax = emaxPoligono_;
+    if (n < 3 || emax < l1 || emin > l2) return false;
+    if (emin >= l1 && emax <= l2) {
+        I = integraliPoligoni[static_cast<size_t>(i)];
+        AggiungiStriscia(I, k0, k1, k2, R);
+        return true;
+    }
+    if (const cStrisceDirezione* strisce = strisceCorrenti_) {
+        // Strain levels to lines: eps = g (n . p) + c.
+        const double c = deformazione.z;
+        cStrisceDirezione::Momenti M;
+        strisce->Striscia((l1 - c) * inversoGradiente_, (l2 - c) * inversoGradiente_, emin < l1, emax > l2, M);
+        AggiungiMomenti(*strisce, M, k0, k1, k2, R);
+        return true;
+    }
+    return ForzeStrisciaTagliata(i, l1, l2, k0, k1, k2, R, I);
+}
+
+bool AnalisiSezione::ForzeStrisciaTagliata(int i, double l1, double l2, double k0, double k1, double k2, cPoint3D& R,
+                                           IntegraliArea& I) {
+    const cPoligonoSezione& p = poligoni[static_cast<size_t>(i)];
+    const int n = static_cast<int>(p.vertici.size());
+    const double* e = eps1.data();
+    const double emin = eminPoligono_, emax = emaxPoligono_;
+    const cPointR* v = p.vertici.data();
+    int m = n;
+    double mx = emax;
+    if (emin < l1) {
+        m = TagliaLivello(v, e, n, l1, true, buf1.data(), eps2.data());
+        v = buf1.data();
+        e = eps2.data();
+        mx = -1e300;
+        for (int k = 0; k < m; ++k) mx = std::max(mx, e[k]);
+    }
+    if (m > 0 && mx > l2) {
+        // The output of the first pass is in buf1/eps2; the second writes buf2
+        // and reuses the tail of eps1 beyond the polygon's own strains.
+        double* oe = eps1.data() + n;
+        m = TagliaLivello(v, e, m, l2, false, buf2.data(), oe);
+        v = buf2.data();
+    }
+    if (m < 3) return false;
+    I = IntegraArea(v, m);
+    AggiungiStriscia(I, k0, k1, k2, R);
+    return true;
 }
 
 void AnalisiSezione::AggiungiStriscia(const IntegraliArea& I, double k0, double k1, double k2,
@@ -269,13 +296,6 @@ cPoint3D AnalisiSezione::ForzeCalcestruzzo() {
     }
     for (int i = 0; i < NumeroPoligoni(); ++i) {
         const cPoligonoSezione& p = poligoni[static_cast<size_t>(i)];
-        const size_t n = p.vertici.size();
-        if (buf1.size() < 2 * n + 2) {
-            buf1.resize(2 * n + 2);
-            buf2.resize(4 * n + 4);
-            eps2.resize(2 * n + 2);
-        }
-        if (eps1.size() < 5 * n + 5) eps1.resize(5 * n + 5);
         strisceCorrenti_ = Strisce(i);
         if (strisceCorrenti_ != nullptr) {
             // The extreme vertex strains are those of the extreme levels.
@@ -283,6 +303,14 @@ cPoint3D AnalisiSezione::ForzeCalcestruzzo() {
             eminPoligono_ = snap(gradientePiano_ * strisceCorrenti_->Minimo() + deformazione.z);
             emaxPoligono_ = snap(gradientePiano_ * strisceCorrenti_->Massimo() + deformazione.z);
         } else {
+            // The buffers of the clipping.
+            const size_t n = p.vertici.size();
+            if (buf1.size() < 2 * n + 2) {
+                buf1.resize(2 * n + 2);
+                buf2.resize(4 * n + 4);
+                eps2.resize(2 * n + 2);
+            }
+            if (eps1.size() < 5 * n + 5) eps1.resize(5 * n + 5);
             eminPoligono_ = 1e300;
             emaxPoligono_ = -1e300;
             for (size_t k = 0; k < n; ++k) {
@@ -292,10 +320,12 @@ cPoint3D AnalisiSezione::ForzeCalcestruzzo() {
             }
         }
 
-        const int zone = NumeroZone(i);
+        const size_t zona0 = costantiPronte_ ? costanti_.inizioZone[static_cast<size_t>(i)] : 0;
+        const int zone = costantiPronte_ ? static_cast<int>(costanti_.inizioZone[static_cast<size_t>(i) + 1] - zona0)
+                                         : NumeroZone(i);
         for (int j = 0; j < zone; ++j) {
-            double c1, c2, s1, s2;
-            const double pend = CoefficientiZona(p.materiale, p.Legge(), j, c1, c2, s1, s2);
+            const ZonaPoligono z = costantiPronte_ ? costanti_.zone[zona0 + static_cast<size_t>(j)] : Zona(i, j);
+            const double c1 = z.c1, c2 = z.c2, s1 = z.s1, s2 = z.s2, pend = z.pend;
             IntegraliArea I;
             if (ForzeStriscia(i, j == 0 ? 0.0 : s1, j == 0 ? s1 : 0.0, 0.0, c1, c2, R, I) && calcolaRigidezze == 1 &&
                 I.A > 0) {
@@ -371,18 +401,8 @@ cPoint3D AnalisiSezione::ForzeFerri(const MATERIALE_SEZIONE& m, const cCaratteri
             const double x = f.posizione.x, y = f.posizione.y;
             double eps = piano.x * x + piano.y * y + piano.z;  // Deformazione(x, y)
             if (std::fabs(eps) < 1e-12) eps = 0.0;
-            // LeggeBarre::Tensione, with the flags of its branches.
             const double ae = std::fabs(eps);
-            double s;
-            if (ae < legge.elastico) {
-                s = legge.Es * eps;
-            } else if (ae > legge.rottura) {
-                s = 0.0;
-                ro = 1;
-            } else {
-                s = legge.Snervata(eps, ae);
-                sn = 1;
-            }
+            const double s = legge.Tensione(eps, ae, sn, ro);
             qu |= ae >= quasiRotto;
             if (std::fabs(f.area) > 1e-5) f.tensione = s;
             const double F = s * f.area;
@@ -448,17 +468,72 @@ cPoint3D AnalisiSezione::ForzeFerri(const MATERIALE_SEZIONE& m, const cCaratteri
     return R;
 }
 
+cPoint3D AnalisiSezione::ForzeBarreLimite(const BarreSet& b, const cCaratteristiche& l, int& snervato, int& rotto,
+                                          int& quasiUltimo) {
+    // The loop of ForzeFerri for a limit plane, over the bars laid side by
+    // side: the same operations in the same order. A bar is near failure
+    // when the largest strain magnitude is (the comparison ignores a strain
+    // that is not a number, as the maximum does).
+    const cPoint3D piano = deformazione;
+    const double quasiRotto = 0.75 * std::fabs(l.eps_4);
+    const LeggeBarre legge(l);
+    cPoint3D R;
+    int sn = 0, ro = 0;
+    double aeMassima = -1;
+    for (const BarraPronta& f : b) {
+        const double x = f.x, y = f.y;
+        double eps = piano.x * x + piano.y * y + piano.z;  // Deformazione(x, y)
+        if (std::fabs(eps) < 1e-12) eps = 0.0;
+        const double ae = std::fabs(eps);
+        const double s = legge.Tensione(eps, ae, sn, ro);
+        aeMassima = std::max(aeMassima, ae);
+        *f.tensione = s;
+        const double F = s * f.area;
+        R.z += F;
+        R.x += F * x;
+        R.y += F * y;
+    }
+    snervato |= sn;
+    rotto |= ro;
+    quasiUltimo |= aeMassima >= quasiRotto;
+    return R;
+}
+
+void AnalisiSezione::PreparaCostantiDominio() {
+    CostantiDominio& c = costanti_;
+    c.inizioZone.assign(1, 0);
+    c.zone.clear();
+    for (int i = 0; i < NumeroPoligoni(); ++i) {
+        for (int j = 0; j < NumeroZone(i); ++j) c.zone.push_back(Zona(i, j));
+        c.inizioZone.push_back(c.zone.size());
+    }
+    c.barre.resize(ferri.size());
+    for (size_t j = 0; j < ferri.size(); ++j) {
+        BarreSet& b = c.barre[j];
+        b.clear();
+        for (FERRO& f : ferri[j].ferri) {
+            if (f.escluso != 0) continue;
+            double* tensione = std::fabs(f.area) > 1e-5 ? &f.tensione : &tensioneScartata_;
+            b.push_back(BarraPronta{f.posizione.x, f.posizione.y, f.area, tensione});
+        }
+    }
+    costantiPronte_ = true;
+}
+
 cPoint3D AnalisiSezione::ForzeArmature(int* snervato, int* quasiUltimo, int* rotto) {
     cPoint3D tot;
     int sn = 0, qu = 0, ro = 0;
-    for (cFerriSezione& set : ferri) {
+    const bool limite = costantiPronte_ && nonLineare == 1 && leggeCiclica != 1 && calcolaRigidezze != 1;
+    for (size_t j = 0; j < ferri.size(); ++j) {
+        cFerriSezione& set = ferri[j];
         if (set.poligono < 0 || set.poligono >= NumeroPoligoni()) {
             ShowMessage("workc");
             continue;
         }
         cPoligonoSezione& p = poligoni[static_cast<size_t>(set.poligono)];
         int s = 0, r = 0, q = 0;
-        cPoint3D R = ForzeFerri(p.materiale, p.Legge(), set, s, r, q);
+        const cPoint3D R = limite ? ForzeBarreLimite(costanti_.barre[j], p.Legge(), s, r, q)
+                                  : ForzeFerri(p.materiale, p.Legge(), set, s, r, q);
         p.risultati[1] = R;
         tot += R;
         sn |= s;

@@ -59,8 +59,9 @@ double AnalisiSezione::CurvaturaLimiteFerri() {
     y.bmin = 1e20;
     y.bmax = -1e20;
     y.ferriTesi = 0;
-    const cPointR u = DirezioneAsse();
-    const cFibreEstreme* fibre = FibreAsse();
+    const AsseNoto& asse = AsseCorrente();
+    const cPointR u = asse.u;
+    const cFibreEstreme* fibre = asse.conFibre ? &fibre_ : nullptr;
     for (size_t j = 0; j < ferri.size(); ++j) {
         const cFerriSezione& set = ferri[j];
         const cCaratteristiche* l = Legge(set.poligono);
@@ -95,9 +96,7 @@ double AnalisiSezione::CurvaturaLimiteFerri() {
     return k;
 }
 
-cPointR AnalisiSezione::Versore(cPointR d) const {
-    for (const VersoreNoto& v : versori_)
-        if (v.noto && StessiBit(v.d, d)) return v.u;
+cPointR AnalisiSezione::NuovoVersore(cPointR d) const {
     VersoreNoto& v = versori_[prossimoVersore_];
     prossimoVersore_ = 1 - prossimoVersore_;
     const double l = d.Length();
@@ -141,7 +140,7 @@ void AnalisiSezione::DimenticaFibre() {
 
 bool AnalisiSezione::Foro(int i) const {
     const size_t k = static_cast<size_t>(i);
-    return k < foriPoligoni.size() ? foriPoligoni[k] : poligoni[k].IsForo();
+    return k < foriPoligoni.size() ? foriPoligoni[k] != 0 : poligoni[k].IsForo();
 }
 
 void AnalisiSezione::CalcolaYLim() {
@@ -151,8 +150,9 @@ void AnalisiSezione::CalcolaYLim() {
     y.poligonoMin = y.poligonoMax = -1;
     y.dmin = 1e10;
     y.dmax = -1e10;
-    const cPointR u = DirezioneAsse();
-    const cFibreEstreme* fibre = FibreAsse();
+    const AsseNoto& asse = AsseCorrente();
+    const cPointR u = asse.u;
+    const cFibreEstreme* fibre = asse.conFibre ? &fibre_ : nullptr;
     for (int i = 0; i < NumeroPoligoni(); ++i) {
         const cPoligonoSezione& p = poligoni[static_cast<size_t>(i)];
         if (Foro(i)) continue;
@@ -189,12 +189,20 @@ void AnalisiSezione::ImpostaPianoDaAsse(double k) {
 }
 
 PUNTO_DOMINIO AnalisiSezione::PuntoLimite() {
+    PUNTO_DOMINIO p;
+    PuntoLimite(p);
+    return p;
+}
+
+void AnalisiSezione::PuntoLimite(PUNTO_DOMINIO& p) {
     if (!yLim) yLim.emplace();
     ImpostaPianoDaAsse(yLim->curvatura);
-    const cPoint3D C = ForzeCalcestruzzo();
+    // The bars first: they do not wait for the direction of the strain
+    // levels, which the polygons' strips need (a square root and a division
+    // away), so the processor can work on both at once.
     const cPoint3D S = ForzeArmature();
+    const cPoint3D C = ForzeCalcestruzzo();
     const cPoint3D F = ForzeFRP();
-    PUNTO_DOMINIO p;
     p.forze = cPoint3D(0.01 * (C.x + S.x + F.x), 0.01 * (C.y + S.y + F.y), C.z + S.z + F.z);
     p.dmax = yLim->dmax;
     p.curvatura = yLim->curvatura;
@@ -233,7 +241,7 @@ PUNTO_DOMINIO AnalisiSezione::PuntoLimite() {
     p.momentiPoligoni = cPointR(0.01 * C.x, 0.01 * C.y);
     p.momentiFerri = cPointR(0.01 * S.x, 0.01 * S.y);
     p.deformazione = deformazione;
-    return p;
+    p.vettori[0] = p.vettori[1] = cPoint3D();
 }
 
 void AnalisiSezione::SpostaAsse(cPointR A, cPointR B, double t, int o) {
@@ -277,7 +285,7 @@ PUNTO_DOMINIO AnalisiSezione::CercaAsse(double N, cPointR A, cPointR B, int o, i
         const double t = wLo * lo + wHi * hi;
         SpostaAsse(A, B, t, o);
         CalcolaYLim();
-        p = PuntoLimite();
+        PuntoLimite(p);
         const double r = std::fabs(p.forze.z - N);
         if (r < tolleranza) break;
         if (!std::isfinite(r) || it >= kPassiMassimi) {
@@ -305,7 +313,7 @@ PUNTO_DOMINIO AnalisiSezione::CercaAsse(double N, cPointR A, cPointR B, int o, i
     if (ok == 0 && migliore < 100 * tolleranza) {
         SpostaAsse(A, B, tMigliore, o);
         CalcolaYLim();
-        p = PuntoLimite();
+        PuntoLimite(p);
         ok = 1;
     }
     if (ok == 1) p.forze.z = N;

@@ -45,6 +45,15 @@ void cStrisceDirezione::Prepara(const cPointR* v, int n, cPointR normale) {
             F.m2 += segno * 0.5 * ds * ds;
         }
     }
+    // Four cells per level: mostly none or one level inside a cell.
+    const size_t celle = 4 * m;
+    scalaCaselle_ = m > 1 ? static_cast<double>(celle) / (livelli_.back() - livelli_.front()) : 0.0;
+    caselle_.assign(celle + 1, 0);
+    for (size_t c = 0, j = 0; c <= celle && m > 1; ++c) {
+        const double inizio = livelli_.front() + static_cast<double>(c) / scalaCaselle_;
+        while (j + 2 < m && livelli_[j + 1] <= inizio) ++j;
+        caselle_[c] = j;
+    }
     cumulate_.assign(m * kTermini, 0.0);
     for (size_t k = m > 0 ? m - 1 : 0; k-- > 0;) {
         double* c = &cumulate_[k * kTermini];
@@ -58,4 +67,31 @@ bool cStrisceDirezione::PerDirezione(cPointR normale) const {
     // curvature differ in the last bits only; a line moved by that much moves
     // by far less than the last digit any result keeps.
     return std::fabs(normale.x - normale_.x) < 1e-14 && std::fabs(normale.y - normale_.y) < 1e-14;
+}
+
+const double* cStrisceDirezione::NuovaLinea(double h) const {
+    // The band of the line: at or above level j, below level j + 1. The
+    // planes of a sweep move their lines by little, mostly within the band
+    // of a line asked for before; else the band the table of positions
+    // gives, moved to the exact one by the levels themselves.
+    Linea& l = linee_[1 - recente_];
+    size_t j = 0;
+    if (InFascia(linee_[recente_], h)) {
+        j = linee_[recente_].fascia;
+    } else if (InFascia(l, h)) {
+        j = l.fascia;
+    } else {
+        const double q = (h - livelli_.front()) * scalaCaselle_;
+        j = caselle_[q < static_cast<double>(caselle_.size() - 1) ? static_cast<size_t>(q) : caselle_.size() - 1];
+        j += livelli_[j + 1] <= h ? 1 : 0;  // a cell holds a level, mostly, at most
+        while (livelli_[j + 1] <= h) ++j;
+        while (livelli_[j] > h) --j;
+    }
+    // Into the line not given last: the caller may still read that one.
+    l.fascia = j;
+    AggiungiFascia(j, livelli_[j + 1] - h, &cumulate_[(j + 1) * kTermini], l.m);
+    l.h = h;
+    l.nota = true;
+    recente_ = 1 - recente_;
+    return l.m;
 }

@@ -63,10 +63,18 @@ private:
     // Integrals of the part where w >= h (kTermini values, kept until the
     // second call after this one).
     const double* Sopra(double h) const;
+    // Sopra for a line strictly inside the levels and not one of the last
+    // two (out of line: the lines already known take the short way).
+    const double* NuovaLinea(double h) const;
 
     cPointR normale_{0, 0};
     std::vector<double> livelli_;   // the vertex levels, ascending and distinct
     std::vector<Fascia> fasce_;     // one per pair of consecutive levels
+    // The band at the start of each of equal cells of the levels' range
+    // (scalaCaselle_ cells per unit of w), for the lines far from those
+    // asked for before.
+    std::vector<size_t> caselle_;
+    double scalaCaselle_ = 0;
     std::vector<double> cumulate_;  // per level: the integrals of the part above it (kTermini each)
     std::vector<double> s_, w_;     // scratch of the preparation
     std::vector<int> livello_;
@@ -75,9 +83,13 @@ private:
     struct Linea {
         double h = 0;
         double m[kTermini] = {};
+        size_t fascia = 0;  // the band h lies in
         bool nota = false;
     };
     mutable Linea linee_[2];
+    bool InFascia(const Linea& l, double h) const {
+        return l.nota && livelli_[l.fascia] <= h && h < livelli_[l.fascia + 1];
+    }
     mutable int recente_ = 0;  // the one given last
     static constexpr double kZeri[kTermini] = {};
 };
@@ -115,22 +127,7 @@ inline const double* cStrisceDirezione::Sopra(double h) const {
     }
     if (!(h > livelli_.front())) return cumulate_.data();
     if (h >= livelli_.back()) return kZeri;
-    // The band of the line: at or above level j, below level j + 1. A
-    // search whose steps are selections rather than jumps: the lines of
-    // successive planes fall in no order a branch predictor could learn.
-    size_t j = 0;
-    for (size_t n = livelli_.size(); n > 1;) {
-        const size_t meta = n / 2;
-        j = livelli_[j + meta] <= h ? j + meta : j;
-        n -= meta;
-    }
-    // Into the line not given last: the caller may still read that one.
-    Linea& l = linee_[1 - recente_];
-    AggiungiFascia(j, livelli_[j + 1] - h, &cumulate_[(j + 1) * kTermini], l.m);
-    l.h = h;
-    l.nota = true;
-    recente_ = 1 - recente_;
-    return l.m;
+    return NuovaLinea(h);
 }
 
 inline void cStrisceDirezione::Striscia(double h1, double h2, bool tagliaSotto, bool tagliaSopra, Momenti& out) const {

@@ -124,6 +124,41 @@ TEST(ContornoDominio, ZeroStepsGiveThePureBendingPoints) {
     EXPECT_LT(snervamento[0].y, c[0].y);
 }
 
+// The domain reads the bars as they are when it is asked for: it leaves in
+// every bar with an area the stress of the last plane it tried (an excluded
+// bar or one without an area keeps its own), and a bar excluded between two
+// domains counts in the second as in a section built with it excluded.
+TEST(ContornoDominio, BarsAsTheyStandWhenTheDomainIsAskedFor) {
+    AnalisiSezione s = Palo60();
+    std::vector<FERRO>& barre = s.ferri[0].ferri;
+    barre[2].escluso = 1;
+    barre[5].area = 0;
+    for (FERRO& f : barre) f.tensione = 12345;
+    s.ContornoDominio(16);
+    // The last plane integrated again, bar by bar, the plain way.
+    AnalisiSezione r = s;
+    for (FERRO& f : r.ferri[0].ferri) f.tensione = 12345;
+    r.ForzeArmature();
+    for (size_t k = 0; k < barre.size(); ++k) EXPECT_EQ(barre[k].tensione, r.ferri[0].ferri[k].tensione) << k;
+    EXPECT_EQ(barre[2].tensione, 12345);
+    EXPECT_EQ(barre[5].tensione, 12345);
+    EXPECT_NE(barre[0].tensione, 12345);
+
+    barre[7].escluso = 1;
+    AnalisiSezione t = Palo60();
+    t.ferri[0].ferri[2].escluso = 1;
+    t.ferri[0].ferri[5].area = 0;
+    t.ferri[0].ferri[7].escluso = 1;
+    const std::vector<cPointR> a = s.ContornoDominio(16), b = t.ContornoDominio(16);
+    ASSERT_EQ(a.size(), b.size());
+    for (size_t k = 0; k < a.size(); ++k) {
+        EXPECT_EQ(a[k].x, b[k].x) << k;
+        EXPECT_EQ(a[k].y, b[k].y) << k;
+    }
+    // Without bar 7 the section is weaker in pure tension.
+    EXPECT_GT(a.front().x, Palo60().ContornoDominio(16).front().x);
+}
+
 TEST(cDominio, InsertsWhereTheRayCrossesAnEdge) {
     auto punto = [](double N, double M) {
         PUNTO_DOMINIO p;
