@@ -5,6 +5,8 @@
 // elements for the stress field.
 #include <memory>
 
+#include "compute/StressBulb.h"
+#include "compute/StressProfiles.h"
 #include "model/Project.h"
 #include "model/RawBlocks.h"
 
@@ -46,4 +48,18 @@ inline std::unique_ptr<Progetto> Progetto20() {
     p->datiProgetto.nFondazioni = 20;
     p->opzTensioni.nB = p->opzTensioni.nL = 10;
     return p;
+}
+
+// The bulb section X-X through the middle row of the footings (y = 6) over
+// the ranges of the stress views; false when the project gives none.
+inline bool SezioneBulboBench(const Progetto& p, SezioneBulbo& sez) {
+    StatoVisteTensioni st;
+    const bool ok = LimitiTensione(p, st);
+    sez.asse = 0;
+    sez.punto = cPointR(6, 6);
+    sez.s0 = st.LimitiVistaTensioni[0].x;
+    sez.s1 = st.LimitiVistaTensioni[0].y;
+    sez.zt = st.LimitiVistaTensioni[2].x;
+    sez.zb = st.LimitiVistaTensioni[2].y;
+    return ok;
 }

@@ -27,15 +27,8 @@ std::unique_ptr<Progetto> Progetto20Bulbo() {
 // Arg: threads (0 = one per core).
 void BM_BulboTensioni(benchmark::State& state) {
     auto p = Progetto20Bulbo();
-    StatoVisteTensioni st;
-    LimitiTensione(*p, st);
     SezioneBulbo sez;
-    sez.asse = 0;
-    sez.punto = cPointR(6, 6);
-    sez.s0 = st.LimitiVistaTensioni[0].x;
-    sez.s1 = st.LimitiVistaTensioni[0].y;
-    sez.zt = st.LimitiVistaTensioni[2].x;
-    sez.zb = st.LimitiVistaTensioni[2].y;
+    SezioneBulboBench(*p, sez);
     const int fili = static_cast<int>(state.range(0));
     GrigliaBulbo g;
     OPZBULBO opz = p->opzBulbo;
@@ -60,14 +53,8 @@ BENCHMARK(BM_BulboTensioni)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseR
 // The contour lines alone, for a new count of levels on the same grid.
 void BM_ContorniBulbo(benchmark::State& state) {
     auto p = Progetto20Bulbo();
-    StatoVisteTensioni st;
-    LimitiTensione(*p, st);
     SezioneBulbo sez;
-    sez.punto = cPointR(6, 6);
-    sez.s0 = st.LimitiVistaTensioni[0].x;
-    sez.s1 = st.LimitiVistaTensioni[0].y;
-    sez.zt = st.LimitiVistaTensioni[2].x;
-    sez.zb = st.LimitiVistaTensioni[2].y;
+    SezioneBulboBench(*p, sez);
     GrigliaBulbo g;
     OPZBULBO opz = p->opzBulbo;
     double limite = 1e10;

@@ -8,26 +8,10 @@
 
 #include "compute/AnalisiSezione.h"
 #include "compute/CircularBars.h"
-#include "model/Materials.h"
+
+#include "PaloBench.h"
 
 namespace {
-
-AnalisiSezione Palo60() {
-    MATERIALE m;
-    m.rck = 300;
-    m.tensioneSnervamento = 4500;
-    m.coeffOmogeneizzazione = 15;
-    m.moduloElastico = 300000;
-    m.gammaC = 1.5;
-    m.gammaS = 1.15;
-    m.rapportoCubCil = 0.83;
-    m.alphaCC = 0.85;
-    MATERIALE_SEZIONE s;
-    ImpostaMaterialeSezione(s, m, 0, nullptr, false);
-    AnalisiSezione a(60, s, nullptr);
-    a.SetFerriCirconferenza(12, 20, 8, 5);
-    return a;
-}
 
 // 1,000 loads spread over and around the domain: N from -2e5 to 6e5 kg, M
 // up to +-6e4 kg m (pure bending resistance 30,111 kg m).
@@ -40,34 +24,27 @@ std::vector<cPointR> Carichi() {
     return c;
 }
 
-void BM_ContornoDominio60(benchmark::State& state) {
-    AnalisiSezione s = Palo60();
+void Contorno(benchmark::State& state, int passi) {
+    AnalisiSezione s = SezionePalo60Bench();
     size_t n = 0;
     for (auto _ : state) {
-        const std::vector<cPointR> c = s.ContornoDominio(16);
+        const std::vector<cPointR> c = s.ContornoDominio(passi);
         n = c.size();
         benchmark::DoNotOptimize(c.data());
     }
     state.counters["punti"] = static_cast<double>(n);
 }
+
+void BM_ContornoDominio60(benchmark::State& state) { Contorno(state, 16); }
 BENCHMARK(BM_ContornoDominio60)->Unit(benchmark::kMicrosecond);
 
 // A fine domain: 94 steps per pass give 199 points;
 // the aim is 32 us on one core.
-void BM_ContornoDominio199(benchmark::State& state) {
-    AnalisiSezione s = Palo60();
-    size_t n = 0;
-    for (auto _ : state) {
-        const std::vector<cPointR> c = s.ContornoDominio(94);
-        n = c.size();
-        benchmark::DoNotOptimize(c.data());
-    }
-    state.counters["punti"] = static_cast<double>(n);
-}
+void BM_ContornoDominio199(benchmark::State& state) { Contorno(state, 94); }
 BENCHMARK(BM_ContornoDominio199)->Unit(benchmark::kMicrosecond);
 
 void BM_FattoreSicurezza1000(benchmark::State& state) {
-    AnalisiSezione s = Palo60();
+    AnalisiSezione s = SezionePalo60Bench();
     const std::vector<cPointR> c = s.ContornoDominio(16);
     const std::vector<cPointR> carichi = Carichi();
     const int modo = static_cast<int>(state.range(0));
@@ -83,7 +60,7 @@ BENCHMARK(BM_FattoreSicurezza1000)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond
 
 // The whole task: build the domain, then check the 1,000 loads.
 void BM_DominioEVerifica1000(benchmark::State& state) {
-    AnalisiSezione s = Palo60();
+    AnalisiSezione s = SezionePalo60Bench();
     const std::vector<cPointR> carichi = Carichi();
     int fuori = 0;
     for (auto _ : state) {

@@ -7,25 +7,10 @@
 #include <vector>
 
 #include "compute/AnalisiSezione.h"
-#include "model/Materials.h"
+
+#include "PaloBench.h"
 
 namespace {
-
-MATERIALE_SEZIONE Calcestruzzo() {
-    MATERIALE m;
-    m.rck = 300;
-    m.tensioneSnervamento = 4500;
-    m.coeffOmogeneizzazione = 15;
-    m.moduloElastico = 300000;
-    m.aggiuntivi[2] = 0.05;
-    m.gammaC = 1.5;
-    m.gammaS = 1.15;
-    m.rapportoCubCil = 0.83;
-    m.alphaCC = 0.85;
-    MATERIALE_SEZIONE s;
-    ImpostaMaterialeSezione(s, m, 0, nullptr, false);
-    return s;
-}
 
 // The domain points of 16 steps, as the domain construction visits them.
 std::vector<PUNTO_DOMINIO> Dominio(AnalisiSezione& s) {
@@ -68,8 +53,7 @@ std::vector<PUNTO_DOMINIO> Dominio(AnalisiSezione& s) {
 }
 
 void BM_DominioPalo60(benchmark::State& state) {
-    AnalisiSezione s(60, Calcestruzzo(), nullptr);
-    s.SetFerriCirconferenza(12, 20, 8, 5);
+    AnalisiSezione s = SezionePalo60Bench(0.05);
     size_t n = 0;
     for (auto _ : state) {
         std::vector<PUNTO_DOMINIO> p = Dominio(s);
@@ -81,8 +65,7 @@ void BM_DominioPalo60(benchmark::State& state) {
 BENCHMARK(BM_DominioPalo60)->Unit(benchmark::kMicrosecond);
 
 void BM_MomentoCurvaturaPalo60(benchmark::State& state) {
-    AnalisiSezione s(60, Calcestruzzo(), nullptr);
-    s.SetFerriCirconferenza(12, 20, 8, 5);
+    AnalisiSezione s = SezionePalo60Bench(0.05);
     size_t n = 0;
     for (auto _ : state) {
         std::vector<PUNTO_STATO_LIMITE> p = s.CurvaStatiLimite(cPoint3D(0, 0, 50000), cPoint3D(1, 0, 0), false);
@@ -94,8 +77,7 @@ void BM_MomentoCurvaturaPalo60(benchmark::State& state) {
 BENCHMARK(BM_MomentoCurvaturaPalo60)->Unit(benchmark::kMicrosecond);
 
 void BM_IntegrazionePiano(benchmark::State& state) {
-    AnalisiSezione s(60, Calcestruzzo(), nullptr);
-    s.SetFerriCirconferenza(12, 20, 8, 5);
+    AnalisiSezione s = SezionePalo60Bench(0.05);
     s.deformazione = cPoint3D(0.00002, 0.0001, 0.0004);
     for (auto _ : state) benchmark::DoNotOptimize(s.ForzeInterne());
 }

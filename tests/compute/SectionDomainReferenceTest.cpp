@@ -11,28 +11,13 @@
 
 #include "ReferenceSeries.h"
 #include "compute/AnalisiSezione.h"
-#include "model/Materials.h"
+
+// The pile the section benchmarks share.
+#include "../../bench/PaloBench.h"
 
 namespace {
 
 const std::string kFile = ZORQ_TEST_DATA "/section_domain_reference.txt";
-
-AnalisiSezione Palo60() {
-    MATERIALE m;
-    m.rck = 300;
-    m.tensioneSnervamento = 4500;
-    m.coeffOmogeneizzazione = 15;
-    m.moduloElastico = 300000;
-    m.gammaC = 1.5;
-    m.gammaS = 1.15;
-    m.rapportoCubCil = 0.83;
-    m.alphaCC = 0.85;
-    MATERIALE_SEZIONE s;
-    ImpostaMaterialeSezione(s, m, 0, nullptr, false);
-    AnalisiSezione a(60, s, nullptr);
-    a.SetFerriCirconferenza(12, 20, 8, 5);
-    return a;
-}
 
 riferimenti::Serie Contorno(const std::string& nome, const std::vector<cPointR>& c) {
     riferimenti::Serie s{nome, {}};
@@ -45,7 +30,7 @@ riferimenti::Serie Contorno(const std::string& nome, const std::vector<cPointR>&
 
 std::vector<riferimenti::Serie> Calcola() {
     std::vector<riferimenti::Serie> serie;
-    AnalisiSezione s = Palo60();
+    AnalisiSezione s = SezionePalo60Bench();
     serie.push_back(Contorno("dominio.16", s.ContornoDominio(16)));
     serie.push_back(Contorno("dominio.94", s.ContornoDominio(94)));
     serie.push_back(Contorno("dominio.aggiuntivo", s.ContornoDominio(16, 1.5e5, true)));

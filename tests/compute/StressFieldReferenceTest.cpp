@@ -26,15 +26,8 @@ const std::string kFile = ZORQ_TEST_DATA "/stress_field_reference.txt";
 void AggiungiBulbo(std::vector<riferimenti::Serie>& serie) {
     auto p = Progetto20();
     p->opzBulbo.Init();
-    StatoVisteTensioni st;
-    ASSERT_TRUE(LimitiTensione(*p, st));
     SezioneBulbo sez;
-    sez.asse = 0;
-    sez.punto = cPointR(6, 6);
-    sez.s0 = st.LimitiVistaTensioni[0].x;
-    sez.s1 = st.LimitiVistaTensioni[0].y;
-    sez.zt = st.LimitiVistaTensioni[2].x;
-    sez.zb = st.LimitiVistaTensioni[2].y;
+    ASSERT_TRUE(SezioneBulboBench(*p, sez));
     GrigliaBulbo g;
     OPZBULBO opz = p->opzBulbo;
     double limite = 1e10;
