@@ -15,7 +15,7 @@
 // of that width, the sum of s^2 / 2, quadratic. The integrals a strain plane
 // of this direction needs, those of w^k (k up to 3) and of s w^k (k up to
 // 2), are then integrals of polynomials in w: whole bands are summed once,
-// from the highest level down, and a trial plane costs a binary search and
+// from the highest level down, and a trial plane costs a band lookup and
 // the closed form over the part of one band above each line, instead of two
 // clips and the integration of the clipped outline. Summing from the top
 // keeps a small compressed zone (the planes' strain grows with w) a sum of
