@@ -16,6 +16,7 @@
 #include <optional>
 #include <vector>
 
+#include "compute/SectionBarBlock.h"
 #include "compute/SectionExtremes.h"
 #include "compute/SectionMaterial.h"
 #include "compute/SectionStrips.h"
@@ -429,28 +430,21 @@ private:
 
     // What every trial plane of one domain reads and nothing changes while
     // the domain is built: CostruisciDominio prepares it and drops it when
-    // done (costantiPronte_). The coefficients of each polygon's stress
-    // zones, and the bars of each set side by side, the excluded ones left
-    // out. (The bars point to where their stress goes: pointers, unlike
-    // above, as they serve only while the section builds its domain.)
+    // done (RilasciaCostantiDominio). The coefficients of each polygon's
+    // stress zones, and the bars of each set side by side, the excluded ones
+    // left out; their stresses reach the bars when the domain is done.
     struct ZonaPoligono {
         double c1 = 0, c2 = 0, s1 = 0, s2 = 0, pend = 0;  // CoefficientiZona
     };
     ZonaPoligono Zona(int i, int j) const;
-    struct BarraPronta {
-        double x = 0, y = 0, area = 0;
-        double* tensione = nullptr;  // of the bar; tensioneScartata_ for a bar without an area (|area| <= 1e-5)
-    };
-    double tensioneScartata_ = 0;
-    using BarreSet = std::vector<BarraPronta>;
+    double tensioneScartata_ = 0;  // where the stress of a bar without an area (|area| <= 1e-5) goes
     struct CostantiDominio {
         std::vector<size_t> inizioZone;  // polygon i: zone[inizioZone[i] .. inizioZone[i + 1])
         std::vector<ZonaPoligono> zone;
-        std::vector<BarreSet> barre;     // one per set
+        std::vector<cBarreAffiancate> barre;  // one per set
     };
     void PreparaCostantiDominio();
-    cPoint3D ForzeBarreLimite(const BarreSet& b, const cCaratteristiche& l, int& snervato, int& rotto,
-                              int& quasiUltimo);
+    void RilasciaCostantiDominio();
     CostantiDominio costanti_;
     bool costantiPronte_ = false;
 

@@ -109,9 +109,9 @@ void AnalisiSezione::CostruisciDominio(cDominio& dominio, double nAggiuntivo, bo
     // The zones and the bars stay as they are until the domain is done.
     PreparaCostantiDominio();
     struct Rilascia {
-        bool& pronte;
-        ~Rilascia() { pronte = false; }
-    } rilascia{costantiPronte_};
+        AnalisiSezione& sezione;
+        ~Rilascia() { sezione.RilasciaCostantiDominio(); }
+    } rilascia{*this};
     yLim.emplace();
     yLim->codice = 3;
     asse1 = A;

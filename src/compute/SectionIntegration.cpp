@@ -4,45 +4,13 @@
 #include <cmath>
 
 #include "compute/AnalisiSezione.h"
+#include "compute/SectionBarLaw.h"
 #include "core/Sinks.h"
 
 namespace {
 
-// The bilinear law of a set's bars (TensioneFerro without a cyclic law) as
-// the loop over the bars reads it: its constants once per set, and the
-// stress of a bar inline, with the very operations of TensioneFerro.
-struct LeggeBarre {
-    explicit LeggeBarre(const cCaratteristiche& l)
-        : Es(l.Es), elastico(std::fabs(l.eps_3)), rottura(std::fabs(l.eps_4) + 1e-7), fyd(-l.f_yt), Eh(l.Eh) {}
-    double Es;        // elastic modulus
-    double elastico;  // |eps_3|: the end of the elastic branch
-    double rottura;   // |eps_4| + 1e-7: beyond it the bar has failed
-    double fyd;       // -f_yt
-    double Eh;        // hardening modulus, used from 10 up
-
-    double Tensione(double eps) const {
-        const double ae = std::fabs(eps);
-        if (ae < elastico) return Es * eps;
-        if (ae > rottura) return 0.0;
-        return Snervata(eps, ae);
-    }
-    // Tensione, noting in snervato and rotto the branch the bar is on (ae =
-    // |eps|).
-    double Tensione(double eps, double ae, int& snervato, int& rotto) const {
-        if (ae < elastico) return Es * eps;
-        if (ae > rottura) {
-            rotto = 1;
-            return 0.0;
-        }
-        snervato = 1;
-        return Snervata(eps, ae);
-    }
-    // The yielded branch (ae = |eps|).
-    double Snervata(double eps, double ae) const {
-        const double s = Eh >= 10 ? fyd + Eh * (ae - elastico) : fyd;
-        return eps >= 0 ? s : -s;
-    }
-};
+// The bar law of a polygon's bars.
+LeggeBarre LeggeDelleBarre(const cCaratteristiche& l) { return LeggeBarre(l.Es, l.eps_3, l.eps_4, l.f_yt, l.Eh); }
 
 // One clipping pass: keeps the part of the outline where the strain is above
 // (sopra) or below the level. Strains travel with the vertices; a crossing
@@ -390,7 +358,7 @@ cPoint3D AnalisiSezione::ForzeFerri(const MATERIALE_SEZIONE& m, const cCaratteri
     const double quasiRotto = 0.75 * std::fabs(l.eps_4);
     // The bilinear law inline; a cyclic law through TensioneFerro.
     const bool bilineare = nonLin && !ciclica;
-    const LeggeBarre legge(l);
+    const LeggeBarre legge = LeggeDelleBarre(l);
     const bool incrudimento = l.Eh >= 10;
     if (bilineare && !rigidezze) {
         // The loop of every limit plane: the general one below without the
@@ -468,37 +436,6 @@ cPoint3D AnalisiSezione::ForzeFerri(const MATERIALE_SEZIONE& m, const cCaratteri
     return R;
 }
 
-cPoint3D AnalisiSezione::ForzeBarreLimite(const BarreSet& b, const cCaratteristiche& l, int& snervato, int& rotto,
-                                          int& quasiUltimo) {
-    // The loop of ForzeFerri for a limit plane, over the bars laid side by
-    // side: the same operations in the same order. A bar is near failure
-    // when the largest strain magnitude is (the comparison ignores a strain
-    // that is not a number, as the maximum does).
-    const cPoint3D piano = deformazione;
-    const double quasiRotto = 0.75 * std::fabs(l.eps_4);
-    const LeggeBarre legge(l);
-    cPoint3D R;
-    int sn = 0, ro = 0;
-    double aeMassima = -1;
-    for (const BarraPronta& f : b) {
-        const double x = f.x, y = f.y;
-        double eps = piano.x * x + piano.y * y + piano.z;  // Deformazione(x, y)
-        if (std::fabs(eps) < 1e-12) eps = 0.0;
-        const double ae = std::fabs(eps);
-        const double s = legge.Tensione(eps, ae, sn, ro);
-        aeMassima = std::max(aeMassima, ae);
-        *f.tensione = s;
-        const double F = s * f.area;
-        R.z += F;
-        R.x += F * x;
-        R.y += F * y;
-    }
-    snervato |= sn;
-    rotto |= ro;
-    quasiUltimo |= aeMassima >= quasiRotto;
-    return R;
-}
-
 void AnalisiSezione::PreparaCostantiDominio() {
     CostantiDominio& c = costanti_;
     c.inizioZone.assign(1, 0);
@@ -509,21 +446,34 @@ void AnalisiSezione::PreparaCostantiDominio() {
     }
     c.barre.resize(ferri.size());
     for (size_t j = 0; j < ferri.size(); ++j) {
-        BarreSet& b = c.barre[j];
-        b.clear();
-        for (FERRO& f : ferri[j].ferri) {
+        cFerriSezione& set = ferri[j];
+        cBarreAffiancate& b = c.barre[j];
+        // A set outside the polygons is never integrated (see ForzeArmature).
+        const cCaratteristiche* l = Legge(set.poligono);
+        b.Inizia(l ? LeggeDelleBarre(*l) : LeggeBarre(), l ? 0.75 * std::fabs(l->eps_4) : 0.0);
+        for (FERRO& f : set.ferri) {
             if (f.escluso != 0) continue;
             double* tensione = std::fabs(f.area) > 1e-5 ? &f.tensione : &tensioneScartata_;
-            b.push_back(BarraPronta{f.posizione.x, f.posizione.y, f.area, tensione});
+            b.Aggiungi(f.posizione.x, f.posizione.y, f.area, tensione);
         }
     }
     costantiPronte_ = true;
+}
+
+void AnalisiSezione::RilasciaCostantiDominio() {
+    if (!costantiPronte_) return;
+    // The bars keep the stresses of the domain's last plane, as a plane
+    // integrated on its own leaves them.
+    for (cBarreAffiancate& b : costanti_.barre) b.Scrivi();
+    costantiPronte_ = false;
 }
 
 cPoint3D AnalisiSezione::ForzeArmature(int* snervato, int* quasiUltimo, int* rotto) {
     cPoint3D tot;
     int sn = 0, qu = 0, ro = 0;
     const bool limite = costantiPronte_ && nonLineare == 1 && leggeCiclica != 1 && calcolaRigidezze != 1;
+    // The limit planes of a domain note the bars' branches only when asked.
+    const bool stati = snervato || quasiUltimo || rotto;
     for (size_t j = 0; j < ferri.size(); ++j) {
         cFerriSezione& set = ferri[j];
         if (set.poligono < 0 || set.poligono >= NumeroPoligoni()) {
@@ -532,8 +482,16 @@ cPoint3D AnalisiSezione::ForzeArmature(int* snervato, int* quasiUltimo, int* rot
         }
         cPoligonoSezione& p = poligoni[static_cast<size_t>(set.poligono)];
         int s = 0, r = 0, q = 0;
-        const cPoint3D R = limite ? ForzeBarreLimite(costanti_.barre[j], p.Legge(), s, r, q)
-                                  : ForzeFerri(p.materiale, p.Legge(), set, s, r, q);
+        cPoint3D R;
+        if (limite) {
+            R = stati ? costanti_.barre[j].Forze(deformazione.x, deformazione.y, deformazione.z, &s, &r, &q)
+                      : costanti_.barre[j].Forze(deformazione.x, deformazione.y, deformazione.z);
+        } else {
+            // A plane integrated the general way gives the bars newer
+            // stresses than those a domain keeps for them.
+            if (costantiPronte_) costanti_.barre[j].Dimentica();
+            R = ForzeFerri(p.materiale, p.Legge(), set, s, r, q);
+        }
         p.risultati[1] = R;
         tot += R;
         sn |= s;

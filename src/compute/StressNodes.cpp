@@ -4,18 +4,7 @@
 #include <numbers>
 #include <utility>
 
-// The node loops compiled for AVX-512 (eight lanes a vector), AVX2 (four) and
-// the baseline x86-64 (two), the processor choosing at run time (GCC and
-// Clang on x86-64); elsewhere the one portable build. Every build does the
-// same operations per lane, so all give the same bits.
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__)) && defined(__has_attribute)
-#if __has_attribute(target_clones) && !defined(__APPLE__)
-#define ZORQ_VETTORIALE __attribute__((target_clones("avx512f", "avx2", "default")))
-#endif
-#endif
-#ifndef ZORQ_VETTORIALE
-#define ZORQ_VETTORIALE
-#endif
+#include "compute/VectorBuilds.h"
 
 namespace {
 
