@@ -320,15 +320,19 @@ private:
     void CalcolaProprieta();
     void AggiungiStriscia(const IntegraliArea& I, double k0, double k1, double k2, cPoint3D& R) const;
     // Adds to R the forces of the stress k0 + k1 eps + k2 eps^2 over the part
-    // of polygon i where level1 <= strain <= level2: from the strips of the
-    // direction when it has them, else clipped and integrated, I then
-    // holding the integrals of the part (the stiffness needs them, and it
-    // never uses the strips). False when nothing is left.
+    // of polygon i where level1 <= strain <= level2, clipped and integrated
+    // (a plane without strips), I then holding the integrals of the part
+    // (the stiffness needs them). False when nothing is left.
     bool ForzeStriscia(int i, double livello1, double livello2, double k0, double k1, double k2, cPoint3D& R,
                        IntegraliArea& I);
-    // ForzeStriscia by clipping the outline (a plane without strips).
     bool ForzeStrisciaTagliata(int i, double livello1, double livello2, double k0, double k1, double k2, cPoint3D& R,
                                IntegraliArea& I);
+    // Adds to R the forces of a stress zone of polygon i (at least three
+    // vertices, its extreme vertex strains emin and emax) from the strips of
+    // the plane's direction (trazione: a zone in tension, any but the first).
+    struct ZonaPoligono;
+    void ForzeZona(int i, const cStrisceDirezione& strisce, double emin, double emax, const ZonaPoligono& z,
+                   bool trazione, cPoint3D& R) const;
     void AggiungiMomenti(const cStrisceDirezione& strisce, const cStrisceDirezione::Momenti& M, double k0,
                          double k1, double k2, cPoint3D& R) const;
 
@@ -424,8 +428,7 @@ private:
     double gradientePiano_ = 0;   // strain per cm along it; 0: no strips for this plane
     double inversoGradiente_ = 0;
     const cStrisceDirezione* Strisce(int i) const;
-    const cStrisceDirezione* strisceCorrenti_ = nullptr;  // of the polygon being integrated
-    double eminPoligono_ = 0, emaxPoligono_ = 0;          // its extreme vertex strains
+    double eminPoligono_ = 0, emaxPoligono_ = 0;  // the extreme vertex strains of the polygon being clipped
 
     // What every trial plane of one domain reads and nothing changes while
     // the domain is built: CostruisciDominio prepares it and drops it when
@@ -433,8 +436,13 @@ private:
     // zones, and the bars of each set side by side, the excluded ones left
     // out. (The bars point to where their stress goes: pointers, unlike
     // above, as they serve only while the section builds its domain.)
+    // A stress zone of a polygon (CoefficientiZona): the stress c1 e + c2 e^2
+    // between the strains p1 and p2 (0 and s1, or s1 and 0 for a zone in
+    // tension) and, under the non-linear laws, k0 + k1 e between q1 and q2
+    // (s1 and s2, or s2 and s1), k1 the slope of the plateau when it has one.
     struct ZonaPoligono {
-        double c1 = 0, c2 = 0, s1 = 0, s2 = 0, pend = 0;  // CoefficientiZona
+        double c1 = 0, c2 = 0, p1 = 0, p2 = 0;
+        double k0 = 0, k1 = 0, q1 = 0, q2 = 0;
     };
     ZonaPoligono Zona(int i, int j) const;
     struct BarraPronta {

@@ -141,7 +141,15 @@ double AnalisiSezione::CoefficientiZona(const MATERIALE_SEZIONE& m, const cCarat
 AnalisiSezione::ZonaPoligono AnalisiSezione::Zona(int i, int j) const {
     const cPoligonoSezione& p = poligoni[static_cast<size_t>(i)];
     ZonaPoligono z;
-    z.pend = CoefficientiZona(p.materiale, p.Legge(), j, z.c1, z.c2, z.s1, z.s2);
+    double s1 = 0, s2 = 0;
+    const double pend = CoefficientiZona(p.materiale, p.Legge(), j, z.c1, z.c2, s1, s2);
+    z.p1 = j == 0 ? 0.0 : s1;
+    z.p2 = j == 0 ? s1 : 0.0;
+    // A plateau sloping by 10 or less is taken flat.
+    z.k1 = std::fabs(pend) > 10 ? pend : 0.0;
+    z.k0 = (j == 0 ? p.Legge().f_c : p.Legge().f_yt) - z.k1 * s1;
+    z.q1 = j == 0 ? s1 : s2;
+    z.q2 = j == 0 ? s2 : s1;
     return z;
 }
 
@@ -169,8 +177,35 @@ inline void AnalisiSezione::AggiungiMomenti(const cStrisceDirezione& strisce, co
     R.z += N;
 }
 
-// Inline: every trial plane takes the strips (or the whole polygon) twice;
-// the clipping is out of line.
+void AnalisiSezione::ForzeZona(int i, const cStrisceDirezione& strisce, double emin, double emax,
+                               const ZonaPoligono& z, bool trazione, cPoint3D& R) const {
+    // The lines at the strains 0, s1 and s2 (eps = g (n . p) + c), each
+    // found once: the zone's two parts meet at s1.
+    const double c = deformazione.z;
+    double m[3][cStrisceDirezione::kTermini];
+    const double* linee[3] = {};
+    auto Sopra = [&](int k, double l) __attribute__((always_inline)) {
+        if (!linee[k]) linee[k] = strisce.Sopra((l - c) * inversoGradiente_, k, m[k]);
+        return linee[k];
+    };
+    // The part where l1 <= strain <= l2 (lines a and b) of the stress k0 +
+    // k1 e + k2 e^2 (inlined in full: each call has its own constants).
+    auto Parte = [&](double l1, int a, double l2, int b, double k0, double k1, double k2) __attribute__((always_inline)) {
+        if (emax < l1 || emin > l2) return;
+        if (emin >= l1 && emax <= l2) {
+            AggiungiStriscia(integraliPoligoni[static_cast<size_t>(i)], k0, k1, k2, R);
+            return;
+        }
+        cStrisceDirezione::Momenti M;
+        M.Differenza(emin < l1 ? Sopra(a, l1) : strisce.Tutto(), emax > l2 ? Sopra(b, l2) : cStrisceDirezione::kZeri);
+        AggiungiMomenti(strisce, M, k0, k1, k2, R);
+    };
+    Parte(z.p1, trazione ? 1 : 0, z.p2, trazione ? 0 : 1, 0.0, z.c1, z.c2);
+    if (nonLineare == 1) Parte(z.q1, trazione ? 2 : 1, z.q2, trazione ? 1 : 2, z.k0, z.k1, 0.0);
+}
+
+// Inline: a plane without strips takes the whole polygon, mostly, or clips
+// it out of line.
 inline bool AnalisiSezione::ForzeStriscia(int i, double l1, double l2, double k0, double k1, double k2, cPoint3D& R,
                                           IntegraliArea& I) {
     const size_t n = poligoni[static_cast<size_t>(i)].vertici.size();
@@ -179,14 +214,6 @@ inline bool AnalisiSezione::ForzeStriscia(int i, double l1, double l2, double k0
     if (emin >= l1 && emax <= l2) {
         I = integraliPoligoni[static_cast<size_t>(i)];
         AggiungiStriscia(I, k0, k1, k2, R);
-        return true;
-    }
-    if (const cStrisceDirezione* strisce = strisceCorrenti_) {
-        // Strain levels to lines: eps = g (n . p) + c.
-        const double c = deformazione.z;
-        cStrisceDirezione::Momenti M;
-        strisce->Striscia((l1 - c) * inversoGradiente_, (l2 - c) * inversoGradiente_, emin < l1, emax > l2, M);
-        AggiungiMomenti(*strisce, M, k0, k1, k2, R);
         return true;
     }
     return ForzeStrisciaTagliata(i, l1, l2, k0, k1, k2, R, I);
@@ -296,54 +323,50 @@ cPoint3D AnalisiSezione::ForzeCalcestruzzo() {
     }
     for (int i = 0; i < NumeroPoligoni(); ++i) {
         const cPoligonoSezione& p = poligoni[static_cast<size_t>(i)];
-        strisceCorrenti_ = Strisce(i);
-        if (strisceCorrenti_ != nullptr) {
-            // The extreme vertex strains are those of the extreme levels.
-            auto snap = [](double e) { return std::fabs(e) < 1e-12 ? 0.0 : e; };
-            eminPoligono_ = snap(gradientePiano_ * strisceCorrenti_->Minimo() + deformazione.z);
-            emaxPoligono_ = snap(gradientePiano_ * strisceCorrenti_->Massimo() + deformazione.z);
-        } else {
-            // The buffers of the clipping.
-            const size_t n = p.vertici.size();
-            if (buf1.size() < 2 * n + 2) {
-                buf1.resize(2 * n + 2);
-                buf2.resize(4 * n + 4);
-                eps2.resize(2 * n + 2);
-            }
-            if (eps1.size() < 5 * n + 5) eps1.resize(5 * n + 5);
-            eminPoligono_ = 1e300;
-            emaxPoligono_ = -1e300;
-            for (size_t k = 0; k < n; ++k) {
-                eps1[k] = Deformazione(p.vertici[k].x, p.vertici[k].y);
-                eminPoligono_ = std::min(eminPoligono_, eps1[k]);
-                emaxPoligono_ = std::max(emaxPoligono_, eps1[k]);
-            }
-        }
-
         const size_t zona0 = costantiPronte_ ? costanti_.inizioZone[static_cast<size_t>(i)] : 0;
         const int zone = costantiPronte_ ? static_cast<int>(costanti_.inizioZone[static_cast<size_t>(i) + 1] - zona0)
                                          : NumeroZone(i);
+        auto zona = [&](int j) {
+            return costantiPronte_ ? costanti_.zone[zona0 + static_cast<size_t>(j)] : Zona(i, j);
+        };
+        if (const cStrisceDirezione* strisce = Strisce(i)) {
+            if (p.vertici.size() < 3) continue;
+            // The extreme vertex strains are those of the extreme levels.
+            auto snap = [](double e) { return std::fabs(e) < 1e-12 ? 0.0 : e; };
+            const double emin = snap(gradientePiano_ * strisce->Minimo() + deformazione.z);
+            const double emax = snap(gradientePiano_ * strisce->Massimo() + deformazione.z);
+            for (int j = 0; j < zone; ++j) ForzeZona(i, *strisce, emin, emax, zona(j), j > 0, R);
+            continue;
+        }
+        // The buffers of the clipping.
+        const size_t n = p.vertici.size();
+        if (buf1.size() < 2 * n + 2) {
+            buf1.resize(2 * n + 2);
+            buf2.resize(4 * n + 4);
+            eps2.resize(2 * n + 2);
+        }
+        if (eps1.size() < 5 * n + 5) eps1.resize(5 * n + 5);
+        eminPoligono_ = 1e300;
+        emaxPoligono_ = -1e300;
+        for (size_t k = 0; k < n; ++k) {
+            eps1[k] = Deformazione(p.vertici[k].x, p.vertici[k].y);
+            eminPoligono_ = std::min(eminPoligono_, eps1[k]);
+            emaxPoligono_ = std::max(emaxPoligono_, eps1[k]);
+        }
         for (int j = 0; j < zone; ++j) {
-            const ZonaPoligono z = costantiPronte_ ? costanti_.zone[zona0 + static_cast<size_t>(j)] : Zona(i, j);
-            const double c1 = z.c1, c2 = z.c2, s1 = z.s1, s2 = z.s2, pend = z.pend;
+            const ZonaPoligono z = zona(j);
             IntegraliArea I;
-            if (ForzeStriscia(i, j == 0 ? 0.0 : s1, j == 0 ? s1 : 0.0, 0.0, c1, c2, R, I) && calcolaRigidezze == 1 &&
-                I.A > 0) {
-                AccumulaRigidezza(c1 * I.A, c1 * I.x, c1 * I.y, c1 * I.xx, c1 * I.yy, c1 * I.xy);
+            if (ForzeStriscia(i, z.p1, z.p2, 0.0, z.c1, z.c2, R, I) && calcolaRigidezze == 1 && I.A > 0) {
+                AccumulaRigidezza(z.c1 * I.A, z.c1 * I.x, z.c1 * I.y, z.c1 * I.xx, z.c1 * I.yy, z.c1 * I.xy);
                 accumulatoriVuoti = 0;
             }
             if (nonLineare != 1) continue;
-            const bool conPendenza = std::fabs(pend) > 10;
-            const double f0 = j == 0 ? p.Legge().f_c : p.Legge().f_yt;
-            const double k1 = conPendenza ? pend : 0.0;
-            if (ForzeStriscia(i, j == 0 ? s1 : s2, j == 0 ? s2 : s1, f0 - k1 * s1, k1, 0.0, R, I) &&
-                calcolaRigidezze == 1 && conPendenza) {
-                AccumulaRigidezza(pend * I.A, pend * I.x, pend * I.y, pend * I.xx, pend * I.yy, pend * I.xy);
+            if (ForzeStriscia(i, z.q1, z.q2, z.k0, z.k1, 0.0, R, I) && calcolaRigidezze == 1 && z.k1 != 0.0) {
+                AccumulaRigidezza(z.k1 * I.A, z.k1 * I.x, z.k1 * I.y, z.k1 * I.xx, z.k1 * I.yy, z.k1 * I.xy);
                 accumulatoriVuoti = 0;
             }
         }
     }
-    strisceCorrenti_ = nullptr;
     return R;
 }
 

@@ -59,7 +59,7 @@ void cStrisceDirezione::Prepara(const cPointR* v, int n, cPointR normale) {
         double* c = &cumulate_[k * kTermini];
         AggiungiFascia(k, livelli_[k + 1] - livelli_[k], c + kTermini, c);
     }
-    linee_[0].nota = linee_[1].nota = false;
+    std::fill(std::begin(tracce_), std::end(tracce_), size_t{0});
 }
 
 bool cStrisceDirezione::PerDirezione(cPointR normale) const {
@@ -69,29 +69,13 @@ bool cStrisceDirezione::PerDirezione(cPointR normale) const {
     return std::fabs(normale.x - normale_.x) < 1e-14 && std::fabs(normale.y - normale_.y) < 1e-14;
 }
 
-const double* cStrisceDirezione::NuovaLinea(double h) const {
-    // The band of the line: at or above level j, below level j + 1. The
-    // planes of a sweep move their lines by little, mostly within the band
-    // of a line asked for before; else the band the table of positions
-    // gives, moved to the exact one by the levels themselves.
-    Linea& l = linee_[1 - recente_];
-    size_t j = 0;
-    if (InFascia(linee_[recente_], h)) {
-        j = linee_[recente_].fascia;
-    } else if (InFascia(l, h)) {
-        j = l.fascia;
-    } else {
-        const double q = (h - livelli_.front()) * scalaCaselle_;
-        j = caselle_[q < static_cast<double>(caselle_.size() - 1) ? static_cast<size_t>(q) : caselle_.size() - 1];
-        j += livelli_[j + 1] <= h ? 1 : 0;  // a cell holds a level, mostly, at most
-        while (livelli_[j + 1] <= h) ++j;
-        while (livelli_[j] > h) --j;
-    }
-    // Into the line not given last: the caller may still read that one.
-    l.fascia = j;
-    AggiungiFascia(j, livelli_[j + 1] - h, &cumulate_[(j + 1) * kTermini], l.m);
-    l.h = h;
-    l.nota = true;
-    recente_ = 1 - recente_;
-    return l.m;
+size_t cStrisceDirezione::CercaFascia(double h) const {
+    // The band the table of positions gives, moved to the exact one by the
+    // levels themselves: at or above level j, below level j + 1.
+    const double q = (h - livelli_.front()) * scalaCaselle_;
+    size_t j = caselle_[q < static_cast<double>(caselle_.size() - 1) ? static_cast<size_t>(q) : caselle_.size() - 1];
+    j += livelli_[j + 1] <= h ? 1 : 0;  // a cell holds a level, mostly, at most
+    while (livelli_[j + 1] <= h) ++j;
+    while (livelli_[j] > h) --j;
+    return j;
 }

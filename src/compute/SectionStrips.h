@@ -31,7 +31,15 @@ public:
     struct Momenti {
         double w[4] = {};  // int w^k dA, k = 0..3 (w[0]: the signed area)
         double s[3] = {};  // int s w^k dA, k = 0..2
+        // The part between two lines: the integrals above the lower one less
+        // those above the upper one (as Sopra gives them).
+        void Differenza(const double* sotto, const double* sopra) {
+            for (int k = 0; k < 4; ++k) w[k] = sotto[k] - sopra[k];
+            for (int k = 0; k < 3; ++k) s[k] = sotto[4 + k] - sopra[4 + k];
+        }
     };
+    static constexpr int kTermini = 7;  // the integrals of Momenti, in its order
+    static constexpr double kZeri[kTermini] = {};  // those of nothing
 
     // Prepares the polygon (n vertices) for lines normal to the unit vector n.
     void Prepara(const cPointR* v, int n, cPointR normale);
@@ -50,8 +58,16 @@ public:
     // below h2 (that side needs no cut).
     void Striscia(double h1, double h2, bool tagliaSotto, bool tagliaSopra, Momenti& out) const;
 
+    // The integrals of the part where w >= h, in the order of Momenti:
+    // computed into m, or those of the whole
+    // polygon or of nothing for a line below or above it. traccia (0 .. 2)
+    // tells which of a plane's lines this is: the same line of successive
+    // planes mostly lies in the band it lay in before.
+    const double* Sopra(double h, int traccia, double* m) const;
+    // The integrals of the whole polygon.
+    const double* Tutto() const { return cumulate_.data(); }
+
 private:
-    static constexpr int kTermini = 7;  // w^0 .. w^3, s w^0 .. s w^2
     // Per band, from level j to level j + 1, with d = level (j + 1) - w the
     // depth below its upper level: the width l0 + l1 d and its first moment
     // m0 + m1 d + m2 d^2.
@@ -60,43 +76,28 @@ private:
     };
     // m = c + the integrals of band j from its upper level down to depth d.
     void AggiungiFascia(size_t j, double d, const double* c, double* m) const;
-    // Integrals of the part where w >= h (kTermini values, kept until the
-    // second call after this one).
-    const double* Sopra(double h) const;
-    // Sopra for a line strictly inside the levels and not one of the last
-    // two (out of line: the lines already known take the short way).
-    const double* NuovaLinea(double h) const;
+    // The band of a line strictly inside the levels (out of line: the lines
+    // of a sweep mostly stay in the band they lay in before).
+    size_t CercaFascia(double h) const;
 
     cPointR normale_{0, 0};
     std::vector<double> livelli_;   // the vertex levels, ascending and distinct
     std::vector<Fascia> fasce_;     // one per pair of consecutive levels
     // The band at the start of each of equal cells of the levels' range
-    // (scalaCaselle_ cells per unit of w), for the lines far from those
-    // asked for before.
+    // (scalaCaselle_ cells per unit of w), for a line that left the band it
+    // lay in before.
     std::vector<size_t> caselle_;
     double scalaCaselle_ = 0;
     std::vector<double> cumulate_;  // per level: the integrals of the part above it (kTermini each)
     std::vector<double> s_, w_;     // scratch of the preparation
     std::vector<int> livello_;
-    // The last two lines asked for: the strips of one plane share their
-    // levels, and a strip reads two lines at once.
-    struct Linea {
-        double h = 0;
-        double m[kTermini] = {};
-        size_t fascia = 0;  // the band h lies in
-        bool nota = false;
-    };
-    mutable Linea linee_[2];
-    bool InFascia(const Linea& l, double h) const {
-        return l.nota && livelli_[l.fascia] <= h && h < livelli_[l.fascia + 1];
-    }
-    mutable int recente_ = 0;  // the one given last
-    static constexpr double kZeri[kTermini] = {};
+    // The band each of a plane's lines lay in last.
+    mutable size_t tracce_[3] = {};
 };
 
 // The work of every trial plane, inline.
 
-inline void cStrisceDirezione::AggiungiFascia(size_t j, double d, const double* c, double* m) const {
+inline __attribute__((always_inline)) void cStrisceDirezione::AggiungiFascia(size_t j, double d, const double* c, double* m) const {
     const Fascia& F = fasce_[j];
     // T_k = int_0^d t^k dt.
     const double d2 = d * d, d3 = d2 * d, d4 = d3 * d;
@@ -118,21 +119,18 @@ inline void cStrisceDirezione::AggiungiFascia(size_t j, double d, const double* 
     m[6] = c[6] + (u * (u * M0 - 2 * M1) + M2);
 }
 
-inline const double* cStrisceDirezione::Sopra(double h) const {
-    for (int k : {recente_, 1 - recente_}) {
-        if (linee_[k].nota && linee_[k].h == h) {
-            recente_ = k;
-            return linee_[k].m;
-        }
-    }
+inline __attribute__((always_inline)) const double* cStrisceDirezione::Sopra(double h, int traccia, double* m) const {
     if (!(h > livelli_.front())) return cumulate_.data();
     if (h >= livelli_.back()) return kZeri;
-    return NuovaLinea(h);
+    size_t& j = tracce_[traccia];
+    if (!(livelli_[j] <= h && h < livelli_[j + 1])) j = CercaFascia(h);
+    AggiungiFascia(j, livelli_[j + 1] - h, &cumulate_[(j + 1) * kTermini], m);
+    return m;
 }
 
 inline void cStrisceDirezione::Striscia(double h1, double h2, bool tagliaSotto, bool tagliaSopra, Momenti& out) const {
-    const double* sotto = tagliaSotto ? Sopra(h1) : cumulate_.data();
-    const double* sopra = tagliaSopra ? Sopra(h2) : kZeri;
-    for (int k = 0; k < 4; ++k) out.w[k] = sotto[k] - sopra[k];
-    for (int k = 0; k < 3; ++k) out.s[k] = sotto[4 + k] - sopra[4 + k];
+    double a[kTermini], b[kTermini];
+    const double* sotto = tagliaSotto ? Sopra(h1, 0, a) : cumulate_.data();
+    const double* sopra = tagliaSopra ? Sopra(h2, 1, b) : kZeri;
+    out.Differenza(sotto, sopra);
 }
