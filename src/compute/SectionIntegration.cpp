@@ -154,27 +154,29 @@ AnalisiSezione::ZonaPoligono AnalisiSezione::Zona(int i, int j) const {
 }
 
 inline void AnalisiSezione::AggiungiMomenti(const cStrisceDirezione& strisce, const cStrisceDirezione::Momenti& M,
-                                     double k0, double k1, double k2, cPoint3D& R) const {
+                                            double k0, double k1, double k2, cPoint3D& R) const {
     // The stress k0 + k1 e + k2 e^2 with e = g w + c in the frame (s, w) of
-    // the strips: its integrals against 1, w and s, then turned back to x
-    // and y.
+    // the strips: its integrals against 1 and s side by side, and against
+    // w, then turned back to x and y.
     const double g = gradientePiano_, c = deformazione.z;
-    double N = k0 * M.w[0], Nw = k0 * M.w[1], Ns = k0 * M.s[0];
+    const Coppia P0 = M.ws[0], P1 = M.ws[1], P2 = M.ws[2];
+    const double w1 = P1[0], w2 = P2[0], w3 = M.w3;
+    Coppia N = k0 * P0;
+    double Nw = k0 * w1;
     if (k1 != 0.0) {
-        N += k1 * (g * M.w[1] + c * M.w[0]);
-        Nw += k1 * (g * M.w[2] + c * M.w[1]);
-        Ns += k1 * (g * M.s[1] + c * M.s[0]);
+        N += k1 * (g * P1 + c * P0);
+        Nw += k1 * (g * w2 + c * w1);
     }
     if (k2 != 0.0) {
         const double gg = g * g, gc = 2 * g * c, cc = c * c;
-        N += k2 * (gg * M.w[2] + gc * M.w[1] + cc * M.w[0]);
-        Nw += k2 * (gg * M.w[3] + gc * M.w[2] + cc * M.w[1]);
-        Ns += k2 * (gg * M.s[2] + gc * M.s[1] + cc * M.s[0]);
+        N += k2 * (gg * P2 + gc * P1 + cc * P0);
+        Nw += k2 * (gg * w3 + gc * w2 + cc * w1);
     }
+    const double Ns = N[1];
     const cPointR n = strisce.Normale(), t = strisce.Tangente();
     R.x += t.x * Ns + n.x * Nw;
     R.y += t.y * Ns + n.y * Nw;
-    R.z += N;
+    R.z += N[0];
 }
 
 void AnalisiSezione::ForzeZona(int i, const cStrisceDirezione& strisce, double emin, double emax,
@@ -182,11 +184,11 @@ void AnalisiSezione::ForzeZona(int i, const cStrisceDirezione& strisce, double e
     // The lines at the strains 0, s1 and s2 (eps = g (n . p) + c), each
     // found once: the zone's two parts meet at s1.
     const double c = deformazione.z;
-    double m[3][cStrisceDirezione::kTermini];
-    const double* linee[3] = {};
-    auto Sopra = [&](int k, double l) __attribute__((always_inline)) {
-        if (!linee[k]) linee[k] = strisce.Sopra((l - c) * inversoGradiente_, k, m[k]);
-        return linee[k];
+    cStrisceDirezione::Momenti m[3];
+    const cStrisceDirezione::Momenti* linee[3] = {};
+    auto Sopra = [&](int k, double l) __attribute__((always_inline)) -> const cStrisceDirezione::Momenti& {
+        if (!linee[k]) linee[k] = &strisce.Sopra((l - c) * inversoGradiente_, k, m[k]);
+        return *linee[k];
     };
     // The part where l1 <= strain <= l2 (lines a and b) of the stress k0 +
     // k1 e + k2 e^2 (inlined in full: each call has its own constants).
@@ -197,7 +199,7 @@ void AnalisiSezione::ForzeZona(int i, const cStrisceDirezione& strisce, double e
             return;
         }
         cStrisceDirezione::Momenti M;
-        M.Differenza(emin < l1 ? Sopra(a, l1) : strisce.Tutto(), emax > l2 ? Sopra(b, l2) : cStrisceDirezione::kZeri);
+        M.Differenza(emin < l1 ? Sopra(a, l1) : strisce.Tutto(), emax > l2 ? Sopra(b, l2) : cStrisceDirezione::kNulla);
         AggiungiMomenti(strisce, M, k0, k1, k2, R);
     };
     Parte(z.p1, trazione ? 1 : 0, z.p2, trazione ? 0 : 1, 0.0, z.c1, z.c2);

@@ -38,11 +38,11 @@ void cStrisceDirezione::Prepara(const cPointR* v, int n, cPointR normale) {
             const double s0 = f + 1 == livello_[b] ? s_[b] : s_[b] - q * (w_[b] - livelli_[k + 1]);
             const double ds = -q;
             Fascia& F = fasce_[k];
-            F.l0 += segno * s0;
-            F.l1 += segno * ds;
-            F.m0 += segno * 0.5 * s0 * s0;
-            F.m1 += segno * s0 * ds;
-            F.m2 += segno * 0.5 * ds * ds;
+            F.a[0] += segno * s0;
+            F.b[0] += segno * ds;
+            F.a[1] += segno * 0.5 * s0 * s0;
+            F.b[1] += segno * s0 * ds;
+            F.c[1] += segno * 0.5 * ds * ds;
         }
     }
     // Four cells per level: mostly none or one level inside a cell.
@@ -54,13 +54,13 @@ void cStrisceDirezione::Prepara(const cPointR* v, int n, cPointR normale) {
         while (j + 2 < m && livelli_[j + 1] <= inizio) ++j;
         caselle_[c] = j;
     }
-    cumulate_.assign(m * kTermini, 0.0);
-    for (size_t k = m > 0 ? m - 1 : 0; k-- > 0;) {
-        double* c = &cumulate_[k * kTermini];
-        AggiungiFascia(k, livelli_[k + 1] - livelli_[k], c + kTermini, c);
-    }
+    cumulate_.assign(m, Momenti{});  // zeros
+    for (size_t k = m > 0 ? m - 1 : 0; k-- > 0;)
+        AggiungiFascia(k, livelli_[k + 1] - livelli_[k], cumulate_[k + 1], cumulate_[k]);
     std::fill(std::begin(tracce_), std::end(tracce_), size_t{0});
 }
+
+const cStrisceDirezione::Momenti cStrisceDirezione::kNulla{};
 
 bool cStrisceDirezione::PerDirezione(cPointR normale) const {
     // Two normals of one direction computed from planes of different

@@ -40,7 +40,7 @@ std::vector<double> Ruotati(double A, const IntegraliPoligono& I, cPointR n) {
 }
 
 std::vector<double> Valori(const cStrisceDirezione::Momenti& M) {
-    return {M.w[0], M.w[1], M.w[2], M.w[3], M.s[0], M.s[1], M.s[2]};
+    return {M.W(0), M.W(1), M.W(2), M.W(3), M.S(0), M.S(1), M.S(2)};
 }
 
 }  // namespace
@@ -80,7 +80,7 @@ TEST(SectionStrips, EveryStripEqualsTheClippedPolygonIntegrated) {
                     s.Striscia(lo, hi, false, false, tutto);
                     // Each integral to a part in 1e13 of its size over the
                     // whole polygon (|w| and |s| bound by the polygon's reach).
-                    const double area = std::fabs(tutto.w[0]);
+                    const double area = std::fabs(tutto.W(0));
                     double raggio = 1;
                     for (const cPointR& p : v) raggio = std::max(raggio, p.Length());
                     const int potenza[] = {0, 1, 2, 3, 1, 2, 3};
