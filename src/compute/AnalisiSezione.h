@@ -327,12 +327,11 @@ private:
                        IntegraliArea& I);
     bool ForzeStrisciaTagliata(int i, double livello1, double livello2, double k0, double k1, double k2, cPoint3D& R,
                                IntegraliArea& I);
-    // Adds to R the forces of a stress zone of polygon i (at least three
-    // vertices, its extreme vertex strains emin and emax) from the strips of
-    // the plane's direction (trazione: a zone in tension, any but the first).
-    struct ZonaPoligono;
-    void ForzeZona(int i, const cStrisceDirezione& strisce, double emin, double emax, const ZonaPoligono& z,
-                   bool trazione, cPoint3D& R) const;
+    // Adds to R the forces of polygon i: from the strips of the plane's
+    // direction, or clipped and integrated (with the tangent stiffness when
+    // it is asked for).
+    void ForzePoligonoStrisce(int i, const cStrisceDirezione& strisce, cPoint3D& R) const;
+    void ForzePoligonoTagliato(int i, cPoint3D& R);
     void AggiungiMomenti(const cStrisceDirezione& strisce, const cStrisceDirezione::Momenti& M, double k0,
                          double k1, double k2, cPoint3D& R) const;
 
@@ -427,7 +426,18 @@ private:
     cPointR normalePiano_{0, 0};  // unit normal of the strain levels of the current plane
     double gradientePiano_ = 0;   // strain per cm along it; 0: no strips for this plane
     double inversoGradiente_ = 0;
-    const cStrisceDirezione* Strisce(int i) const;
+    // The strips of polygon i for the current plane, or null. The planes of
+    // a sweep share their normal to the bit, mostly: the direction that
+    // served the last plane is tried first, inline.
+    const cStrisceDirezione* Strisce(int i) const {
+        if (gradientePiano_ == 0) return nullptr;
+        if (static_cast<size_t>(i) < strisce_.size()) {
+            const StrisceAsse& s = strisce_[static_cast<size_t>(i)];
+            if (s.ultima >= 0 && StessiBit(s.normaleUltima, normalePiano_)) return &s.direzioni[s.ultima];
+        }
+        return CercaStrisce(i);
+    }
+    const cStrisceDirezione* CercaStrisce(int i) const;
     double eminPoligono_ = 0, emaxPoligono_ = 0;  // the extreme vertex strains of the polygon being clipped
 
     // What every trial plane of one domain reads and nothing changes while
@@ -445,6 +455,17 @@ private:
         double k0 = 0, k1 = 0, q1 = 0, q2 = 0;
     };
     ZonaPoligono Zona(int i, int j) const;
+    // The number of zones of polygon i, and zone j: the prepared one, or
+    // computed into z.
+    int Zone(int i) const {
+        return costantiPronte_ ? static_cast<int>(costanti_.inizioZone[static_cast<size_t>(i) + 1] -
+                                                  costanti_.inizioZone[static_cast<size_t>(i)])
+                               : NumeroZone(i);
+    }
+    const ZonaPoligono& Zona(int i, int j, ZonaPoligono& z) const {
+        return costantiPronte_ ? costanti_.zone[costanti_.inizioZone[static_cast<size_t>(i)] + static_cast<size_t>(j)]
+                               : (z = Zona(i, j));
+    }
     struct BarraPronta {
         double x = 0, y = 0, area = 0;
         double* tensione = nullptr;  // of the bar; tensioneScartata_ for a bar without an area (|area| <= 1e-5)

@@ -179,31 +179,42 @@ inline void AnalisiSezione::AggiungiMomenti(const cStrisceDirezione& strisce, co
     R.z += N[0];
 }
 
-void AnalisiSezione::ForzeZona(int i, const cStrisceDirezione& strisce, double emin, double emax,
-                               const ZonaPoligono& z, bool trazione, cPoint3D& R) const {
-    // The lines at the strains 0, s1 and s2 (eps = g (n . p) + c), each
-    // found once: the zone's two parts meet at s1.
-    const double c = deformazione.z;
-    cStrisceDirezione::Momenti m[3];
-    const cStrisceDirezione::Momenti* linee[3] = {};
-    auto Sopra = [&](int k, double l) __attribute__((always_inline)) -> const cStrisceDirezione::Momenti& {
-        if (!linee[k]) linee[k] = &strisce.Sopra((l - c) * inversoGradiente_, k, m[k]);
-        return *linee[k];
-    };
-    // The part where l1 <= strain <= l2 (lines a and b) of the stress k0 +
-    // k1 e + k2 e^2 (inlined in full: each call has its own constants).
-    auto Parte = [&](double l1, int a, double l2, int b, double k0, double k1, double k2) __attribute__((always_inline)) {
-        if (emax < l1 || emin > l2) return;
-        if (emin >= l1 && emax <= l2) {
-            AggiungiStriscia(integraliPoligoni[static_cast<size_t>(i)], k0, k1, k2, R);
-            return;
-        }
-        cStrisceDirezione::Momenti M;
-        M.Differenza(emin < l1 ? Sopra(a, l1) : strisce.Tutto(), emax > l2 ? Sopra(b, l2) : cStrisceDirezione::kNulla);
-        AggiungiMomenti(strisce, M, k0, k1, k2, R);
-    };
-    Parte(z.p1, trazione ? 1 : 0, z.p2, trazione ? 0 : 1, 0.0, z.c1, z.c2);
-    if (nonLineare == 1) Parte(z.q1, trazione ? 2 : 1, z.q2, trazione ? 1 : 2, z.k0, z.k1, 0.0);
+void AnalisiSezione::ForzePoligonoStrisce(int i, const cStrisceDirezione& strisce, cPoint3D& R) const {
+    if (poligoni[static_cast<size_t>(i)].vertici.size() < 3) return;
+    // The extreme vertex strains are those of the extreme levels.
+    const double g = gradientePiano_, c = deformazione.z;
+    auto snap = [](double e) { return std::fabs(e) < 1e-12 ? 0.0 : e; };
+    const double emin = snap(g * strisce.Minimo() + c), emax = snap(g * strisce.Massimo() + c);
+    const int zone = Zone(i);
+    for (int j = 0; j < zone; ++j) {
+        ZonaPoligono calcolata;
+        const ZonaPoligono& z = Zona(i, j, calcolata);
+        // The lines at the strains 0, s1 and s2 (eps = g (n . p) + c), each
+        // found once: the zone's two parts meet at s1.
+        cStrisceDirezione::Momenti m[3];
+        const cStrisceDirezione::Momenti* linee[3] = {};
+        auto Sopra = [&](int k, double l) __attribute__((always_inline)) -> const cStrisceDirezione::Momenti& {
+            if (!linee[k]) linee[k] = &strisce.Sopra((l - c) * inversoGradiente_, k, m[k]);
+            return *linee[k];
+        };
+        // The part where l1 <= strain <= l2 (lines a and b) of the stress k0
+        // + k1 e + k2 e^2 (inlined in full: each call has its own constants).
+        auto Parte = [&](double l1, int a, double l2, int b, double k0, double k1, double k2)
+                         __attribute__((always_inline)) {
+            if (emax < l1 || emin > l2) return;
+            if (emin >= l1 && emax <= l2) {
+                AggiungiStriscia(integraliPoligoni[static_cast<size_t>(i)], k0, k1, k2, R);
+                return;
+            }
+            cStrisceDirezione::Momenti M;
+            M.Differenza(emin < l1 ? Sopra(a, l1) : strisce.Tutto(),
+                         emax > l2 ? Sopra(b, l2) : cStrisceDirezione::kNulla);
+            AggiungiMomenti(strisce, M, k0, k1, k2, R);
+        };
+        const bool trazione = j > 0;
+        Parte(z.p1, trazione ? 1 : 0, z.p2, trazione ? 0 : 1, 0.0, z.c1, z.c2);
+        if (nonLineare == 1) Parte(z.q1, trazione ? 2 : 1, z.q2, trazione ? 1 : 2, z.k0, z.k1, 0.0);
+    }
 }
 
 // Inline: a plane without strips takes the whole polygon, mostly, or clips
@@ -277,15 +288,11 @@ double AnalisiSezione::NuovaDiagonale() const {
     return diagonale_;
 }
 
-const cStrisceDirezione* AnalisiSezione::Strisce(int i) const {
-    if (gradientePiano_ == 0) return nullptr;
+const cStrisceDirezione* AnalisiSezione::CercaStrisce(int i) const {
     if (strisce_.size() < poligoni.size()) strisce_.resize(poligoni.size());
     StrisceAsse& s = strisce_[static_cast<size_t>(i)];
     const std::vector<cPointR>& v = poligoni[static_cast<size_t>(i)].vertici;
-    // The planes of a sweep share their normal to the bit, mostly: the
-    // direction that served the last plane first.
-    if (s.ultima >= 0 && StessiBit(s.normaleUltima, normalePiano_))
-        return &s.direzioni[s.ultima];
+    if (s.ultima >= 0 && StessiBit(s.normaleUltima, normalePiano_)) return &s.direzioni[s.ultima];
     for (int k = 0; k < 2; ++k) {
         const cStrisceDirezione& d = s.direzioni[k];
         if (d.Preparata() && d.PerDirezione(normalePiano_)) {
@@ -324,52 +331,46 @@ cPoint3D AnalisiSezione::ForzeCalcestruzzo() {
         }
     }
     for (int i = 0; i < NumeroPoligoni(); ++i) {
-        const cPoligonoSezione& p = poligoni[static_cast<size_t>(i)];
-        const size_t zona0 = costantiPronte_ ? costanti_.inizioZone[static_cast<size_t>(i)] : 0;
-        const int zone = costantiPronte_ ? static_cast<int>(costanti_.inizioZone[static_cast<size_t>(i) + 1] - zona0)
-                                         : NumeroZone(i);
-        auto zona = [&](int j) {
-            return costantiPronte_ ? costanti_.zone[zona0 + static_cast<size_t>(j)] : Zona(i, j);
-        };
-        if (const cStrisceDirezione* strisce = Strisce(i)) {
-            if (p.vertici.size() < 3) continue;
-            // The extreme vertex strains are those of the extreme levels.
-            auto snap = [](double e) { return std::fabs(e) < 1e-12 ? 0.0 : e; };
-            const double emin = snap(gradientePiano_ * strisce->Minimo() + deformazione.z);
-            const double emax = snap(gradientePiano_ * strisce->Massimo() + deformazione.z);
-            for (int j = 0; j < zone; ++j) ForzeZona(i, *strisce, emin, emax, zona(j), j > 0, R);
-            continue;
-        }
-        // The buffers of the clipping.
-        const size_t n = p.vertici.size();
-        if (buf1.size() < 2 * n + 2) {
-            buf1.resize(2 * n + 2);
-            buf2.resize(4 * n + 4);
-            eps2.resize(2 * n + 2);
-        }
-        if (eps1.size() < 5 * n + 5) eps1.resize(5 * n + 5);
-        eminPoligono_ = 1e300;
-        emaxPoligono_ = -1e300;
-        for (size_t k = 0; k < n; ++k) {
-            eps1[k] = Deformazione(p.vertici[k].x, p.vertici[k].y);
-            eminPoligono_ = std::min(eminPoligono_, eps1[k]);
-            emaxPoligono_ = std::max(emaxPoligono_, eps1[k]);
-        }
-        for (int j = 0; j < zone; ++j) {
-            const ZonaPoligono z = zona(j);
-            IntegraliArea I;
-            if (ForzeStriscia(i, z.p1, z.p2, 0.0, z.c1, z.c2, R, I) && calcolaRigidezze == 1 && I.A > 0) {
-                AccumulaRigidezza(z.c1 * I.A, z.c1 * I.x, z.c1 * I.y, z.c1 * I.xx, z.c1 * I.yy, z.c1 * I.xy);
-                accumulatoriVuoti = 0;
-            }
-            if (nonLineare != 1) continue;
-            if (ForzeStriscia(i, z.q1, z.q2, z.k0, z.k1, 0.0, R, I) && calcolaRigidezze == 1 && z.k1 != 0.0) {
-                AccumulaRigidezza(z.k1 * I.A, z.k1 * I.x, z.k1 * I.y, z.k1 * I.xx, z.k1 * I.yy, z.k1 * I.xy);
-                accumulatoriVuoti = 0;
-            }
-        }
+        if (const cStrisceDirezione* strisce = Strisce(i))
+            ForzePoligonoStrisce(i, *strisce, R);
+        else
+            ForzePoligonoTagliato(i, R);
     }
     return R;
+}
+
+void AnalisiSezione::ForzePoligonoTagliato(int i, cPoint3D& R) {
+    const cPoligonoSezione& p = poligoni[static_cast<size_t>(i)];
+    // The buffers of the clipping.
+    const size_t n = p.vertici.size();
+    if (buf1.size() < 2 * n + 2) {
+        buf1.resize(2 * n + 2);
+        buf2.resize(4 * n + 4);
+        eps2.resize(2 * n + 2);
+    }
+    if (eps1.size() < 5 * n + 5) eps1.resize(5 * n + 5);
+    eminPoligono_ = 1e300;
+    emaxPoligono_ = -1e300;
+    for (size_t k = 0; k < n; ++k) {
+        eps1[k] = Deformazione(p.vertici[k].x, p.vertici[k].y);
+        eminPoligono_ = std::min(eminPoligono_, eps1[k]);
+        emaxPoligono_ = std::max(emaxPoligono_, eps1[k]);
+    }
+    const int zone = Zone(i);
+    for (int j = 0; j < zone; ++j) {
+        ZonaPoligono calcolata;
+        const ZonaPoligono& z = Zona(i, j, calcolata);
+        IntegraliArea I;
+        if (ForzeStriscia(i, z.p1, z.p2, 0.0, z.c1, z.c2, R, I) && calcolaRigidezze == 1 && I.A > 0) {
+            AccumulaRigidezza(z.c1 * I.A, z.c1 * I.x, z.c1 * I.y, z.c1 * I.xx, z.c1 * I.yy, z.c1 * I.xy);
+            accumulatoriVuoti = 0;
+        }
+        if (nonLineare != 1) continue;
+        if (ForzeStriscia(i, z.q1, z.q2, z.k0, z.k1, 0.0, R, I) && calcolaRigidezze == 1 && z.k1 != 0.0) {
+            AccumulaRigidezza(z.k1 * I.A, z.k1 * I.x, z.k1 * I.y, z.k1 * I.xx, z.k1 * I.yy, z.k1 * I.xy);
+            accumulatoriVuoti = 0;
+        }
+    }
 }
 
 double AnalisiSezione::TensioneFerro(const cCaratteristiche& l, int ferro, double eps, double eps2,
