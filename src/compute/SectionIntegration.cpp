@@ -172,10 +172,11 @@ inline void AnalisiSezione::AggiungiMomenti(const cStrisceDirezione& strisce, co
         N += k2 * (gg * P2 + gc * P1 + cc * P0);
         Nw += k2 * (gg * w3 + gc * w2 + cc * w1);
     }
-    const double Ns = N[1];
-    const cPointR n = strisce.Normale(), t = strisce.Tangente();
-    R.x += t.x * Ns + n.x * Nw;
-    R.y += t.y * Ns + n.y * Nw;
+    // (R.x, R.y) += t Ns + n Nw.
+    Coppia xy = {R.x, R.y};
+    xy += strisce.Tangente() * N[1] + strisce.Normale() * Nw;
+    R.x = xy[0];
+    R.y = xy[1];
     R.z += N[0];
 }
 

@@ -5,8 +5,9 @@
 #include <cmath>
 
 void cStrisceDirezione::Prepara(const cPointR* v, int n, cPointR normale) {
-    normale_ = normale;
-    const cPointR t = Tangente();
+    normale_ = Coppia{normale.x, normale.y};
+    tangente_ = Coppia{normale.y, -normale.x};
+    const cPointR t(tangente_[0], tangente_[1]);
     const size_t N = static_cast<size_t>(n);
     s_.resize(N);
     w_.resize(N);
@@ -58,6 +59,9 @@ void cStrisceDirezione::Prepara(const cPointR* v, int n, cPointR normale) {
     for (size_t k = m > 0 ? m - 1 : 0; k-- > 0;)
         AggiungiFascia(k, livelli_[k + 1] - livelli_[k], cumulate_[k + 1], cumulate_[k]);
     std::fill(std::begin(tracce_), std::end(tracce_), size_t{0});
+    // An outline on one level (no area) gets its level twice, a band of no
+    // width no line lies in: a line's band is looked for between two levels.
+    if (m == 1) livelli_.push_back(livelli_.front());
 }
 
 const cStrisceDirezione::Momenti cStrisceDirezione::kNulla{};
@@ -66,7 +70,7 @@ bool cStrisceDirezione::PerDirezione(cPointR normale) const {
     // Two normals of one direction computed from planes of different
     // curvature differ in the last bits only; a line moved by that much moves
     // by far less than the last digit any result keeps.
-    return std::fabs(normale.x - normale_.x) < 1e-14 && std::fabs(normale.y - normale_.y) < 1e-14;
+    return std::fabs(normale.x - normale_[0]) < 1e-14 && std::fabs(normale.y - normale_[1]) < 1e-14;
 }
 
 size_t cStrisceDirezione::CercaFascia(double h) const {

@@ -62,9 +62,10 @@ public:
     double Massimo() const { return livelli_.back(); }
     // True when prepared for this normal, within rounding.
     bool PerDirezione(cPointR normale) const;
-    // The normal the polygon was prepared for, and the tangent of its frame.
-    cPointR Normale() const { return normale_; }
-    cPointR Tangente() const { return cPointR(normale_.y, -normale_.x); }
+    // The normal the polygon was prepared for, and the tangent of its frame
+    // (n.y, -n.x), as (x, y) pairs.
+    Coppia Normale() const { return normale_; }
+    Coppia Tangente() const { return tangente_; }
 
     // Integrals of the part where h1 <= w <= h2 (h1 <= h2). tagliaSotto false
     // when the whole polygon lies above h1, tagliaSopra false when it lies
@@ -92,7 +93,7 @@ private:
     // of a sweep mostly stay in the band they lay in before).
     size_t CercaFascia(double h) const;
 
-    cPointR normale_{0, 0};
+    Coppia normale_ = {}, tangente_ = {};
     std::vector<double> livelli_;   // the vertex levels, ascending and distinct
     std::vector<Fascia> fasce_;     // one per pair of consecutive levels
     // The band at the start of each of equal cells of the levels' range
@@ -133,10 +134,15 @@ inline __attribute__((always_inline)) void cStrisceDirezione::AggiungiFascia(siz
 
 inline __attribute__((always_inline)) const cStrisceDirezione::Momenti& cStrisceDirezione::Sopra(
     double h, int traccia, Momenti& m) const {
-    if (!(h > livelli_.front())) return cumulate_.front();
-    if (h >= livelli_.back()) return kNulla;
+    // A line in the band it lay in before lies inside the polygon: on the
+    // band's lower level it takes the very operations that summed the
+    // integrals above that level, and gives them to the bit.
     size_t& j = tracce_[traccia];
-    if (!(livelli_[j] <= h && h < livelli_[j + 1])) j = CercaFascia(h);
+    if (!(livelli_[j] <= h && h < livelli_[j + 1])) {
+        if (!(h > livelli_.front())) return cumulate_.front();
+        if (h >= livelli_.back()) return kNulla;
+        j = CercaFascia(h);
+    }
     AggiungiFascia(j, livelli_[j + 1] - h, cumulate_[j + 1], m);
     return m;
 }
