@@ -180,15 +180,18 @@ inline void AnalisiSezione::AggiungiMomenti(const cStrisceDirezione& strisce, co
     R.z += N[0];
 }
 
-void AnalisiSezione::ForzePoligonoStrisce(int i, const cStrisceDirezione& strisce, cPoint3D& R) const {
+// Inline in full into ForzeCalcestruzzo, which has no other work for a plane
+// with strips.
+inline __attribute__((always_inline)) void AnalisiSezione::ForzePoligonoStrisce(int i, const cStrisceDirezione& strisce,
+                                                                                cPoint3D& R) const {
     if (poligoni[static_cast<size_t>(i)].vertici.size() < 3) return;
     // The extreme vertex strains are those of the extreme levels.
     const double g = gradientePiano_, c = deformazione.z;
     auto snap = [](double e) { return std::fabs(e) < 1e-12 ? 0.0 : e; };
     const double emin = snap(g * strisce.Minimo() + c), emax = snap(g * strisce.Massimo() + c);
     const int zone = Zone(i);
+    ZonaPoligono calcolata;
     for (int j = 0; j < zone; ++j) {
-        ZonaPoligono calcolata;
         const ZonaPoligono& z = Zona(i, j, calcolata);
         // The lines at the strains 0, s1 and s2 (eps = g (n . p) + c), each
         // found once: the zone's two parts meet at s1.
