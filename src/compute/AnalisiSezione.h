@@ -428,16 +428,25 @@ private:
     double inversoGradiente_ = 0;
     // The strips of polygon i for the current plane, or null. The planes of
     // a sweep share their normal to the bit, mostly: the direction that
-    // served the last plane is tried first, inline.
+    // served the last plane is tried first, then each prepared one within
+    // rounding; else the direction may be prepared (PreparaStrisce).
     const cStrisceDirezione* Strisce(int i) const {
         if (gradientePiano_ == 0) return nullptr;
         if (static_cast<size_t>(i) < strisce_.size()) {
-            const StrisceAsse& s = strisce_[static_cast<size_t>(i)];
+            StrisceAsse& s = strisce_[static_cast<size_t>(i)];
             if (s.ultima >= 0 && StessiBit(s.normaleUltima, normalePiano_)) return &s.direzioni[s.ultima];
+            for (int k = 0; k < 2; ++k) {
+                const cStrisceDirezione& d = s.direzioni[k];
+                if (d.Preparata() && d.PerDirezione(normalePiano_)) {
+                    s.ultima = k;
+                    s.normaleUltima = normalePiano_;
+                    return &d;
+                }
+            }
         }
-        return CercaStrisce(i);
+        return PreparaStrisce(i);
     }
-    const cStrisceDirezione* CercaStrisce(int i) const;
+    const cStrisceDirezione* PreparaStrisce(int i) const;
     double eminPoligono_ = 0, emaxPoligono_ = 0;  // the extreme vertex strains of the polygon being clipped
 
     // What every trial plane of one domain reads and nothing changes while

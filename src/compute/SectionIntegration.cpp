@@ -292,19 +292,11 @@ double AnalisiSezione::NuovaDiagonale() const {
     return diagonale_;
 }
 
-const cStrisceDirezione* AnalisiSezione::CercaStrisce(int i) const {
+const cStrisceDirezione* AnalisiSezione::PreparaStrisce(int i) const {
+    // A direction no prepared one serves.
     if (strisce_.size() < poligoni.size()) strisce_.resize(poligoni.size());
     StrisceAsse& s = strisce_[static_cast<size_t>(i)];
     const std::vector<cPointR>& v = poligoni[static_cast<size_t>(i)].vertici;
-    if (s.ultima >= 0 && StessiBit(s.normaleUltima, normalePiano_)) return &s.direzioni[s.ultima];
-    for (int k = 0; k < 2; ++k) {
-        const cStrisceDirezione& d = s.direzioni[k];
-        if (d.Preparata() && d.PerDirezione(normalePiano_)) {
-            s.ultima = k;
-            s.normaleUltima = normalePiano_;
-            return &d;
-        }
-    }
     if (normalePiano_.x != s.mancata.x || normalePiano_.y != s.mancata.y) {
         s.mancata = normalePiano_;
         return nullptr;

@@ -66,13 +66,6 @@ void cStrisceDirezione::Prepara(const cPointR* v, int n, cPointR normale) {
 
 const cStrisceDirezione::Momenti cStrisceDirezione::kNulla{};
 
-bool cStrisceDirezione::PerDirezione(cPointR normale) const {
-    // Two normals of one direction computed from planes of different
-    // curvature differ in the last bits only; a line moved by that much moves
-    // by far less than the last digit any result keeps.
-    return std::fabs(normale.x - normale_[0]) < 1e-14 && std::fabs(normale.y - normale_[1]) < 1e-14;
-}
-
 size_t cStrisceDirezione::CercaFascia(double h) const {
     // The band the table of positions gives, moved to the exact one by the
     // levels themselves: at or above level j, below level j + 1.

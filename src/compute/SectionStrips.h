@@ -27,6 +27,7 @@
 // machine works on at once, each value taking the operations it would take
 // alone.
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "core/Point.h"
@@ -60,8 +61,13 @@ public:
     // The lowest and highest vertex level n.p.
     double Minimo() const { return livelli_.front(); }
     double Massimo() const { return livelli_.back(); }
-    // True when prepared for this normal, within rounding.
-    bool PerDirezione(cPointR normale) const;
+    // True when prepared for this normal, within rounding. (Two normals of
+    // one direction computed from planes of different curvature differ in
+    // the last bits only; a line moved by that much moves by far less than
+    // the last digit any result keeps.)
+    bool PerDirezione(cPointR normale) const {
+        return std::fabs(normale.x - normale_[0]) < 1e-14 && std::fabs(normale.y - normale_[1]) < 1e-14;
+    }
     // The normal the polygon was prepared for, and the tangent of its frame
     // (n.y, -n.x), as (x, y) pairs.
     Coppia Normale() const { return normale_; }
