@@ -459,9 +459,10 @@ private:
     // between the strains p1 and p2 (0 and s1, or s1 and 0 for a zone in
     // tension) and, under the non-linear laws, k0 + k1 e between q1 and q2
     // (s1 and s2, or s2 and s1), k1 the slope of the plateau when it has one.
+    // (No initial values: Zona sets every one.)
     struct ZonaPoligono {
-        double c1 = 0, c2 = 0, p1 = 0, p2 = 0;
-        double k0 = 0, k1 = 0, q1 = 0, q2 = 0;
+        double c1, c2, p1, p2;
+        double k0, k1, q1, q2;
     };
     ZonaPoligono Zona(int i, int j) const;
     // The number of zones of polygon i, and zone j: the prepared one, or

@@ -326,7 +326,8 @@ cPoint3D AnalisiSezione::ForzeCalcestruzzo() {
             normalePiano_ = cPointR(deformazione.x * inversoGradiente_, deformazione.y * inversoGradiente_);
         }
     }
-    for (int i = 0; i < NumeroPoligoni(); ++i) {
+    const int n = NumeroPoligoni();
+    for (int i = 0; i < n; ++i) {
         if (const cStrisceDirezione* strisce = Strisce(i))
             ForzePoligonoStrisce(i, *strisce, R);
         else
