@@ -91,3 +91,22 @@ TEST(SectionStrips, EveryStripEqualsTheClippedPolygonIntegrated) {
         }
     }
 }
+
+// An outline with no area lying on one line: across it every vertex has the
+// same level, so there is no band at all; every line lies below or above it.
+TEST(SectionStrips, AnOutlineOnOneLevelGivesNothingEverywhere) {
+    const std::vector<cPointR> v = {{-5, 2}, {7, 2}, {1, 2}};
+    cStrisceDirezione s;
+    s.Prepara(v.data(), static_cast<int>(v.size()), cPointR(0, 1));
+    ASSERT_TRUE(s.Preparata());
+    EXPECT_EQ(s.Minimo(), 2.0);
+    EXPECT_EQ(s.Massimo(), 2.0);
+    for (double h1 : {-1.0, 2.0, 3.0})
+        for (double h2 : {2.0, 3.0, 10.0}) {
+            if (h2 < h1) continue;
+            cStrisceDirezione::Momenti M;
+            s.Striscia(h1, h2, h1 > 2, h2 < 2, M);
+            for (int k = 0; k < 4; ++k) EXPECT_EQ(M.W(k), 0.0) << h1 << ".." << h2;
+            for (int k = 0; k < 3; ++k) EXPECT_EQ(M.S(k), 0.0) << h1 << ".." << h2;
+        }
+}
