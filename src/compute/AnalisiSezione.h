@@ -455,6 +455,7 @@ private:
     // zones, and the bars of each set side by side, the excluded ones left
     // out. (The bars point to where their stress goes: pointers, unlike
     // above, as they serve only while the section builds its domain.)
+    //
     // A stress zone of a polygon (CoefficientiZona): the stress c1 e + c2 e^2
     // between the strains p1 and p2 (0 and s1, or s1 and 0 for a zone in
     // tension) and, under the non-linear laws, k0 + k1 e between q1 and q2
