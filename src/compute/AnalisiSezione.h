@@ -321,15 +321,18 @@ private:
     void CalcolaProprieta();
     void AggiungiStriscia(const IntegraliArea& I, double k0, double k1, double k2, cPoint3D& R) const;
     // Adds to R the forces of the stress k0 + k1 eps + k2 eps^2 over the part
-    // of polygon i where level1 <= strain <= level2: from the strips of the
-    // direction when it has them, else clipped and integrated, I then
-    // holding the integrals of the part (the stiffness needs them, and it
-    // never uses the strips). False when nothing is left.
+    // of polygon i where level1 <= strain <= level2, clipped and integrated
+    // (a plane without strips), I then holding the integrals of the part
+    // (the stiffness needs them). False when nothing is left.
     bool ForzeStriscia(int i, double livello1, double livello2, double k0, double k1, double k2, cPoint3D& R,
                        IntegraliArea& I);
-    // ForzeStriscia by clipping the outline (a plane without strips).
     bool ForzeStrisciaTagliata(int i, double livello1, double livello2, double k0, double k1, double k2, cPoint3D& R,
                                IntegraliArea& I);
+    // Adds to R the forces of polygon i: from the strips of the plane's
+    // direction, or clipped and integrated (with the tangent stiffness when
+    // it is asked for).
+    void ForzePoligonoStrisce(int i, const cStrisceDirezione& strisce, cPoint3D& R) const;
+    void ForzePoligonoTagliato(int i, cPoint3D& R);
     void AggiungiMomenti(const cStrisceDirezione& strisce, const cStrisceDirezione::Momenti& M, double k0,
                          double k1, double k2, cPoint3D& R) const;
 
@@ -424,19 +427,56 @@ private:
     cPointR normalePiano_{0, 0};  // unit normal of the strain levels of the current plane
     double gradientePiano_ = 0;   // strain per cm along it; 0: no strips for this plane
     double inversoGradiente_ = 0;
-    const cStrisceDirezione* Strisce(int i) const;
-    const cStrisceDirezione* strisceCorrenti_ = nullptr;  // of the polygon being integrated
-    double eminPoligono_ = 0, emaxPoligono_ = 0;          // its extreme vertex strains
+    // The strips of polygon i for the current plane, or null. The planes of
+    // a sweep share their normal to the bit, mostly: the direction that
+    // served the last plane is tried first, then each prepared one within
+    // rounding; else the direction may be prepared (PreparaStrisce).
+    const cStrisceDirezione* Strisce(int i) const {
+        if (gradientePiano_ == 0) return nullptr;
+        if (static_cast<size_t>(i) < strisce_.size()) {
+            StrisceAsse& s = strisce_[static_cast<size_t>(i)];
+            if (s.ultima >= 0 && StessiBit(s.normaleUltima, normalePiano_)) return &s.direzioni[s.ultima];
+            for (int k = 0; k < 2; ++k) {
+                const cStrisceDirezione& d = s.direzioni[k];
+                if (d.Preparata() && d.PerDirezione(normalePiano_)) {
+                    s.ultima = k;
+                    s.normaleUltima = normalePiano_;
+                    return &d;
+                }
+            }
+        }
+        return PreparaStrisce(i);
+    }
+    const cStrisceDirezione* PreparaStrisce(int i) const;
+    double eminPoligono_ = 0, emaxPoligono_ = 0;  // the extreme vertex strains of the polygon being clipped
 
     // What every trial plane of one domain reads and nothing changes while
     // the domain is built: CostruisciDominio prepares it and drops it when
     // done (RilasciaCostantiDominio). The coefficients of each polygon's
     // stress zones, and the bars of each set side by side, the excluded ones
     // left out; their stresses reach the bars when the domain is done.
+    //
+    // A stress zone of a polygon (CoefficientiZona): the stress c1 e + c2 e^2
+    // between the strains p1 and p2 (0 and s1, or s1 and 0 for a zone in
+    // tension) and, under the non-linear laws, k0 + k1 e between q1 and q2
+    // (s1 and s2, or s2 and s1), k1 the slope of the plateau when it has one.
+    // (No initial values: Zona sets every one.)
     struct ZonaPoligono {
-        double c1 = 0, c2 = 0, s1 = 0, s2 = 0, pend = 0;  // CoefficientiZona
+        double c1, c2, p1, p2;
+        double k0, k1, q1, q2;
     };
     ZonaPoligono Zona(int i, int j) const;
+    // The number of zones of polygon i, and zone j: the prepared one, or
+    // computed into z.
+    int Zone(int i) const {
+        return costantiPronte_ ? static_cast<int>(costanti_.inizioZone[static_cast<size_t>(i) + 1] -
+                                                  costanti_.inizioZone[static_cast<size_t>(i)])
+                               : NumeroZone(i);
+    }
+    const ZonaPoligono& Zona(int i, int j, ZonaPoligono& z) const {
+        return costantiPronte_ ? costanti_.zone[costanti_.inizioZone[static_cast<size_t>(i)] + static_cast<size_t>(j)]
+                               : (z = Zona(i, j));
+    }
     double tensioneScartata_ = 0;  // where the stress of a bar without an area (|area| <= 1e-5) goes
     struct CostantiDominio {
         std::vector<size_t> inizioZone;  // polygon i: zone[inizioZone[i] .. inizioZone[i + 1])

@@ -109,36 +109,88 @@ double AnalisiSezione::CoefficientiZona(const MATERIALE_SEZIONE& m, const cCarat
 AnalisiSezione::ZonaPoligono AnalisiSezione::Zona(int i, int j) const {
     const cPoligonoSezione& p = poligoni[static_cast<size_t>(i)];
     ZonaPoligono z;
-    z.pend = CoefficientiZona(p.materiale, p.Legge(), j, z.c1, z.c2, z.s1, z.s2);
+    double s1 = 0, s2 = 0;
+    const double pend = CoefficientiZona(p.materiale, p.Legge(), j, z.c1, z.c2, s1, s2);
+    z.p1 = j == 0 ? 0.0 : s1;
+    z.p2 = j == 0 ? s1 : 0.0;
+    // A plateau sloping by 10 or less is taken flat.
+    z.k1 = std::fabs(pend) > 10 ? pend : 0.0;
+    z.k0 = (j == 0 ? p.Legge().f_c : p.Legge().f_yt) - z.k1 * s1;
+    z.q1 = j == 0 ? s1 : s2;
+    z.q2 = j == 0 ? s2 : s1;
     return z;
 }
 
 inline void AnalisiSezione::AggiungiMomenti(const cStrisceDirezione& strisce, const cStrisceDirezione::Momenti& M,
-                                     double k0, double k1, double k2, cPoint3D& R) const {
+                                            double k0, double k1, double k2, cPoint3D& R) const {
     // The stress k0 + k1 e + k2 e^2 with e = g w + c in the frame (s, w) of
-    // the strips: its integrals against 1, w and s, then turned back to x
-    // and y.
+    // the strips: its integrals against 1 and s side by side, and against
+    // w, then turned back to x and y.
     const double g = gradientePiano_, c = deformazione.z;
-    double N = k0 * M.w[0], Nw = k0 * M.w[1], Ns = k0 * M.s[0];
+    const Coppia P0 = M.ws[0], P1 = M.ws[1], P2 = M.ws[2];
+    const double w1 = P1[0], w2 = P2[0], w3 = M.w3;
+    Coppia N = k0 * P0;
+    double Nw = k0 * w1;
     if (k1 != 0.0) {
-        N += k1 * (g * M.w[1] + c * M.w[0]);
-        Nw += k1 * (g * M.w[2] + c * M.w[1]);
-        Ns += k1 * (g * M.s[1] + c * M.s[0]);
+        N += k1 * (g * P1 + c * P0);
+        Nw += k1 * (g * w2 + c * w1);
     }
     if (k2 != 0.0) {
         const double gg = g * g, gc = 2 * g * c, cc = c * c;
-        N += k2 * (gg * M.w[2] + gc * M.w[1] + cc * M.w[0]);
-        Nw += k2 * (gg * M.w[3] + gc * M.w[2] + cc * M.w[1]);
-        Ns += k2 * (gg * M.s[2] + gc * M.s[1] + cc * M.s[0]);
+        N += k2 * (gg * P2 + gc * P1 + cc * P0);
+        Nw += k2 * (gg * w3 + gc * w2 + cc * w1);
     }
-    const cPointR n = strisce.Normale(), t = strisce.Tangente();
-    R.x += t.x * Ns + n.x * Nw;
-    R.y += t.y * Ns + n.y * Nw;
-    R.z += N;
+    // (R.x, R.y) += t Ns + n Nw.
+    Coppia xy = {R.x, R.y};
+    xy += strisce.Tangente() * N[1] + strisce.Normale() * Nw;
+    R.x = xy[0];
+    R.y = xy[1];
+    R.z += N[0];
 }
 
-// Inline: every trial plane takes the strips (or the whole polygon) twice;
-// the clipping is out of line.
+// Inline in full into ForzeCalcestruzzo, which has no other work for a plane
+// with strips.
+inline __attribute__((always_inline)) void AnalisiSezione::ForzePoligonoStrisce(int i, const cStrisceDirezione& strisce,
+                                                                                cPoint3D& R) const {
+    if (poligoni[static_cast<size_t>(i)].vertici.size() < 3) return;
+    // The extreme vertex strains are those of the extreme levels.
+    const double g = gradientePiano_, c = deformazione.z;
+    auto snap = [](double e) { return std::fabs(e) < 1e-12 ? 0.0 : e; };
+    const double emin = snap(g * strisce.Minimo() + c), emax = snap(g * strisce.Massimo() + c);
+    const int zone = Zone(i);
+    ZonaPoligono calcolata;
+    for (int j = 0; j < zone; ++j) {
+        const ZonaPoligono& z = Zona(i, j, calcolata);
+        // The lines at the strains 0, s1 and s2 (eps = g (n . p) + c), each
+        // found once: the zone's two parts meet at s1.
+        cStrisceDirezione::Momenti m[3];
+        const cStrisceDirezione::Momenti* linee[3] = {};
+        auto Sopra = [&](int k, double l) __attribute__((always_inline)) -> const cStrisceDirezione::Momenti& {
+            if (!linee[k]) linee[k] = &strisce.Sopra((l - c) * inversoGradiente_, k, m[k]);
+            return *linee[k];
+        };
+        // The part where l1 <= strain <= l2 (lines a and b) of the stress k0
+        // + k1 e + k2 e^2 (inlined in full: each call has its own constants).
+        auto Parte = [&](double l1, int a, double l2, int b, double k0, double k1, double k2)
+                         __attribute__((always_inline)) {
+            if (emax < l1 || emin > l2) return;
+            if (emin >= l1 && emax <= l2) {
+                AggiungiStriscia(integraliPoligoni[static_cast<size_t>(i)], k0, k1, k2, R);
+                return;
+            }
+            cStrisceDirezione::Momenti M;
+            M.Differenza(emin < l1 ? Sopra(a, l1) : strisce.Tutto(),
+                         emax > l2 ? Sopra(b, l2) : cStrisceDirezione::kNulla);
+            AggiungiMomenti(strisce, M, k0, k1, k2, R);
+        };
+        const bool trazione = j > 0;
+        Parte(z.p1, trazione ? 1 : 0, z.p2, trazione ? 0 : 1, 0.0, z.c1, z.c2);
+        if (nonLineare == 1) Parte(z.q1, trazione ? 2 : 1, z.q2, trazione ? 1 : 2, z.k0, z.k1, 0.0);
+    }
+}
+
+// Inline: a plane without strips takes the whole polygon, mostly, or clips
+// it out of line.
 inline bool AnalisiSezione::ForzeStriscia(int i, double l1, double l2, double k0, double k1, double k2, cPoint3D& R,
                                           IntegraliArea& I) {
     const size_t n = poligoni[static_cast<size_t>(i)].vertici.size();
@@ -147,14 +199,6 @@ inline bool AnalisiSezione::ForzeStriscia(int i, double l1, double l2, double k0
     if (emin >= l1 && emax <= l2) {
         I = integraliPoligoni[static_cast<size_t>(i)];
         AggiungiStriscia(I, k0, k1, k2, R);
-        return true;
-    }
-    if (const cStrisceDirezione* strisce = strisceCorrenti_) {
-        // Strain levels to lines: eps = g (n . p) + c.
-        const double c = deformazione.z;
-        cStrisceDirezione::Momenti M;
-        strisce->Striscia((l1 - c) * inversoGradiente_, (l2 - c) * inversoGradiente_, emin < l1, emax > l2, M);
-        AggiungiMomenti(*strisce, M, k0, k1, k2, R);
         return true;
     }
     return ForzeStrisciaTagliata(i, l1, l2, k0, k1, k2, R, I);
@@ -216,23 +260,11 @@ double AnalisiSezione::NuovaDiagonale() const {
     return diagonale_;
 }
 
-const cStrisceDirezione* AnalisiSezione::Strisce(int i) const {
-    if (gradientePiano_ == 0) return nullptr;
+const cStrisceDirezione* AnalisiSezione::PreparaStrisce(int i) const {
+    // A direction no prepared one serves.
     if (strisce_.size() < poligoni.size()) strisce_.resize(poligoni.size());
     StrisceAsse& s = strisce_[static_cast<size_t>(i)];
     const std::vector<cPointR>& v = poligoni[static_cast<size_t>(i)].vertici;
-    // The planes of a sweep share their normal to the bit, mostly: the
-    // direction that served the last plane first.
-    if (s.ultima >= 0 && StessiBit(s.normaleUltima, normalePiano_))
-        return &s.direzioni[s.ultima];
-    for (int k = 0; k < 2; ++k) {
-        const cStrisceDirezione& d = s.direzioni[k];
-        if (d.Preparata() && d.PerDirezione(normalePiano_)) {
-            s.ultima = k;
-            s.normaleUltima = normalePiano_;
-            return &d;
-        }
-    }
     if (normalePiano_.x != s.mancata.x || normalePiano_.y != s.mancata.y) {
         s.mancata = normalePiano_;
         return nullptr;
@@ -262,57 +294,48 @@ cPoint3D AnalisiSezione::ForzeCalcestruzzo() {
             normalePiano_ = cPointR(deformazione.x * inversoGradiente_, deformazione.y * inversoGradiente_);
         }
     }
-    for (int i = 0; i < NumeroPoligoni(); ++i) {
-        const cPoligonoSezione& p = poligoni[static_cast<size_t>(i)];
-        strisceCorrenti_ = Strisce(i);
-        if (strisceCorrenti_ != nullptr) {
-            // The extreme vertex strains are those of the extreme levels.
-            auto snap = [](double e) { return std::fabs(e) < 1e-12 ? 0.0 : e; };
-            eminPoligono_ = snap(gradientePiano_ * strisceCorrenti_->Minimo() + deformazione.z);
-            emaxPoligono_ = snap(gradientePiano_ * strisceCorrenti_->Massimo() + deformazione.z);
-        } else {
-            // The buffers of the clipping.
-            const size_t n = p.vertici.size();
-            if (buf1.size() < 2 * n + 2) {
-                buf1.resize(2 * n + 2);
-                buf2.resize(4 * n + 4);
-                eps2.resize(2 * n + 2);
-            }
-            if (eps1.size() < 5 * n + 5) eps1.resize(5 * n + 5);
-            eminPoligono_ = 1e300;
-            emaxPoligono_ = -1e300;
-            for (size_t k = 0; k < n; ++k) {
-                eps1[k] = Deformazione(p.vertici[k].x, p.vertici[k].y);
-                eminPoligono_ = std::min(eminPoligono_, eps1[k]);
-                emaxPoligono_ = std::max(emaxPoligono_, eps1[k]);
-            }
-        }
+    const int n = NumeroPoligoni();
+    for (int i = 0; i < n; ++i) {
+        if (const cStrisceDirezione* strisce = Strisce(i))
+            ForzePoligonoStrisce(i, *strisce, R);
+        else
+            ForzePoligonoTagliato(i, R);
+    }
+    return R;
+}
 
-        const size_t zona0 = costantiPronte_ ? costanti_.inizioZone[static_cast<size_t>(i)] : 0;
-        const int zone = costantiPronte_ ? static_cast<int>(costanti_.inizioZone[static_cast<size_t>(i) + 1] - zona0)
-                                         : NumeroZone(i);
-        for (int j = 0; j < zone; ++j) {
-            const ZonaPoligono z = costantiPronte_ ? costanti_.zone[zona0 + static_cast<size_t>(j)] : Zona(i, j);
-            const double c1 = z.c1, c2 = z.c2, s1 = z.s1, s2 = z.s2, pend = z.pend;
-            IntegraliArea I;
-            if (ForzeStriscia(i, j == 0 ? 0.0 : s1, j == 0 ? s1 : 0.0, 0.0, c1, c2, R, I) && calcolaRigidezze == 1 &&
-                I.A > 0) {
-                AccumulaRigidezza(c1 * I.A, c1 * I.x, c1 * I.y, c1 * I.xx, c1 * I.yy, c1 * I.xy);
-                accumulatoriVuoti = 0;
-            }
-            if (nonLineare != 1) continue;
-            const bool conPendenza = std::fabs(pend) > 10;
-            const double f0 = j == 0 ? p.Legge().f_c : p.Legge().f_yt;
-            const double k1 = conPendenza ? pend : 0.0;
-            if (ForzeStriscia(i, j == 0 ? s1 : s2, j == 0 ? s2 : s1, f0 - k1 * s1, k1, 0.0, R, I) &&
-                calcolaRigidezze == 1 && conPendenza) {
-                AccumulaRigidezza(pend * I.A, pend * I.x, pend * I.y, pend * I.xx, pend * I.yy, pend * I.xy);
-                accumulatoriVuoti = 0;
-            }
+void AnalisiSezione::ForzePoligonoTagliato(int i, cPoint3D& R) {
+    const cPoligonoSezione& p = poligoni[static_cast<size_t>(i)];
+    // The buffers of the clipping.
+    const size_t n = p.vertici.size();
+    if (buf1.size() < 2 * n + 2) {
+        buf1.resize(2 * n + 2);
+        buf2.resize(4 * n + 4);
+        eps2.resize(2 * n + 2);
+    }
+    if (eps1.size() < 5 * n + 5) eps1.resize(5 * n + 5);
+    eminPoligono_ = 1e300;
+    emaxPoligono_ = -1e300;
+    for (size_t k = 0; k < n; ++k) {
+        eps1[k] = Deformazione(p.vertici[k].x, p.vertici[k].y);
+        eminPoligono_ = std::min(eminPoligono_, eps1[k]);
+        emaxPoligono_ = std::max(emaxPoligono_, eps1[k]);
+    }
+    const int zone = Zone(i);
+    for (int j = 0; j < zone; ++j) {
+        ZonaPoligono calcolata;
+        const ZonaPoligono& z = Zona(i, j, calcolata);
+        IntegraliArea I;
+        if (ForzeStriscia(i, z.p1, z.p2, 0.0, z.c1, z.c2, R, I) && calcolaRigidezze == 1 && I.A > 0) {
+            AccumulaRigidezza(z.c1 * I.A, z.c1 * I.x, z.c1 * I.y, z.c1 * I.xx, z.c1 * I.yy, z.c1 * I.xy);
+            accumulatoriVuoti = 0;
+        }
+        if (nonLineare != 1) continue;
+        if (ForzeStriscia(i, z.q1, z.q2, z.k0, z.k1, 0.0, R, I) && calcolaRigidezze == 1 && z.k1 != 0.0) {
+            AccumulaRigidezza(z.k1 * I.A, z.k1 * I.x, z.k1 * I.y, z.k1 * I.xx, z.k1 * I.yy, z.k1 * I.xy);
+            accumulatoriVuoti = 0;
         }
     }
-    strisceCorrenti_ = nullptr;
-    return R;
 }
 
 double AnalisiSezione::TensioneFerro(const cCaratteristiche& l, int ferro, double eps, double eps2,

@@ -5,8 +5,9 @@
 #include <cmath>
 
 void cStrisceDirezione::Prepara(const cPointR* v, int n, cPointR normale) {
-    normale_ = normale;
-    const cPointR t = Tangente();
+    normale_ = Coppia{normale.x, normale.y};
+    tangente_ = Coppia{normale.y, -normale.x};
+    const cPointR t(tangente_[0], tangente_[1]);
     const size_t N = static_cast<size_t>(n);
     s_.resize(N);
     w_.resize(N);
@@ -38,11 +39,11 @@ void cStrisceDirezione::Prepara(const cPointR* v, int n, cPointR normale) {
             const double s0 = f + 1 == livello_[b] ? s_[b] : s_[b] - q * (w_[b] - livelli_[k + 1]);
             const double ds = -q;
             Fascia& F = fasce_[k];
-            F.l0 += segno * s0;
-            F.l1 += segno * ds;
-            F.m0 += segno * 0.5 * s0 * s0;
-            F.m1 += segno * s0 * ds;
-            F.m2 += segno * 0.5 * ds * ds;
+            F.a[0] += segno * s0;
+            F.b[0] += segno * ds;
+            F.a[1] += segno * 0.5 * s0 * s0;
+            F.b[1] += segno * s0 * ds;
+            F.c[1] += segno * 0.5 * ds * ds;
         }
     }
     // Four cells per level: mostly none or one level inside a cell.
@@ -54,44 +55,24 @@ void cStrisceDirezione::Prepara(const cPointR* v, int n, cPointR normale) {
         while (j + 2 < m && livelli_[j + 1] <= inizio) ++j;
         caselle_[c] = j;
     }
-    cumulate_.assign(m * kTermini, 0.0);
-    for (size_t k = m > 0 ? m - 1 : 0; k-- > 0;) {
-        double* c = &cumulate_[k * kTermini];
-        AggiungiFascia(k, livelli_[k + 1] - livelli_[k], c + kTermini, c);
-    }
-    linee_[0].nota = linee_[1].nota = false;
+    cumulate_.assign(m, Momenti{});  // zeros
+    for (size_t k = m > 0 ? m - 1 : 0; k-- > 0;)
+        AggiungiFascia(k, livelli_[k + 1] - livelli_[k], cumulate_[k + 1], cumulate_[k]);
+    std::fill(std::begin(tracce_), std::end(tracce_), size_t{0});
+    // An outline on one level (no area) gets its level twice, a band of no
+    // width no line lies in: a line's band is looked for between two levels.
+    if (m == 1) livelli_.push_back(livelli_.front());
 }
 
-bool cStrisceDirezione::PerDirezione(cPointR normale) const {
-    // Two normals of one direction computed from planes of different
-    // curvature differ in the last bits only; a line moved by that much moves
-    // by far less than the last digit any result keeps.
-    return std::fabs(normale.x - normale_.x) < 1e-14 && std::fabs(normale.y - normale_.y) < 1e-14;
-}
+const cStrisceDirezione::Momenti cStrisceDirezione::kNulla{};
 
-const double* cStrisceDirezione::NuovaLinea(double h) const {
-    // The band of the line: at or above level j, below level j + 1. The
-    // planes of a sweep move their lines by little, mostly within the band
-    // of a line asked for before; else the band the table of positions
-    // gives, moved to the exact one by the levels themselves.
-    Linea& l = linee_[1 - recente_];
-    size_t j = 0;
-    if (InFascia(linee_[recente_], h)) {
-        j = linee_[recente_].fascia;
-    } else if (InFascia(l, h)) {
-        j = l.fascia;
-    } else {
-        const double q = (h - livelli_.front()) * scalaCaselle_;
-        j = caselle_[q < static_cast<double>(caselle_.size() - 1) ? static_cast<size_t>(q) : caselle_.size() - 1];
-        j += livelli_[j + 1] <= h ? 1 : 0;  // a cell holds a level, mostly, at most
-        while (livelli_[j + 1] <= h) ++j;
-        while (livelli_[j] > h) --j;
-    }
-    // Into the line not given last: the caller may still read that one.
-    l.fascia = j;
-    AggiungiFascia(j, livelli_[j + 1] - h, &cumulate_[(j + 1) * kTermini], l.m);
-    l.h = h;
-    l.nota = true;
-    recente_ = 1 - recente_;
-    return l.m;
+size_t cStrisceDirezione::CercaFascia(double h) const {
+    // The band the table of positions gives, moved to the exact one by the
+    // levels themselves: at or above level j, below level j + 1.
+    const double q = (h - livelli_.front()) * scalaCaselle_;
+    size_t j = caselle_[q < static_cast<double>(caselle_.size() - 1) ? static_cast<size_t>(q) : caselle_.size() - 1];
+    j += livelli_[j + 1] <= h ? 1 : 0;  // a cell holds a level, mostly, at most
+    while (livelli_[j + 1] <= h) ++j;
+    while (livelli_[j] > h) --j;
+    return j;
 }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "SectionTestSupport.h"
 
@@ -145,6 +147,61 @@ TEST(IntegrazioneSezione, GenericPolygonWithoutLawPointsStaysFinite) {
     s.deformazione = cPoint3D(0.0001, 0.0002, 0.001);
     const cPoint3D R = s.ForzeInterne();
     EXPECT_TRUE(std::isfinite(R.x) && std::isfinite(R.y) && std::isfinite(R.z));
+}
+
+// A plane of a new direction is clipped; the same plane again takes the
+// strips prepared for its direction. Both ways must agree, for every kind of
+// zone: the concrete's parabola and plateau, a steel plate's compressed and
+// tension zones with their hardening slopes, the linear laws of the elastic
+// state, a hole, and planes that leave a zone whole, cut it on one side or
+// on both, or miss it.
+TEST(IntegrazioneSezione, TheStripsOfADirectionGiveWhatTheClippingGives) {
+    std::vector<std::pair<const char*, AnalisiSezione>> sezioni;
+    sezioni.emplace_back("pile", AnalisiSezione(60, SezioneCls(), nullptr));
+    {
+        // A hardening steel plate (0, -1) to (30, 0) under the concrete.
+        AnalisiSezione r(Rettangolo(30, 50), SezioneCls(0.02), nullptr);
+        MATERIALE_SEZIONE acciaio;
+        ImpostaMaterialeSezione(acciaio, MaterialeCalcestruzzo(0.05), SEZIONE_ACCIAIO, nullptr, false);
+        cPoligonoSezione piatto;
+        piatto.vertici = {cPointR(0, -1), cPointR(30, -1), cPointR(30, 0), cPointR(0, 0)};
+        piatto.materiale = acciaio;
+        r.AggiungiPoligono(piatto);
+        ASSERT_GT(std::fabs(r.Legge(1)->f_t2 - r.Legge(1)->f_yt), 10.0);  // the plateaus slope
+        sezioni.emplace_back("plate", r);
+    }
+    {
+        AnalisiSezione l({{0, 0}, {60, 0}, {60, 15}, {15, 15}, {15, 50}, {0, 50}}, SezioneCls(), nullptr);
+        cPoligonoSezione foro;
+        foro.vertici = {{30, 4}, {30, 10}, {40, 10}, {40, 4}};  // clockwise
+        foro.materiale = SezioneCls();
+        l.AggiungiPoligono(foro);
+        sezioni.emplace_back("L with a hole", l);
+    }
+    // (Coordinates from the centroid of the first polygon: the rectangle
+    // spans x -15..15, y -25..25, its plate y -26..-25.)
+    const cPoint3D piani[] = {
+        {0.00004, 0.0001, 0.0005},    // neutral axis across, parabola and plateau; the plate across tension yield
+        {0.0, 0.0002, -0.002},        // a small compressed cap
+        {-0.00003, 0.00002, 0.0018},  // wholly compressed
+        {0.0001, -0.0003, 0.001},     // the plate compressed across its ultimate strain
+        {0.0004, 0.0, -0.008},        // the plate stretched across its yield and ultimate strains
+        {0.0008, 0.0, 0.0},           // across every level, both ways
+        {0.00001, 0.0, -0.004},       // everything stretched
+    };
+    for (const auto& [nome, sezione] : sezioni)
+        for (int lineare : {0, 1})
+            for (const cPoint3D& p : piani) {
+                AnalisiSezione s = sezione;
+                s.nonLineare = lineare ? 0 : 1;
+                s.deformazione = p;
+                const cPoint3D tagliata = s.ForzeCalcestruzzo();
+                const cPoint3D strisce = s.ForzeCalcestruzzo();
+                const double scala = 1e-10 * (1e4 + tagliata.Length());
+                EXPECT_NEAR(strisce.z, tagliata.z, scala) << nome << " linear " << lineare << " plane " << p.z;
+                EXPECT_NEAR(strisce.x, tagliata.x, 60 * scala) << nome << " linear " << lineare << " plane " << p.z;
+                EXPECT_NEAR(strisce.y, tagliata.y, 60 * scala) << nome << " linear " << lineare << " plane " << p.z;
+            }
 }
 
 TEST(LimitiSezione, CurvatureOfTheUltimateConfiguration) {

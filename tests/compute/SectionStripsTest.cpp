@@ -40,7 +40,7 @@ std::vector<double> Ruotati(double A, const IntegraliPoligono& I, cPointR n) {
 }
 
 std::vector<double> Valori(const cStrisceDirezione::Momenti& M) {
-    return {M.w[0], M.w[1], M.w[2], M.w[3], M.s[0], M.s[1], M.s[2]};
+    return {M.W(0), M.W(1), M.W(2), M.W(3), M.S(0), M.S(1), M.S(2)};
 }
 
 }  // namespace
@@ -80,7 +80,7 @@ TEST(SectionStrips, EveryStripEqualsTheClippedPolygonIntegrated) {
                     s.Striscia(lo, hi, false, false, tutto);
                     // Each integral to a part in 1e13 of its size over the
                     // whole polygon (|w| and |s| bound by the polygon's reach).
-                    const double area = std::fabs(tutto.w[0]);
+                    const double area = std::fabs(tutto.W(0));
                     double raggio = 1;
                     for (const cPointR& p : v) raggio = std::max(raggio, p.Length());
                     const int potenza[] = {0, 1, 2, 3, 1, 2, 3};
@@ -90,4 +90,23 @@ TEST(SectionStrips, EveryStripEqualsTheClippedPolygonIntegrated) {
                 }
         }
     }
+}
+
+// An outline with no area lying on one line: across it every vertex has the
+// same level, so there is no band at all; every line lies below or above it.
+TEST(SectionStrips, AnOutlineOnOneLevelGivesNothingEverywhere) {
+    const std::vector<cPointR> v = {{-5, 2}, {7, 2}, {1, 2}};
+    cStrisceDirezione s;
+    s.Prepara(v.data(), static_cast<int>(v.size()), cPointR(0, 1));
+    ASSERT_TRUE(s.Preparata());
+    EXPECT_EQ(s.Minimo(), 2.0);
+    EXPECT_EQ(s.Massimo(), 2.0);
+    for (double h1 : {-1.0, 2.0, 3.0})
+        for (double h2 : {2.0, 3.0, 10.0}) {
+            if (h2 < h1) continue;
+            cStrisceDirezione::Momenti M;
+            s.Striscia(h1, h2, h1 > 2, h2 < 2, M);
+            for (int k = 0; k < 4; ++k) EXPECT_EQ(M.W(k), 0.0) << h1 << ".." << h2;
+            for (int k = 0; k < 3; ++k) EXPECT_EQ(M.S(k), 0.0) << h1 << ".." << h2;
+        }
 }
