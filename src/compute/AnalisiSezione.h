@@ -231,7 +231,6 @@ public:
     cPoint3D ForzeInterne();
 
     // ---- limit configurations and the neutral-axis search ----
-    double CurvaturaLimiteFerri();
     void CalcolaYLim();
     void ImpostaPianoDaAsse(double k);
     PUNTO_DOMINIO PuntoLimite();
@@ -345,17 +344,20 @@ private:
     std::vector<IntegraliArea> integraliPoligoni;  // whole-polygon integrals (set-up)
     std::vector<char> foriPoligoni;                // IsForo of each polygon (set-up)
     bool Foro(int i) const;
-    // The unit direction of the neutral axis, and the candidate extreme
-    // fibres for it, looked up once per axis: the limit configuration and
-    // the limit point of a plane ask for them five times.
-    cPointR DirezioneAsse() { return AsseCorrente().u; }
-    const cFibreEstreme* FibreAsse() { return AsseCorrente().conFibre ? &fibre_ : nullptr; }
+    // What the limit configuration and the limit point of a plane read of
+    // its axis, looked up once per axis: the unit direction, whether the
+    // candidate extreme fibres serve it, and the limits of each polygon and
+    // bar set. The axes of a search are one axis moved parallel to itself:
+    // all but the first keep the direction, the fibres and the limits, and
+    // only look again whether the fibres serve where the axis now lies.
     // (Flags and indices rather than pointers: a copy of the section must
     // not point into the original.)
     struct AsseNoto {
         cPointR da{0, 0}, a{0, 0};  // the axis the rest is for
+        cPointR d{0, 0};            // a - da, of which u is the unit vector
         cPointR u{1, 0};
-        bool conFibre = false;      // fibre_ serves it
+        bool perDirezione = false;  // fibre_ is prepared for u
+        bool conFibre = false;      // and serves this axis
         bool noto = false;
     };
     const AsseNoto& AsseCorrente() {
@@ -396,13 +398,36 @@ private:
     // The candidate extreme fibres for the direction of the axis
     // (SectionExtremes.h), prepared when a limit configuration first asks
     // for a direction: the vertices of each polygon, then the bars with an
-    // area of each set, then all the bars of each set. Null when the axis
-    // lies too far for them. Like the strips they hold the section as it was
-    // built: adding a polygon or changing the bars drops them.
-    const cFibreEstreme* Fibre(cPointR u);
+    // area of each set, then all the bars of each set; an axis that lies
+    // too far for them takes every point. Like the strips they hold the
+    // section as it was built: adding a polygon or changing the bars drops
+    // them. PreparaFibre is false for a direction that is not a number.
+    bool PreparaFibre(cPointR u);
     void DimenticaFibre();
     cFibreEstreme fibre_;
     std::vector<cPointR> posizioniFerri_;  // scratch of their preparation
+
+    // The limit strains of each polygon and bar set, and what else the
+    // limit configuration reads of them, taken with the direction of the
+    // axis (NuovoAsse): the laws are fixed when a polygon is added, and a
+    // search tries tens of planes of one direction.
+    struct LimitiPoligono {
+        double eps1 = 0, eps2 = 0;  // ascending branch, ultimate
+        bool foro = false;
+        bool acciaio = false;
+    };
+    struct LimitiFerri {
+        double eps3 = 0, eps4 = 0;  // first yield, ultimate
+        bool legge = false;         // the set lies in a polygon
+    };
+    void LeggiLimiti();
+    std::vector<LimitiPoligono> limitiPoligoni_;
+    std::vector<LimitiFerri> limitiFerri_;
+    // The limit curvature of the bars for the axis, filling bmin, bmax and
+    // ferriTesi of y.
+    double CurvaturaLimiteFerri(const AsseNoto& asse, cYLimSez& y) const;
+    // The strain plane of curvature k about the axis of unit direction u.
+    void PianoDaAsse(cPointR u, double k);
 
     // Strip integrals prepared for the direction of the planes being tried
     // (SectionStrips.h). A direction is prepared when a second plane in a

@@ -40,9 +40,11 @@ public:
     }
     void Annulla() { pronta_ = false; }
 
-    // The candidates of group g.
+    // The candidates of group g; those of groups g .. h - 1 follow one
+    // another from Punti(g), Numero(g, h) of them.
     const cPointR* Punti(size_t g) const { return punti_.data() + inizio_[g]; }
     size_t Numero(size_t g) const { return inizio_[g + 1] - inizio_[g]; }
+    size_t Numero(size_t g, size_t h) const { return inizio_[h] - inizio_[g]; }
 
 private:
     cPointR u_{0, 0};

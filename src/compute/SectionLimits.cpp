@@ -53,29 +53,24 @@ void PesiRicerca(bool loNoto, bool hiNoto, double rLo, double rHi, double& wLo, 
     }
 }
 
-double AnalisiSezione::CurvaturaLimiteFerri() {
+double AnalisiSezione::CurvaturaLimiteFerri(const AsseNoto& asse, cYLimSez& y) const {
     double k = 1e20;
-    cYLimSez& y = *yLim;
-    y.bmin = 1e20;
-    y.bmax = -1e20;
-    y.ferriTesi = 0;
-    const AsseNoto& asse = AsseCorrente();
-    const cPointR u = asse.u;
-    const cFibreEstreme* fibre = asse.conFibre ? &fibre_ : nullptr;
-    for (size_t j = 0; j < ferri.size(); ++j) {
-        const cFerriSezione& set = ferri[j];
-        const cCaratteristiche* l = Legge(set.poligono);
-        if (l == nullptr) continue;
-        const double lim = y.codice == 2 ? l->eps_3 : l->eps_4;
+    double bmin = 1e20, bmax = -1e20;
+    int32_t tesi = 0;
+    const cPointR a = asse1, u = asse.u;
+    const size_t primo = poligoni.size();  // the fibre group of the first set's bars with an area
+    for (size_t j = 0; j < limitiFerri_.size(); ++j) {
+        const LimitiFerri& l = limitiFerri_[j];
+        if (!l.legge) continue;
+        const double lim = y.codice == 2 ? l.eps3 : l.eps4;
         double mn = 1e20, mx = -1e20;
-        if (fibre != nullptr) {
+        if (asse.conFibre) {
             // Only the candidates among the bars with an area.
-            const size_t g = poligoni.size() + j;
-            EstremiDistanza(asse1, u, fibre->Punti(g), fibre->Numero(g), mx, mn);
+            EstremiDistanza(a, u, fibre_.Punti(primo + j), fibre_.Numero(primo + j), mx, mn);
         } else {
-            for (const FERRO& f : set.ferri) {
+            for (const FERRO& f : ferri[j].ferri) {
                 if (f.area == 0.0) continue;
-                const double d = DistanzaGrezza(asse1, u, f.posizione);
+                const double d = DistanzaGrezza(a, u, f.posizione);
                 mn = std::min(mn, d);
                 mx = std::max(mx, d);
             }
@@ -86,13 +81,16 @@ double AnalisiSezione::CurvaturaLimiteFerri() {
         if (std::fabs(mn) < 1e-9) mn = 0.0;
         if (std::fabs(mx) < 1e-9) mx = 0.0;
         if (mn < 0) {
-            y.ferriTesi = 1;
+            tesi = 1;
             k = std::min(k, lim / mn);
         }
         if (y.codice == 2 && mx > 0) k = std::min(k, -lim / mx);
-        y.bmin = std::min(y.bmin, mn);
-        y.bmax = std::max(y.bmax, mx);
+        bmin = std::min(bmin, mn);
+        bmax = std::max(bmax, mx);
     }
+    y.bmin = bmin;
+    y.bmax = bmax;
+    y.ferriTesi = tesi;
     return k;
 }
 
@@ -106,29 +104,54 @@ cPointR AnalisiSezione::NuovoVersore(cPointR d) const {
     return v.u;
 }
 
-const cFibreEstreme* AnalisiSezione::Fibre(cPointR u) {
-    if (!fibre_.PerDirezione(u)) {
-        if (!std::isfinite(u.x) || !std::isfinite(u.y)) return nullptr;
-        fibre_.Inizia(u);
-        for (const cPoligonoSezione& p : poligoni) fibre_.AggiungiGruppo(p.vertici.data(), p.vertici.size());
-        for (bool soloConArea : {true, false}) {
-            for (const cFerriSezione& set : ferri) {
-                posizioniFerri_.clear();
-                for (const FERRO& f : set.ferri)
-                    if (!soloConArea || f.area != 0.0) posizioniFerri_.push_back(f.posizione);
-                fibre_.AggiungiGruppo(posizioniFerri_.data(), posizioniFerri_.size());
-            }
+bool AnalisiSezione::PreparaFibre(cPointR u) {
+    if (fibre_.PerDirezione(u)) return true;
+    if (!std::isfinite(u.x) || !std::isfinite(u.y)) return false;
+    fibre_.Inizia(u);
+    for (const cPoligonoSezione& p : poligoni) fibre_.AggiungiGruppo(p.vertici.data(), p.vertici.size());
+    for (bool soloConArea : {true, false}) {
+        for (const cFerriSezione& set : ferri) {
+            posizioniFerri_.clear();
+            for (const FERRO& f : set.ferri)
+                if (!soloConArea || f.area != 0.0) posizioniFerri_.push_back(f.posizione);
+            fibre_.AggiungiGruppo(posizioniFerri_.data(), posizioniFerri_.size());
         }
-        fibre_.Chiudi();
     }
-    return fibre_.Vicina(asse1) ? &fibre_ : nullptr;
+    fibre_.Chiudi();
+    return true;
+}
+
+void AnalisiSezione::LeggiLimiti() {
+    limitiPoligoni_.resize(poligoni.size());
+    for (size_t i = 0; i < poligoni.size(); ++i) {
+        const cPoligonoSezione& p = poligoni[i];
+        LimitiPoligono& l = limitiPoligoni_[i];
+        l.eps1 = p.Legge().eps_1;
+        l.eps2 = p.Legge().eps_2;
+        l.foro = Foro(static_cast<int>(i));
+        l.acciaio = p.materiale.tipo == SEZIONE_ACCIAIO;
+    }
+    limitiFerri_.resize(ferri.size());
+    for (size_t j = 0; j < ferri.size(); ++j) {
+        const cCaratteristiche* legge = Legge(ferri[j].poligono);
+        LimitiFerri& l = limitiFerri_[j];
+        l.legge = legge != nullptr;
+        l.eps3 = legge != nullptr ? legge->eps_3 : 0.0;
+        l.eps4 = legge != nullptr ? legge->eps_4 : 0.0;
+    }
 }
 
 const AnalisiSezione::AsseNoto& AnalisiSezione::NuovoAsse() {
+    const cPointR d = asse2 - asse1;
+    if (!asse_.noto || !StessiBit(d, asse_.d)) {
+        asse_.d = d;
+        asse_.u = Versore(d);
+        asse_.perDirezione = PreparaFibre(asse_.u);
+        LeggiLimiti();
+    }
     asse_.da = asse1;
     asse_.a = asse2;
-    asse_.u = Versore(asse2 - asse1);
-    asse_.conFibre = Fibre(asse_.u) != nullptr;
+    asse_.conFibre = asse_.perDirezione && fibre_.Vicina(asse1);
     asse_.noto = true;
     return asse_;
 }
@@ -146,47 +169,49 @@ bool AnalisiSezione::Foro(int i) const {
 void AnalisiSezione::CalcolaYLim() {
     if (!yLim) yLim.emplace();
     cYLimSez& y = *yLim;
-    double k = CurvaturaLimiteFerri();
-    y.poligonoMin = y.poligonoMax = -1;
-    y.dmin = 1e10;
-    y.dmax = -1e10;
     const AsseNoto& asse = AsseCorrente();
-    const cPointR u = asse.u;
-    const cFibreEstreme* fibre = asse.conFibre ? &fibre_ : nullptr;
-    for (int i = 0; i < NumeroPoligoni(); ++i) {
-        const cPoligonoSezione& p = poligoni[static_cast<size_t>(i)];
-        if (Foro(i)) continue;
+    double k = CurvaturaLimiteFerri(asse, y);
+    int32_t poligonoMin = -1, poligonoMax = -1;
+    double dmin = 1e10, dmax = -1e10;
+    const cPointR a = asse1, u = asse.u;
+    for (size_t i = 0; i < limitiPoligoni_.size(); ++i) {
+        const LimitiPoligono& l = limitiPoligoni_[i];
+        if (l.foro) continue;
         double alto = -1e20, basso = 1e20;
-        if (fibre != nullptr)
-            EstremiDistanza(asse1, u, fibre->Punti(static_cast<size_t>(i)), fibre->Numero(static_cast<size_t>(i)),
-                            alto, basso);
+        if (asse.conFibre)
+            EstremiDistanza(a, u, fibre_.Punti(i), fibre_.Numero(i), alto, basso);
         else
-            EstremiDistanza(asse1, u, p.vertici.data(), p.vertici.size(), alto, basso);
-        if (alto > y.dmax) {
-            y.dmax = alto;
-            y.poligonoMax = i;
+            EstremiDistanza(a, u, poligoni[i].vertici.data(), poligoni[i].vertici.size(), alto, basso);
+        const int32_t indice = static_cast<int32_t>(i);
+        if (alto > dmax) {
+            dmax = alto;
+            poligonoMax = indice;
         }
-        if (basso < y.dmin) {
-            y.dmin = basso;
-            y.poligonoMin = i;
+        if (basso < dmin) {
+            dmin = basso;
+            poligonoMin = indice;
         }
-        if (y.filtro != -1 && y.filtro != i) continue;
-        const bool acciaio = p.materiale.tipo == SEZIONE_ACCIAIO;
-        if (!(alto > 0 || acciaio)) continue;
-        const double lim = y.codice == 1 ? p.Legge().eps_1 : p.Legge().eps_2;
+        if (y.filtro != -1 && y.filtro != indice) continue;
+        if (!(alto > 0 || l.acciaio)) continue;
+        const double lim = y.codice == 1 ? l.eps1 : l.eps2;
         if (std::fabs(alto) > 1e-5) k = std::min(k, std::fabs(lim / alto));
-        if (acciaio && std::fabs(basso) > 1e-5) k = std::min(k, std::fabs(lim / basso));
+        if (l.acciaio && std::fabs(basso) > 1e-5) k = std::min(k, std::fabs(lim / basso));
     }
-    y.altezza = y.dmax - y.dmin;
-    y.profondita = y.ferriTesi == 1 ? y.dmax - y.bmin : y.altezza;
+    y.poligonoMin = poligonoMin;
+    y.poligonoMax = poligonoMax;
+    y.dmin = dmin;
+    y.dmax = dmax;
+    y.altezza = dmax - dmin;
+    y.profondita = y.ferriTesi == 1 ? dmax - y.bmin : y.altezza;
     y.curvatura = k;
 }
 
-void AnalisiSezione::ImpostaPianoDaAsse(double k) {
-    const cPointR u = DirezioneAsse();
+void AnalisiSezione::PianoDaAsse(cPointR u, double k) {
     const double d0 = Distanza(asse1, u, cPointR(0, 0));
     deformazione = cPoint3D(-k * u.y, k * u.x, k * d0);
 }
+
+void AnalisiSezione::ImpostaPianoDaAsse(double k) { PianoDaAsse(AsseCorrente().u, k); }
 
 PUNTO_DOMINIO AnalisiSezione::PuntoLimite() {
     PUNTO_DOMINIO p;
@@ -196,7 +221,9 @@ PUNTO_DOMINIO AnalisiSezione::PuntoLimite() {
 
 void AnalisiSezione::PuntoLimite(PUNTO_DOMINIO& p) {
     if (!yLim) yLim.emplace();
-    ImpostaPianoDaAsse(yLim->curvatura);
+    const AsseNoto& asse = AsseCorrente();
+    const bool conFibre = asse.conFibre;
+    PianoDaAsse(asse.u, yLim->curvatura);
     // The bars first: they do not wait for the direction of the strain
     // levels, which the polygons' strips need (a square root and a division
     // away), so the processor can work on both at once.
@@ -209,29 +236,31 @@ void AnalisiSezione::PuntoLimite(PUNTO_DOMINIO& p) {
     // Deformazione's snap to 0 keeps the order of the strains and of their
     // magnitudes: the extremes are taken raw and snapped once.
     // The plane's gradient is normal to the axis: the extreme strains are
-    // those of the axis' candidate extreme fibres, when it has them.
+    // those of the axis' candidate extreme fibres, when it has them; the
+    // candidates of the polygons follow one another, and so do those of
+    // every bar of the sets, in the order of the points themselves.
     const double a = deformazione.x, b = deformazione.y, c = deformazione.z;
     auto snap = [](double e) { return std::fabs(e) < 1e-12 ? 0.0 : e; };
-    const cFibreEstreme* fibre = FibreAsse();
+    const size_t np = poligoni.size(), ns = ferri.size();
     double emax = -1e300;
-    for (size_t i = 0; i < poligoni.size(); ++i) {
-        const cPointR* v = fibre ? fibre->Punti(i) : poligoni[i].vertici.data();
-        const size_t n = fibre ? fibre->Numero(i) : poligoni[i].vertici.size();
+    auto massima = [&](const cPointR* v, size_t n) {
         for (size_t k = 0; k < n; ++k) emax = std::max(emax, a * v[k].x + b * v[k].y + c);
-    }
+    };
+    if (conFibre)
+        massima(fibre_.Punti(0), fibre_.Numero(0, np));
+    else
+        for (const cPoligonoSezione& q : poligoni) massima(q.vertici.data(), q.vertici.size());
     p.deformazioneMassima = snap(emax);
     double bmax = 0;
-    for (size_t j = 0; j < ferri.size(); ++j) {
-        if (fibre != nullptr) {
-            // Every bar of the set, with an area or not.
-            const size_t g = poligoni.size() + ferri.size() + j;
-            const cPointR* f = fibre->Punti(g);
-            for (size_t k = 0; k < fibre->Numero(g); ++k)
-                bmax = std::max(bmax, std::fabs(a * f[k].x + b * f[k].y + c));
-        } else {
-            for (const FERRO& f : ferri[j].ferri)
+    if (conFibre) {
+        // Every bar of the sets, with an area or not.
+        const cPointR* f = fibre_.Punti(np + ns);
+        const size_t n = fibre_.Numero(np + ns, np + 2 * ns);
+        for (size_t k = 0; k < n; ++k) bmax = std::max(bmax, std::fabs(a * f[k].x + b * f[k].y + c));
+    } else {
+        for (const cFerriSezione& set : ferri)
+            for (const FERRO& f : set.ferri)
                 bmax = std::max(bmax, std::fabs(a * f.posizione.x + b * f.posizione.y + c));
-        }
     }
     p.deformazioneFerri = snap(bmax);
     p.asse1 = asse1 + baricentro;
