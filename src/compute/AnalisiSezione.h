@@ -234,8 +234,6 @@ public:
     void CalcolaYLim();
     void ImpostaPianoDaAsse(double k);
     PUNTO_DOMINIO PuntoLimite();
-    // The same into p, every field (no copy of the point).
-    void PuntoLimite(PUNTO_DOMINIO& p);
     void SpostaAsse(cPointR A, cPointR B, double t, int o);
     void IntervalloRicerca(int o, double& lo, double& hi) const;
     PUNTO_DOMINIO CercaAsse(double N, cPointR A, cPointR B, int o, int& ok, int* iterazioni = nullptr);
@@ -424,10 +422,18 @@ private:
     std::vector<LimitiPoligono> limitiPoligoni_;
     std::vector<LimitiFerri> limitiFerri_;
     // The limit curvature of the bars for the axis, filling bmin, bmax and
-    // ferriTesi of y.
-    double CurvaturaLimiteFerri(const AsseNoto& asse, cYLimSez& y) const;
+    // ferriTesi of y. (Inline where it is asked for, in SectionLimits.cpp,
+    // as the next one.)
+    inline double CurvaturaLimiteFerri(const AsseNoto& asse, cYLimSez& y) const;
     // The strain plane of curvature k about the axis of unit direction u.
-    void PianoDaAsse(cPointR u, double k);
+    inline void PianoDaAsse(cPointR u, double k);
+    // CalcolaYLim and PuntoLimite for the axis as AsseCorrente gives it.
+    void CalcolaYLim(const AsseNoto& asse);
+    PUNTO_DOMINIO PuntoLimite(const AsseNoto& asse);
+    // The limit point of the axis A B moved by t (SpostaAsse) at its limit
+    // configuration (of code yLim->codice).
+    PUNTO_DOMINIO PuntoSpostato(cPointR A, cPointR B, double t, int o);
+    struct Spostato;  // the same as a value (SectionDomain.cpp)
 
     // Strip integrals prepared for the direction of the planes being tried
     // (SectionStrips.h). A direction is prepared when a second plane in a

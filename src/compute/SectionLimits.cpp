@@ -166,23 +166,26 @@ bool AnalisiSezione::Foro(int i) const {
     return k < foriPoligoni.size() ? foriPoligoni[k] != 0 : poligoni[k].IsForo();
 }
 
-void AnalisiSezione::CalcolaYLim() {
+void AnalisiSezione::CalcolaYLim() { CalcolaYLim(AsseCorrente()); }
+
+void AnalisiSezione::CalcolaYLim(const AsseNoto& asse) {
     if (!yLim) yLim.emplace();
     cYLimSez& y = *yLim;
-    const AsseNoto& asse = AsseCorrente();
     double k = CurvaturaLimiteFerri(asse, y);
     int32_t poligonoMin = -1, poligonoMax = -1;
     double dmin = 1e10, dmax = -1e10;
     const cPointR a = asse1, u = asse.u;
-    for (size_t i = 0; i < limitiPoligoni_.size(); ++i) {
-        const LimitiPoligono& l = limitiPoligoni_[i];
+    const int32_t codice = y.codice, filtro = y.filtro;
+    int32_t i = 0;
+    for (const LimitiPoligono& l : limitiPoligoni_) {
+        const int32_t indice = i++;
         if (l.foro) continue;
         double alto = -1e20, basso = 1e20;
+        const size_t g = static_cast<size_t>(indice);
         if (asse.conFibre)
-            EstremiDistanza(a, u, fibre_.Punti(i), fibre_.Numero(i), alto, basso);
+            EstremiDistanza(a, u, fibre_.Punti(g), fibre_.Numero(g), alto, basso);
         else
-            EstremiDistanza(a, u, poligoni[i].vertici.data(), poligoni[i].vertici.size(), alto, basso);
-        const int32_t indice = static_cast<int32_t>(i);
+            EstremiDistanza(a, u, poligoni[g].vertici.data(), poligoni[g].vertici.size(), alto, basso);
         if (alto > dmax) {
             dmax = alto;
             poligonoMax = indice;
@@ -191,9 +194,9 @@ void AnalisiSezione::CalcolaYLim() {
             dmin = basso;
             poligonoMin = indice;
         }
-        if (y.filtro != -1 && y.filtro != indice) continue;
+        if (filtro != -1 && filtro != indice) continue;
         if (!(alto > 0 || l.acciaio)) continue;
-        const double lim = y.codice == 1 ? l.eps1 : l.eps2;
+        const double lim = codice == 1 ? l.eps1 : l.eps2;
         if (std::fabs(alto) > 1e-5) k = std::min(k, std::fabs(lim / alto));
         if (l.acciaio && std::fabs(basso) > 1e-5) k = std::min(k, std::fabs(lim / basso));
     }
@@ -213,15 +216,10 @@ void AnalisiSezione::PianoDaAsse(cPointR u, double k) {
 
 void AnalisiSezione::ImpostaPianoDaAsse(double k) { PianoDaAsse(AsseCorrente().u, k); }
 
-PUNTO_DOMINIO AnalisiSezione::PuntoLimite() {
-    PUNTO_DOMINIO p;
-    PuntoLimite(p);
-    return p;
-}
+PUNTO_DOMINIO AnalisiSezione::PuntoLimite() { return PuntoLimite(AsseCorrente()); }
 
-void AnalisiSezione::PuntoLimite(PUNTO_DOMINIO& p) {
+PUNTO_DOMINIO AnalisiSezione::PuntoLimite(const AsseNoto& asse) {
     if (!yLim) yLim.emplace();
-    const AsseNoto& asse = AsseCorrente();
     const bool conFibre = asse.conFibre;
     PianoDaAsse(asse.u, yLim->curvatura);
     // The bars first: they do not wait for the direction of the strain
@@ -230,9 +228,6 @@ void AnalisiSezione::PuntoLimite(PUNTO_DOMINIO& p) {
     const cPoint3D S = ForzeArmature();
     const cPoint3D C = ForzeCalcestruzzo();
     const cPoint3D F = ForzeFRP();
-    p.forze = cPoint3D(0.01 * (C.x + S.x + F.x), 0.01 * (C.y + S.y + F.y), C.z + S.z + F.z);
-    p.dmax = yLim->dmax;
-    p.curvatura = yLim->curvatura;
     // Deformazione's snap to 0 keeps the order of the strains and of their
     // magnitudes: the extremes are taken raw and snapped once.
     // The plane's gradient is normal to the axis: the extreme strains are
@@ -250,7 +245,6 @@ void AnalisiSezione::PuntoLimite(PUNTO_DOMINIO& p) {
         massima(fibre_.Punti(0), fibre_.Numero(0, np));
     else
         for (const cPoligonoSezione& q : poligoni) massima(q.vertici.data(), q.vertici.size());
-    p.deformazioneMassima = snap(emax);
     double bmax = 0;
     if (conFibre) {
         // Every bar of the sets, with an area or not.
@@ -262,15 +256,28 @@ void AnalisiSezione::PuntoLimite(PUNTO_DOMINIO& p) {
             for (const FERRO& f : set.ferri)
                 bmax = std::max(bmax, std::fabs(a * f.posizione.x + b * f.posizione.y + c));
     }
-    p.deformazioneFerri = snap(bmax);
-    p.asse1 = asse1 + baricentro;
-    p.asse2 = asse2 + baricentro;
-    p.nPoligoni = C.z;
-    p.nFerri = S.z;
-    p.momentiPoligoni = cPointR(0.01 * C.x, 0.01 * C.y);
-    p.momentiFerri = cPointR(0.01 * S.x, 0.01 * S.y);
-    p.deformazione = deformazione;
-    p.vettori[0] = p.vettori[1] = cPoint3D();
+    return PUNTO_DOMINIO{
+        .forze = cPoint3D(0.01 * (C.x + S.x + F.x), 0.01 * (C.y + S.y + F.y), C.z + S.z + F.z),
+        .dmax = yLim->dmax,
+        .curvatura = yLim->curvatura,
+        .deformazioneMassima = snap(emax),
+        .deformazioneFerri = snap(bmax),
+        .asse1 = asse1 + baricentro,
+        .asse2 = asse2 + baricentro,
+        .nPoligoni = C.z,
+        .nFerri = S.z,
+        .momentiPoligoni = cPointR(0.01 * C.x, 0.01 * C.y),
+        .momentiFerri = cPointR(0.01 * S.x, 0.01 * S.y),
+        .deformazione = deformazione,
+        .vettori = {},
+    };
+}
+
+PUNTO_DOMINIO AnalisiSezione::PuntoSpostato(cPointR A, cPointR B, double t, int o) {
+    SpostaAsse(A, B, t, o);
+    const AsseNoto& asse = AsseCorrente();
+    CalcolaYLim(asse);
+    return PuntoLimite(asse);
 }
 
 void AnalisiSezione::SpostaAsse(cPointR A, cPointR B, double t, int o) {
@@ -312,9 +319,7 @@ PUNTO_DOMINIO AnalisiSezione::CercaAsse(double N, cPointR A, cPointR B, int o, i
         double wLo, wHi;
         PesiRicerca(loNoto, hiNoto, rLo, rHi, wLo, wHi);
         const double t = wLo * lo + wHi * hi;
-        SpostaAsse(A, B, t, o);
-        CalcolaYLim();
-        PuntoLimite(p);
+        p = PuntoSpostato(A, B, t, o);
         const double r = std::fabs(p.forze.z - N);
         if (r < tolleranza) break;
         if (!std::isfinite(r) || it >= kPassiMassimi) {
@@ -340,9 +345,7 @@ PUNTO_DOMINIO AnalisiSezione::CercaAsse(double N, cPointR A, cPointR B, int o, i
         }
     }
     if (ok == 0 && migliore < 100 * tolleranza) {
-        SpostaAsse(A, B, tMigliore, o);
-        CalcolaYLim();
-        PuntoLimite(p);
+        p = PuntoSpostato(A, B, tMigliore, o);
         ok = 1;
     }
     if (ok == 1) p.forze.z = N;
