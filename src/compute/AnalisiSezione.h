@@ -356,6 +356,7 @@ private:
         cPointR u{1, 0};
         bool perDirezione = false;  // fibre_ is prepared for u
         bool conFibre = false;      // and serves this axis
+        int8_t sopra = 0;           // the side of limiti_ of the largest distances, 0 or 1
         bool noto = false;
     };
     const AsseNoto& AsseCorrente() {
@@ -405,30 +406,53 @@ private:
     cFibreEstreme fibre_;
     std::vector<cPointR> posizioniFerri_;  // scratch of their preparation
 
-    // The limit strains of each polygon and bar set, and what else the
-    // limit configuration reads of them, taken with the direction of the
-    // axis (NuovoAsse): the laws are fixed when a polygon is added, and a
-    // search tries tens of planes of one direction.
+    // What the limit configuration and the limit point read of each
+    // polygon and bar set, taken when the fibres are prepared: the laws are
+    // fixed when a polygon is added, and a search tries tens of planes of
+    // one direction. The points are copied into punti, as ranges: every
+    // point of a group, and the candidates of either side of the fibres
+    // (lati[0] near the highest projection on the left normal of their
+    // direction, lati[1] near the lowest); an axis of the opposite
+    // direction has its largest distances on lati[1] (AsseNoto::sopra).
+    struct Intervallo {
+        uint32_t da = 0, a = 0;  // punti[da .. a)
+    };
     struct LimitiPoligono {
+        Intervallo tutti, lati[2];
         double eps1 = 0, eps2 = 0;  // ascending branch, ultimate
-        bool foro = false;
+        int32_t indice = 0;
         bool acciaio = false;
     };
-    struct LimitiFerri {
+    struct LimitiFerri {  // the bars with an area of a set with a law
+        Intervallo tutti, lati[2];
         double eps3 = 0, eps4 = 0;  // first yield, ultimate
-        bool legge = false;         // the set lies in a polygon
+    };
+    struct LimitiAsse {
+        std::vector<cPointR> punti;
+        std::vector<LimitiPoligono> poligoni;  // the holes left out
+        std::vector<LimitiFerri> ferri;
+        // Every vertex of every polygon, the holes too, and the candidates
+        // of the polygons on either side; every bar of every set, and its
+        // candidates (both sides).
+        Intervallo vertici, verticiLati[2], barre, barreCandidate;
+        bool pronti = false;  // for the fibres as they are
     };
     void LeggiLimiti();
-    std::vector<LimitiPoligono> limitiPoligoni_;
-    std::vector<LimitiFerri> limitiFerri_;
+    LimitiAsse limiti_;
     // The limit curvature of the bars for the axis, filling bmin, bmax and
     // ferriTesi of y. (Inline where it is asked for, in SectionLimits.cpp,
     // as the next one.)
-    inline double CurvaturaLimiteFerri(const AsseNoto& asse, cYLimSez& y) const;
+    inline double CurvaturaLimiteFerri(const AsseNoto& asse, cYLimSez& y, bool tutto) const;
     // The strain plane of curvature k about the axis of unit direction u.
     inline void PianoDaAsse(cPointR u, double k);
     // CalcolaYLim and PuntoLimite for the axis as AsseCorrente gives it.
-    void CalcolaYLim(const AsseNoto& asse);
+    // Unless tutto, CalcolaYLim finds only what the limit point reads (the
+    // curvature, dmax) and what that takes: the largest distance of each
+    // concrete polygon and the smallest of each bar set, the other side
+    // only where it limits the curvature (a steel polygon, bars at first
+    // yield); dmin, poligonoMin, bmax, altezza and profondita stay as they
+    // were.
+    void CalcolaYLim(const AsseNoto& asse, bool tutto);
     PUNTO_DOMINIO PuntoLimite(const AsseNoto& asse);
     // The limit point of the axis A B moved by t (SpostaAsse) at its limit
     // configuration (of code yLim->codice).

@@ -30,6 +30,8 @@ void cFibreEstreme::Chiudi() {
     const double pelo = 1e-9 * scala_;
     punti_.clear();
     inizio_.assign(1, 0);
+    lati_.clear();
+    inizioLati_.assign(1, 0);
     for (size_t g = 0; g + 1 < gruppi_.size(); ++g) {
         const cPointR* p = tutti_.data() + gruppi_[g];
         const size_t n = gruppi_[g + 1] - gruppi_[g];
@@ -44,6 +46,13 @@ void cFibreEstreme::Chiudi() {
             if (w >= alto - pelo || w <= basso + pelo) punti_.push_back(p[k]);
         }
         inizio_.push_back(punti_.size());
+        for (bool sopra : {true, false}) {
+            for (size_t k = 0; k < n; ++k) {
+                const double w = u_.x * p[k].y - u_.y * p[k].x;
+                if (sopra ? w >= alto - pelo : w <= basso + pelo) lati_.push_back(p[k]);
+            }
+            inizioLati_.push_back(lati_.size());
+        }
     }
     pronta_ = true;
 }

@@ -1,6 +1,8 @@
 // Limit-strain configurations of a section and the search of the neutral
 // axis that carries a given axial force or moment component.
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "compute/AnalisiSezione.h"
 
@@ -16,19 +18,20 @@ inline double Distanza(cPointR a, cPointR u, cPointR p) {
 // The signed distance before the snap to 0.
 inline double DistanzaGrezza(cPointR a, cPointR u, cPointR p) { return u.x * (p.y - a.y) - u.y * (p.x - a.x); }
 
-// The extremes of the signed distances of n points, each as Distanza gives
-// it (alto and basso hold the start values). The snap to 0 never reverses an
-// order, so the extremes of the snapped distances are the snapped extremes:
-// the loop itself stays free of it.
-inline void EstremiDistanza(cPointR a, cPointR u, const cPointR* p, size_t n, double& alto, double& basso) {
-    double hi = alto, lo = basso;
-    for (size_t k = 0; k < n; ++k) {
-        const double d = DistanzaGrezza(a, u, p[k]);
-        hi = std::max(hi, d);
-        lo = std::min(lo, d);
-    }
-    alto = std::fabs(hi) < 1e-9 ? 0.0 : hi;
-    basso = std::fabs(lo) < 1e-9 ? 0.0 : lo;
+// The largest and the smallest of the signed distances of the points p ..
+// e, each as Distanza gives it (-1e20 and 1e20 for none). The snap to 0
+// never reverses an order, so the extremes of the snapped distances are the
+// snapped extremes: the loop itself stays free of it.
+inline double DistanzaMassima(cPointR a, cPointR u, const cPointR* p, const cPointR* e) {
+    double d = -1e20;
+    for (; p != e; ++p) d = std::max(d, DistanzaGrezza(a, u, *p));
+    return std::fabs(d) < 1e-9 ? 0.0 : d;
+}
+
+inline double DistanzaMinima(cPointR a, cPointR u, const cPointR* p, const cPointR* e) {
+    double d = 1e20;
+    for (; p != e; ++p) d = std::min(d, DistanzaGrezza(a, u, *p));
+    return std::fabs(d) < 1e-9 ? 0.0 : d;
 }
 
 // A bracket search that has not collapsed after this many steps is stuck on
@@ -53,43 +56,31 @@ void PesiRicerca(bool loNoto, bool hiNoto, double rLo, double rHi, double& wLo, 
     }
 }
 
-double AnalisiSezione::CurvaturaLimiteFerri(const AsseNoto& asse, cYLimSez& y) const {
+double AnalisiSezione::CurvaturaLimiteFerri(const AsseNoto& asse, cYLimSez& y, bool tutto) const {
     double k = 1e20;
     double bmin = 1e20, bmax = -1e20;
     int32_t tesi = 0;
     const cPointR a = asse1, u = asse.u;
-    const size_t primo = poligoni.size();  // the fibre group of the first set's bars with an area
-    for (size_t j = 0; j < limitiFerri_.size(); ++j) {
-        const LimitiFerri& l = limitiFerri_[j];
-        if (!l.legge) continue;
-        const double lim = y.codice == 2 ? l.eps3 : l.eps4;
-        double mn = 1e20, mx = -1e20;
-        if (asse.conFibre) {
-            // Only the candidates among the bars with an area.
-            EstremiDistanza(a, u, fibre_.Punti(primo + j), fibre_.Numero(primo + j), mx, mn);
-        } else {
-            for (const FERRO& f : ferri[j].ferri) {
-                if (f.area == 0.0) continue;
-                const double d = DistanzaGrezza(a, u, f.posizione);
-                mn = std::min(mn, d);
-                mx = std::max(mx, d);
-            }
-        }
-        // Snapped as Distanza does, after the loop (see EstremiDistanza; it
-        // has snapped the candidates' already, and snapping twice changes
-        // nothing).
-        if (std::fabs(mn) < 1e-9) mn = 0.0;
-        if (std::fabs(mx) < 1e-9) mx = 0.0;
+    const cPointR* punti = limiti_.punti.data();
+    const int32_t codice = y.codice;
+    for (const LimitiFerri& l : limiti_.ferri) {
+        const double lim = codice == 2 ? l.eps3 : l.eps4;
+        const Intervallo& sotto = asse.conFibre ? l.lati[1 - asse.sopra] : l.tutti;
+        const double mn = DistanzaMinima(a, u, punti + sotto.da, punti + sotto.a);
         if (mn < 0) {
             tesi = 1;
             k = std::min(k, lim / mn);
         }
-        if (y.codice == 2 && mx > 0) k = std::min(k, -lim / mx);
         bmin = std::min(bmin, mn);
-        bmax = std::max(bmax, mx);
+        if (tutto || codice == 2) {
+            const Intervallo& sopra = asse.conFibre ? l.lati[asse.sopra] : l.tutti;
+            const double mx = DistanzaMassima(a, u, punti + sopra.da, punti + sopra.a);
+            if (codice == 2 && mx > 0) k = std::min(k, -lim / mx);
+            bmax = std::max(bmax, mx);
+        }
     }
     y.bmin = bmin;
-    y.bmax = bmax;
+    if (tutto) y.bmax = bmax;
     y.ferriTesi = tesi;
     return k;
 }
@@ -118,27 +109,59 @@ bool AnalisiSezione::PreparaFibre(cPointR u) {
         }
     }
     fibre_.Chiudi();
+    limiti_.pronti = false;
     return true;
 }
 
 void AnalisiSezione::LeggiLimiti() {
-    limitiPoligoni_.resize(poligoni.size());
-    for (size_t i = 0; i < poligoni.size(); ++i) {
+    LimitiAsse& L = limiti_;
+    L.punti.clear();
+    auto aggiungi = [&](const cPointR* p, size_t n) {
+        const Intervallo r{static_cast<uint32_t>(L.punti.size()), static_cast<uint32_t>(L.punti.size() + n)};
+        L.punti.insert(L.punti.end(), p, p + n);
+        return r;
+    };
+    const bool fibre = fibre_.Pronta();
+    auto lato = [&](size_t g, int k) {
+        return fibre ? aggiungi(fibre_.Lato(g, k == 0), fibre_.NumeroLato(g, k == 0)) : Intervallo{};
+    };
+    auto blocco = [&](uint32_t da) { return Intervallo{da, static_cast<uint32_t>(L.punti.size())}; };
+    const size_t np = poligoni.size(), ns = ferri.size();
+
+    L.poligoni.resize(np);
+    for (size_t i = 0; i < np; ++i) {
         const cPoligonoSezione& p = poligoni[i];
-        LimitiPoligono& l = limitiPoligoni_[i];
-        l.eps1 = p.Legge().eps_1;
-        l.eps2 = p.Legge().eps_2;
-        l.foro = Foro(static_cast<int>(i));
-        l.acciaio = p.materiale.tipo == SEZIONE_ACCIAIO;
+        L.poligoni[i] = LimitiPoligono{aggiungi(p.vertici.data(), p.vertici.size()), {}, p.Legge().eps_1,
+                                       p.Legge().eps_2, static_cast<int32_t>(i), p.materiale.tipo == SEZIONE_ACCIAIO};
     }
-    limitiFerri_.resize(ferri.size());
-    for (size_t j = 0; j < ferri.size(); ++j) {
+    L.vertici = blocco(0);
+    for (int k : {0, 1}) {
+        const uint32_t da = static_cast<uint32_t>(L.punti.size());
+        for (size_t i = 0; i < np; ++i) L.poligoni[i].lati[k] = lato(i, k);
+        L.verticiLati[k] = blocco(da);
+    }
+    std::erase_if(L.poligoni, [&](const LimitiPoligono& l) { return Foro(l.indice); });
+
+    L.ferri.clear();
+    for (size_t j = 0; j < ns; ++j) {
         const cCaratteristiche* legge = Legge(ferri[j].poligono);
-        LimitiFerri& l = limitiFerri_[j];
-        l.legge = legge != nullptr;
-        l.eps3 = legge != nullptr ? legge->eps_3 : 0.0;
-        l.eps4 = legge != nullptr ? legge->eps_4 : 0.0;
+        if (legge == nullptr) continue;
+        posizioniFerri_.clear();
+        for (const FERRO& f : ferri[j].ferri)
+            if (f.area != 0.0) posizioniFerri_.push_back(f.posizione);
+        LimitiFerri& l = L.ferri.emplace_back();
+        l.tutti = aggiungi(posizioniFerri_.data(), posizioniFerri_.size());
+        for (int k : {0, 1}) l.lati[k] = lato(np + j, k);
+        l.eps3 = legge->eps_3;
+        l.eps4 = legge->eps_4;
     }
+    const uint32_t barre = static_cast<uint32_t>(L.punti.size());
+    for (const cFerriSezione& set : ferri)
+        for (const FERRO& f : set.ferri) L.punti.push_back(f.posizione);
+    L.barre = blocco(barre);
+    for (size_t j = 0; j < ns && fibre; ++j) aggiungi(fibre_.Punti(np + ns + j), fibre_.Numero(np + ns + j));
+    L.barreCandidate = blocco(L.barre.a);
+    L.pronti = true;
 }
 
 const AnalisiSezione::AsseNoto& AnalisiSezione::NuovoAsse() {
@@ -147,7 +170,8 @@ const AnalisiSezione::AsseNoto& AnalisiSezione::NuovoAsse() {
         asse_.d = d;
         asse_.u = Versore(d);
         asse_.perDirezione = PreparaFibre(asse_.u);
-        LeggiLimiti();
+        if (!limiti_.pronti) LeggiLimiti();
+        asse_.sopra = asse_.perDirezione && fibre_.Opposta(asse_.u) ? 1 : 0;
     }
     asse_.da = asse1;
     asse_.a = asse2;
@@ -158,6 +182,7 @@ const AnalisiSezione::AsseNoto& AnalisiSezione::NuovoAsse() {
 
 void AnalisiSezione::DimenticaFibre() {
     fibre_.Annulla();
+    limiti_.pronti = false;
     asse_.noto = false;
 }
 
@@ -166,47 +191,47 @@ bool AnalisiSezione::Foro(int i) const {
     return k < foriPoligoni.size() ? foriPoligoni[k] != 0 : poligoni[k].IsForo();
 }
 
-void AnalisiSezione::CalcolaYLim() { CalcolaYLim(AsseCorrente()); }
+void AnalisiSezione::CalcolaYLim() { CalcolaYLim(AsseCorrente(), true); }
 
-void AnalisiSezione::CalcolaYLim(const AsseNoto& asse) {
+void AnalisiSezione::CalcolaYLim(const AsseNoto& asse, bool tutto) {
     if (!yLim) yLim.emplace();
     cYLimSez& y = *yLim;
-    double k = CurvaturaLimiteFerri(asse, y);
+    double k = CurvaturaLimiteFerri(asse, y, tutto);
     int32_t poligonoMin = -1, poligonoMax = -1;
     double dmin = 1e10, dmax = -1e10;
     const cPointR a = asse1, u = asse.u;
+    const cPointR* punti = limiti_.punti.data();
     const int32_t codice = y.codice, filtro = y.filtro;
-    int32_t i = 0;
-    for (const LimitiPoligono& l : limitiPoligoni_) {
-        const int32_t indice = i++;
-        if (l.foro) continue;
-        double alto = -1e20, basso = 1e20;
-        const size_t g = static_cast<size_t>(indice);
-        if (asse.conFibre)
-            EstremiDistanza(a, u, fibre_.Punti(g), fibre_.Numero(g), alto, basso);
-        else
-            EstremiDistanza(a, u, poligoni[g].vertici.data(), poligoni[g].vertici.size(), alto, basso);
+    for (const LimitiPoligono& l : limiti_.poligoni) {
+        const Intervallo& sopra = asse.conFibre ? l.lati[asse.sopra] : l.tutti;
+        const double alto = DistanzaMassima(a, u, punti + sopra.da, punti + sopra.a);
         if (alto > dmax) {
             dmax = alto;
-            poligonoMax = indice;
+            poligonoMax = l.indice;
         }
-        if (basso < dmin) {
-            dmin = basso;
-            poligonoMin = indice;
+        double basso = 1e20;
+        if (tutto || l.acciaio) {
+            const Intervallo& sotto = asse.conFibre ? l.lati[1 - asse.sopra] : l.tutti;
+            basso = DistanzaMinima(a, u, punti + sotto.da, punti + sotto.a);
+            if (basso < dmin) {
+                dmin = basso;
+                poligonoMin = l.indice;
+            }
         }
-        if (filtro != -1 && filtro != indice) continue;
+        if (filtro != -1 && filtro != l.indice) continue;
         if (!(alto > 0 || l.acciaio)) continue;
         const double lim = codice == 1 ? l.eps1 : l.eps2;
         if (std::fabs(alto) > 1e-5) k = std::min(k, std::fabs(lim / alto));
         if (l.acciaio && std::fabs(basso) > 1e-5) k = std::min(k, std::fabs(lim / basso));
     }
-    y.poligonoMin = poligonoMin;
     y.poligonoMax = poligonoMax;
-    y.dmin = dmin;
     y.dmax = dmax;
+    y.curvatura = k;
+    if (!tutto) return;
+    y.poligonoMin = poligonoMin;
+    y.dmin = dmin;
     y.altezza = dmax - dmin;
     y.profondita = y.ferriTesi == 1 ? dmax - y.bmin : y.altezza;
-    y.curvatura = k;
 }
 
 void AnalisiSezione::PianoDaAsse(cPointR u, double k) {
@@ -230,32 +255,23 @@ PUNTO_DOMINIO AnalisiSezione::PuntoLimite(const AsseNoto& asse) {
     const cPoint3D F = ForzeFRP();
     // Deformazione's snap to 0 keeps the order of the strains and of their
     // magnitudes: the extremes are taken raw and snapped once.
-    // The plane's gradient is normal to the axis: the extreme strains are
-    // those of the axis' candidate extreme fibres, when it has them; the
-    // candidates of the polygons follow one another, and so do those of
-    // every bar of the sets, in the order of the points themselves.
+    // The strain is the curvature times the distance from the axis: the
+    // largest is on the side of the largest distances for a positive
+    // curvature, else on the other (with a null curvature every strain is
+    // a signed 0, snapped to 0), among the candidates of that side when the
+    // axis has them. The bars' largest magnitude is on either side.
     const double a = deformazione.x, b = deformazione.y, c = deformazione.z;
     auto snap = [](double e) { return std::fabs(e) < 1e-12 ? 0.0 : e; };
-    const size_t np = poligoni.size(), ns = ferri.size();
+    const cPointR* punti = limiti_.punti.data();
+    const Intervallo& vertici =
+        !conFibre ? limiti_.vertici : limiti_.verticiLati[yLim->curvatura > 0 ? asse.sopra : 1 - asse.sopra];
     double emax = -1e300;
-    auto massima = [&](const cPointR* v, size_t n) {
-        for (size_t k = 0; k < n; ++k) emax = std::max(emax, a * v[k].x + b * v[k].y + c);
-    };
-    if (conFibre)
-        massima(fibre_.Punti(0), fibre_.Numero(0, np));
-    else
-        for (const cPoligonoSezione& q : poligoni) massima(q.vertici.data(), q.vertici.size());
+    for (const cPointR* v = punti + vertici.da; v != punti + vertici.a; ++v)
+        emax = std::max(emax, a * v->x + b * v->y + c);
+    const Intervallo& barre = conFibre ? limiti_.barreCandidate : limiti_.barre;
     double bmax = 0;
-    if (conFibre) {
-        // Every bar of the sets, with an area or not.
-        const cPointR* f = fibre_.Punti(np + ns);
-        const size_t n = fibre_.Numero(np + ns, np + 2 * ns);
-        for (size_t k = 0; k < n; ++k) bmax = std::max(bmax, std::fabs(a * f[k].x + b * f[k].y + c));
-    } else {
-        for (const cFerriSezione& set : ferri)
-            for (const FERRO& f : set.ferri)
-                bmax = std::max(bmax, std::fabs(a * f.posizione.x + b * f.posizione.y + c));
-    }
+    for (const cPointR* f = punti + barre.da; f != punti + barre.a; ++f)
+        bmax = std::max(bmax, std::fabs(a * f->x + b * f->y + c));
     return PUNTO_DOMINIO{
         .forze = cPoint3D(0.01 * (C.x + S.x + F.x), 0.01 * (C.y + S.y + F.y), C.z + S.z + F.z),
         .dmax = yLim->dmax,
@@ -276,7 +292,9 @@ PUNTO_DOMINIO AnalisiSezione::PuntoLimite(const AsseNoto& asse) {
 PUNTO_DOMINIO AnalisiSezione::PuntoSpostato(cPointR A, cPointR B, double t, int o) {
     SpostaAsse(A, B, t, o);
     const AsseNoto& asse = AsseCorrente();
-    CalcolaYLim(asse);
+    // While a domain is built its planes are read only for their limit
+    // points.
+    CalcolaYLim(asse, !costantiPronte_);
     return PuntoLimite(asse);
 }
 
