@@ -440,11 +440,11 @@ private:
     void LeggiLimiti();
     LimitiAsse limiti_;
     // The limit curvature of the bars for the axis, filling bmin, bmax and
-    // ferriTesi of y. (Inline where it is asked for, in SectionLimits.cpp,
-    // as the next one.)
-    inline double CurvaturaLimiteFerri(const AsseNoto& asse, cYLimSez& y, bool tutto) const;
+    // ferriTesi of y. (Inline where it is asked for, once per plane, in
+    // SectionLimits.cpp, as the next one.)
+    [[gnu::always_inline]] inline double CurvaturaLimiteFerri(const AsseNoto& asse, cYLimSez& y, bool tutto) const;
     // The strain plane of curvature k about the axis of unit direction u.
-    inline void PianoDaAsse(cPointR u, double k);
+    [[gnu::always_inline]] inline void PianoDaAsse(cPointR u, double k);
     // CalcolaYLim and PuntoLimite for the axis as AsseCorrente gives it.
     // Unless tutto, CalcolaYLim finds only what the limit point reads (the
     // curvature, dmax) and what that takes: the largest distance of each

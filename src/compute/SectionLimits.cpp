@@ -291,7 +291,7 @@ PUNTO_DOMINIO AnalisiSezione::PuntoLimite(const AsseNoto& asse) {
 
 PUNTO_DOMINIO AnalisiSezione::PuntoSpostato(cPointR A, cPointR B, double t, int o) {
     SpostaAsse(A, B, t, o);
-    const AsseNoto& asse = AsseCorrente();
+    const AsseNoto& asse = NuovoAsse();
     // While a domain is built its planes are read only for their limit
     // points.
     CalcolaYLim(asse, !costantiPronte_);
