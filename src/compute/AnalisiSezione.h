@@ -356,7 +356,10 @@ private:
         cPointR u{1, 0};
         bool perDirezione = false;  // fibre_ is prepared for u
         bool conFibre = false;      // and serves this axis
-        int8_t sopra = 0;           // the side of limiti_ of the largest distances, 0 or 1
+        bool opposta = false;       // u is opposite to the fibres' direction
+        // The points of limiti_ (LimitiAsse::Lato) among which the largest
+        // distances from the axis lie, and the smallest.
+        int8_t sopra = 2, sotto = 2;
         bool noto = false;
     };
     const AsseNoto& AsseCorrente() {
@@ -409,32 +412,34 @@ private:
     // What the limit configuration and the limit point read of each
     // polygon and bar set, taken when the fibres are prepared: the laws are
     // fixed when a polygon is added, and a search tries tens of planes of
-    // one direction. The points are copied into punti, as ranges: every
-    // point of a group, and the candidates of either side of the fibres
-    // (lati[0] near the highest projection on the left normal of their
-    // direction, lati[1] near the lowest); an axis of the opposite
-    // direction has its largest distances on lati[1] (AsseNoto::sopra).
+    // one direction. The points are copied into punti, as ranges (Lato):
+    // 0 the candidates near the highest projection on the left normal of
+    // the fibres' direction, 1 those near the lowest, 2 every point. An
+    // axis of the fibres' direction has its largest distances among 0, one
+    // of the opposite direction among 1, one without fibres among 2.
     struct Intervallo {
         uint32_t da = 0, a = 0;  // punti[da .. a)
     };
+    using Lato = Intervallo[3];
     struct LimitiPoligono {
-        Intervallo tutti, lati[2];
+        Lato punti;
         double eps1 = 0, eps2 = 0;  // ascending branch, ultimate
         int32_t indice = 0;
         bool acciaio = false;
     };
     struct LimitiFerri {  // the bars with an area of a set with a law
-        Intervallo tutti, lati[2];
+        Lato punti;
         double eps3 = 0, eps4 = 0;  // first yield, ultimate
     };
     struct LimitiAsse {
         std::vector<cPointR> punti;
         std::vector<LimitiPoligono> poligoni;  // the holes left out
         std::vector<LimitiFerri> ferri;
-        // Every vertex of every polygon, the holes too, and the candidates
-        // of the polygons on either side; every bar of every set, and its
-        // candidates (both sides).
-        Intervallo vertici, verticiLati[2], barre, barreCandidate;
+        // The vertices of every polygon, the holes too, polygon after
+        // polygon; every bar of every set, [0] its candidates (both sides),
+        // [1] all.
+        Lato vertici;
+        Intervallo barre[2];
         bool pronti = false;  // for the fibres as they are
     };
     void LeggiLimiti();

@@ -65,7 +65,7 @@ double AnalisiSezione::CurvaturaLimiteFerri(const AsseNoto& asse, cYLimSez& y, b
     const int32_t codice = y.codice;
     for (const LimitiFerri& l : limiti_.ferri) {
         const double lim = codice == 2 ? l.eps3 : l.eps4;
-        const Intervallo& sotto = asse.conFibre ? l.lati[1 - asse.sopra] : l.tutti;
+        const Intervallo& sotto = l.punti[asse.sotto];
         const double mn = DistanzaMinima(a, u, punti + sotto.da, punti + sotto.a);
         if (mn < 0) {
             tesi = 1;
@@ -73,7 +73,7 @@ double AnalisiSezione::CurvaturaLimiteFerri(const AsseNoto& asse, cYLimSez& y, b
         }
         bmin = std::min(bmin, mn);
         if (tutto || codice == 2) {
-            const Intervallo& sopra = asse.conFibre ? l.lati[asse.sopra] : l.tutti;
+            const Intervallo& sopra = l.punti[asse.sopra];
             const double mx = DistanzaMassima(a, u, punti + sopra.da, punti + sopra.a);
             if (codice == 2 && mx > 0) k = std::min(k, -lim / mx);
             bmax = std::max(bmax, mx);
@@ -131,14 +131,18 @@ void AnalisiSezione::LeggiLimiti() {
     L.poligoni.resize(np);
     for (size_t i = 0; i < np; ++i) {
         const cPoligonoSezione& p = poligoni[i];
-        L.poligoni[i] = LimitiPoligono{aggiungi(p.vertici.data(), p.vertici.size()), {}, p.Legge().eps_1,
-                                       p.Legge().eps_2, static_cast<int32_t>(i), p.materiale.tipo == SEZIONE_ACCIAIO};
+        LimitiPoligono& l = L.poligoni[i];
+        l.punti[2] = aggiungi(p.vertici.data(), p.vertici.size());
+        l.eps1 = p.Legge().eps_1;
+        l.eps2 = p.Legge().eps_2;
+        l.indice = static_cast<int32_t>(i);
+        l.acciaio = p.materiale.tipo == SEZIONE_ACCIAIO;
     }
-    L.vertici = blocco(0);
+    L.vertici[2] = blocco(0);
     for (int k : {0, 1}) {
         const uint32_t da = static_cast<uint32_t>(L.punti.size());
-        for (size_t i = 0; i < np; ++i) L.poligoni[i].lati[k] = lato(i, k);
-        L.verticiLati[k] = blocco(da);
+        for (size_t i = 0; i < np; ++i) L.poligoni[i].punti[k] = lato(i, k);
+        L.vertici[k] = blocco(da);
     }
     std::erase_if(L.poligoni, [&](const LimitiPoligono& l) { return Foro(l.indice); });
 
@@ -150,17 +154,17 @@ void AnalisiSezione::LeggiLimiti() {
         for (const FERRO& f : ferri[j].ferri)
             if (f.area != 0.0) posizioniFerri_.push_back(f.posizione);
         LimitiFerri& l = L.ferri.emplace_back();
-        l.tutti = aggiungi(posizioniFerri_.data(), posizioniFerri_.size());
-        for (int k : {0, 1}) l.lati[k] = lato(np + j, k);
+        l.punti[2] = aggiungi(posizioniFerri_.data(), posizioniFerri_.size());
+        for (int k : {0, 1}) l.punti[k] = lato(np + j, k);
         l.eps3 = legge->eps_3;
         l.eps4 = legge->eps_4;
     }
     const uint32_t barre = static_cast<uint32_t>(L.punti.size());
     for (const cFerriSezione& set : ferri)
         for (const FERRO& f : set.ferri) L.punti.push_back(f.posizione);
-    L.barre = blocco(barre);
+    L.barre[1] = blocco(barre);
     for (size_t j = 0; j < ns && fibre; ++j) aggiungi(fibre_.Punti(np + ns + j), fibre_.Numero(np + ns + j));
-    L.barreCandidate = blocco(L.barre.a);
+    L.barre[0] = blocco(L.barre[1].a);
     L.pronti = true;
 }
 
@@ -171,11 +175,13 @@ const AnalisiSezione::AsseNoto& AnalisiSezione::NuovoAsse() {
         asse_.u = Versore(d);
         asse_.perDirezione = PreparaFibre(asse_.u);
         if (!limiti_.pronti) LeggiLimiti();
-        asse_.sopra = asse_.perDirezione && fibre_.Opposta(asse_.u) ? 1 : 0;
+        asse_.opposta = asse_.perDirezione && fibre_.Opposta(asse_.u);
     }
     asse_.da = asse1;
     asse_.a = asse2;
     asse_.conFibre = asse_.perDirezione && fibre_.Vicina(asse1);
+    asse_.sopra = !asse_.conFibre ? 2 : asse_.opposta ? 1 : 0;
+    asse_.sotto = !asse_.conFibre ? 2 : asse_.opposta ? 0 : 1;
     asse_.noto = true;
     return asse_;
 }
@@ -203,7 +209,7 @@ void AnalisiSezione::CalcolaYLim(const AsseNoto& asse, bool tutto) {
     const cPointR* punti = limiti_.punti.data();
     const int32_t codice = y.codice, filtro = y.filtro;
     for (const LimitiPoligono& l : limiti_.poligoni) {
-        const Intervallo& sopra = asse.conFibre ? l.lati[asse.sopra] : l.tutti;
+        const Intervallo& sopra = l.punti[asse.sopra];
         const double alto = DistanzaMassima(a, u, punti + sopra.da, punti + sopra.a);
         if (alto > dmax) {
             dmax = alto;
@@ -211,7 +217,7 @@ void AnalisiSezione::CalcolaYLim(const AsseNoto& asse, bool tutto) {
         }
         double basso = 1e20;
         if (tutto || l.acciaio) {
-            const Intervallo& sotto = asse.conFibre ? l.lati[1 - asse.sopra] : l.tutti;
+            const Intervallo& sotto = l.punti[asse.sotto];
             basso = DistanzaMinima(a, u, punti + sotto.da, punti + sotto.a);
             if (basso < dmin) {
                 dmin = basso;
@@ -245,7 +251,6 @@ PUNTO_DOMINIO AnalisiSezione::PuntoLimite() { return PuntoLimite(AsseCorrente())
 
 PUNTO_DOMINIO AnalisiSezione::PuntoLimite(const AsseNoto& asse) {
     if (!yLim) yLim.emplace();
-    const bool conFibre = asse.conFibre;
     PianoDaAsse(asse.u, yLim->curvatura);
     // The bars first: they do not wait for the direction of the strain
     // levels, which the polygons' strips need (a square root and a division
@@ -263,12 +268,11 @@ PUNTO_DOMINIO AnalisiSezione::PuntoLimite(const AsseNoto& asse) {
     const double a = deformazione.x, b = deformazione.y, c = deformazione.z;
     auto snap = [](double e) { return std::fabs(e) < 1e-12 ? 0.0 : e; };
     const cPointR* punti = limiti_.punti.data();
-    const Intervallo& vertici =
-        !conFibre ? limiti_.vertici : limiti_.verticiLati[yLim->curvatura > 0 ? asse.sopra : 1 - asse.sopra];
+    const Intervallo& vertici = limiti_.vertici[yLim->curvatura > 0 ? asse.sopra : asse.sotto];
     double emax = -1e300;
     for (const cPointR* v = punti + vertici.da; v != punti + vertici.a; ++v)
         emax = std::max(emax, a * v->x + b * v->y + c);
-    const Intervallo& barre = conFibre ? limiti_.barreCandidate : limiti_.barre;
+    const Intervallo& barre = limiti_.barre[asse.conFibre ? 0 : 1];
     double bmax = 0;
     for (const cPointR* f = punti + barre.da; f != punti + barre.a; ++f)
         bmax = std::max(bmax, std::fabs(a * f->x + b * f->y + c));
