@@ -450,15 +450,16 @@ private:
     [[gnu::always_inline]] inline double CurvaturaLimiteFerri(const AsseNoto& asse, cYLimSez& y, bool tutto) const;
     // The strain plane of curvature k about the axis of unit direction u.
     [[gnu::always_inline]] inline void PianoDaAsse(cPointR u, double k);
-    // CalcolaYLim and PuntoLimite for the axis as AsseCorrente gives it.
+    // CalcolaYLim and PuntoLimite for the axis as AsseCorrente gives it
+    // (inline in SectionLimits.cpp: a trial plane asks for both once).
     // Unless tutto, CalcolaYLim finds only what the limit point reads (the
     // curvature, dmax) and what that takes: the largest distance of each
     // concrete polygon and the smallest of each bar set, the other side
     // only where it limits the curvature (a steel polygon, bars at first
     // yield); dmin, poligonoMin, bmax, altezza and profondita stay as they
     // were.
-    void CalcolaYLim(const AsseNoto& asse, bool tutto);
-    PUNTO_DOMINIO PuntoLimite(const AsseNoto& asse);
+    [[gnu::always_inline]] inline void CalcolaYLim(const AsseNoto& asse, bool tutto);
+    [[gnu::always_inline]] inline PUNTO_DOMINIO PuntoLimite(const AsseNoto& asse);
     // The limit point of the axis A B moved by t (SpostaAsse) at its limit
     // configuration (of code yLim->codice).
     PUNTO_DOMINIO PuntoSpostato(cPointR A, cPointR B, double t, int o);
