@@ -344,10 +344,11 @@ private:
     bool Foro(int i) const;
     // What the limit configuration and the limit point of a plane read of
     // its axis, looked up once per axis: the unit direction, whether the
-    // candidate extreme fibres serve it, and the limits of each polygon and
-    // bar set. The axes of a search are one axis moved parallel to itself:
-    // all but the first keep the direction, the fibres and the limits, and
-    // only look again whether the fibres serve where the axis now lies.
+    // candidate extreme fibres serve it, and which points of limiti_ hold
+    // its extreme distances. The axes of a search are one axis moved
+    // parallel to itself: all but the first keep the direction, the fibres
+    // and limiti_, and only look again whether the fibres serve where the
+    // axis now lies.
     // (Flags and indices rather than pointers: a copy of the section must
     // not point into the original.)
     struct AsseNoto {
@@ -357,8 +358,8 @@ private:
         bool perDirezione = false;  // fibre_ is prepared for u
         bool conFibre = false;      // and serves this axis
         bool opposta = false;       // u is opposite to the fibres' direction
-        // The points of limiti_ (LimitiAsse::Lato) among which the largest
-        // distances from the axis lie, and the smallest.
+        // The part of each group's points in limiti_ (PuntiGruppo) that
+        // holds its largest distance from the axis, and its smallest.
         int8_t sopra = 2, sotto = 2;
         bool noto = false;
     };
@@ -407,43 +408,44 @@ private:
     bool PreparaFibre(cPointR u);
     void DimenticaFibre();
     cFibreEstreme fibre_;
-    std::vector<cPointR> posizioniFerri_;  // scratch of their preparation
+    std::vector<cPointR> posizioniFerri_;  // scratch of their preparation and of limiti_'s
 
     // What the limit configuration and the limit point read of each
     // polygon and bar set, taken when the fibres are prepared: the laws are
     // fixed when a polygon is added, and a search tries tens of planes of
-    // one direction. The points are copied into punti, as ranges (Lato):
-    // 0 the candidates near the highest projection on the left normal of
-    // the fibres' direction, 1 those near the lowest, 2 every point. An
-    // axis of the fibres' direction has its largest distances among 0, one
-    // of the opposite direction among 1, one without fibres among 2.
+    // one direction. The points are copied into punti, as ranges in three
+    // parts (PuntiGruppo): 0 the candidates near the highest projection on
+    // the left normal of the fibres' direction, 1 those near the lowest, 2
+    // every point. An axis of the fibres' direction has its largest
+    // distances among 0, one of the opposite direction among 1, one without
+    // fibres among 2.
     struct Intervallo {
         uint32_t da = 0, a = 0;  // punti[da .. a)
     };
-    using Lato = Intervallo[3];
+    using PuntiGruppo = Intervallo[3];
     struct LimitiPoligono {
-        Lato punti;
+        PuntiGruppo punti;
         double eps1 = 0, eps2 = 0;  // ascending branch, ultimate
         int32_t indice = 0;
         bool acciaio = false;
     };
     struct LimitiFerri {  // the bars with an area of a set with a law
-        Lato punti;
+        PuntiGruppo punti;
         double eps3 = 0, eps4 = 0;  // first yield, ultimate
     };
-    struct LimitiAsse {
+    struct LimitiDirezione {
         std::vector<cPointR> punti;
         std::vector<LimitiPoligono> poligoni;  // the holes left out
         std::vector<LimitiFerri> ferri;
         // The vertices of every polygon, the holes too, polygon after
         // polygon; every bar of every set, [0] its candidates (both sides),
         // [1] all.
-        Lato vertici;
+        PuntiGruppo vertici;
         Intervallo barre[2];
         bool pronti = false;  // for the fibres as they are
     };
     void LeggiLimiti();
-    LimitiAsse limiti_;
+    LimitiDirezione limiti_;
     // The limit curvature of the bars for the axis, filling bmin, bmax and
     // ferriTesi of y. (Inline where it is asked for, once per plane, in
     // SectionLimits.cpp, as the next one.)

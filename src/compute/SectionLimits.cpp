@@ -114,7 +114,7 @@ bool AnalisiSezione::PreparaFibre(cPointR u) {
 }
 
 void AnalisiSezione::LeggiLimiti() {
-    LimitiAsse& L = limiti_;
+    LimitiDirezione& L = limiti_;
     L.punti.clear();
     auto aggiungi = [&](const cPointR* p, size_t n) {
         const Intervallo r{static_cast<uint32_t>(L.punti.size()), static_cast<uint32_t>(L.punti.size() + n)};
