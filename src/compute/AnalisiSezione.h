@@ -408,12 +408,12 @@ private:
     bool PreparaFibre(cPointR u);
     void DimenticaFibre();
     cFibreEstreme fibre_;
-    std::vector<cPointR> posizioniFerri_;  // scratch of their preparation and of limiti_'s
+    std::vector<cPointR> posizioniFerri_;  // scratch of their preparation
 
     // What the limit configuration and the limit point read of each
-    // polygon and bar set, taken when the fibres are prepared: the laws are
-    // fixed when a polygon is added, and a search tries tens of planes of
-    // one direction. The points are copied into punti, as ranges in three
+    // polygon and bar set, taken when the fibres are prepared (the laws and
+    // every point only once for the section): the laws are fixed when a
+    // polygon is added, and a search tries tens of planes of one direction. The points are copied into punti, as ranges in three
     // parts (PuntiGruppo): 0 the candidates near the highest projection on
     // the left normal of the fibres' direction, 1 those near the lowest, 2
     // every point. An axis of the fibres' direction has its largest
@@ -432,6 +432,7 @@ private:
     struct LimitiFerri {  // the bars with an area of a set with a law
         PuntiGruppo punti;
         double eps3 = 0, eps4 = 0;  // first yield, ultimate
+        int32_t set = 0;
     };
     struct LimitiDirezione {
         std::vector<cPointR> punti;
@@ -442,7 +443,9 @@ private:
         // [1] all.
         PuntiGruppo vertici;
         Intervallo barre[2];
-        bool pronti = false;  // for the fibres as they are
+        // Read for the section as it is (the laws and every point, first in
+        // punti), and for the fibres as they are (the candidates, after).
+        bool sezione = false, lati = false;
     };
     void LeggiLimiti();
     LimitiDirezione limiti_;

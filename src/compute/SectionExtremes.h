@@ -68,4 +68,6 @@ private:
     std::vector<size_t> inizio_;
     std::vector<cPointR> lati_;      // each group's high side, then its low side
     std::vector<size_t> inizioLati_;
+    std::vector<double> proiezioni_; // scratch of Chiudi
+    std::vector<cPointR> bassi_;
 };

@@ -109,63 +109,81 @@ bool AnalisiSezione::PreparaFibre(cPointR u) {
         }
     }
     fibre_.Chiudi();
-    limiti_.pronti = false;
+    limiti_.lati = false;
     return true;
 }
 
 void AnalisiSezione::LeggiLimiti() {
     LimitiDirezione& L = limiti_;
-    L.punti.clear();
+    // (Point by point: the vector keeps its room from one direction to the
+    // next, and a search of the axis direction prepares tens of them.)
     auto aggiungi = [&](const cPointR* p, size_t n) {
-        const Intervallo r{static_cast<uint32_t>(L.punti.size()), static_cast<uint32_t>(L.punti.size() + n)};
-        L.punti.insert(L.punti.end(), p, p + n);
-        return r;
-    };
-    const bool fibre = fibre_.Pronta();
-    auto lato = [&](size_t g, int k) {
-        return fibre ? aggiungi(fibre_.Lato(g, k == 0), fibre_.NumeroLato(g, k == 0)) : Intervallo{};
+        const uint32_t da = static_cast<uint32_t>(L.punti.size());
+        for (size_t k = 0; k < n; ++k) L.punti.push_back(p[k]);
+        return Intervallo{da, static_cast<uint32_t>(L.punti.size())};
     };
     auto blocco = [&](uint32_t da) { return Intervallo{da, static_cast<uint32_t>(L.punti.size())}; };
     const size_t np = poligoni.size(), ns = ferri.size();
 
-    L.poligoni.resize(np);
-    for (size_t i = 0; i < np; ++i) {
-        const cPoligonoSezione& p = poligoni[i];
-        LimitiPoligono& l = L.poligoni[i];
-        l.punti[2] = aggiungi(p.vertici.data(), p.vertici.size());
-        l.eps1 = p.Legge().eps_1;
-        l.eps2 = p.Legge().eps_2;
-        l.indice = static_cast<int32_t>(i);
-        l.acciaio = p.materiale.tipo == SEZIONE_ACCIAIO;
+    if (!L.sezione) {
+        // The laws and every point: they change only with the section.
+        L.punti.clear();
+        L.poligoni.clear();
+        for (size_t i = 0; i < np; ++i) {
+            const cPoligonoSezione& p = poligoni[i];
+            const Intervallo tutti = aggiungi(p.vertici.data(), p.vertici.size());
+            if (Foro(static_cast<int>(i))) continue;
+            LimitiPoligono& l = L.poligoni.emplace_back();
+            l.punti[2] = tutti;
+            l.eps1 = p.Legge().eps_1;
+            l.eps2 = p.Legge().eps_2;
+            l.indice = static_cast<int32_t>(i);
+            l.acciaio = p.materiale.tipo == SEZIONE_ACCIAIO;
+        }
+        L.vertici[2] = blocco(0);
+        L.ferri.clear();
+        for (size_t j = 0; j < ns; ++j) {
+            const cCaratteristiche* legge = Legge(ferri[j].poligono);
+            if (legge == nullptr) continue;
+            LimitiFerri& l = L.ferri.emplace_back();
+            const uint32_t da = static_cast<uint32_t>(L.punti.size());
+            for (const FERRO& f : ferri[j].ferri)
+                if (f.area != 0.0) L.punti.push_back(f.posizione);
+            l.punti[2] = blocco(da);
+            l.eps3 = legge->eps_3;
+            l.eps4 = legge->eps_4;
+            l.set = static_cast<int32_t>(j);
+        }
+        const uint32_t barre = static_cast<uint32_t>(L.punti.size());
+        for (const cFerriSezione& set : ferri)
+            for (const FERRO& f : set.ferri) L.punti.push_back(f.posizione);
+        L.barre[1] = blocco(barre);
+        L.sezione = true;
+        L.lati = false;
     }
-    L.vertici[2] = blocco(0);
-    for (int k : {0, 1}) {
-        const uint32_t da = static_cast<uint32_t>(L.punti.size());
-        for (size_t i = 0; i < np; ++i) L.poligoni[i].punti[k] = lato(i, k);
-        L.vertici[k] = blocco(da);
-    }
-    std::erase_if(L.poligoni, [&](const LimitiPoligono& l) { return Foro(l.indice); });
 
-    L.ferri.clear();
-    for (size_t j = 0; j < ns; ++j) {
-        const cCaratteristiche* legge = Legge(ferri[j].poligono);
-        if (legge == nullptr) continue;
-        posizioniFerri_.clear();
-        for (const FERRO& f : ferri[j].ferri)
-            if (f.area != 0.0) posizioniFerri_.push_back(f.posizione);
-        LimitiFerri& l = L.ferri.emplace_back();
-        l.punti[2] = aggiungi(posizioniFerri_.data(), posizioniFerri_.size());
-        for (int k : {0, 1}) l.punti[k] = lato(np + j, k);
-        l.eps3 = legge->eps_3;
-        l.eps4 = legge->eps_4;
+    // The candidates of either side, after every point: they change with
+    // the fibres.
+    L.punti.resize(L.barre[1].a);
+    const bool fibre = fibre_.Pronta();
+    auto lato = [&](size_t g, int k) {
+        return fibre ? aggiungi(fibre_.Lato(g, k == 0), fibre_.NumeroLato(g, k == 0)) : Intervallo{};
+    };
+    for (int k : {0, 1}) {
+        // Every polygon, the holes too, and each one's in its entry.
+        const uint32_t da = static_cast<uint32_t>(L.punti.size());
+        auto l = L.poligoni.begin();
+        for (size_t i = 0; i < np; ++i) {
+            const Intervallo r = lato(i, k);
+            if (l != L.poligoni.end() && l->indice == static_cast<int32_t>(i)) (l++)->punti[k] = r;
+        }
+        L.vertici[k] = blocco(da);
+        for (LimitiFerri& f : L.ferri) f.punti[k] = lato(np + static_cast<size_t>(f.set), k);
     }
-    const uint32_t barre = static_cast<uint32_t>(L.punti.size());
-    for (const cFerriSezione& set : ferri)
-        for (const FERRO& f : set.ferri) L.punti.push_back(f.posizione);
-    L.barre[1] = blocco(barre);
+    const uint32_t candidate = static_cast<uint32_t>(L.punti.size());
     for (size_t j = 0; j < ns && fibre; ++j) aggiungi(fibre_.Punti(np + ns + j), fibre_.Numero(np + ns + j));
-    L.barre[0] = blocco(L.barre[1].a);
-    L.pronti = true;
+    L.barre[0] = blocco(candidate);
+    L.lati = true;
 }
 
 const AnalisiSezione::AsseNoto& AnalisiSezione::NuovoAsse() {
@@ -174,7 +192,7 @@ const AnalisiSezione::AsseNoto& AnalisiSezione::NuovoAsse() {
         asse_.d = d;
         asse_.u = Versore(d);
         asse_.perDirezione = PreparaFibre(asse_.u);
-        if (!limiti_.pronti) LeggiLimiti();
+        if (!limiti_.lati) LeggiLimiti();
         asse_.opposta = asse_.perDirezione && fibre_.Opposta(asse_.u);
     }
     asse_.da = asse1;
@@ -188,7 +206,7 @@ const AnalisiSezione::AsseNoto& AnalisiSezione::NuovoAsse() {
 
 void AnalisiSezione::DimenticaFibre() {
     fibre_.Annulla();
-    limiti_.pronti = false;
+    limiti_.sezione = false;
     asse_.noto = false;
 }
 
