@@ -413,12 +413,13 @@ private:
     // What the limit configuration and the limit point read of each
     // polygon and bar set, taken when the fibres are prepared (the laws and
     // every point only once for the section): the laws are fixed when a
-    // polygon is added, and a search tries tens of planes of one direction. The points are copied into punti, as ranges in three
-    // parts (PuntiGruppo): 0 the candidates near the highest projection on
-    // the left normal of the fibres' direction, 1 those near the lowest, 2
-    // every point. An axis of the fibres' direction has its largest
-    // distances among 0, one of the opposite direction among 1, one without
-    // fibres among 2.
+    // polygon is added, and a search tries tens of planes of one direction.
+    // The points are copied into punti, as ranges in three parts
+    // (PuntiGruppo): 0 the candidates near the highest projection on the
+    // left normal of the fibres' direction, 1 those near the lowest, 2 every
+    // point. An axis of the fibres' direction has its largest distances
+    // among 0, one of the opposite direction among 1, one without fibres
+    // among 2.
     struct Intervallo {
         uint32_t da = 0, a = 0;  // punti[da .. a)
     };
@@ -452,7 +453,8 @@ private:
     // The limit curvature of the bars for the axis, filling bmin, bmax and
     // ferriTesi of y. (Inline where it is asked for, once per plane, in
     // SectionLimits.cpp, as the next one.)
-    [[gnu::always_inline]] inline double CurvaturaLimiteFerri(const AsseNoto& asse, cYLimSez& y, bool tutto) const;
+    [[gnu::always_inline]] inline double CurvaturaLimiteFerri(const AsseNoto& asse, cYLimSez& y,
+                                                              bool tutto) const;
     // The strain plane of curvature k about the axis of unit direction u.
     [[gnu::always_inline]] inline void PianoDaAsse(cPointR u, double k);
     // CalcolaYLim and PuntoLimite for the axis as AsseCorrente gives it
