@@ -232,12 +232,9 @@ public:
     cPoint3D ForzeInterne();
 
     // ---- limit configurations and the neutral-axis search ----
-    double CurvaturaLimiteFerri();
     void CalcolaYLim();
     void ImpostaPianoDaAsse(double k);
     PUNTO_DOMINIO PuntoLimite();
-    // The same into p, every field (no copy of the point).
-    void PuntoLimite(PUNTO_DOMINIO& p);
     void SpostaAsse(cPointR A, cPointR B, double t, int o);
     void IntervalloRicerca(int o, double& lo, double& hi) const;
     PUNTO_DOMINIO CercaAsse(double N, cPointR A, cPointR B, int o, int& ok, int* iterazioni = nullptr);
@@ -349,17 +346,25 @@ private:
     std::vector<IntegraliArea> integraliPoligoni;  // whole-polygon integrals (set-up)
     std::vector<char> foriPoligoni;                // IsForo of each polygon (set-up)
     bool Foro(int i) const;
-    // The unit direction of the neutral axis, and the candidate extreme
-    // fibres for it, looked up once per axis: the limit configuration and
-    // the limit point of a plane ask for them five times.
-    cPointR DirezioneAsse() { return AsseCorrente().u; }
-    const cFibreEstreme* FibreAsse() { return AsseCorrente().conFibre ? &fibre_ : nullptr; }
+    // What the limit configuration and the limit point of a plane read of
+    // its axis, looked up once per axis: the unit direction, whether the
+    // candidate extreme fibres serve it, and which points of limiti_ hold
+    // its extreme distances. The axes of a search are one axis moved
+    // parallel to itself: all but the first keep the direction, the fibres
+    // and limiti_, and only look again whether the fibres serve where the
+    // axis now lies.
     // (Flags and indices rather than pointers: a copy of the section must
     // not point into the original.)
     struct AsseNoto {
         cPointR da{0, 0}, a{0, 0};  // the axis the rest is for
+        cPointR d{0, 0};            // a - da, of which u is the unit vector
         cPointR u{1, 0};
-        bool conFibre = false;      // fibre_ serves it
+        bool perDirezione = false;  // fibre_ is prepared for u
+        bool conFibre = false;      // and serves this axis
+        bool opposta = false;       // u is opposite to the fibres' direction
+        // The part of each group's points in limiti_ (PuntiGruppo) that
+        // holds its largest distance from the axis, and its smallest.
+        int8_t sopra = 2, sotto = 2;
         bool noto = false;
     };
     const AsseNoto& AsseCorrente() {
@@ -400,13 +405,76 @@ private:
     // The candidate extreme fibres for the direction of the axis
     // (SectionExtremes.h), prepared when a limit configuration first asks
     // for a direction: the vertices of each polygon, then the bars with an
-    // area of each set, then all the bars of each set. Null when the axis
-    // lies too far for them. Like the strips they hold the section as it was
-    // built: adding a polygon or changing the bars drops them.
-    const cFibreEstreme* Fibre(cPointR u);
+    // area of each set, then all the bars of each set; an axis that lies
+    // too far for them takes every point. Like the strips they hold the
+    // section as it was built: adding a polygon or changing the bars drops
+    // them. PreparaFibre is false for a direction that is not a number.
+    bool PreparaFibre(cPointR u);
     void DimenticaFibre();
     cFibreEstreme fibre_;
     std::vector<cPointR> posizioniFerri_;  // scratch of their preparation
+
+    // What the limit configuration and the limit point read of each
+    // polygon and bar set, taken when the fibres are prepared (the laws and
+    // every point only once for the section): the laws are fixed when a
+    // polygon is added, and a search tries tens of planes of one direction.
+    // The points are copied into punti, as ranges in three parts
+    // (PuntiGruppo): 0 the candidates near the highest projection on the
+    // left normal of the fibres' direction, 1 those near the lowest, 2 every
+    // point. An axis of the fibres' direction has its largest distances
+    // among 0, one of the opposite direction among 1, one without fibres
+    // among 2.
+    struct Intervallo {
+        uint32_t da = 0, a = 0;  // punti[da .. a)
+    };
+    using PuntiGruppo = Intervallo[3];
+    struct LimitiPoligono {
+        PuntiGruppo punti;
+        double eps1 = 0, eps2 = 0;  // ascending branch, ultimate
+        int32_t indice = 0;
+        bool acciaio = false;
+    };
+    struct LimitiFerri {  // the bars with an area of a set with a law
+        PuntiGruppo punti;
+        double eps3 = 0, eps4 = 0;  // first yield, ultimate
+        int32_t set = 0;
+    };
+    struct LimitiDirezione {
+        std::vector<cPointR> punti;
+        std::vector<LimitiPoligono> poligoni;  // the holes left out
+        std::vector<LimitiFerri> ferri;
+        // The vertices of every polygon, the holes too, polygon after
+        // polygon; every bar of every set, [0] its candidates (both sides),
+        // [1] all.
+        PuntiGruppo vertici;
+        Intervallo barre[2];
+        // Read for the section as it is (the laws and every point, first in
+        // punti), and for the fibres as they are (the candidates, after).
+        bool sezione = false, lati = false;
+    };
+    void LeggiLimiti();
+    LimitiDirezione limiti_;
+    // The limit curvature of the bars for the axis, filling bmin, bmax and
+    // ferriTesi of y. (Inline where it is asked for, once per plane, in
+    // SectionLimits.cpp, as the next one.)
+    [[gnu::always_inline]] inline double CurvaturaLimiteFerri(const AsseNoto& asse, cYLimSez& y,
+                                                              bool tutto) const;
+    // The strain plane of curvature k about the axis of unit direction u.
+    [[gnu::always_inline]] inline void PianoDaAsse(cPointR u, double k);
+    // CalcolaYLim and PuntoLimite for the axis as AsseCorrente gives it
+    // (inline in SectionLimits.cpp: a trial plane asks for both once).
+    // Unless tutto, CalcolaYLim finds only what the limit point reads (the
+    // curvature, dmax) and what that takes: the largest distance of each
+    // concrete polygon and the smallest of each bar set, the other side
+    // only where it limits the curvature (a steel polygon, bars at first
+    // yield); dmin, poligonoMin, bmax, altezza and profondita stay as they
+    // were.
+    [[gnu::always_inline]] inline void CalcolaYLim(const AsseNoto& asse, bool tutto);
+    [[gnu::always_inline]] inline PUNTO_DOMINIO PuntoLimite(const AsseNoto& asse);
+    // The limit point of the axis A B moved by t (SpostaAsse) at its limit
+    // configuration (of code yLim->codice).
+    PUNTO_DOMINIO PuntoSpostato(cPointR A, cPointR B, double t, int o);
+    struct Spostato;  // the same as a value (SectionDomain.cpp)
 
     // Strip integrals prepared for the direction of the planes being tried
     // (SectionStrips.h). A direction is prepared when a second plane in a

@@ -104,6 +104,16 @@ double AnalisiSezione::PassoDominio(const cCaratteristiche& legge, double altezz
     return profondita * legge.eps_2 / (legge.eps_2 + 0.01);
 }
 
+// The limit point of the axis A B moved by t, as a value the points of a
+// domain can be built from.
+struct AnalisiSezione::Spostato {
+    AnalisiSezione& s;
+    cPointR A, B;
+    double t;
+    int o;
+    operator PUNTO_DOMINIO() const { return s.PuntoSpostato(A, B, t, o); }
+};
+
 void AnalisiSezione::CostruisciDominio(cDominio& dominio, double nAggiuntivo, bool puntoAggiuntivo) {
     const cPointR A(minimo.x, massimo.y), B(massimo.x, massimo.y);
     // The zones and the bars stay as they are until the domain is done.
@@ -156,13 +166,11 @@ void AnalisiSezione::CostruisciDominio(cDominio& dominio, double nAggiuntivo, bo
                 t = xLim;
                 inserito = true;
             }
-            SpostaAsse(A, B, t, o);
             yLim->codice = codice;
-            CalcolaYLim();
-            // Computed in its place at the end of the domain, and taken back
-            // when beyond the axial limit.
-            PUNTO_DOMINIO& p = dominio.punti.emplace_back();
-            PuntoLimite(p);
+            // Built in its place at the end of the domain (the vector asks
+            // Spostato for the point, which is PuntoSpostato's result
+            // itself), and taken back when beyond the axial limit.
+            const PUNTO_DOMINIO& p = dominio.punti.emplace_back(Spostato{*this, A, B, t, o});
             if (p.forze.z <= nMax) continue;
             dominio.punti.pop_back();
             if (o == 1) {
@@ -196,6 +204,7 @@ std::vector<cPointR> AnalisiSezione::ContornoDominio(int passi, double nAggiunti
     SospendiZone(0, true);
 
     std::vector<cPointR> contorno;
+    contorno.reserve(dominio.punti.size());
     for (const PUNTO_DOMINIO& p : dominio.punti) {
         const cPointR P = cDominio::NM(p);
         if (contorno.empty() || NonPiuCorto(P - contorno.back(), 10)) contorno.push_back(P);

@@ -30,20 +30,31 @@ void cFibreEstreme::Chiudi() {
     const double pelo = 1e-9 * scala_;
     punti_.clear();
     inizio_.assign(1, 0);
+    lati_.clear();
+    inizioLati_.assign(1, 0);
     for (size_t g = 0; g + 1 < gruppi_.size(); ++g) {
         const cPointR* p = tutti_.data() + gruppi_[g];
         const size_t n = gruppi_[g + 1] - gruppi_[g];
+        proiezioni_.resize(n);
         double alto = -1e300, basso = 1e300;
         for (size_t k = 0; k < n; ++k) {
             const double w = u_.x * p[k].y - u_.y * p[k].x;
+            proiezioni_[k] = w;
             alto = std::max(alto, w);
             basso = std::min(basso, w);
         }
+        const double sopra = alto - pelo, sotto = basso + pelo;
+        bassi_.clear();
         for (size_t k = 0; k < n; ++k) {
-            const double w = u_.x * p[k].y - u_.y * p[k].x;
-            if (w >= alto - pelo || w <= basso + pelo) punti_.push_back(p[k]);
+            const bool su = proiezioni_[k] >= sopra, giu = proiezioni_[k] <= sotto;
+            if (su || giu) punti_.push_back(p[k]);
+            if (su) lati_.push_back(p[k]);
+            if (giu) bassi_.push_back(p[k]);
         }
         inizio_.push_back(punti_.size());
+        inizioLati_.push_back(lati_.size());
+        lati_.insert(lati_.end(), bassi_.begin(), bassi_.end());
+        inizioLati_.push_back(lati_.size());
     }
     pronta_ = true;
 }

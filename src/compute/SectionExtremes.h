@@ -9,7 +9,9 @@
 // a trial plane takes its extremes among those few with the very same
 // arithmetic as over the whole group: the extreme values are the same to the
 // bit, as long as the hair is wider than any rounding of the distances
-// (see Chiudi).
+// (see Chiudi). The highest distance is that of a point near the highest
+// projection, the lowest that of one near the lowest: each side is kept
+// apart too, for a plane that needs only one of the two.
 #include <cmath>
 #include <cstddef>
 #include <vector>
@@ -39,10 +41,22 @@ public:
         return std::fabs(origine.x) + std::fabs(origine.y) <= 1e4 * scala_;
     }
     void Annulla() { pronta_ = false; }
+    bool Pronta() const { return pronta_; }
+
+    // True for a direction u opposite to the one prepared: its highest
+    // projections are the lowest of the one prepared.
+    bool Opposta(cPointR u) const { return u.x * u_.x + u.y * u_.y < 0; }
 
     // The candidates of group g.
     const cPointR* Punti(size_t g) const { return punti_.data() + inizio_[g]; }
     size_t Numero(size_t g) const { return inizio_[g + 1] - inizio_[g]; }
+    // Those of one side, near the highest projection on the left normal of
+    // the direction prepared (alto) or near the lowest.
+    const cPointR* Lato(size_t g, bool alto) const { return lati_.data() + inizioLati_[2 * g + (alto ? 0 : 1)]; }
+    size_t NumeroLato(size_t g, bool alto) const {
+        const size_t k = 2 * g + (alto ? 0 : 1);
+        return inizioLati_[k + 1] - inizioLati_[k];
+    }
 
 private:
     cPointR u_{0, 0};
@@ -52,4 +66,8 @@ private:
     std::vector<size_t> gruppi_;     // their groups: tutti_[gruppi_[g] .. gruppi_[g + 1])
     std::vector<cPointR> punti_;     // the candidates, group after group
     std::vector<size_t> inizio_;
+    std::vector<cPointR> lati_;      // each group's high side, then its low side
+    std::vector<size_t> inizioLati_;
+    std::vector<double> proiezioni_; // scratch of Chiudi
+    std::vector<cPointR> bassi_;
 };

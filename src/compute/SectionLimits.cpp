@@ -1,6 +1,8 @@
 // Limit-strain configurations of a section and the search of the neutral
 // axis that carries a given axial force or moment component.
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "compute/AnalisiSezione.h"
 
@@ -16,19 +18,20 @@ inline double Distanza(cPointR a, cPointR u, cPointR p) {
 // The signed distance before the snap to 0.
 inline double DistanzaGrezza(cPointR a, cPointR u, cPointR p) { return u.x * (p.y - a.y) - u.y * (p.x - a.x); }
 
-// The extremes of the signed distances of n points, each as Distanza gives
-// it (alto and basso hold the start values). The snap to 0 never reverses an
-// order, so the extremes of the snapped distances are the snapped extremes:
-// the loop itself stays free of it.
-inline void EstremiDistanza(cPointR a, cPointR u, const cPointR* p, size_t n, double& alto, double& basso) {
-    double hi = alto, lo = basso;
-    for (size_t k = 0; k < n; ++k) {
-        const double d = DistanzaGrezza(a, u, p[k]);
-        hi = std::max(hi, d);
-        lo = std::min(lo, d);
-    }
-    alto = std::fabs(hi) < 1e-9 ? 0.0 : hi;
-    basso = std::fabs(lo) < 1e-9 ? 0.0 : lo;
+// The largest and the smallest of the signed distances of the points p ..
+// e, each as Distanza gives it (-1e20 and 1e20 for none). The snap to 0
+// never reverses an order, so the extremes of the snapped distances are the
+// snapped extremes: the loop itself stays free of it.
+inline double DistanzaMassima(cPointR a, cPointR u, const cPointR* p, const cPointR* e) {
+    double d = -1e20;
+    for (; p != e; ++p) d = std::max(d, DistanzaGrezza(a, u, *p));
+    return std::fabs(d) < 1e-9 ? 0.0 : d;
+}
+
+inline double DistanzaMinima(cPointR a, cPointR u, const cPointR* p, const cPointR* e) {
+    double d = 1e20;
+    for (; p != e; ++p) d = std::min(d, DistanzaGrezza(a, u, *p));
+    return std::fabs(d) < 1e-9 ? 0.0 : d;
 }
 
 // A bracket search that has not collapsed after this many steps is stuck on
@@ -53,46 +56,32 @@ void PesiRicerca(bool loNoto, bool hiNoto, double rLo, double rHi, double& wLo, 
     }
 }
 
-double AnalisiSezione::CurvaturaLimiteFerri() {
+double AnalisiSezione::CurvaturaLimiteFerri(const AsseNoto& asse, cYLimSez& y, bool tutto) const {
     double k = 1e20;
-    cYLimSez& y = *yLim;
-    y.bmin = 1e20;
-    y.bmax = -1e20;
-    y.ferriTesi = 0;
-    const AsseNoto& asse = AsseCorrente();
-    const cPointR u = asse.u;
-    const cFibreEstreme* fibre = asse.conFibre ? &fibre_ : nullptr;
-    for (size_t j = 0; j < ferri.size(); ++j) {
-        const cFerriSezione& set = ferri[j];
-        const cCaratteristiche* l = Legge(set.poligono);
-        if (l == nullptr) continue;
-        const double lim = y.codice == 2 ? l->eps_3 : l->eps_4;
-        double mn = 1e20, mx = -1e20;
-        if (fibre != nullptr) {
-            // Only the candidates among the bars with an area.
-            const size_t g = poligoni.size() + j;
-            EstremiDistanza(asse1, u, fibre->Punti(g), fibre->Numero(g), mx, mn);
-        } else {
-            for (const FERRO& f : set.ferri) {
-                if (f.area == 0.0) continue;
-                const double d = DistanzaGrezza(asse1, u, f.posizione);
-                mn = std::min(mn, d);
-                mx = std::max(mx, d);
-            }
-        }
-        // Snapped as Distanza does, after the loop (see EstremiDistanza; it
-        // has snapped the candidates' already, and snapping twice changes
-        // nothing).
-        if (std::fabs(mn) < 1e-9) mn = 0.0;
-        if (std::fabs(mx) < 1e-9) mx = 0.0;
+    double bmin = 1e20, bmax = -1e20;
+    int32_t tesi = 0;
+    const cPointR a = asse1, u = asse.u;
+    const cPointR* punti = limiti_.punti.data();
+    const int32_t codice = y.codice;
+    for (const LimitiFerri& l : limiti_.ferri) {
+        const double lim = codice == 2 ? l.eps3 : l.eps4;
+        const Intervallo& sotto = l.punti[asse.sotto];
+        const double mn = DistanzaMinima(a, u, punti + sotto.da, punti + sotto.a);
         if (mn < 0) {
-            y.ferriTesi = 1;
+            tesi = 1;
             k = std::min(k, lim / mn);
         }
-        if (y.codice == 2 && mx > 0) k = std::min(k, -lim / mx);
-        y.bmin = std::min(y.bmin, mn);
-        y.bmax = std::max(y.bmax, mx);
+        bmin = std::min(bmin, mn);
+        if (tutto || codice == 2) {
+            const Intervallo& sopra = l.punti[asse.sopra];
+            const double mx = DistanzaMassima(a, u, punti + sopra.da, punti + sopra.a);
+            if (codice == 2 && mx > 0) k = std::min(k, -lim / mx);
+            bmax = std::max(bmax, mx);
+        }
     }
+    y.bmin = bmin;
+    if (tutto) y.bmax = bmax;
+    y.ferriTesi = tesi;
     return k;
 }
 
@@ -106,35 +95,118 @@ cPointR AnalisiSezione::NuovoVersore(cPointR d) const {
     return v.u;
 }
 
-const cFibreEstreme* AnalisiSezione::Fibre(cPointR u) {
-    if (!fibre_.PerDirezione(u)) {
-        if (!std::isfinite(u.x) || !std::isfinite(u.y)) return nullptr;
-        fibre_.Inizia(u);
-        for (const cPoligonoSezione& p : poligoni) fibre_.AggiungiGruppo(p.vertici.data(), p.vertici.size());
-        for (bool soloConArea : {true, false}) {
-            for (const cFerriSezione& set : ferri) {
-                posizioniFerri_.clear();
-                for (const FERRO& f : set.ferri)
-                    if (!soloConArea || f.area != 0.0) posizioniFerri_.push_back(f.posizione);
-                fibre_.AggiungiGruppo(posizioniFerri_.data(), posizioniFerri_.size());
-            }
+bool AnalisiSezione::PreparaFibre(cPointR u) {
+    if (fibre_.PerDirezione(u)) return true;
+    if (!std::isfinite(u.x) || !std::isfinite(u.y)) return false;
+    fibre_.Inizia(u);
+    for (const cPoligonoSezione& p : poligoni) fibre_.AggiungiGruppo(p.vertici.data(), p.vertici.size());
+    for (bool soloConArea : {true, false}) {
+        for (const cFerriSezione& set : ferri) {
+            posizioniFerri_.clear();
+            for (const FERRO& f : set.ferri)
+                if (!soloConArea || f.area != 0.0) posizioniFerri_.push_back(f.posizione);
+            fibre_.AggiungiGruppo(posizioniFerri_.data(), posizioniFerri_.size());
         }
-        fibre_.Chiudi();
     }
-    return fibre_.Vicina(asse1) ? &fibre_ : nullptr;
+    fibre_.Chiudi();
+    limiti_.lati = false;
+    return true;
+}
+
+void AnalisiSezione::LeggiLimiti() {
+    LimitiDirezione& L = limiti_;
+    // (Point by point: the vector keeps its room from one direction to the
+    // next, and a search of the axis direction prepares tens of them.)
+    auto aggiungi = [&](const cPointR* p, size_t n) {
+        const uint32_t da = static_cast<uint32_t>(L.punti.size());
+        for (size_t k = 0; k < n; ++k) L.punti.push_back(p[k]);
+        return Intervallo{da, static_cast<uint32_t>(L.punti.size())};
+    };
+    auto blocco = [&](uint32_t da) { return Intervallo{da, static_cast<uint32_t>(L.punti.size())}; };
+    const size_t np = poligoni.size(), ns = ferri.size();
+
+    if (!L.sezione) {
+        // The laws and every point: they change only with the section.
+        L.punti.clear();
+        L.poligoni.clear();
+        for (size_t i = 0; i < np; ++i) {
+            const cPoligonoSezione& p = poligoni[i];
+            const Intervallo tutti = aggiungi(p.vertici.data(), p.vertici.size());
+            if (Foro(static_cast<int>(i))) continue;
+            LimitiPoligono& l = L.poligoni.emplace_back();
+            l.punti[2] = tutti;
+            l.eps1 = p.Legge().eps_1;
+            l.eps2 = p.Legge().eps_2;
+            l.indice = static_cast<int32_t>(i);
+            l.acciaio = p.materiale.tipo == SEZIONE_ACCIAIO;
+        }
+        L.vertici[2] = blocco(0);
+        L.ferri.clear();
+        for (size_t j = 0; j < ns; ++j) {
+            const cCaratteristiche* legge = Legge(ferri[j].poligono);
+            if (legge == nullptr) continue;
+            LimitiFerri& l = L.ferri.emplace_back();
+            const uint32_t da = static_cast<uint32_t>(L.punti.size());
+            for (const FERRO& f : ferri[j].ferri)
+                if (f.area != 0.0) L.punti.push_back(f.posizione);
+            l.punti[2] = blocco(da);
+            l.eps3 = legge->eps_3;
+            l.eps4 = legge->eps_4;
+            l.set = static_cast<int32_t>(j);
+        }
+        const uint32_t barre = static_cast<uint32_t>(L.punti.size());
+        for (const cFerriSezione& set : ferri)
+            for (const FERRO& f : set.ferri) L.punti.push_back(f.posizione);
+        L.barre[1] = blocco(barre);
+        L.sezione = true;
+        L.lati = false;
+    }
+
+    // The candidates of either side, after every point: they change with
+    // the fibres.
+    L.punti.resize(L.barre[1].a);
+    const bool fibre = fibre_.Pronta();
+    auto lato = [&](size_t g, int k) {
+        return fibre ? aggiungi(fibre_.Lato(g, k == 0), fibre_.NumeroLato(g, k == 0)) : Intervallo{};
+    };
+    for (int k : {0, 1}) {
+        // Every polygon, the holes too, and each one's in its entry.
+        const uint32_t da = static_cast<uint32_t>(L.punti.size());
+        auto l = L.poligoni.begin();
+        for (size_t i = 0; i < np; ++i) {
+            const Intervallo r = lato(i, k);
+            if (l != L.poligoni.end() && l->indice == static_cast<int32_t>(i)) (l++)->punti[k] = r;
+        }
+        L.vertici[k] = blocco(da);
+        for (LimitiFerri& f : L.ferri) f.punti[k] = lato(np + static_cast<size_t>(f.set), k);
+    }
+    const uint32_t candidate = static_cast<uint32_t>(L.punti.size());
+    for (size_t j = 0; j < ns && fibre; ++j) aggiungi(fibre_.Punti(np + ns + j), fibre_.Numero(np + ns + j));
+    L.barre[0] = blocco(candidate);
+    L.lati = true;
 }
 
 const AnalisiSezione::AsseNoto& AnalisiSezione::NuovoAsse() {
+    const cPointR d = asse2 - asse1;
+    if (!asse_.noto || !StessiBit(d, asse_.d)) {
+        asse_.d = d;
+        asse_.u = Versore(d);
+        asse_.perDirezione = PreparaFibre(asse_.u);
+        if (!limiti_.lati) LeggiLimiti();
+        asse_.opposta = asse_.perDirezione && fibre_.Opposta(asse_.u);
+    }
     asse_.da = asse1;
     asse_.a = asse2;
-    asse_.u = Versore(asse2 - asse1);
-    asse_.conFibre = Fibre(asse_.u) != nullptr;
+    asse_.conFibre = asse_.perDirezione && fibre_.Vicina(asse1);
+    asse_.sopra = !asse_.conFibre ? 2 : asse_.opposta ? 1 : 0;
+    asse_.sotto = !asse_.conFibre ? 2 : asse_.opposta ? 0 : 1;
     asse_.noto = true;
     return asse_;
 }
 
 void AnalisiSezione::DimenticaFibre() {
     fibre_.Annulla();
+    limiti_.sezione = false;
     asse_.noto = false;
 }
 
@@ -143,105 +215,109 @@ bool AnalisiSezione::Foro(int i) const {
     return k < foriPoligoni.size() ? foriPoligoni[k] != 0 : poligoni[k].IsForo();
 }
 
-void AnalisiSezione::CalcolaYLim() {
+void AnalisiSezione::CalcolaYLim() { CalcolaYLim(AsseCorrente(), true); }
+
+void AnalisiSezione::CalcolaYLim(const AsseNoto& asse, bool tutto) {
     if (!yLim) yLim.emplace();
     cYLimSez& y = *yLim;
-    double k = CurvaturaLimiteFerri();
-    y.poligonoMin = y.poligonoMax = -1;
-    y.dmin = 1e10;
-    y.dmax = -1e10;
-    const AsseNoto& asse = AsseCorrente();
-    const cPointR u = asse.u;
-    const cFibreEstreme* fibre = asse.conFibre ? &fibre_ : nullptr;
-    for (int i = 0; i < NumeroPoligoni(); ++i) {
-        const cPoligonoSezione& p = poligoni[static_cast<size_t>(i)];
-        if (Foro(i)) continue;
-        double alto = -1e20, basso = 1e20;
-        if (fibre != nullptr)
-            EstremiDistanza(asse1, u, fibre->Punti(static_cast<size_t>(i)), fibre->Numero(static_cast<size_t>(i)),
-                            alto, basso);
-        else
-            EstremiDistanza(asse1, u, p.vertici.data(), p.vertici.size(), alto, basso);
-        if (alto > y.dmax) {
-            y.dmax = alto;
-            y.poligonoMax = i;
+    double k = CurvaturaLimiteFerri(asse, y, tutto);
+    int32_t poligonoMin = -1, poligonoMax = -1;
+    double dmin = 1e10, dmax = -1e10;
+    const cPointR a = asse1, u = asse.u;
+    const cPointR* punti = limiti_.punti.data();
+    const int32_t codice = y.codice, filtro = y.filtro;
+    for (const LimitiPoligono& l : limiti_.poligoni) {
+        const Intervallo& sopra = l.punti[asse.sopra];
+        const double alto = DistanzaMassima(a, u, punti + sopra.da, punti + sopra.a);
+        if (alto > dmax) {
+            dmax = alto;
+            poligonoMax = l.indice;
         }
-        if (basso < y.dmin) {
-            y.dmin = basso;
-            y.poligonoMin = i;
+        double basso = 1e20;
+        if (tutto || l.acciaio) {
+            const Intervallo& sotto = l.punti[asse.sotto];
+            basso = DistanzaMinima(a, u, punti + sotto.da, punti + sotto.a);
+            if (basso < dmin) {
+                dmin = basso;
+                poligonoMin = l.indice;
+            }
         }
-        if (y.filtro != -1 && y.filtro != i) continue;
-        const bool acciaio = p.materiale.tipo == SEZIONE_ACCIAIO;
-        if (!(alto > 0 || acciaio)) continue;
-        const double lim = y.codice == 1 ? p.Legge().eps_1 : p.Legge().eps_2;
+        if (filtro != -1 && filtro != l.indice) continue;
+        if (!(alto > 0 || l.acciaio)) continue;
+        const double lim = codice == 1 ? l.eps1 : l.eps2;
         if (std::fabs(alto) > 1e-5) k = std::min(k, std::fabs(lim / alto));
-        if (acciaio && std::fabs(basso) > 1e-5) k = std::min(k, std::fabs(lim / basso));
+        if (l.acciaio && std::fabs(basso) > 1e-5) k = std::min(k, std::fabs(lim / basso));
     }
-    y.altezza = y.dmax - y.dmin;
-    y.profondita = y.ferriTesi == 1 ? y.dmax - y.bmin : y.altezza;
+    y.poligonoMax = poligonoMax;
+    y.dmax = dmax;
     y.curvatura = k;
+    if (!tutto) return;
+    y.poligonoMin = poligonoMin;
+    y.dmin = dmin;
+    y.altezza = dmax - dmin;
+    y.profondita = y.ferriTesi == 1 ? dmax - y.bmin : y.altezza;
 }
 
-void AnalisiSezione::ImpostaPianoDaAsse(double k) {
-    const cPointR u = DirezioneAsse();
+void AnalisiSezione::PianoDaAsse(cPointR u, double k) {
     const double d0 = Distanza(asse1, u, cPointR(0, 0));
     deformazione = cPoint3D(-k * u.y, k * u.x, k * d0);
 }
 
-PUNTO_DOMINIO AnalisiSezione::PuntoLimite() {
-    PUNTO_DOMINIO p;
-    PuntoLimite(p);
-    return p;
-}
+void AnalisiSezione::ImpostaPianoDaAsse(double k) { PianoDaAsse(AsseCorrente().u, k); }
 
-void AnalisiSezione::PuntoLimite(PUNTO_DOMINIO& p) {
+PUNTO_DOMINIO AnalisiSezione::PuntoLimite() { return PuntoLimite(AsseCorrente()); }
+
+PUNTO_DOMINIO AnalisiSezione::PuntoLimite(const AsseNoto& asse) {
     if (!yLim) yLim.emplace();
-    ImpostaPianoDaAsse(yLim->curvatura);
+    PianoDaAsse(asse.u, yLim->curvatura);
     // The bars first: they do not wait for the direction of the strain
     // levels, which the polygons' strips need (a square root and a division
     // away), so the processor can work on both at once.
     const cPoint3D S = ForzeArmature();
     const cPoint3D C = ForzeCalcestruzzo();
     const cPoint3D F = ForzeFRP();
-    p.forze = cPoint3D(0.01 * (C.x + S.x + F.x), 0.01 * (C.y + S.y + F.y), C.z + S.z + F.z);
-    p.dmax = yLim->dmax;
-    p.curvatura = yLim->curvatura;
     // Deformazione's snap to 0 keeps the order of the strains and of their
     // magnitudes: the extremes are taken raw and snapped once.
-    // The plane's gradient is normal to the axis: the extreme strains are
-    // those of the axis' candidate extreme fibres, when it has them.
+    // The strain is the curvature times the distance from the axis: the
+    // largest is on the side of the largest distances for a positive
+    // curvature, else on the other (with a null curvature every strain is
+    // a signed 0, snapped to 0), among the candidates of that side when the
+    // axis has them. The bars' largest magnitude is on either side.
     const double a = deformazione.x, b = deformazione.y, c = deformazione.z;
     auto snap = [](double e) { return std::fabs(e) < 1e-12 ? 0.0 : e; };
-    const cFibreEstreme* fibre = FibreAsse();
+    const cPointR* punti = limiti_.punti.data();
+    const Intervallo& vertici = limiti_.vertici[yLim->curvatura > 0 ? asse.sopra : asse.sotto];
     double emax = -1e300;
-    for (size_t i = 0; i < poligoni.size(); ++i) {
-        const cPointR* v = fibre ? fibre->Punti(i) : poligoni[i].vertici.data();
-        const size_t n = fibre ? fibre->Numero(i) : poligoni[i].vertici.size();
-        for (size_t k = 0; k < n; ++k) emax = std::max(emax, a * v[k].x + b * v[k].y + c);
-    }
-    p.deformazioneMassima = snap(emax);
+    for (const cPointR* v = punti + vertici.da; v != punti + vertici.a; ++v)
+        emax = std::max(emax, a * v->x + b * v->y + c);
+    const Intervallo& barre = limiti_.barre[asse.conFibre ? 0 : 1];
     double bmax = 0;
-    for (size_t j = 0; j < ferri.size(); ++j) {
-        if (fibre != nullptr) {
-            // Every bar of the set, with an area or not.
-            const size_t g = poligoni.size() + ferri.size() + j;
-            const cPointR* f = fibre->Punti(g);
-            for (size_t k = 0; k < fibre->Numero(g); ++k)
-                bmax = std::max(bmax, std::fabs(a * f[k].x + b * f[k].y + c));
-        } else {
-            for (const FERRO& f : ferri[j].ferri)
-                bmax = std::max(bmax, std::fabs(a * f.posizione.x + b * f.posizione.y + c));
-        }
-    }
-    p.deformazioneFerri = snap(bmax);
-    p.asse1 = asse1 + baricentro;
-    p.asse2 = asse2 + baricentro;
-    p.nPoligoni = C.z;
-    p.nFerri = S.z;
-    p.momentiPoligoni = cPointR(0.01 * C.x, 0.01 * C.y);
-    p.momentiFerri = cPointR(0.01 * S.x, 0.01 * S.y);
-    p.deformazione = deformazione;
-    p.vettori[0] = p.vettori[1] = cPoint3D();
+    for (const cPointR* f = punti + barre.da; f != punti + barre.a; ++f)
+        bmax = std::max(bmax, std::fabs(a * f->x + b * f->y + c));
+    return PUNTO_DOMINIO{
+        .forze = cPoint3D(0.01 * (C.x + S.x + F.x), 0.01 * (C.y + S.y + F.y), C.z + S.z + F.z),
+        .dmax = yLim->dmax,
+        .curvatura = yLim->curvatura,
+        .deformazioneMassima = snap(emax),
+        .deformazioneFerri = snap(bmax),
+        .asse1 = asse1 + baricentro,
+        .asse2 = asse2 + baricentro,
+        .nPoligoni = C.z,
+        .nFerri = S.z,
+        .momentiPoligoni = cPointR(0.01 * C.x, 0.01 * C.y),
+        .momentiFerri = cPointR(0.01 * S.x, 0.01 * S.y),
+        .deformazione = deformazione,
+        .vettori = {},
+    };
+}
+
+PUNTO_DOMINIO AnalisiSezione::PuntoSpostato(cPointR A, cPointR B, double t, int o) {
+    SpostaAsse(A, B, t, o);
+    const AsseNoto& asse = NuovoAsse();
+    // While a domain is built its planes are read only for their limit
+    // points.
+    CalcolaYLim(asse, !costantiPronte_);
+    return PuntoLimite(asse);
 }
 
 void AnalisiSezione::SpostaAsse(cPointR A, cPointR B, double t, int o) {
@@ -283,9 +359,7 @@ PUNTO_DOMINIO AnalisiSezione::CercaAsse(double N, cPointR A, cPointR B, int o, i
         double wLo, wHi;
         PesiRicerca(loNoto, hiNoto, rLo, rHi, wLo, wHi);
         const double t = wLo * lo + wHi * hi;
-        SpostaAsse(A, B, t, o);
-        CalcolaYLim();
-        PuntoLimite(p);
+        p = PuntoSpostato(A, B, t, o);
         const double r = std::fabs(p.forze.z - N);
         if (r < tolleranza) break;
         if (!std::isfinite(r) || it >= kPassiMassimi) {
@@ -311,9 +385,7 @@ PUNTO_DOMINIO AnalisiSezione::CercaAsse(double N, cPointR A, cPointR B, int o, i
         }
     }
     if (ok == 0 && migliore < 100 * tolleranza) {
-        SpostaAsse(A, B, tMigliore, o);
-        CalcolaYLim();
-        PuntoLimite(p);
+        p = PuntoSpostato(A, B, tMigliore, o);
         ok = 1;
     }
     if (ok == 1) p.forze.z = N;

@@ -70,6 +70,54 @@ TEST(SectionExtremes, CandidatesGiveTheExtremesOfEveryPointToTheBit) {
     }
 }
 
+// Each side alone: the largest distance over the candidates near the
+// highest projection, the smallest over those near the lowest, for the
+// direction prepared and, sides swapped, for the opposite one.
+TEST(SectionExtremes, EachSideGivesItsExtremeToTheBit) {
+    const double pi = 3.14159265358979323846;
+    std::vector<cPointR> cerchio;
+    for (int k = 0; k < 32; ++k) cerchio.push_back(Versore(k * 2 * pi / 32) * 30.0);
+    const std::vector<std::vector<cPointR>> gruppi = {
+        cerchio,
+        {{-15, -25}, {15, -25}, {15, 25}, {-15, 25}},
+        {{0, 0}, {50, 0}, {50, 40}, {40, 40}, {40, 10}, {30, 10}, {30, 40}, {20, 40}, {20, 10}, {10, 10}},
+        {{3, 4}},
+        {{-5, 1}, {5, 1}},  // flat along the direction 0: every point on both sides
+    };
+    for (double angolo : {0.0, 0.5 * pi, 0.25 * pi, 1.0, 2.5, -1.2}) {
+        const cPointR u = Versore(angolo);
+        cFibreEstreme f;
+        f.Inizia(u);
+        for (const auto& g : gruppi) f.AggiungiGruppo(g.data(), g.size());
+        f.Chiudi();
+        for (bool opposta : {false, true}) {
+            const cPointR v = opposta ? u * -1.0 : u;
+            ASSERT_TRUE(f.PerDirezione(v));
+            EXPECT_EQ(f.Opposta(v), opposta) << angolo;
+            for (double t = -70; t <= 70; t += 0.9) {
+                const cPointR a = cPointR(-v.y, v.x) * t + v * 3.0;
+                for (size_t g = 0; g < gruppi.size(); ++g) {
+                    double alto, basso, altoS, bassoS, nessuno;
+                    Estremi(a, v, gruppi[g].data(), gruppi[g].size(), alto, basso);
+                    Estremi(a, v, f.Lato(g, !opposta), f.NumeroLato(g, !opposta), altoS, nessuno);
+                    Estremi(a, v, f.Lato(g, opposta), f.NumeroLato(g, opposta), nessuno, bassoS);
+                    EXPECT_EQ(altoS, alto) << g << " angle " << angolo << " t " << t;
+                    EXPECT_EQ(bassoS, basso) << g << " angle " << angolo << " t " << t;
+                }
+            }
+        }
+        // One vertex of the circle and one bar-like point on each side; the
+        // flat group keeps both of its points on both sides.
+        EXPECT_LE(f.NumeroLato(0, true), 2u);
+        EXPECT_EQ(f.NumeroLato(3, true), 1u);
+        EXPECT_EQ(f.NumeroLato(3, false), 1u);
+        if (angolo == 0.0) {
+            EXPECT_EQ(f.NumeroLato(4, true), 2u);
+            EXPECT_EQ(f.NumeroLato(4, false), 2u);
+        }
+    }
+}
+
 TEST(SectionExtremes, OtherDirectionsAndFarAxesAreRefused) {
     const std::vector<cPointR> quadrato = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
     cFibreEstreme f;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -321,4 +322,83 @@ TEST(LimitiSezione, PolygonFilterLeavesTheExtremes) {
     EXPECT_EQ(s.yLim->poligonoMax, 0);
     EXPECT_EQ(s.yLim->poligonoMin, 1);
     EXPECT_NEAR(s.yLim->altezza, 31, 1e-12);
+}
+
+// What a limit configuration keeps of the section for an axis direction
+// follows the section: a polygon added after a configuration counts in the
+// next one, a copy computes on its own once its original is gone, and a
+// domain built in between leaves the next configuration whole. Each case
+// must give, bit for bit, what a section built afresh gives for the same
+// axis (the fresh one tries another axis of the direction first, as the
+// other did): the configuration, the plane and its extreme strains (the
+// forces may differ in the last bits, by how the concrete was integrated).
+TEST(LimitiSezione, WhatAConfigurationKeepsFollowsTheSection) {
+    auto palo = [] {
+        AnalisiSezione s(60, SezioneCls(), nullptr);
+        s.SetFerriCirconferenza(12, 20, 8, 5);
+        return s;
+    };
+    struct Risultato {
+        cYLimSez y;
+        PUNTO_DOMINIO p;
+    };
+    auto configura = [](AnalisiSezione& s, double t) {
+        s.yLim.emplace();
+        s.asse1 = cPointR(-40, t);
+        s.asse2 = cPointR(40, t);
+        s.CalcolaYLim();
+        Risultato r{*s.yLim, s.PuntoLimite()};
+        s.yLim.reset();
+        return r;
+    };
+    auto uguali = [](const Risultato& a, const Risultato& b, const char* caso) {
+        EXPECT_EQ(a.y.dmin, b.y.dmin) << caso;
+        EXPECT_EQ(a.y.dmax, b.y.dmax) << caso;
+        EXPECT_EQ(a.y.bmin, b.y.bmin) << caso;
+        EXPECT_EQ(a.y.bmax, b.y.bmax) << caso;
+        EXPECT_EQ(a.y.altezza, b.y.altezza) << caso;
+        EXPECT_EQ(a.y.profondita, b.y.profondita) << caso;
+        EXPECT_EQ(a.y.curvatura, b.y.curvatura) << caso;
+        EXPECT_EQ(a.y.poligonoMin, b.y.poligonoMin) << caso;
+        EXPECT_EQ(a.y.poligonoMax, b.y.poligonoMax) << caso;
+        EXPECT_EQ(a.y.ferriTesi, b.y.ferriTesi) << caso;
+        EXPECT_EQ(a.p.deformazione.x, b.p.deformazione.x) << caso;
+        EXPECT_EQ(a.p.deformazione.y, b.p.deformazione.y) << caso;
+        EXPECT_EQ(a.p.deformazione.z, b.p.deformazione.z) << caso;
+        EXPECT_EQ(a.p.deformazioneMassima, b.p.deformazioneMassima) << caso;
+        EXPECT_EQ(a.p.deformazioneFerri, b.p.deformazioneFerri) << caso;
+    };
+
+    // A steel plate added under the pile after a configuration.
+    AnalisiSezione s = palo();
+    configura(s, 5);
+    MATERIALE_SEZIONE acciaio;
+    ImpostaMaterialeSezione(acciaio, MaterialeCalcestruzzo(), SEZIONE_ACCIAIO, nullptr, false);
+    cPoligonoSezione piatto;
+    piatto.vertici = {cPointR(0, -2), cPointR(60, -2), cPointR(60, 0), cPointR(0, 0)};
+    piatto.materiale = acciaio;
+    s.AggiungiPoligono(piatto);
+    AnalisiSezione nuova = palo();
+    nuova.AggiungiPoligono(piatto);
+    configura(nuova, -7);
+    const Risultato conPiatto = configura(s, -7);
+    uguali(conPiatto, configura(nuova, -7), "plate added");
+    EXPECT_EQ(conPiatto.y.poligonoMin, 1);  // the plate is the lowest
+
+    // A copy whose original is gone.
+    auto originale = std::make_unique<AnalisiSezione>(palo());
+    configura(*originale, 3);
+    AnalisiSezione copia = *originale;
+    originale.reset();
+    AnalisiSezione fresca = palo();
+    configura(fresca, 3);
+    uguali(configura(copia, 11), configura(fresca, 11), "copy");
+
+    // A domain in between: its planes find only what their points read.
+    AnalisiSezione d = palo();
+    d.ContornoDominio(16);
+    const Risultato dopo = configura(d, 11);
+    uguali(dopo, configura(fresca, 11), "after a domain");
+    EXPECT_LT(dopo.y.dmin, 0);
+    EXPECT_GT(dopo.y.bmax, 0);
 }
