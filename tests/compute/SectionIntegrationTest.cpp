@@ -372,14 +372,9 @@ TEST(LimitiSezione, WhatAConfigurationKeepsFollowsTheSection) {
     // A steel plate added under the pile after a configuration.
     AnalisiSezione s = palo();
     configura(s, 5);
-    MATERIALE_SEZIONE acciaio;
-    ImpostaMaterialeSezione(acciaio, MaterialeCalcestruzzo(), SEZIONE_ACCIAIO, nullptr, false);
-    cPoligonoSezione piatto;
-    piatto.vertici = {cPointR(0, -2), cPointR(60, -2), cPointR(60, 0), cPointR(0, 0)};
-    piatto.materiale = acciaio;
-    s.AggiungiPoligono(piatto);
+    AggiungiPiattoAcciaio(s, 60, 2);
     AnalisiSezione nuova = palo();
-    nuova.AggiungiPoligono(piatto);
+    AggiungiPiattoAcciaio(nuova, 60, 2);
     configura(nuova, -7);
     const Risultato conPiatto = configura(s, -7);
     uguali(conPiatto, configura(nuova, -7), "plate added");

@@ -53,12 +53,13 @@ inline cFerriSezione Barre(const std::vector<cPointR>& posizioni, double phi) {
     return s;
 }
 
-// A steel plate 1 cm thick under a 30 cm wide section: (0, -1) to (30, 0).
-inline void AggiungiPiattoAcciaio(AnalisiSezione& s) {
+// A steel plate under a section: (0, -spessore) to (larghezza, 0), by default
+// 1 cm thick under a 30 cm wide section.
+inline void AggiungiPiattoAcciaio(AnalisiSezione& s, double larghezza = 30, double spessore = 1) {
     MATERIALE_SEZIONE acciaio;
     ImpostaMaterialeSezione(acciaio, MaterialeCalcestruzzo(), SEZIONE_ACCIAIO, nullptr, false);
     cPoligonoSezione piatto;
-    piatto.vertici = {cPointR(0, -1), cPointR(30, -1), cPointR(30, 0), cPointR(0, 0)};
+    piatto.vertici = {cPointR(0, -spessore), cPointR(larghezza, -spessore), cPointR(larghezza, 0), cPointR(0, 0)};
     piatto.materiale = acciaio;
     s.AggiungiPoligono(piatto);
 }
