@@ -507,8 +507,8 @@ cPoint3D AnalisiSezione::ForzeArmature(int* snervato, int* quasiUltimo, int* rot
         int s = 0, r = 0, q = 0;
         cPoint3D R;
         if (limite) {
-            R = stati ? costanti_.barre[j].Forze(deformazione.x, deformazione.y, deformazione.z, &s, &r, &q)
-                      : costanti_.barre[j].Forze(deformazione.x, deformazione.y, deformazione.z);
+            R = costanti_.barre[j].Forze(deformazione.x, deformazione.y, deformazione.z, stati ? &s : nullptr,
+                                         stati ? &r : nullptr, stati ? &q : nullptr);
         } else {
             // A plane integrated the general way gives the bars newer
             // stresses than those a domain keeps for them.
