@@ -26,9 +26,13 @@ void DrawSimboloInterruzione(ModelloGrafica&, QZ_Dxf* dev, double x1, double y1,
     SetPen(dev, clRed, psSolid, 1, 0);
     double yMin = 0, yMax = 0;
     LimitiY(yMin, yMax);
-    for (double y : {yMin, yMax}) {
-        const cPointR p[7] = {{x1 - 0.2 * dx, y},           {x1 + 0.25 * dx, y}, {x1 + 0.375 * dx, y + 0.1 * dy},
-                              {x1 + 0.5 * dx, y},           {x1 + 0.625 * dx, y - 0.1 * dy},
+    // Each zig-zag rises and falls by a tenth of dy about its line: the
+    // lines stand that far inside the bottom and the top of the view, so
+    // that the symbols are drawn whole within the fitted view.
+    const double a = 0.1 * dy;
+    for (double y : {yMin + a, yMax - a}) {
+        const cPointR p[7] = {{x1 - 0.2 * dx, y},           {x1 + 0.25 * dx, y}, {x1 + 0.375 * dx, y + a},
+                              {x1 + 0.5 * dx, y},           {x1 + 0.625 * dx, y - a},
                               {x1 + 0.75 * dx, y},          {x2 + 0.2 * dx, y}};
         dev->PolylineR(p, 6, ScalaGrafica);
     }

@@ -13,9 +13,9 @@ void DrawFondazioniPianta(ModelloGrafica& m, QZ_Dxf* dev);
 void DrawFondazioniSupPianta(ModelloGrafica& m, QZ_Dxf* dev);
 // The embankment as a band along y across the view, toes and crest edges.
 void DrawRilevatoPianta(ModelloGrafica& m, QZ_Dxf* dev);
-// The red break lines of a band from x1 to x2 that runs out of the view, on
+// The red break lines of a band from x1 to x2 that runs out of the view, near
 // the bottom and top edges of the view's world limits; dy = |y2 - y1| sets
-// the height of the zig-zag.
+// the height of the zig-zag, whose lines stand that height inside the edges.
 void DrawSimboloInterruzione(ModelloGrafica& m, QZ_Dxf* dev, double x1, double y1, double x2, double y2);
 
 // Installs the plan and the embankment section into the graphics window's

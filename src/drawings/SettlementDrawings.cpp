@@ -9,14 +9,13 @@
 #include "compute/StressProfiles.h"
 #include "core/DisplayNumber.h"
 #include "graphics/DrawUtility.h"
+#include "graphics/IngombroDisegno.h"
 #include "graphics/ModelloGrafica.h"
 #include "graphics/PittoriGrafica.h"
 #include "graphics/SectionPainters.h"
 #include "graphics/ViewExtents.h"
 #include "model/CombinationFactors.h"
 #include "model/Project.h"
-#include "platform/QtText.h"
-#include "platform/RecordingCanvas.h"
 
 namespace {
 
@@ -144,48 +143,6 @@ double ProfonditaDiagrammaCedimenti(ModelloGrafica& m, int combinazione) {
     }
 }
 
-namespace {
-// A canvas that keeps what is painted on it, its texts measured with the
-// true size of their fonts (as the screen, the printer and the exports
-// draw them).
-class CanvasMisura : public RecordingCanvas {
-public:
-    TSize TextExtent(const std::string& text) override { return QtTextExtent(Font(), text); }
-};
-
-// Widens [lo, hi] (logical units) by the box of a painted item.
-void EstendiConElemento(const CanvasItem& it, cPointR& lo, cPointR& hi) {
-    auto aggiungi = [&](double x, double y) {
-        lo = lo.Min(cPointR(x, y));
-        hi = hi.Max(cPointR(x, y));
-    };
-    if (it.kind != CanvasItem::Text) {
-        for (const TPoint& q : it.points) aggiungi(q.x, q.y);
-        return;
-    }
-    if (it.points.empty()) return;
-    const TSize e = QtTextExtent(it.font, it.text);
-    const double x = it.points[0].x, y = it.points[0].y, w = e.cx, h = e.cy;
-    if (it.font.escapement != 0) {
-        // A turned text stays within its length around its point.
-        const double r = std::hypot(w, h);
-        aggiungi(x - r, y - r);
-        aggiungi(x + r, y + r);
-        return;
-    }
-    double x0 = x;
-    if ((it.align & TA_CENTER) == TA_CENTER) x0 = x - w / 2;
-    else if (it.align & TA_RIGHT) x0 = x - w;
-    // The y axis of the views points up: a text hangs below a top-aligned
-    // point and stands above a bottom-aligned one.
-    double y0 = y - h, y1 = y;
-    if ((it.align & TA_BASELINE) == TA_BASELINE) y0 = y - h, y1 = y + h;
-    else if (it.align & TA_BOTTOM) y0 = y, y1 = y + h;
-    aggiungi(x0, y0);
-    aggiungi(x0 + w, y1);
-}
-}  // namespace
-
 cPoligono IngombroSezioneCedimenti(ModelloGrafica& m) {
     const int f = Selezionata(m);
     if (f < 0) return IngombroPianta(m, -1);
@@ -198,19 +155,7 @@ cPoligono IngombroSezioneCedimenti(ModelloGrafica& m) {
     // at its right, the totals and the title at its left end): the frame
     // holds everything it draws, the texts measured in the fonts of the view.
     m.SelectFontsVista();
-    CanvasMisura canvas;
-    {
-        QZ_Dxf dev(&canvas);
-        DrawSezioneCedimenti(m, &dev);
-    }
-    if (!canvas.items.empty()) {
-        cPointR a(1e300, 1e300), b(-1e300, -1e300);
-        for (const CanvasItem& it : canvas.items) EstendiConElemento(it, a, b);
-        if (a.x <= b.x && a.y <= b.y) {
-            lo = lo.Min(a * (1.0 / S));
-            hi = hi.Max(b * (1.0 / S));
-        }
-    }
+    EstendiConDisegno([&m](QZ_Dxf* dev) { DrawSezioneCedimenti(m, dev); }, S, lo, hi);
     return cPoligono(lo, hi);
 }
 

@@ -5,6 +5,7 @@
 #include "graphics/DrawUtility.h"
 #include "graphics/FailureMechanism.h"
 #include "graphics/Impaginatore.h"
+#include "graphics/IngombroDisegno.h"
 #include "graphics/ModelloGrafica.h"
 #include "graphics/PittoriGrafica.h"
 #include "graphics/PlanPainters.h"
@@ -48,6 +49,23 @@ void PiantaTensioni(ModelloGrafica& m, QZ_Dxf* dev) {
     DrawCentriPianta(m, dev);
 }
 
+// The section of views 8-10 once the point is picked: the ground across the
+// picked footing with its failure mechanism (8), or under the section line
+// with the contact pressures (9, 10).
+void DrawSezionePressioni(ModelloGrafica& m, QZ_Dxf* dev) {
+    const StatoVistaGrafica& s = StatoVista();
+    if (m.Vista() == 8) {
+        // A footing that is not there draws nothing.
+        const int sel = m.P.fondazioneSelezionata;
+        if (m.Modo() != MODO_SUPERFICIALI || sel < 0 || sel >= static_cast<int>(m.P.fondazioni.size())) return;
+        DrawSezione(m, dev, DirezioneSezioneVista(m), s.PuntoSezione);
+        DrawCuneoRottura(m, dev);
+        return;
+    }
+    DrawSezione(m, dev, s.DirezioneSezione, cPointR(s.PuntoSezione3D.x, s.PuntoSezione3D.y));
+    DrawSolidoPressioneSezione(m, dev);
+}
+
 // Step 1 of the dispatcher: the view itself, by view number and phase.
 void DrawVistaPropria(ModelloGrafica& m, QZ_Dxf* dev) {
     const int v = m.Vista();
@@ -84,20 +102,9 @@ void DrawVistaPropria(ModelloGrafica& m, QZ_Dxf* dev) {
     }
     if (s.FaseSezione != 1) return;
     switch (v) {
-    case 8: {
-        // The section across the picked footing, then its mechanism; a
-        // footing that is not there draws nothing.
-        const int sel = m.P.fondazioneSelezionata;
-        if (m.Modo() != MODO_SUPERFICIALI || sel < 0 || sel >= static_cast<int>(m.P.fondazioni.size())) return;
-        DrawSezione(m, dev, DirezioneSezioneVista(m), s.PuntoSezione);
-        DrawCuneoRottura(m, dev);
-        break;
-    }
+    case 8:
     case 9:
-    case 10:
-        DrawSezione(m, dev, s.DirezioneSezione, cPointR(s.PuntoSezione3D.x, s.PuntoSezione3D.y));
-        DrawSolidoPressioneSezione(m, dev);
-        break;
+    case 10: DrawSezionePressioni(m, dev); break;
     case 11:
     case 12:
     case 13:
@@ -208,6 +215,20 @@ void EstendiPerLegendeTerreni(ModelloGrafica& m, cPointR& lo, cPointR& hi) {
     hi = hi.Max((b + cPointR(1, 1)) * (1.0 / ScalaGrafica));
 }
 
+void EstendiPerSezionePressioni(ModelloGrafica& m, cPointR& lo, cPointR& hi) {
+    const int v = m.Vista();
+    if (v < 8 || v > 10 || StatoVista().FaseSezione != 1) return;
+    // Measured in the fonts the view will be painted in.
+    m.SelectFontsVista();
+    const PittoreVista* registrato = PittoreRegistrato(v);
+    EstendiConDisegno(
+        [&m, registrato](QZ_Dxf* dev) {
+            if (registrato) (*registrato)(m, dev);
+            else DrawSezionePressioni(m, dev);
+        },
+        ScalaGrafica, lo, hi);
+}
+
 void RegistraVisteGrafica() {
     RegistraIngombroProprio(0, [](ModelloGrafica& m) { return IngombroPianta(m, -1); });
     RegistraIngombroProprio(1, IngombroStratigrafia);
@@ -215,5 +236,6 @@ void RegistraVisteGrafica() {
     for (int v = 2; v <= 7; ++v) RegistraIngombroProprio(v, IngombroAbaco);
     RegistraIngombroProprio(8, IngombroCuneo);
     for (int v = 9; v <= 16; ++v) RegistraIngombroProprio(v, IngombroTensioni);
+    for (int v = 8; v <= 10; ++v) RegistraEstensionePropria(v, EstendiPerSezionePressioni);
     RegistraIngombroProprio(17, IngombroCedimenti);
 }

@@ -17,6 +17,12 @@ void DrawVista(ModelloGrafica& m, QZ_Dxf* dev);
 // columns or its section write on the right, measured in the view's font.
 void EstendiPerLegendeTerreni(ModelloGrafica& m, cPointR& lo, cPointR& hi);
 
+// Widens the box (world metres) of views 8-10, the point picked, to hold
+// everything their section draws: the soil legends on its right, the
+// failure mechanism, the contact pressures hanging below the footings and
+// their values, the texts measured in the view's fonts.
+void EstendiPerSezionePressioni(ModelloGrafica& m, cPointR& lo, cPointR& hi);
+
 // Puts the frame of each built-in view (0-17) in the model's table: the plan,
 // the stratigraphy by sub-view, the design charts, the failure wedge, the
 // pressure, stress and bulb sections and the settlements. Done once at

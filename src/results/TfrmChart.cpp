@@ -284,15 +284,21 @@ void TfrmChart::Imposta() {
 
 void TfrmChart::SetScalaLogaritmica(bool attiva) {
     if (attiva == logaritmica_) return;
+    logaritmica_ = attiva;
     QAbstractAxis* vecchio = attiva ? static_cast<QAbstractAxis*>(asseY_) : asseLog_;
     QAbstractAxis* nuovo = attiva ? static_cast<QAbstractAxis*>(asseLog_) : asseY_;
-    for (QXYSeries* s : serie_) {
+    // A series never holds a point the axis it is drawn on cannot place:
+    // onto the logarithmic axis the points go first, off it they come back
+    // once the series is on the linear one.
+    for (int i = 0; i < NumeroSerie; ++i) {
+        QXYSeries* s = serie_[static_cast<size_t>(i)];
+        if (attiva) Mostra(i);
         s->detachAxis(vecchio);
         s->attachAxis(nuovo);
+        if (!attiva) Mostra(i);
     }
     vecchio->setVisible(false);
     nuovo->setVisible(true);
-    logaritmica_ = attiva;
     AdattaAssi();
 }
 
@@ -300,6 +306,7 @@ void TfrmChart::SetTitoloGrafico(const QString& titolo) { chart_->setTitle(titol
 
 void TfrmChart::Svuota() {
     for (QXYSeries* s : serie_) s->clear();
+    for (auto& v : punti_) v.clear();
     AdattaAssi();
 }
 
@@ -308,34 +315,45 @@ void TfrmChart::SetSerieVisibile(int indice, bool attiva) {
     serie_[static_cast<size_t>(indice)]->setVisible(attiva);
 }
 
-void TfrmChart::Aggiungi(int indice, double x, double y) {
-    QXYSeries* s = serie_[static_cast<size_t>(indice)];
+void TfrmChart::Aggiungi(int indice, double x, double y, const TColor* colore) {
+    std::vector<PuntoSerie>& v = punti_[static_cast<size_t>(indice)];
+    PuntoSerie nuovo{QPointF(x, y), colore != nullptr, colore ? *colore : TColor{}};
     if (!ordinaY_[static_cast<size_t>(indice)]) {
-        s->append(x, y);
+        v.push_back(nuovo);
         return;
     }
     // Sorted by descending Y; equal values keep the order they came in.
-    const QList<QPointF> punti = s->points();
-    int i = 0;
-    while (i < punti.size() && punti[i].y() >= y) ++i;
-    s->insert(i, QPointF(x, y));
+    size_t i = 0;
+    while (i < v.size() && v[i].p.y() >= y) ++i;
+    v.insert(v.begin() + static_cast<std::ptrdiff_t>(i), nuovo);
+}
+
+void TfrmChart::Mostra(int indice) {
+    QXYSeries* s = serie_[static_cast<size_t>(indice)];
+    QList<QPointF> visibili;
+    std::vector<std::pair<qsizetype, TColor>> colori;
+    for (const PuntoSerie& q : punti_[static_cast<size_t>(indice)]) {
+        // A logarithmic axis has no place for a load of zero or below.
+        if (logaritmica_ && !(q.p.y() > 0)) continue;
+        if (q.colorato) colori.emplace_back(visibili.size(), q.colore);
+        visibili.append(q.p);
+    }
+    s->clearPointsConfiguration();
+    s->replace(visibili);
+    for (const auto& [i, c] : colori) s->setPointConfiguration(i, QXYSeries::PointConfiguration::Color, ToQColor(c));
 }
 
 void TfrmChart::AddPunto(int indice, const TColor* colore, double x, double y) {
     if (indice < 0 || indice >= NumeroSerie) return;
-    Aggiungi(indice, x, y);
-    if (colore) {
-        QXYSeries* s = serie_[static_cast<size_t>(indice)];
-        const QList<QPointF> punti = s->points();
-        const int i = static_cast<int>(punti.indexOf(QPointF(x, y)));
-        if (i >= 0) s->setPointConfiguration(i, QXYSeries::PointConfiguration::Color, ToQColor(*colore));
-    }
+    Aggiungi(indice, x, y, colore);
+    Mostra(indice);
     AdattaAssi();
 }
 
 void TfrmChart::AddPunti(const LPointR& lista, int indice) {
     if (indice < 0 || indice >= NumeroSerie) return;
     for (const cPointR& p : lista) Aggiungi(indice, p.x, p.y);
+    Mostra(indice);
     AdattaAssi();
 }
 
@@ -349,7 +367,7 @@ void TfrmChart::SetCurve(const LPointR& co, const LPointR& cv, const LPointR& po
 
 void TfrmChart::RiempiSerie(int indice) {
     if (indice < 0 || indice >= NumeroSerie) return;
-    serie_[static_cast<size_t>(indice)]->clear();
+    punti_[static_cast<size_t>(indice)].clear();
     const LPointR& curva = verticale ? curvaVerticale : curvaOrizzontale;
     const LPointR& punti = verticale ? puntiVerticale : puntiOrizzontale;
     if (indice == 0) {
@@ -359,6 +377,7 @@ void TfrmChart::RiempiSerie(int indice) {
     } else if (indice == 2) {
         for (const cPointR& p : punti) Aggiungi(2, p.x, p.y);
     }
+    Mostra(indice);
     AdattaAssi();
 }
 
@@ -448,11 +467,14 @@ void TfrmChart::AdattaAssi() {
             if (p.y() > 0) positivo = std::min(positivo, p.y());
         }
     }
-    // A logarithmic axis shows the positive loads only.
-    if (positivo < std::numeric_limits<double>::max() && y1 > positivo)
-        asseLog_->setRange(positivo, y1);
-    else
+    // A logarithmic axis shows the positive loads only: it starts at the
+    // decade at or below the smallest of them.
+    if (positivo < std::numeric_limits<double>::max()) {
+        const double inizio = std::pow(10.0, std::floor(std::log10(positivo)));
+        asseLog_->setRange(inizio, y1 * 1.05);
+    } else {
         asseLog_->setRange(1, 10);
+    }
     if (x0 > x1) {
         x0 = y0 = 0;
         x1 = y1 = 1;
@@ -479,11 +501,21 @@ QString TfrmChart::TitoloAsse(bool verticaleAsse) const {
 QString TfrmChart::FormatoAsse(bool verticaleAsse) const {
     return verticaleAsse ? asseY_->labelFormat() : asseX_->labelFormat();
 }
+std::pair<double, double> TfrmChart::LimitiAsseCarichi() const {
+    if (logaritmica_) return {asseLog_->min(), asseLog_->max()};
+    return {asseY_->min(), asseY_->max()};
+}
 QString TfrmChart::TitoloSerie(int i) const { return serie_[static_cast<size_t>(i)]->name(); }
 bool TfrmChart::SerieAttiva(int i) const { return serie_[static_cast<size_t>(i)]->isVisible(); }
 bool TfrmChart::EtichettePunti(int i) const { return serie_[static_cast<size_t>(i)]->pointLabelsVisible(); }
 int TfrmChart::NumeroPunti(int i) const { return static_cast<int>(serie_[static_cast<size_t>(i)]->count()); }
 QPointF TfrmChart::Punto(int i, int k) const { return serie_[static_cast<size_t>(i)]->at(k); }
+QColor TfrmChart::ColorePunto(int indice, int i) const {
+    const QXYSeries* s = serie_[static_cast<size_t>(indice)];
+    const auto c = s->pointConfiguration(i);
+    const auto colore = c.find(QXYSeries::PointConfiguration::Color);
+    return colore != c.end() ? colore->value<QColor>() : s->color();
+}
 QString TfrmChart::PuntoLavoro() const { return Label2->text(); }
 QString TfrmChart::Lettura() const { return Label1->text(); }
 bool TfrmChart::LetturaVisibile() const { return !Label1->isHidden(); }

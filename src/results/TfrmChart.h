@@ -5,10 +5,13 @@
 // (frmChartCC). The callers clear the window, configure it for its instance,
 // add the point lists and show it; the window computes nothing.
 #include <QDialog>
+#include <QColor>
 #include <QPointF>
 #include <QString>
 #include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/DrawDevice.h"
 #include "core/Point.h"
@@ -43,7 +46,10 @@ public:
                   const LPointR& puntiVerticale);
     void RiempiSerie(int indice);
     void ShowPuntoLavoro();
-    // The load axis logarithmic or linear.
+    // The load axis logarithmic or linear. On a logarithmic axis the points
+    // of zero or negative load stay out of their series (the axis starts at
+    // the smallest positive load, rounded down to a decade); back on the
+    // linear axis every point is shown again.
     void SetScalaLogaritmica(bool attiva);
     void SetTitoloGrafico(const QString& titolo);
     bool ScalaLogaritmica() const { return logaritmica_; }
@@ -64,11 +70,15 @@ public:
     QString TitoloGrafico() const;
     QString TitoloAsse(bool verticale) const;
     QString FormatoAsse(bool verticale) const;
+    // Bottom and top of the load axis shown.
+    std::pair<double, double> LimitiAsseCarichi() const;
     QString TitoloSerie(int indice) const;
     bool SerieAttiva(int indice) const;
     bool EtichettePunti(int indice) const;
     int NumeroPunti(int indice) const;
     QPointF Punto(int indice, int i) const;
+    // The colour point i of series `indice` is drawn in.
+    QColor ColorePunto(int indice, int i) const;
     QString PuntoLavoro() const;
     QString Lettura() const;
     bool LetturaVisibile() const;
@@ -88,12 +98,24 @@ protected:
 private:
     // Clears the process-wide instance that names this window.
     void Dimentica();
-    void Aggiungi(int indice, double x, double y);
+    void Aggiungi(int indice, double x, double y, const TColor* colore = nullptr);
+    // Series `indice` shows again the points it holds that the load axis can
+    // draw, each in its own colour.
+    void Mostra(int indice);
     void AdattaAssi();
 
     QChart* chart_ = nullptr;
     QChartView* Chart1 = nullptr;
     std::array<QXYSeries*, NumeroSerie> serie_{};
+    // Every point given to each series, in the series' order, with the
+    // colour of a point added in its own; the series shows those the load
+    // axis can draw.
+    struct PuntoSerie {
+        QPointF p;
+        bool colorato = false;
+        TColor colore{};
+    };
+    std::array<std::vector<PuntoSerie>, NumeroSerie> punti_{};
     std::array<TColor, NumeroSerie> coloreSerie_{};
     std::array<bool, NumeroSerie> ordinaY_{};
     std::array<bool, NumeroSerie> senzaLegenda_{};

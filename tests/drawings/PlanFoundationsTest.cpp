@@ -67,11 +67,17 @@ TEST_F(PlanFoundationsTest, AStripSpansTheViewHeightWithRedZigZagsAtTopAndBottom
         EXPECT_EQ(bande[0]->points, (std::vector<TPoint>{{460, -650}, {540, 1250}}));
         EXPECT_EQ(bande[0]->pen.color, clWhite);
         EXPECT_EQ(bande[0]->brush, (QzBrush{clSilver, bsSolid}));
-        // Red zig-zags on the bottom and top edges, 10 % of the view high.
+        // Red zig-zags near the bottom and top edges, 10 % of the view high,
+        // their lines that much inside the view: they never leave it.
         const auto rotture = Con(CanvasItem::Polyline, clRed);
         ASSERT_EQ(rotture.size(), 2u);
-        EXPECT_EQ(rotture[0]->points, Interruzione(4.6, 5.4, -650, 19));
-        EXPECT_EQ(rotture[1]->points, Interruzione(4.6, 5.4, 1250, 19));
+        EXPECT_EQ(rotture[0]->points, Interruzione(4.6, 5.4, -650 + 190, 19));
+        EXPECT_EQ(rotture[1]->points, Interruzione(4.6, 5.4, 1250 - 190, 19));
+        for (const CanvasItem* r : rotture)
+            for (const TPoint& q : r->points) {
+                EXPECT_GE(q.y, -650);
+                EXPECT_LE(q.y, 1250);
+            }
         // Only the two long edges are black.
         const auto bordi = Con(CanvasItem::Line, clBlack);
         ASSERT_EQ(bordi.size(), 2u);
@@ -143,7 +149,7 @@ TEST_F(PlanFoundationsTest, EmbankmentPlanAndNothingForAPile) {
     EXPECT_EQ(banda[0]->pen.color, clWhite);
     const auto rotture = Con(CanvasItem::Polyline, clRed);
     ASSERT_EQ(rotture.size(), 2u);
-    EXPECT_EQ(rotture[1]->points, Interruzione(-1, 9, 1250, 19));
+    EXPECT_EQ(rotture[1]->points, Interruzione(-1, 9, 1250 - 190, 19));
     // Toes at -1 and 9, crest edges at 1 and 6.
     std::vector<int> xs;
     for (const CanvasItem* l : Con(CanvasItem::Line, clBlack)) {

@@ -238,6 +238,110 @@ TEST_F(GraficoPalo, ScalaLogaritmicaOfTheGraphicsWindowRedrawsTheOpenChart) {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// Collects the messages Qt writes to the program log while it lives.
+class RegistroMessaggi {
+public:
+    RegistroMessaggi() {
+        Messaggi().clear();
+        prima_ = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) {
+            Messaggi().push_back(m);
+        });
+    }
+    ~RegistroMessaggi() { qInstallMessageHandler(prima_); }
+    static std::vector<QString>& Messaggi() {
+        static std::vector<QString> v;
+        return v;
+    }
+    // The warnings of logarithms of loads the axis cannot draw.
+    std::vector<QString> Logaritmi() const {
+        std::vector<QString> v;
+        for (const QString& m : Messaggi())
+            if (m.contains("Logarithms", Qt::CaseInsensitive)) v.push_back(m);
+        return v;
+    }
+
+private:
+    QtMessageHandler prima_ = nullptr;
+};
+
+TEST_F(GraficoPalo, LogarithmicLoadAxisLeavesOutOnlyTheLoadsItCannotDraw) {
+    struct Caso {
+        const char* nome;
+        int verticale;
+        double N0;  // axial force at the head (vertical working lines)
+        std::vector<QPointF> curva, punto, linee;
+        double inizio;  // bottom of the logarithmic load axis
+    };
+    const Caso casi[] = {
+        // Every curve starts at load 0; the working lines end on the axis.
+        {"orizzontale", 0, 80000, {{0.5, 2000}, {0.2, 1000}}, {{0.01234, 1500}}, {{0.01234, 1500}, {0, 1500}}, 1000},
+        {"verticale", 1, 80000, {{0.3, 90000}, {0.1, 50000}, {0.1, 50000}}, {{0.25, 80000}}, {{0.25, 80000}, {0, 80000}},
+         10000},
+        // A pile in tension: its working point has no place on the axis,
+        // the curve keeps its own.
+        {"trazione", 1, -80000, {{0.3, 90000}, {0.1, 50000}, {0.1, 50000}}, {}, {}, 10000},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.nome);
+        auto p = ProgettoCurve();
+        p->risultati.pali[0]->risultati[1].nodi.Valore(2, 0, 0) = k.N0;
+        ASSERT_TRUE(ShowDiagrammaCaricoCedimento(*p, 1, nullptr));
+        TfrmChart* w = frmChartCC();
+        w->RadioGroup1Click(k.verticale);
+        const std::vector<QPointF> curva = Punti(*w, 0), punto = Punti(*w, 1), linee = Punti(*w, 2);
+        RegistroMessaggi registro;
+        w->SetScalaLogaritmica(true);
+        EXPECT_EQ(Punti(*w, 0), k.curva);
+        EXPECT_EQ(Punti(*w, 1), k.punto);
+        EXPECT_EQ(Punti(*w, 2), k.linee);
+        EXPECT_DOUBLE_EQ(w->LimitiAsseCarichi().first, k.inizio);
+        EXPECT_GE(w->LimitiAsseCarichi().second, k.curva.front().y());
+        RenderWindow(w, QString("carico_cedimento_log_%1.png").arg(k.nome));
+        // The direction switched on the logarithmic axis keeps the rule.
+        w->RadioGroup1Click(1 - k.verticale);
+        w->RadioGroup1Click(k.verticale);
+        EXPECT_EQ(Punti(*w, 0), k.curva);
+        RenderWindow(w, QString("carico_cedimento_log_%1.png").arg(k.nome));
+        EXPECT_EQ(registro.Logaritmi(), std::vector<QString>{});
+        // Back on the linear axis every point is there again.
+        w->SetScalaLogaritmica(false);
+        EXPECT_EQ(Punti(*w, 0), curva);
+        EXPECT_EQ(Punti(*w, 1), punto);
+        EXPECT_EQ(Punti(*w, 2), linee);
+        EXPECT_LT(w->LimitiAsseCarichi().first, 0.0 + (k.N0 < 0 ? k.N0 : 0));
+        delete frmChartCC();
+    }
+}
+
+TEST_F(GraficoPalo, LogarithmicAxisOpenedWithTheOptionSetAndPointsOfOneColourEach) {
+    // The chart opened with the option already set draws without a warning.
+    RegistroMessaggi registro;
+    auto p = ProgettoCurve();
+    p->opzDiagrammiPalo.scalaLogaritmica = 1;
+    ASSERT_TRUE(ShowDiagrammaCaricoCedimento(*p, 1, nullptr));
+    TfrmChart* w = frmChartCC();
+    EXPECT_TRUE(w->ScalaLogaritmica());
+    EXPECT_EQ(Punti(*w, 0), (std::vector<QPointF>{{0.5, 2000}, {0.2, 1000}}));
+    RenderWindow(w, "carico_cedimento_log_aperto.png");
+    EXPECT_EQ(registro.Logaritmi(), std::vector<QString>{});
+    // A series with no drawable load at all leaves the axis a decade wide.
+    w->Svuota();
+    w->AddPunto(3, nullptr, 1, 0);
+    EXPECT_EQ(w->NumeroPunti(3), 0);
+    EXPECT_EQ(w->LimitiAsseCarichi(), (std::pair<double, double>{1, 10}));
+    // A point added in its own colour keeps it when points before it come
+    // back on the linear axis.
+    const TColor rosso = clRed;
+    w->AddPunto(3, &rosso, 2, 5);
+    ASSERT_EQ(w->NumeroPunti(3), 1);
+    w->SetScalaLogaritmica(false);
+    ASSERT_EQ(Punti(*w, 3), (std::vector<QPointF>{{1, 0}, {2, 5}}));
+    EXPECT_EQ(w->ColorePunto(3, 1), QColor(Qt::red));
+    EXPECT_NE(w->ColorePunto(3, 0), QColor(Qt::red));
+    RenderWindow(w, "carico_cedimento_lineare_colori.png");
+    EXPECT_EQ(registro.Logaritmi(), std::vector<QString>{});
+}
+
 TEST_F(GraficoPalo, WorkingListsUnderTwoPointsLeaveTheWorkingPointOut) {
     frmChartCC() = new TfrmChart(nullptr);
     TfrmChart& w = *frmChartCC();

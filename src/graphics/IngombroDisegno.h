@@ -1,0 +1,24 @@
+#pragma once
+// The room a painter takes on the drawing: every line, figure and text it
+// draws, the texts measured in their own fonts as the screen, the printer
+// and the exports draw them. The frames of the views grow by it, so that a
+// fitted view holds everything it shows.
+#include <functional>
+
+#include "core/Point.h"
+
+struct CanvasItem;
+class QZ_Dxf;
+
+// The box (logical units) of one painted item: the points of a figure; the
+// text's box from its point, its alignment and its font (a turned text the
+// circle its length sweeps). False for a text with no point.
+bool RiquadroElemento(const CanvasItem& elemento, cPointR& lo, cPointR& hi);
+
+// The box (logical units) of everything `disegna` paints on the device it
+// is given; false when it paints nothing.
+bool RiquadroDisegno(const std::function<void(QZ_Dxf*)>& disegna, cPointR& lo, cPointR& hi);
+
+// Widens the box (world metres, `scala` logical units a metre) to hold what
+// `disegna` paints, with one logical unit to spare on each side.
+void EstendiConDisegno(const std::function<void(QZ_Dxf*)>& disegna, double scala, cPointR& lo, cPointR& hi);

@@ -1,0 +1,144 @@
+// The room a painter takes, and the pressure sections (views 8-10) fitted on
+// everything they draw: the soil legends on the right, the failure
+// mechanism, the contact pressures hanging below the footings.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <string>
+#include <vector>
+
+#include "GraficaFixture.h"
+#include "core/LogFont.h"
+#include "drawings/VistaSuImmagine.h"
+#include "graphics/IngombroDisegno.h"
+#include "graphics/QzDxf.h"
+#include "graphics/VisteGrafica.h"
+#include "platform/RecordingCanvas.h"
+#include "support/ResultProjects.h"
+#include "support/TestImages.h"
+
+using namespace grafica;
+
+namespace {
+
+CanvasItem Testo(const std::string& t, int x, int y, int align, int altezza, int angolo = 0) {
+    CanvasItem i{CanvasItem::Text, {TPoint{x, y}}, t, {}, {}, {}, align, 0};
+    i.font.height = altezza;
+    i.font.escapement = angolo;
+    return i;
+}
+
+// Every item painted on `c` whose box leaves the limits, with its box.
+std::vector<std::string> FuoriDai(const RecordingCanvas& c, const std::array<int32_t, 4>& l) {
+    std::vector<std::string> fuori;
+    for (const CanvasItem& i : c.items) {
+        cPointR a, b;
+        if (!RiquadroElemento(i, a, b)) continue;
+        if (a.x < l[0] || b.x > l[1] || a.y < l[2] || b.y > l[3])
+            fuori.push_back((i.kind == CanvasItem::Text ? i.text : "figura " + std::to_string(i.kind)) + " (" +
+                            std::to_string(static_cast<int>(a.x)) + ", " + std::to_string(static_cast<int>(a.y)) +
+                            ")-(" + std::to_string(static_cast<int>(b.x)) + ", " +
+                            std::to_string(static_cast<int>(b.y)) + ")");
+    }
+    return fuori;
+}
+
+}  // namespace
+
+TEST(IngombroDisegnoTest, ItemBoxesFollowTheAlignmentAndTheTurnOfTexts) {
+    const TSize e = QtTextExtent(Testo("Argilla", 0, 0, 0, -40).font, "Argilla");
+    ASSERT_GT(e.cx, 0);
+    struct Caso {
+        CanvasItem elemento;
+        cPointR lo, hi;
+    };
+    const double w = e.cx, h = e.cy;
+    const Caso casi[] = {
+        // y points up: a top-aligned text hangs below its point.
+        {Testo("Argilla", 100, 200, TA_LEFT | TA_TOP, -40), {100, 200 - h}, {100 + w, 200}},
+        {Testo("Argilla", 100, 200, TA_RIGHT | TA_BOTTOM, -40), {100 - w, 200}, {100, 200 + h}},
+        {Testo("Argilla", 100, 200, TA_CENTER | TA_BOTTOM, -40), {100 - w / 2, 200}, {100 + w / 2, 200 + h}},
+        // A turned text: the circle its length sweeps around the point.
+        {Testo("Argilla", 100, 200, TA_RIGHT | TA_BOTTOM, -40, -900), {100 - std::hypot(w, h), 200 - std::hypot(w, h)},
+         {100 + std::hypot(w, h), 200 + std::hypot(w, h)}},
+        {CanvasItem{CanvasItem::Polyline, {{5, -7}, {-3, 9}, {1, 1}}, "", {}, {}, {}, 0, 0}, {-3, -7}, {5, 9}},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.elemento.text + std::to_string(k.elemento.align));
+        cPointR a, b;
+        ASSERT_TRUE(RiquadroElemento(k.elemento, a, b));
+        EXPECT_NEAR(a.x, k.lo.x, 1e-9);
+        EXPECT_NEAR(a.y, k.lo.y, 1e-9);
+        EXPECT_NEAR(b.x, k.hi.x, 1e-9);
+        EXPECT_NEAR(b.y, k.hi.y, 1e-9);
+    }
+    // Nothing painted: no box, and a frame left as it was.
+    cPointR a(1, 2), b(3, 4);
+    EXPECT_FALSE(RiquadroDisegno([](QZ_Dxf*) {}, a, b));
+    EstendiConDisegno([](QZ_Dxf*) {}, 100, a, b);
+    EXPECT_EQ((std::array<double, 4>{a.x, a.y, b.x, b.y}), (std::array<double, 4>{1, 2, 3, 4}));
+    EstendiConDisegno([](QZ_Dxf* d) { d->Line(-100, 50, 900, 600); }, 100, a, b);
+    EXPECT_EQ((std::array<double, 4>{a.x, a.y, b.x, b.y}), (std::array<double, 4>{-1.01, 0.49, 9.01, 6.01}));
+}
+
+class SezioniPressioniTest : public GraficaTest {};
+
+TEST_F(SezioniPressioniTest, FittedSectionsHoldEverythingTheyDraw) {
+    struct Caso {
+        const char* nome;
+        int vista;
+        int direzione;      // views 9 and 10: X-X or Y-Y
+        cPointR punto;      // the picked point
+        int fondazione;     // view 8: the picked footing
+        int punti;          // font of the view's entry (0: the table's)
+        double scala;       // drawing depth of the reference pressure
+    };
+    const Caso casi[] = {
+        {"cuneo", 8, 1, {5, 4}, 0, 0, 0},
+        {"cuneo_font_grande", 8, 1, {5, 4}, 0, 36, 0},
+        {"pressioni_x", 9, 1, {5, 4}, -1, 0, 0},
+        {"pressioni_x_font_grande", 9, 1, {5, 4}, -1, 36, 0},
+        {"pressioni_y", 10, 2, {5, 4}, -1, 0, 0},
+        // Pressures drawn deeper than the strata reach.
+        {"pressioni_y_profonde", 10, 2, {5, 4}, -1, 0, 2000},
+        {"pressioni_y_trave", 10, 2, {20, 4}, -1, 0, 0},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.nome);
+        ResetStatoGrafica();
+        auto p = ProgettoFondazioniRisultati(FondazioniTipo());
+        p->opzGrafica.descrizioneTerreni = 1;
+        if (k.scala > 0) p->opzTensioni.scala = k.scala;
+        ModelloGrafica m(*p);
+        m.Costruisci();
+        if (k.vista == 8) m.VistaCuneo();
+        else m.VistaCoppia(9);
+        if (k.vista == 10) m.CambiaSezione();
+        ASSERT_EQ(m.Vista(), k.vista);
+        StatoVistaGrafica& s = StatoVista();
+        s.FaseSezione = 1;
+        s.DirezioneSezione = k.direzione;
+        s.PuntoSezione = k.punto;
+        s.PuntoSezione3D = cPoint3D(k.punto.x, k.punto.y, 0);
+        p->fondazioneSelezionata = k.fondazione;
+        m.SelectFontsVista();
+        if (k.punti) {
+            FONTVISTE::Voce* e = p->fontViste.Get(k.vista, m.IndiceFontVista);
+            ASSERT_NE(e, nullptr);
+            e->font1.lfHeight = e->font2.lfHeight = HeightFromPoints(k.punti);
+        }
+        m.ComputeViewExtents();
+        m.SelectFontsVista();
+        MisuraQtCanvas c;
+        {
+            QZ_Dxf d(&c);
+            DrawVista(m, &d);
+        }
+        ASSERT_GT(c.CountOf(CanvasItem::Text), 0);
+        EXPECT_EQ(FuoriDai(c, DrawingLimits()), std::vector<std::string>{});
+        QImage img(900, 600, QImage::Format_RGB32);
+        DisegnaSuImmagine(m, img);
+        img.save(QString::fromStdString((CartellaImmagini() / ("sezione_pressioni_" + std::string(k.nome) + ".png")).string()));
+    }
+}
