@@ -92,6 +92,9 @@ TfrmChart::TfrmChart(QWidget* owner) : QDialog(owner) {
     asseLog_ = new QLogValueAxis();
     asseLog_->setLabelFormat("%.0f");
     asseLog_->setBase(10);
+    // The minor grid marks 2 to 9 times each decade.
+    asseLog_->setMinorTickCount(8);
+    asseLog_->setMinorGridLinePen(QPen(Qt::gray, 0, Qt::DotLine));
     chart_->addAxis(asseLog_, Qt::AlignLeft);
     asseLog_->setVisible(false);
 
@@ -467,11 +470,14 @@ void TfrmChart::AdattaAssi() {
             if (p.y() > 0) positivo = std::min(positivo, p.y());
         }
     }
-    // A logarithmic axis shows the positive loads only: it starts at the
-    // decade at or below the smallest of them.
+    // A logarithmic axis shows the positive loads only: it runs from the
+    // decade at or below the smallest of them to the decade at or above the
+    // largest, so that both ends are labelled.
     if (positivo < std::numeric_limits<double>::max()) {
         const double inizio = std::pow(10.0, std::floor(std::log10(positivo)));
-        asseLog_->setRange(inizio, y1 * 1.05);
+        double fine = std::pow(10.0, std::ceil(std::log10(y1)));
+        if (!(fine > inizio)) fine = inizio * 10;
+        asseLog_->setRange(inizio, fine);
     } else {
         asseLog_->setRange(1, 10);
     }

@@ -295,7 +295,8 @@ TEST_F(GraficoPalo, LogarithmicLoadAxisLeavesOutOnlyTheLoadsItCannotDraw) {
         EXPECT_EQ(Punti(*w, 1), k.punto);
         EXPECT_EQ(Punti(*w, 2), k.linee);
         EXPECT_DOUBLE_EQ(w->LimitiAsseCarichi().first, k.inizio);
-        EXPECT_GE(w->LimitiAsseCarichi().second, k.curva.front().y());
+        // ... to the decade at or above the largest load.
+        EXPECT_DOUBLE_EQ(w->LimitiAsseCarichi().second, k.inizio * 10);
         RenderWindow(w, QString("carico_cedimento_log_%1.png").arg(k.nome));
         // The direction switched on the logarithmic axis keeps the rule.
         w->RadioGroup1Click(1 - k.verticale);
