@@ -104,7 +104,7 @@ void Titolo(cWorkPalo& palo, QZ_Dxf* dev, const char* radice, int d) {
 // or service (RISULTATO_PALO) node arrays, scales `s`, extents and steps from
 // the extremes `e`. Returns the axis reached after the last combination drawn.
 double Colonne(cWorkPalo& palo, QZ_Dxf* dev, int combinazione, const OPZDIAGRAMMIPALO& o, bool limite,
-               const EstremiColonne& e, const std::array<double, 5>& s, bool sovrapposti) {
+               const EstremiColonne& e, const std::array<double, 5>& s, bool sovrapposti, TitoliColonne& titoli) {
     const int n = palo.Nodi();
     const double L = palo.lunghezza;
     palo.combinazioneCorrente = combinazione;
@@ -136,7 +136,7 @@ double Colonne(cWorkPalo& palo, QZ_Dxf* dev, int combinazione, const OPZDIAGRAMM
             if (senzaScala) {
                 if (!sovrapposti) {
                     const cPointR asse[2] = {cPointR(x, 0), cPointR(x, -100.0 * L)};
-                    DrawColonnaDiagramma(palo, dev, asse, 2, Tronca(x), 0, 0, k, s[k], cornice, o, 0);
+                    DrawColonnaDiagramma(palo, dev, asse, 2, Tronca(x), 0, 0, k, s[k], cornice, o, 0, &titoli);
                 }
             } else if (sovrapposti) {
                 SetPen(dev, RGB(200, 0, 0), psSolid, 2, 0);
@@ -144,7 +144,7 @@ double Colonne(cWorkPalo& palo, QZ_Dxf* dev, int combinazione, const OPZDIAGRAMM
                 SetPen(dev, clBlack, psSolid, 0, 0);
             } else {
                 DrawColonnaDiagramma(palo, dev, punti.data(), n + 3, Tronca(x), sinistra, destra, k, s[k], cornice, o,
-                                     0);
+                                     0, &titoli);
                 if (k == 4 && criterio) {
                     const int xw = Tronca(x + wlim * s[4]);
                     SetPen(dev, RGB(255, 0, 0), psSolid, 2, 1);
@@ -184,7 +184,7 @@ EstremiColonne EstremiEsercizioAllargati(const INVILUPPO_PALI& inv) {
 
 void DrawColonnaDiagramma(cWorkPalo& palo, QZ_Dxf* dev, const cPointR* punti, int n, int x, double sinistra,
                           double destra, int tipo, double scala, int cornice, const OPZDIAGRAMMIPALO& o,
-                          int tratteggio) {
+                          int tratteggio, TitoliColonne* titoli) {
     if (!dev || !punti || n < 2 || tipo < 0 || tipo > 7) return;
     const TipoColonna& t = Tipi[tipo];
     const size_t kt = static_cast<size_t>(tipo);
@@ -226,8 +226,28 @@ void DrawColonnaDiagramma(cWorkPalo& palo, QZ_Dxf* dev, const cPointR* punti, in
             Font(dev, 0, FontTitoli(dev));
             const int h = AltezzaTesto(dev, "M");
             const double L = palo.lunghezza;
-            dev->TextOut(Tronca(x - sinistra - Margine), Tronca(-100.0 * L - h), t.titolo);
-            dev->TextOut(Tronca(x - sinistra - Margine), Tronca(-100.0 * L - 2 * h), t.sottotitolo);
+            const double xt = Tronca(x - sinistra - Margine);
+            // The title hangs from one text line under the column, the
+            // subtitle under it.
+            double alto = Tronca(-100.0 * L - h);
+            if (titoli) {
+                const double larga = std::max(LarghezzaTesto(dev, t.titolo), LarghezzaTesto(dev, t.sottotitolo));
+                const double righe = *t.sottotitolo ? 2 : 1, spazio = 0.5 * h;
+                // Below every title written so far that it would cover.
+                for (bool spostato = true; spostato;) {
+                    spostato = false;
+                    for (const TitoliColonne::Riquadro& r : titoli->scritti) {
+                        const bool copre = xt < r.x1 + spazio && r.x0 < xt + larga + spazio && alto > r.y0 &&
+                                           r.y1 > alto - righe * h;
+                        if (!copre) continue;
+                        alto = std::floor(r.y0 - 0.25 * h);
+                        spostato = true;
+                    }
+                }
+                titoli->scritti.push_back({xt, alto - righe * h, xt + larga, alto});
+            }
+            dev->TextOut(Tronca(xt), Tronca(alto), t.titolo);
+            dev->TextOut(Tronca(xt), Tronca(alto - h), t.sottotitolo);
         }
     }
     if (diagramma) {
@@ -258,7 +278,8 @@ void DrawDiagrammiLimite(cWorkPalo& palo, QZ_Dxf* dev, int combinazione, const O
                                 : std::max(e.max[k], 0.0) - std::min(e.min[k], 0.0);
         s[k] = Scala(r);
     }
-    const double x = Colonne(palo, dev, combinazione, o, true, e, s, sovrapposti != 0);
+    TitoliColonne titoli;
+    const double x = Colonne(palo, dev, combinazione, o, true, e, s, sovrapposti != 0, titoli);
     if (sovrapposti) return;
     const int n = palo.Nodi();
     if (o.pressioneLimite && !palo.valoriNodi.empty() && n >= 1) {
@@ -277,7 +298,7 @@ void DrawDiagrammiLimite(cWorkPalo& palo, QZ_Dxf* dev, int combinazione, const O
         }
         punti.emplace_back(x, -100.0 * palo.lunghezza);
         DrawColonnaDiagramma(palo, dev, punti.data(), static_cast<int>(punti.size()), Tronca(x),
-                             std::fabs(std::min(pmin, 0.0)) * sp, std::max(pmax, 0.0) * sp, 7, sp, 0, o, 0);
+                             std::fabs(std::min(pmin, 0.0)) * sp, std::max(pmax, 0.0) * sp, 7, sp, 0, o, 0, &titoli);
     }
     if (conTitolo) Titolo(palo, dev, "Diagrammi limiti", DirezioneDiagrammiPalo(palo, o));
 }
@@ -289,7 +310,8 @@ void DrawDiagrammiEsercizio(cWorkPalo& palo, QZ_Dxf* dev, int combinazione, cons
     const EstremiColonne e = o.limitiInEsercizio ? EstremiEsercizioAllargati(inv) : EstremiEsercizio(inv);
     std::array<double, 5> s{};
     for (size_t k = 0; k < 5; ++k) s[k] = Scala(std::max(e.max[k], 0.0) - std::min(e.min[k], 0.0));
-    Colonne(palo, dev, combinazione, o, false, e, s, false);
+    TitoliColonne titoli;
+    Colonne(palo, dev, combinazione, o, false, e, s, false, titoli);
     Titolo(palo, dev, "Diagrammi esercizio", DirezioneDiagrammiPalo(palo, o));
 }
 

@@ -7,6 +7,7 @@
 // and world limits of views 20 and 21. World units are centimetres: the pile
 // head at y = 0, a depth of z metres at y = -100 z.
 #include <array>
+#include <vector>
 
 #include "core/Lista.h"
 #include "core/Point.h"
@@ -47,9 +48,18 @@ EstremiColonne EstremiEsercizioAllargati(const INVILUPPO_PALI& inv);
 // earlier call for the same column, `tratteggio` nonzero to hatch the diagram
 // whatever the combination. An outline of fewer than three points draws the
 // frame and its grid only (no diagram, no extreme labels).
+// `titoli`, when given, holds the boxes of the titles written so far under
+// the same row of columns: a title that would cover one of them moves down
+// below it (else it stands one text line under the column).
+struct TitoliColonne {
+    struct Riquadro {
+        double x0, y0, x1, y1;  // logical units, y up
+    };
+    std::vector<Riquadro> scritti;
+};
 void DrawColonnaDiagramma(cWorkPalo& palo, QZ_Dxf* dev, const cPointR* punti, int n, int x, double sinistra,
                           double destra, int tipo, double scala, int cornice, const OPZDIAGRAMMIPALO& o,
-                          int tratteggio);
+                          int tratteggio, TitoliColonne* titoli = nullptr);
 
 // View 20: the five limit columns of `combinazione` (-1 every combination,
 // the frames once and the outlines unfilled), then the limit pressure when

@@ -8,6 +8,8 @@
 #include "drawings/PileDiagrams.h"
 #include "drawings/PileSection.h"
 #include "graphics/DrawUtility.h"
+#include "graphics/IngombroDisegno.h"
+#include "platform/RecordingCanvas.h"
 #include "graphics/FailureMechanism.h"
 #include "graphics/ModelloGrafica.h"
 #include "graphics/PittoriGrafica.h"
@@ -124,6 +126,32 @@ cPoligono IngombroSezionePalo(ModelloGrafica& m) {
     return cPoligono(v, 6);
 }
 
+namespace {
+// Views 20 and 21: the frame the scales set, grown down to hold the column
+// titles written under the columns (moved down under one another where
+// they would cover each other), measured in the fonts the view will be
+// painted in. The rest of the frame stays as the scales set it.
+void EstendiPerDiagrammiPalo(ModelloGrafica& m) {
+    const cWorkPalo* palo = PaloSelezionato(m);
+    if (!palo) return;
+    const QzFont testo = m.FontTesto, quote = m.FontQuote;
+    m.SelectFontsVista();
+    const double fondo = -100.0 * palo->lunghezza;
+    cPointR lo, hi;
+    const bool titoli = RiquadroDisegno(
+        [&m](QZ_Dxf* dev) { DrawVistaPalo(m, dev); }, lo, hi,
+        [fondo](const CanvasItem& i) {
+            return i.kind == CanvasItem::Text && i.font.escapement == 0 && !i.points.empty() && i.points[0].y < fondo;
+        });
+    m.FontTesto = testo;
+    m.FontQuote = quote;
+    if (!titoli) return;
+    // One logical unit more: the limits truncate.
+    std::array<int32_t, 4>& l = DrawingLimits();
+    l[2] = std::min(l[2], LogicoTroncato(std::floor(lo.y) - 1));
+}
+}  // namespace
+
 void ComputeViewExtentsPalo(ModelloGrafica& m) {
     const StatoVistaGrafica& s = StatoVista();
     const Progetto& p = m.P;
@@ -150,8 +178,12 @@ void ComputeViewExtentsPalo(ModelloGrafica& m) {
         break;
     case 20:
     case 21:
-        if (scelto) ComputeScaleDiagrammiPalo(m);
-        else frame = IngombroPianta(m, -1);
+        if (scelto) {
+            ComputeScaleDiagrammiPalo(m);
+            EstendiPerDiagrammiPalo(m);
+        } else {
+            frame = IngombroPianta(m, -1);
+        }
         break;
     case 25: {
         m.LarghezzaColonnePalo = 200;

@@ -26,7 +26,8 @@ bool RiquadroElemento(const CanvasItem& it, cPointR& lo, cPointR& hi) {
         for (const TPoint& q : it.points) aggiungi(q.x, q.y);
         return !primo;
     }
-    if (it.points.empty()) return false;
+    // An empty text draws nothing.
+    if (it.points.empty() || it.text.empty()) return false;
     const TSize e = QtTextExtent(it.font, it.text);
     const double x = it.points[0].x, y = it.points[0].y, w = e.cx, h = e.cy;
     if (it.font.escapement != 0) {
@@ -49,7 +50,8 @@ bool RiquadroElemento(const CanvasItem& it, cPointR& lo, cPointR& hi) {
     return true;
 }
 
-bool RiquadroDisegno(const std::function<void(QZ_Dxf*)>& disegna, cPointR& lo, cPointR& hi) {
+bool RiquadroDisegno(const std::function<void(QZ_Dxf*)>& disegna, cPointR& lo, cPointR& hi,
+                     const std::function<bool(const CanvasItem&)>& scelti) {
     CanvasMisura canvas;
     {
         QZ_Dxf dev(&canvas);
@@ -58,7 +60,7 @@ bool RiquadroDisegno(const std::function<void(QZ_Dxf*)>& disegna, cPointR& lo, c
     bool trovato = false;
     for (const CanvasItem& it : canvas.items) {
         cPointR a, b;
-        if (!RiquadroElemento(it, a, b)) continue;
+        if ((scelti && !scelti(it)) || !RiquadroElemento(it, a, b)) continue;
         lo = trovato ? lo.Min(a) : a;
         hi = trovato ? hi.Max(b) : b;
         trovato = true;

@@ -12,12 +12,13 @@ class QZ_Dxf;
 
 // The box (logical units) of one painted item: the points of a figure; the
 // text's box from its point, its alignment and its font (a turned text the
-// circle its length sweeps). False for a text with no point.
+// circle its length sweeps). False for an empty text or one with no point.
 bool RiquadroElemento(const CanvasItem& elemento, cPointR& lo, cPointR& hi);
 
 // The box (logical units) of everything `disegna` paints on the device it
-// is given; false when it paints nothing.
-bool RiquadroDisegno(const std::function<void(QZ_Dxf*)>& disegna, cPointR& lo, cPointR& hi);
+// is given, or of the items `scelti` accepts; false when there is none.
+bool RiquadroDisegno(const std::function<void(QZ_Dxf*)>& disegna, cPointR& lo, cPointR& hi,
+                     const std::function<bool(const CanvasItem&)>& scelti = {});
 
 // Widens the box (world metres, `scala` logical units a metre) to hold what
 // `disegna` paints, with one logical unit to spare on each side.

@@ -33,6 +33,7 @@
 #include "support/ResultProjects.h"
 #include "support/Ezdxf.h"
 #include "support/TempDir.h"
+#include "support/TestImages.h"
 
 using namespace grafica;
 
@@ -177,6 +178,72 @@ TEST_F(VistePaloTest, View20LimitsFramesAndDepthLabels) {
     ASSERT_EQ(poli.size(), 5u);
     for (const CanvasItem* q : poli) EXPECT_EQ(q->brush.style, bsHorizontal);
     EXPECT_EQ(poli[0]->points.size(), 10u + 3u);
+}
+
+TEST_F(VistePaloTest, ColumnTitlesMoveDownOnlyWhereTheyWouldCoverEachOtherAndStayInTheFit) {
+    struct Caso {
+        const char* nome;
+        int vista;
+        int punti;             // title font of the view's entry (0: the table's)
+        bool pressioneLimite;  // the sixth column of view 20
+        bool stretti;          // an envelope of zeros: columns 40 wide
+    };
+    const Caso casi[] = {
+        {"palo_titoli_v20", 20, 0, false, false},  {"palo_titoli_v20_plim", 20, 0, true, false},
+        {"palo_titoli_v21", 21, 0, false, false},  {"palo_titoli_v20_grandi", 20, 28, true, false},
+        {"palo_titoli_v21_stretti", 21, 0, false, true}, {"palo_titoli_v21_stretti_grandi", 21, 28, false, true},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.nome);
+        auto p = ProgettoPalo();
+        p->opzDiagrammiPalo.pressioneLimite = k.pressioneLimite;
+        if (k.stretti) {
+            Inviluppo(*p, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0});
+            p->risultati.inviluppo.inviluppo.maxValoreNodo = 0;
+        }
+        auto m = Modello(*p);
+        m->Zoom.Vista = k.vista;
+        m->PaloSel = p->risultati.pali[0].get();
+        m->SelectFontsVista();
+        if (k.punti) p->fontViste.Get(k.vista, m->IndiceFontVista)->font1.lfHeight = HeightFromPoints(k.punti);
+        ComputeViewExtentsPalo(*m);
+        m->SelectFontsVista();
+        // The Part's frame at least.
+        EXPECT_LE(DrawingLimits()[2], -1250);
+        const std::array<int32_t, 4> l = DrawingLimits();
+        MisuraQtCanvas q;
+        {
+            QZ_Dxf d(&q);
+            DrawVistaPalo(*m, &d);
+        }
+        std::vector<const CanvasItem*> titoli;
+        for (const CanvasItem& i : q.items)
+            if (i.kind == CanvasItem::Text && i.font.escapement == 0 && !i.text.empty() && i.points[0].y < -1200 &&
+                !(i.align & TA_RIGHT))  // not the depth labels
+                titoli.push_back(&i);
+        ASSERT_EQ(titoli.size(), k.pressioneLimite ? 6u : 5u);
+        const int h = QtTextExtent(titoli[0]->font, "M").cy;
+        // The first stands where the layout puts it: one line under its column.
+        EXPECT_EQ(titoli[0]->points[0].y, LogicoTroncato(-1200.0 - h));
+        for (size_t a = 0; a < titoli.size(); ++a) {
+            const std::array<double, 4> ra = RiquadroTesto(*titoli[a]);
+            // The fit shows each whole: inside the limits, the heading's top aside.
+            EXPECT_GE(ra[1], l[2]) << titoli[a]->text;
+            for (size_t b = a + 1; b < titoli.size(); ++b) {
+                const std::array<double, 4> rb = RiquadroTesto(*titoli[b]);
+                const bool coprono = ra[0] < rb[2] && rb[0] < ra[2] && ra[1] < rb[3] && rb[1] < ra[3];
+                EXPECT_FALSE(coprono) << titoli[a]->text << " / " << titoli[b]->text;
+            }
+            // A title moved down only because the one before it was in the way.
+            if (a > 0 && titoli[a]->points[0].y != titoli[0]->points[0].y) {
+                const std::array<double, 4> prima = RiquadroTesto(*titoli[a - 1]);
+                EXPECT_LT(ra[0], prima[2] + h) << titoli[a]->text;
+            }
+        }
+        QImage img(1000, 700, QImage::Format_RGB32);
+        DisegnaSuImmagine(*m, img);
+        img.save(QString::fromStdString((CartellaImmagini() / (std::string(k.nome) + ".png")).string()));
+    }
 }
 
 TEST_F(VistePaloTest, MomentWithoutNegativeValuesDropsOnlyTheFirstColumnsLeftSide) {

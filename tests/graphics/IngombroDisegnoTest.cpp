@@ -73,6 +73,9 @@ TEST(IngombroDisegnoTest, ItemBoxesFollowTheAlignmentAndTheTurnOfTexts) {
         EXPECT_NEAR(b.x, k.hi.x, 1e-9);
         EXPECT_NEAR(b.y, k.hi.y, 1e-9);
     }
+    // An empty text takes no room.
+    cPointR a0, b0;
+    EXPECT_FALSE(RiquadroElemento(Testo("", 100, 200, TA_LEFT | TA_TOP, -40), a0, b0));
     // Nothing painted: no box, and a frame left as it was.
     cPointR a(1, 2), b(3, 4);
     EXPECT_FALSE(RiquadroDisegno([](QZ_Dxf*) {}, a, b));
