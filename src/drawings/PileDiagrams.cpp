@@ -232,18 +232,9 @@ void DrawColonnaDiagramma(cWorkPalo& palo, QZ_Dxf* dev, const cPointR* punti, in
             double alto = Tronca(-100.0 * L - h);
             if (titoli) {
                 const double larga = std::max(LarghezzaTesto(dev, t.titolo), LarghezzaTesto(dev, t.sottotitolo));
-                const double righe = *t.sottotitolo ? 2 : 1, spazio = 0.5 * h;
+                const double righe = *t.sottotitolo ? 2 : 1;
                 // Below every title written so far that it would cover.
-                for (bool spostato = true; spostato;) {
-                    spostato = false;
-                    for (const TitoliColonne::Riquadro& r : titoli->scritti) {
-                        const bool copre = xt < r.x1 + spazio && r.x0 < xt + larga + spazio && alto > r.y0 &&
-                                           r.y1 > alto - righe * h;
-                        if (!copre) continue;
-                        alto = std::floor(r.y0 - 0.25 * h);
-                        spostato = true;
-                    }
-                }
+                alto = AltoLibero(titoli->scritti, xt, xt + larga, alto, righe * h, 0.5 * h);
                 titoli->scritti.push_back({xt, alto - righe * h, xt + larga, alto});
             }
             dev->TextOut(Tronca(xt), Tronca(alto), t.titolo);

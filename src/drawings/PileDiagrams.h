@@ -11,6 +11,7 @@
 
 #include "core/Lista.h"
 #include "core/Point.h"
+#include "graphics/IngombroDisegno.h"
 
 class cWorkPalo;
 class ModelloGrafica;
@@ -52,10 +53,7 @@ EstremiColonne EstremiEsercizioAllargati(const INVILUPPO_PALI& inv);
 // the same row of columns: a title that would cover one of them moves down
 // below it (else it stands one text line under the column).
 struct TitoliColonne {
-    struct Riquadro {
-        double x0, y0, x1, y1;  // logical units, y up
-    };
-    std::vector<Riquadro> scritti;
+    std::vector<RiquadroEtichetta> scritti;
 };
 void DrawColonnaDiagramma(cWorkPalo& palo, QZ_Dxf* dev, const cPointR* punti, int n, int x, double sinistra,
                           double destra, int tipo, double scala, int cornice, const OPZDIAGRAMMIPALO& o,

@@ -141,7 +141,12 @@ void DrawPiantaTensioni(ModelloGrafica& m, QZ_Dxf* dev, int flag) {
     const int nf = NumeroFondazioniTensioni(p);
     for (int i = 0; i < nf; ++i) {
         const cGeometriaSup f = GeometriaFondazione(p, i);
-        Testo(dev, f.posizione.x * ScalaGrafica, (f.posizione.y + 0.1 * f.L) * ScalaGrafica, std::to_string(i + 1));
+        const std::string n = std::to_string(i + 1);
+        const double x = f.posizione.x * ScalaGrafica, y = (f.posizione.y + 0.1 * f.L) * ScalaGrafica;
+        Testo(dev, x, y, n);
+        // Centred above its point: the loads written next keep clear of it.
+        const double w = LarghezzaTesto(dev, n);
+        m.EtichettePianta.push_back({x - w / 2, y, x + w / 2, y + AltezzaTesto(dev, n)});
     }
     if (flag == 1) {
         SetBrush(dev, clWhite, bsClear, 1);

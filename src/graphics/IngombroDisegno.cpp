@@ -75,3 +75,20 @@ void EstendiConDisegno(const std::function<void(QZ_Dxf*)>& disegna, double scala
     lo = lo.Min((a - cPointR(1, 1)) * (1.0 / scala));
     hi = hi.Max((b + cPointR(1, 1)) * (1.0 / scala));
 }
+
+double AltoLibero(const std::vector<RiquadroEtichetta>& occupati, double x0, double x1, double alto, double altezza,
+                  double spazio) {
+    // Each step goes under one box in the way, so it ends within as many
+    // steps as there are boxes.
+    for (size_t passo = 0; passo <= occupati.size(); ++passo) {
+        bool spostato = false;
+        for (const RiquadroEtichetta& r : occupati) {
+            const bool copre = x0 < r.x1 + spazio && r.x0 < x1 + spazio && alto > r.y0 && r.y1 > alto - altezza;
+            if (!copre) continue;
+            alto = std::floor(r.y0 - 0.25 * spazio);
+            spostato = true;
+        }
+        if (!spostato) break;
+    }
+    return alto;
+}

@@ -4,6 +4,7 @@
 // and the exports draw them. The frames of the views grow by it, so that a
 // fitted view holds everything it shows.
 #include <functional>
+#include <vector>
 
 #include "core/Point.h"
 
@@ -23,3 +24,14 @@ bool RiquadroDisegno(const std::function<void(QZ_Dxf*)>& disegna, cPointR& lo, c
 // Widens the box (world metres, `scala` logical units a metre) to hold what
 // `disegna` paints, with one logical unit to spare on each side.
 void EstendiConDisegno(const std::function<void(QZ_Dxf*)>& disegna, double scala, cPointR& lo, cPointR& hi);
+
+// A box in logical units (y up) a label takes on the drawing.
+struct RiquadroEtichetta {
+    double x0, y0, x1, y1;
+};
+// The top at which a block of labels from x0 to x1, `altezza` high, hanging
+// from `alto`, covers none of the `occupati` boxes (with `spazio` between
+// them side by side): `alto` itself when it covers none, else lower, just
+// under the boxes in its way.
+double AltoLibero(const std::vector<RiquadroEtichetta>& occupati, double x0, double x1, double alto, double altezza,
+                  double spazio);

@@ -16,6 +16,7 @@
 #include "core/Lista.h"
 #include "core/LogFont.h"
 #include "core/QzRect.h"
+#include "graphics/IngombroDisegno.h"
 #include "platform/QzFont.h"
 
 struct Progetto;
@@ -154,6 +155,10 @@ public:
     TPoint PuntoTrascina;
     // Soil label dragged in view 1 (index of the stratum), -1 none.
     int EtichettaSel = -1;
+    // The plan labels written so far in the paint under way (foundation
+    // numbers, loads, settlements; logical units, y up): a later label block
+    // moves down out of their way. Emptied at the start of every paint.
+    std::vector<RiquadroEtichetta> EtichettePianta;
     // The stress bulb of views 15-16: nodes, triangles and contour lines of
     // the current section (built by the bulb computation; null before).
     std::shared_ptr<GrigliaBulbo> Bulbo;

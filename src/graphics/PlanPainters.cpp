@@ -7,6 +7,7 @@
 #include "compute/CombinationLoads.h"
 #include "core/Units.h"
 #include "graphics/DrawUtility.h"
+#include "graphics/IngombroDisegno.h"
 #include "graphics/ModelloGrafica.h"
 #include "graphics/PittoriGrafica.h"
 #include "graphics/ViewExtents.h"
@@ -47,8 +48,11 @@ void DrawPianta(ModelloGrafica& m, QZ_Dxf* dev, int withFootprint) {
         if (p.datiProgetto.modoFondazione == MODO_SUPERFICIALI) {
             for (size_t i = 0; i < p.fondazioni.size(); ++i) {
                 const cGeometriaSup& g = p.fondazioni[i];
-                dev->TextOutR(cPointR(g.posizione.x * ScalaGrafica, (g.posizione.y + 0.1 * g.L) * ScalaGrafica),
-                              std::to_string(i + 1));
+                const cPointR q(g.posizione.x * ScalaGrafica, (g.posizione.y + 0.1 * g.L) * ScalaGrafica);
+                const std::string n = std::to_string(i + 1);
+                dev->TextOutR(q, n);
+                // Left and bottom aligned: the number stands right of and above its point.
+                m.EtichettePianta.push_back({q.x, q.y, q.x + LarghezzaTesto(dev, n), q.y + AltezzaTesto(dev, n)});
             }
         }
         m.FontTesto.color = colore;
@@ -135,10 +139,16 @@ void DrawCarichiPianta(ModelloGrafica& m, QZ_Dxf* dev) {
             dev->EllipseR(pt - cPointR(0.05, 0.05), pt + cPointR(0.05, 0.05), ScalaGrafica);
             Trasparente(dev);  // the filled mark must not box the values
             const int x = Tronca((pt.x + 0.1 * g.B) * 100);
-            dev->TextOut(x, Tronca(pt.y * 100), "N=" + FormatValue(c.NP, FORZA1, 0) + " " + UnitName(FORZA1));
-            dev->TextOut(x, Tronca(pt.y * 100 - th), "ex=" + FormatValue(c.ex, LUNG1, 2) + " " + UnitName(LUNG1));
-            dev->TextOut(x, Tronca(pt.y * 100 - 2 * th),
-                         "ey=" + FormatValue(c.ey, LUNG1, 2) + " " + UnitName(LUNG1));
+            const std::string testi[3] = {"N=" + FormatValue(c.NP, FORZA1, 0) + " " + UnitName(FORZA1),
+                                          "ex=" + FormatValue(c.ex, LUNG1, 2) + " " + UnitName(LUNG1),
+                                          "ey=" + FormatValue(c.ey, LUNG1, 2) + " " + UnitName(LUNG1)};
+            int larga = 0;
+            for (const std::string& t : testi) larga = std::max(larga, LarghezzaTesto(dev, t));
+            // The three lines hang from the load point, lower where they
+            // would cover a number or the values of another footing.
+            const double alto = AltoLibero(m.EtichettePianta, x, x + larga, pt.y * 100, 3.0 * th, 0.5 * th);
+            for (int j = 0; j < 3; ++j) dev->TextOut(x, Tronca(alto - j * th), testi[j]);
+            m.EtichettePianta.push_back({static_cast<double>(x), alto - 3.0 * th, static_cast<double>(x + larga), alto});
         }
     }
     RestoreBrushPen(dev, 1, 1);

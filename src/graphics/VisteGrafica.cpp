@@ -125,6 +125,7 @@ void DrawVistaPropria(ModelloGrafica& m, QZ_Dxf* dev) {
 
 void DrawVista(ModelloGrafica& m, QZ_Dxf* dev) {
     if (!dev) return;
+    m.EtichettePianta.clear();
     const int v = m.Vista();
     if (const PittoreVista* p = PittoreRegistrato(v)) (*p)(m, dev);
     else DrawVistaPropria(m, dev);

@@ -11,7 +11,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "compute/CombinationLoads.h"
 #include "core/DxfHeader.h"
+#include "core/LogFont.h"
 #include "graphics/VisteGrafica.h"
 #include "model/DataHeader.h"
 #include "drawings/ComandiDisegni.h"
@@ -28,6 +30,7 @@
 #include "support/ShallowResultFixtures.h"
 #include "support/Ezdxf.h"
 #include "support/TempDir.h"
+#include "support/TestImages.h"
 
 using namespace grafica;
 
@@ -143,6 +146,94 @@ TEST_F(CedimentiDisegniTest, PlanOfTestMethodsOncePerFoundationCentred) {
         EXPECT_EQ(wi[1]->points[0], (TPoint{640, 0}));
         EXPECT_EQ(wi[0]->text, metodo == 4 ? " wi = 0.800 cm " : " wi = 0.500 cm ");
         EXPECT_EQ(wf[1]->text, metodo == 4 ? " wf = 1.300 cm " : " wf = 1.000 cm ");
+    }
+}
+
+TEST_F(CedimentiDisegniTest, PlanLabelsKeepTheirPlaceUnlessTheyWouldCoverANumberOrEachOther) {
+    RegistraComandiDisegni();
+    struct Caso {
+        const char* nome;
+        int vista;        // 17 settlements, 9 the loads of the stress plan
+        int metodo;
+        int verticali;    // 5: the corners too
+        int punti;        // text font of the view's entry (0: the table's)
+        double passo;     // distance of the footings along x (m)
+        bool spostate;    // some label must leave its place
+    };
+    const Caso casi[] = {
+        // Small texts: the values stand clear under the numbers.
+        {"etichette_schmertmann_piccole", 17, CEDIMENTO_SCHMERTMANN, 5, 6, 6, false},
+        // The table's texts are taller than the tenth of the length between
+        // the number and the loaded point.
+        {"etichette_schmertmann", 17, CEDIMENTO_SCHMERTMANN, 5, 0, 6, true},
+        {"etichette_schmertmann_grandi", 17, CEDIMENTO_SCHMERTMANN, 5, 40, 6, true},
+        {"etichette_edometrico_angoli", 17, CEDIMENTO_EDOMETRICO, 5, 28, 2.5, true},
+        {"etichette_carichi", 9, CEDIMENTO_EDOMETRICO, 1, 0, 6, false},
+        {"etichette_carichi_piccole", 9, CEDIMENTO_EDOMETRICO, 1, 6, 6, false},
+        {"etichette_carichi_vicini", 9, CEDIMENTO_EDOMETRICO, 1, 40, 2.2, true},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.nome);
+        OpzioniCedimentiFixture o;
+        o.metodo = k.metodo;
+        o.verticali = k.verticali;
+        o.nCpt = 1;
+        auto p = ProgettoCedimentiFixture(o);
+        p->opzGrafica.impostazioneDidascalie = 0;
+        for (size_t f = 0; f < p->fondazioni.size(); ++f) p->fondazioni[f].posizione.x = k.passo * static_cast<double>(f);
+        StatoVista().FaseSezione = 0;
+        auto m = std::make_unique<ModelloGrafica>(*p);
+        m->Costruisci();
+        if (k.vista == 17) m->VistaCedimenti();
+        else m->VistaCoppia(9);
+        m->SelectFontsVista();
+        if (k.punti) p->fontViste.Get(k.vista, m->IndiceFontVista)->font1.lfHeight = HeightFromPoints(k.punti);
+        m->ComputeViewExtents();
+        m->SelectFontsVista();
+        MisuraQtCanvas q;
+        {
+            QZ_Dxf d(&q);
+            DrawVista(*m, &d);
+        }
+        // The foundation numbers and the values written beside them.
+        std::vector<const CanvasItem*> etichette;
+        for (const CanvasItem& i : q.items) {
+            if (i.kind != CanvasItem::Text || i.font.escapement != 0 || i.text.empty()) continue;
+            const bool numero = i.text.find_first_not_of("0123456789") == std::string::npos;
+            if (numero || i.text.rfind(" w", 0) == 0 || i.text.rfind("N=", 0) == 0 || i.text.rfind("ex=", 0) == 0 ||
+                i.text.rfind("ey=", 0) == 0)
+                etichette.push_back(&i);
+        }
+        ASSERT_GE(etichette.size(), 6u);
+        for (size_t a = 0; a < etichette.size(); ++a)
+            for (size_t b = a + 1; b < etichette.size(); ++b) {
+                const std::array<double, 4> ra = RiquadroTesto(*etichette[a]), rb = RiquadroTesto(*etichette[b]);
+                const bool coprono = ra[0] < rb[2] && rb[0] < ra[2] && ra[1] < rb[3] && rb[1] < ra[3];
+                EXPECT_FALSE(coprono) << etichette[a]->text << " / " << etichette[b]->text;
+            }
+        // Where nothing is in the way the values stand where the layout puts
+        // them: the first line of the loaded point at (X + ex + 0.1 B, Y + ey).
+        int spostate = 0;
+        for (size_t f = 0; f < p->fondazioni.size(); ++f) {
+            const cGeometriaSup& g = p->fondazioni[f];
+            const cCarico c = CaricoCombinazione(*p, g, m->Combinazione);
+            const double x = k.vista == 17 && k.metodo != CEDIMENTO_SCHMERTMANN ? g.posizione.x + c.ex
+                                                                                 : g.posizione.x + c.ex + 0.1 * g.B;
+            const std::string inizio = k.vista == 9 ? "N=" : k.metodo == CEDIMENTO_SCHMERTMANN ? " wi" : " wf";
+            const CanvasItem* primo = nullptr;
+            for (const CanvasItem* e : etichette)
+                if (e->text.rfind(inizio, 0) == 0 && std::abs(e->points[0].x - static_cast<int>(std::lround(100 * x))) <= 1) {
+                    primo = e;
+                    break;
+                }
+            ASSERT_NE(primo, nullptr) << f;
+            spostate += std::abs(primo->points[0].y - static_cast<int>(std::lround(100 * (g.posizione.y + c.ey)))) > 1;
+        }
+        if (k.spostate) EXPECT_GT(spostate, 0);
+        else EXPECT_EQ(spostate, 0);
+        QImage img(1000, 650, QImage::Format_RGB32);
+        DisegnaSuImmagine(*m, img);
+        img.save(QString::fromStdString((CartellaImmagini() / (std::string(k.nome) + ".png")).string()));
     }
 }
 
