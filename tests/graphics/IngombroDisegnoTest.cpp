@@ -82,7 +82,9 @@ TEST(IngombroDisegnoTest, ItemBoxesFollowTheAlignmentAndTheTurnOfTexts) {
     EstendiConDisegno([](QZ_Dxf*) {}, 100, a, b);
     EXPECT_EQ((std::array<double, 4>{a.x, a.y, b.x, b.y}), (std::array<double, 4>{1, 2, 3, 4}));
     EstendiConDisegno([](QZ_Dxf* d) { d->Line(-100, 50, 900, 600); }, 100, a, b);
-    EXPECT_EQ((std::array<double, 4>{a.x, a.y, b.x, b.y}), (std::array<double, 4>{-1.01, 0.49, 9.01, 6.01}));
+    // One logical unit to spare on each side.
+    const std::array<double, 4> atteso{-1.01, 0.49, 9.01, 6.01}, ottenuto{a.x, a.y, b.x, b.y};
+    for (size_t i = 0; i < 4; ++i) EXPECT_NEAR(ottenuto[i], atteso[i], 1e-12) << i;
 }
 
 class SezioniPressioniTest : public GraficaTest {};
