@@ -128,7 +128,10 @@ bool AnalisiSezione::MomentoFessurazione(cPoint3D& P, cPoint3D passo, double fct
         // Where the uncracked states fail or never reach -fct the section
         // still does not crack at this axial force, and the load returned
         // lies beyond the acting one.
-        if (Ma > 0) lo = 1, hi = 2;
+        if (Ma > 0) {
+            lo = 1;
+            hi = 2;
+        }
         for (int n = 0; sigma(hi) > -fct; ++n) {
             if (!ok || n >= kRaddoppiFessurazione) {
                 P = carico(hi);
