@@ -276,7 +276,15 @@ public:
 
     // ---- cracking and crack width (SectionCracking.cpp) ----
     // Forces (first moment, second moment, N) with moments in kg m.
+    // With the search flag and an axial force, the cracking load is searched
+    // at that axial force: only the moments move.
     RISULTATO_FESSURAZIONE CaricoFessurazione(cPoint3D forze, int regola, int ricerca, double fct);
+    // The cracking moment at the axial force of P (uncracked section, zones
+    // suspended), P in and out; sigmaAgente and agente are the least stress and
+    // the elastic state under the acting P. False when no plane could be found
+    // for a section that cracks under P.
+    bool MomentoFessurazione(cPoint3D& P, cPoint3D passo, double fct, double sigmaAgente,
+                             const RISULTATO_ELASTICO& agente);
     void AreaEfficace(RISULTATO_FESSURAZIONE& r, int regola, cPointR a1, cPointR a2);
     // True when the last elastic state had a stiffness and every polygon is
     // concrete taking tension at full stiffness: the plane is then linear in

@@ -28,6 +28,9 @@ struct RISULTATO_FESSURAZIONE {
     cPointR limite1, limite2;      // boundary of the effective area, caller's coordinates
     // 1 when the strain plane at the cracking load was found. A record with 0
     // is all zeros and tells the caller that no crack width can be computed.
+    // A load searched at an axial force is kept in the record also where no
+    // effective area follows, so that an acting moment below it reads as not
+    // cracked.
     int32_t pianoTrovato = 0;
 };
 

@@ -151,7 +151,7 @@ std::vector<cPointR> cArmaturaPalo::DominioMN(cPointR quota, std::vector<cPointR
     std::vector<cPointR> out = (inf && !domini[1].empty()) ? domini[1] : domini[0];
     if (nonConfinato) {
         nonConfinato->clear();
-        if (pile_.materiale && pile_.materiale->diagrammaRottura == 1 && !pile_.InfinitamenteElastico()) {
+        if (pile_.materiale && pile_.materiale->LeggeKentPark() && !pile_.InfinitamenteElastico()) {
             auto salvati = domini;
             CostruisciDomini(LEGGE_PARABOLA_RETTANGOLO, nullptr);
             *nonConfinato = (inf && !domini[1].empty()) ? domini[1] : domini[0];

@@ -11,10 +11,11 @@
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-// A search of the cracking load that has not settled after this many elastic
-// states cannot reach the tensile strength along its load path (a compression
-// that grows faster than the bending): the plane is reported as not found.
-constexpr int kPassiFessurazione = 2000;
+// Halvings of the bracket of the cracking moment (a relative width of 1e-13
+// is reached in about 45), and doublings of the moment beyond which an
+// uncracked section is taken as one that never cracks.
+constexpr int kPassiFessurazione = 200;
+constexpr int kRaddoppiFessurazione = 200;
 
 double DistanzaSegmento(cPointR p, cPointR a, cPointR b) {
     const cPointR ab = b - a;
@@ -45,49 +46,36 @@ RISULTATO_FESSURAZIONE AnalisiSezione::CaricoFessurazione(cPoint3D P, int regola
     }
     SospendiZone(1, false);
     RISULTATO_ELASTICO e = StatoElastico(P);
-    double st = e.sigmaCMin;
+    const double st = e.sigmaCMin;
     if (fct == -1) fct = poligoni.front().materiale.fctm;
     bool trovato = e.ok == 1;
+    // With the search at an axial force the acting moment is compared with the
+    // cracking moment of the same axial force; below it the section does not
+    // crack, whatever the plane at the cracking load.
+    const bool allaForzaAssiale = ricerca != 0 && P.z != 0;
+    bool sottoFessurazione = false;
 
-    if (ricerca != 0 && P.z != 0) {
-        if (st < -fct) P = cPoint3D(passo.x, passo.y, P.z);
-        trovato = false;
-        // The trial loads act on the uncracked section; when its response is
-        // linear the least stress of a trial comes from the inverse stiffness
-        // of the first plane, without iterating for a plane each time.
-        const bool lineare = e.ok == 1 && RispostaLineare();
-        const double K[9] = {accumulatori[0], accumulatori[1], accumulatori[2], accumulatori[3], accumulatori[4],
-                             accumulatori[5], accumulatori[6], accumulatori[7], accumulatori[8]};
-        for (int it = 0; it < kPassiFessurazione; ++it) {
-            const cPoint3D precedente = P;
-            P += passo;
-            if (lineare) {
-                st = TensioneMinimaLineare(K, P);
-            } else {
-                e = StatoElastico(P);
-                if (e.ok != 1) break;
-                st = e.sigmaCMin;
-            }
-            if (std::fabs(st + fct) < 0.001) {
-                trovato = true;
-                break;
-            }
-            if (st < -fct) {
-                P = precedente;
-                passo *= 0.5;
-            }
-            if (passo.Length() < 0.1) {
-                trovato = true;
-                break;
-            }
+    if (allaForzaAssiale) {
+        if (trovato) {
+            trovato = MomentoFessurazione(P, passo, fct, st, e);
+            sottoFessurazione = st > -fct;
         }
     } else if (std::fabs(st) > 1e-10) {
         P = P * (fct / std::fabs(st));
     }
     SospendiZone(1, true);
     e = StatoElastico(P);
-    if (!trovato || e.ok != 1) return r;  // no plane: pianoTrovato stays 0
+    if (!trovato) return r;  // no plane: pianoTrovato stays 0
+    if (e.ok != 1) {
+        // The cracked plane is only needed for a width: a section that does
+        // not crack at its axial force keeps its cracking load and no width.
+        if (!sottoFessurazione) return r;
+        r.pianoTrovato = 1;
+        r.caricoFessurazione = P;
+        return r;
+    }
     r.pianoTrovato = 1;
+    if (allaForzaAssiale) r.caricoFessurazione = P;
     if (e.asse1.Coincides(e.asse2)) return r;
     bool tese = false;
     for (const cFerriSezione& set : ferri)
@@ -98,6 +86,73 @@ RISULTATO_FESSURAZIONE AnalisiSezione::CaricoFessurazione(cPoint3D P, int regola
     r.sigmaTrazione = e.sigmaCMin;
     r.caricoFessurazione = P;
     return r;
+}
+
+bool AnalisiSezione::MomentoFessurazione(cPoint3D& P, cPoint3D passo, double fct, double sigmaAgente,
+                                        const RISULTATO_ELASTICO& agente) {
+    // The moments move along the acting ones, P(t) = (t Mx, t My, N), or
+    // without acting moments along the second axis. The least stress of the
+    // uncracked section falls as t grows and crosses -fct once: bracketed
+    // from the acting load (t = 1), then halved.
+    const double Ma = std::hypot(P.x, P.y);
+    if (Ma == 0 && sigmaAgente <= -fct) return true;  // cracked by the axial force alone
+    const cPointR direzione = Ma > 0 ? cPointR(P.x, P.y) : cPointR(0, 1000);
+    auto carico = [&](double t) { return cPoint3D(t * direzione.x, t * direzione.y, P.z); };
+    // The trial loads act on the uncracked section; when its response is
+    // linear the least stress of a trial comes from the inverse stiffness
+    // of the first plane, without iterating for a plane each time.
+    const bool lineare = agente.ok == 1 && RispostaLineare();
+    const double K[9] = {accumulatori[0], accumulatori[1], accumulatori[2], accumulatori[3], accumulatori[4],
+                         accumulatori[5], accumulatori[6], accumulatori[7], accumulatori[8]};
+    bool ok = true;
+    auto sigma = [&](double t) {
+        if (lineare) return TensioneMinimaLineare(K, carico(t));
+        const RISULTATO_ELASTICO s = StatoElastico(carico(t));
+        ok = ok && s.ok == 1;
+        return s.sigmaCMin;
+    };
+    const bool fessurata = sigmaAgente <= -fct;
+    double lo = 0, hi = 1;
+    if (fessurata) {
+        // When even no moment leaves the section uncracked at this axial
+        // force (a tension beyond the tensile strength) the cracking state is
+        // taken at the first moment step, never beyond the acting moment.
+        const double s0 = sigma(0);
+        if (!ok) return false;
+        if (s0 <= -fct) {
+            P = carico(std::min(1.0, std::hypot(passo.x, passo.y) / Ma));
+            return true;
+        }
+    } else {
+        // Not cracked at the acting moment: the moment doubles until it is.
+        // Where the uncracked states fail or never reach -fct the section
+        // still does not crack at this axial force, and the load returned
+        // lies beyond the acting one.
+        if (Ma > 0) {
+            lo = 1;
+            hi = 2;
+        }
+        for (int n = 0; sigma(hi) > -fct; ++n) {
+            if (!ok || n >= kRaddoppiFessurazione) {
+                P = carico(hi);
+                return true;
+            }
+            lo = hi;
+            hi *= 2;
+        }
+    }
+    // sigma(lo) > -fct >= sigma(hi); the load returned is the cracked end, so
+    // an acting moment that cracks the section is never below it.
+    for (int it = 0; ok && it < kPassiFessurazione && hi - lo > 1e-13 * hi; ++it) {
+        const double t = 0.5 * (lo + hi);
+        const double s = sigma(t);
+        if (!ok) break;
+        if (s <= -fct) hi = t;
+        else lo = t;
+    }
+    if (!ok && fessurata) return false;
+    if (!(fessurata && hi == 1)) P = carico(hi);
+    return true;
 }
 
 bool AnalisiSezione::RispostaLineare() const {
@@ -148,9 +203,30 @@ void AnalisiSezione::AreaEfficace(RISULTATO_FESSURAZIONE& r, int regola, cPointR
     a2 -= baricentro;
     const cPointR d = a2 - a1;
     if (d.Length() <= 0) return;
-    const cPointR u = d / d.Length();
-    const cPointR destra(u.y, -u.x);  // towards the tension side
+    cPointR u = d / d.Length();
     auto profondita = [&](cPointR p) { return -u.Cross(p - a1); };
+    double ht = -1e300, basso = 1e300;
+    auto estremi = [&] {
+        ht = -1e300;
+        basso = 1e300;
+        for (const cPoligonoSezione& p : poligoni) {
+            if (p.IsForo()) continue;
+            for (const cPointR& v : p.vertici) {
+                ht = std::max(ht, profondita(v));
+                basso = std::min(basso, profondita(v));
+            }
+        }
+    };
+    estremi();
+    // The axis leaves the least strained vertex on its compressed side; with
+    // the axis outside a section that is wholly in tension every vertex lies
+    // there, and the tension side is the section's own.
+    if (!(ht > 0)) {
+        std::swap(a1, a2);
+        u = u * -1.0;
+        estremi();
+    }
+    const cPointR destra(u.y, -u.x);  // towards the tension side
 
     struct Barra {
         cPointR posizione;
@@ -165,15 +241,6 @@ void AnalisiSezione::AreaEfficace(RISULTATO_FESSURAZIONE& r, int regola, cPointR
             if (f.tensione < 0) tese.push_back({f.posizione, f.area, profondita(f.posizione)});
         }
     if (tese.empty()) return;
-
-    double ht = -1e300, basso = 1e300;
-    for (const cPoligonoSezione& p : poligoni) {
-        if (p.IsForo()) continue;
-        for (const cPointR& v : p.vertici) {
-            ht = std::max(ht, profondita(v));
-            basso = std::min(basso, profondita(v));
-        }
-    }
     if (!(ht > 0)) return;
     const double h = ht - basso;
 

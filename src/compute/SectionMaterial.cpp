@@ -15,7 +15,7 @@ void ImpostaMaterialeSezione(MATERIALE_SEZIONE& out, const MATERIALE& m, int tip
     out = MATERIALE_SEZIONE{};
     out.tipo = tipo < 0 ? m.tipo : tipo;
     out.pesoSpecifico = m.pesoSpecifico;
-    out.codiceLegge = m.diagrammaRottura;
+    out.codiceLegge = m.LeggeKentPark() ? LEGGE_KENT_PARK : LEGGE_PARABOLA_RETTANGOLO;
     out.k = m.aggiuntivi[2];
     out.sigmaFAmm = m.tensioneAmmissibile;
 

@@ -72,7 +72,7 @@ TfrmMateriale::TfrmMateriale(QWidget* owner, Progetto& p) : TDialogoModale(owner
     // A class or a steel grade outside the tables shows (and takes) the default.
     d.classeCls = d.ClasseClsValida();
     if (cls.tipoAcciaio < 0 || cls.tipoAcciaio >= NumTipiAcciaio) cls.tipoAcciaio = AcciaioB450C;
-    diagramma_ = cls.diagrammaRottura > 0 ? 1 : 0;
+    diagramma_ = cls.LeggeKentPark() ? 1 : 0;
 
     auto* v = new QVBoxLayout(this);
     RadioG1 = new TRadioG(" Materiale ", this);
@@ -246,7 +246,7 @@ void TfrmMateriale::ModificaAcciaio(int tabella) {
 void TfrmMateriale::done(int r) {
     TDialogoModale::done(r);
     if (Trattenuto()) return;
-    p_.materiali[0].diagrammaRottura = diagramma_ == 1 ? 3 : 0;
+    p_.materiali[0].diagrammaRottura = diagramma_ == 1 ? MATERIALE::DiagrammaKentPark : 0;
 }
 
 EsitoDialogo ComandoMateriali(QWidget* owner, Progetto& p) {

@@ -20,7 +20,7 @@ struct MATERIALE {
     static constexpr size_t FileSize = 188;
 
     int32_t tipo = 0;                  // 0 reinforced concrete, 2 generic
-    int32_t diagrammaRottura = 0;      // 0 "Parabola-Rettangolo", 1 "Kent && Park"
+    int32_t diagrammaRottura = 0;      // failure diagram: 0 "Parabola-Rettangolo", else "Kent && Park"
     int32_t tipoAcciaio = 0;           // row of the steel tables
     double pesoSpecifico = 0;          // kg/m3
     double rck = 0;                    // cube strength, kg/cm2
@@ -52,6 +52,15 @@ struct MATERIALE {
     // checks of a new project (gamma_c 1.5, gamma_s 1.15, ratio 0.83,
     // alpha_cc 0.85). Other values are kept.
     void CompletaFattoriSezione();
+
+    // True when the concrete follows the "Kent && Park" failure diagram: the
+    // material dialog stores it as 3, older data files hold 1 (and 2 may be
+    // met); every positive code is read as it, 0 and anything else as
+    // "Parabola-Rettangolo". The dialog, the section laws and the domains all
+    // read the diagram through this.
+    bool LeggeKentPark() const { return diagrammaRottura > 0; }
+    // The code the material dialog stores for "Kent && Park".
+    static constexpr int32_t DiagrammaKentPark = 3;
 
     // The steel row of this material; the material's default grade when the
     // stored index is out of range.

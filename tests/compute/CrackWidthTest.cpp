@@ -176,18 +176,38 @@ TEST(AperturaFessure, UncrackedZeroAndPlaneNotFoundIsAFailure) {
     a = s.AperturaFessure(-500, 30, 1, 1, r.caricoFessurazione, r);
     EXPECT_EQ(a.calcolata, 1);
 
-    // A growing compression without bending never reaches the tensile
-    // strength: the plane is not found and no width is given.
+    // A compression without bending does not crack the section: its cracking
+    // load keeps the axial force, the moment is the homogenised section's
+    // (fctm + N / A) I / (distance of the bottom fibre) less the moment of N,
+    // applied at the concrete centroid, about the homogenised centroid 20 n As
+    // / A lower; the width record is zero, not a failure.
     const RISULTATO_FESSURAZIONE f = s.CaricoFessurazione(cPoint3D(0, 0, 10000), 1, 1, -1);
-    s.ImpostaFattoreTrazione(0.0);
-    EXPECT_EQ(f.pianoTrovato, 0);
-    EXPECT_EQ(f.areaEfficace, 0);
+    const double A = b * h + n * As;
+    const double Mcr = MomentoFessurazione() * (1 + 10000 / A / fctm) - 10000 * 20 * n * As / A / 100;
+    EXPECT_EQ(f.pianoTrovato, 1);
+    EXPECT_EQ(f.caricoFessurazione.z, 10000);
+    EXPECT_NEAR(f.caricoFessurazione.y, Mcr, 1e-6 * Mcr);
     a = s.AperturaFessure(0, 10, 1, 1, cPoint3D(0, 0, 10000), f);
+    EXPECT_EQ(a.fallita, 0);
+    EXPECT_EQ(a.calcolata, 0);
+    EXPECT_EQ(a.apertura, 0);
+    s.ImpostaFattoreTrazione(0.0);
+    // The zones of the section are back as they were.
+    EXPECT_EQ(s.poligoni.front().materiale.zone, 0);
+
+    // Plain concrete under a compression and a bending that crack it: no
+    // plane at the cracking load, reported as a failure rather than a width.
+    AnalisiSezione c(Rettangolo(b, h), SezioneCls(), nullptr);
+    c.ImpostaFattoreTrazione(1.0);
+    const cPoint3D P(0, 20000, 10000);
+    const RISULTATO_FESSURAZIONE g = c.CaricoFessurazione(P, 1, 1, -1);
+    c.ImpostaFattoreTrazione(0.0);
+    EXPECT_EQ(g.pianoTrovato, 0);
+    EXPECT_EQ(g.areaEfficace, 0);
+    a = c.AperturaFessure(0, 10, 1, 1, P, g);
     EXPECT_EQ(a.fallita, 1);
     EXPECT_EQ(a.calcolata, 0);
     EXPECT_LT(a.apertura, 0);
-    // The zones of the section are back as they were.
-    EXPECT_EQ(s.poligoni.front().materiale.zone, 0);
 }
 
 TEST(CaricoFessurazione, NoTensionBars) {
@@ -217,6 +237,197 @@ TEST(CaricoFessurazione, NoTensionBars) {
     a = c.AperturaFessure(0, 40, 0, 1, cPoint3D(0, 5000, 0), r);
     EXPECT_EQ(a.fallita, 1);
     EXPECT_EQ(a.calcolata, 0);
+}
+
+namespace {
+
+// A pile section: 32-gon of diameter D, a ring of bars at 5 cm cover with
+// 8 mm stirrups, concrete of cube strength rck and modulus E (kg/cm2).
+struct Pila {
+    double D;
+    int nBarre;
+    double phi, rck, E;
+};
+
+AnalisiSezione SezionePalo(const Pila& p) {
+    MATERIALE m = MaterialeCalcestruzzo();
+    m.rck = p.rck;
+    m.moduloElastico = p.E;
+    MATERIALE_SEZIONE ms;
+    ImpostaMaterialeSezione(ms, m, 0, nullptr, false);
+    AnalisiSezione s(p.D, ms, nullptr);
+    s.SetFerriCirconferenza(p.nBarre, p.phi, 8, 5);
+    return s;
+}
+
+// The uncracked homogenised section worked from the section's own outline
+// and bars (bars n As, concrete not deducted): area, second moment about the
+// centroid along each axis, and the farthest vertex along each axis.
+struct Omogenea {
+    double A = 0, Ix = 0, Iy = 0, cx = 0, cy = 0;
+};
+
+Omogenea SezioneOmogenea(const AnalisiSezione& s, double n) {
+    const std::vector<cPointR>& v = s.poligoni.front().vertici;
+    double A = 0, Sx = 0, Sy = 0, Jx = 0, Jy = 0;  // about the origin
+    for (size_t i = 0; i < v.size(); ++i) {
+        const cPointR p = v[i], q = v[(i + 1) % v.size()];
+        const double c = p.x * q.y - q.x * p.y;
+        A += c / 2;
+        Sx += c * (p.y + q.y) / 6;
+        Sy += c * (p.x + q.x) / 6;
+        Jx += c * (p.y * p.y + p.y * q.y + q.y * q.y) / 12;
+        Jy += c * (p.x * p.x + p.x * q.x + q.x * q.x) / 12;
+    }
+    for (const cFerriSezione& set : s.ferri)
+        for (const FERRO& f : set.ferri) {
+            A += n * f.area;
+            Sx += n * f.area * f.posizione.y;
+            Sy += n * f.area * f.posizione.x;
+            Jx += n * f.area * f.posizione.y * f.posizione.y;
+            Jy += n * f.area * f.posizione.x * f.posizione.x;
+        }
+    Omogenea o;
+    o.A = A;
+    const double xg = Sy / A, yg = Sx / A;
+    o.Ix = Jx - A * yg * yg;
+    o.Iy = Jy - A * xg * xg;
+    for (const cPointR& p : v) {
+        o.cx = std::max(o.cx, std::fabs(p.x - xg));
+        o.cy = std::max(o.cy, std::fabs(p.y - yg));
+    }
+    return o;
+}
+
+}  // namespace
+
+// The cracking load of a pile section is found at the acting axial force:
+// for circular sections of 40 to 100 cm and service pairs in pure bending,
+// moderate and large compression and tension, the cracking moment agrees with
+// the one worked from the homogenised section at the same N, a section that
+// cracks gets the width of the cracking state at that N, and one that does not
+// crack gets the zero record, never a failure.
+TEST(CaricoFessurazione, CircularSectionsCrackAtTheirOwnAxialForce) {
+    const Pila pile[] = {
+        {40, 8, 16, 306, 314000},   // C25/30
+        {60, 12, 20, 306, 314000},  // C25/30
+        {80, 16, 24, 408, 336000},  // C32/40
+        {100, 20, 26, 408, 336000}, // C32/40
+    };
+    // Mean stress N / A of the concrete (kg/cm2): pure bending, moderate and
+    // large compression, tension below the tensile strength. Acting moments
+    // as multiples of the cracking moment at that N.
+    const double medie[] = {0, 15, 60, -12};
+    const double multipli[] = {0, 0.8, 1.25, 2.5};
+    int fessurate = 0, integre = 0;
+    for (const Pila& p : pile) {
+        AnalisiSezione s = SezionePalo(p);
+        const double fct = s.poligoni.front().materiale.fctm;
+        const Omogenea o = SezioneOmogenea(s, s.poligoni.front().materiale.n);
+        ASSERT_NEAR(o.Ix, o.Iy, 1e-9 * o.Ix);
+        ASSERT_NEAR(o.cx, o.cy, 1e-9 * o.cx);
+        const double Ag = o.A - s.poligoni.front().materiale.n * s.AreaFerri(-1);
+        for (double media : medie) {
+            const double N = media * Ag;
+            // sigma_min = N / A - 100 M c / I = -fct
+            const double Mcr = (N / o.A + fct) * o.Ix / (100 * o.cy);
+            for (double k : multipli) {
+                if (k == 0 && N == 0) continue;
+                const double M = k * Mcr;
+                const cPoint3D P(0, M, N);
+                SCOPED_TRACE(testing::Message() << "D " << p.D << " N " << N << " M " << M);
+                // The section's own uncracked state agrees with the worked one.
+                s.ImpostaFattoreTrazione(1.0);
+                s.SospendiZone(1, false);
+                const RISULTATO_ELASTICO intera = s.StatoElastico(P);
+                s.SospendiZone(1, true);
+                ASSERT_EQ(intera.ok, 1);
+                EXPECT_NEAR(intera.sigmaCMin, N / o.A - 100 * M * o.cy / o.Ix, 1e-7 * fct);
+                s.ImpostaFattoreTrazione(0.0);
+                const RISULTATO_ELASTICO servizio = s.TensioniElastiche(P, cPointR(0, 0));
+                ASSERT_EQ(servizio.ok, 1);
+                for (int regola : {0, 1, 2}) {
+                    s.ImpostaFattoreTrazione(1.0);
+                    const RISULTATO_FESSURAZIONE r = s.CaricoFessurazione(P, regola, 1, fct);
+                    ASSERT_EQ(r.pianoTrovato, 1) << regola;
+                    EXPECT_EQ(r.caricoFessurazione.z, N) << regola;
+                    EXPECT_EQ(r.caricoFessurazione.x, 0) << regola;
+                    EXPECT_NEAR(r.caricoFessurazione.y, Mcr, 1e-7 * Mcr) << regola;
+                    // The cracking state of the record is the cracked section at
+                    // (Mcr, N).
+                    const RISULTATO_ELASTICO e = s.StatoElastico(cPoint3D(0, Mcr, N));
+                    RISULTATO_FESSURAZIONE atteso;
+                    atteso.pianoTrovato = 1;
+                    atteso.caricoFessurazione = cPoint3D(0, Mcr, N);
+                    s.AreaEfficace(atteso, regola, e.asse1, e.asse2);
+                    atteso.sigmaFessurazione = e.sigmaFMin;
+                    EXPECT_NEAR(r.sigmaFessurazione, atteso.sigmaFessurazione, 1e-5 * std::fabs(e.sigmaFMin));
+                    EXPECT_NEAR(r.areaEfficace, atteso.areaEfficace, 1e-5 * atteso.areaEfficace) << regola;
+                    EXPECT_GT(r.areaEfficace, 0) << regola;
+                    EXPECT_EQ(r.areaFerriEfficace, atteso.areaFerriEfficace) << regola;
+                    const APERTURA_FESSURE a =
+                        s.AperturaFessure(servizio.sigmaFMin, servizio.sigmaCMax, regola, 1, P, r);
+                    s.ImpostaFattoreTrazione(0.0);
+                    EXPECT_EQ(a.fallita, 0) << regola;
+                    if (k >= 1) {
+                        const APERTURA_FESSURE w =
+                            s.AperturaFessure(servizio.sigmaFMin, servizio.sigmaCMax, regola, 1, P, atteso);
+                        EXPECT_EQ(a.calcolata, 1) << regola;
+                        EXPECT_GT(a.apertura, 0) << regola;
+                        EXPECT_NEAR(a.apertura, w.apertura, 1e-5 * w.apertura) << regola;
+                        EXPECT_NEAR(a.passo, w.passo, 1e-5 * w.passo) << regola;
+                        ++fessurate;
+                    } else {
+                        EXPECT_EQ(a.calcolata, 0) << regola;
+                        EXPECT_EQ(a.apertura, 0) << regola;
+                        EXPECT_EQ(a.passo, 0) << regola;
+                        ++integre;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(fessurate, 4 * 4 * 2 * 3);
+    EXPECT_EQ(integre, 4 * 7 * 3);
+}
+
+TEST(CaricoFessurazione, APileCrackedUnderItsOwnAxialForceHasAWidth) {
+    // 60 cm, 12 bars of 20 mm, C25/30, EC2 rule: at N = 47,509 kg the
+    // uncracked section reaches -fct at M = 10,464 kg m, so 13,815 kg m
+    // cracks it and the node has a width.
+    const Pila p{60, 12, 20, 306, 314000};
+    AnalisiSezione s = SezionePalo(p);
+    const double fct = s.poligoni.front().materiale.fctm;
+    const cPoint3D P(0, 13815, 47509);
+    const RISULTATO_ELASTICO servizio = s.TensioniElastiche(P, cPointR(0, 0));
+    s.ImpostaFattoreTrazione(1.0);
+    const RISULTATO_FESSURAZIONE r = s.CaricoFessurazione(P, 1, 1, fct);
+    const APERTURA_FESSURE a = s.AperturaFessure(servizio.sigmaFMin, servizio.sigmaCMax, 1, 1, P, r);
+    s.ImpostaFattoreTrazione(0.0);
+    EXPECT_NEAR(r.caricoFessurazione.y, 10464, 0.01 * 10464);
+    EXPECT_EQ(r.caricoFessurazione.z, 47509);
+    EXPECT_EQ(a.calcolata, 1);
+    EXPECT_NEAR(a.apertura, 0.16, 0.03);
+
+    // A tension beyond the tensile strength cracks the section at any moment:
+    // the cracking state is taken at the same N, with a width and no failure.
+    const Omogenea o = SezioneOmogenea(s, s.poligoni.front().materiale.n);
+    const cPoint3D T(0, 3000, -2 * fct * o.A);
+    const RISULTATO_ELASTICO tesa = s.TensioniElastiche(T, cPointR(0, 0));
+    s.ImpostaFattoreTrazione(1.0);
+    const RISULTATO_FESSURAZIONE rt = s.CaricoFessurazione(T, 1, 1, fct);
+    const APERTURA_FESSURE at = s.AperturaFessure(tesa.sigmaFMin, tesa.sigmaCMax, 1, 1, T, rt);
+    s.ImpostaFattoreTrazione(0.0);
+    EXPECT_EQ(rt.pianoTrovato, 1);
+    EXPECT_EQ(rt.caricoFessurazione.z, T.z);
+    EXPECT_LE(rt.caricoFessurazione.y, T.y);
+    // The axis lies outside the section: every bar and the whole section are
+    // effective.
+    EXPECT_NEAR(rt.areaEfficace, o.A - s.poligoni.front().materiale.n * s.AreaFerri(-1), 1e-6 * o.A);
+    EXPECT_NEAR(rt.areaFerriEfficace, s.AreaFerri(-1), 1e-9);
+    EXPECT_EQ(at.fallita, 0);
+    EXPECT_EQ(at.calcolata, 1);
+    EXPECT_GT(at.apertura, 0);
 }
 
 TEST(LimiteAperturaFessure, TableByCodeEnvironmentCombinationAndSensitivity) {

@@ -247,38 +247,44 @@ TEST(PileChecksReference, TheFirstYieldMomentOfTheUltimateRowsLeavesTheServiceSt
 }
 
 // One cracked node per crack-width rule, worked out by hand from the node's
-// section (bars 3 x 20 mm in the tension area, Es 2100000 kg/cm2, improved
-// bond, bending) and its service stresses; the recorded file must agree.
+// cracking record (found at the node's own axial force) and its service
+// stresses: bars of 20 mm in the effective area, Es 2100000 and Ec 300000
+// kg/cm2 (alpha e 7), fctm 0.58 x 300^(2/3) = 25.9921 kg/cm2, improved bond,
+// bending.
 //
-// Rule 0, "inviluppo" node 0: sigma s 2958.64, sigma sr 257.125 kg/cm2,
-//   effective area 988.428 cm2, mean cover c 57.6726 mm, bar pitch 90.5219 mm.
-//   rho = 9.42478 / 988.428 = 0.00953512; s = min(14 x 20, 90.5219) = 90.5219
-//   srm = 2 (57.6726 + 9.05219) + 0.4 x 0.125 x 20 / 0.00953512 = 238.325 mm
-//   esm = 2958.64 / 2100000 x (1 - 1.0 x 0.5 x (257.125 / 2958.64)^2)
-//       = 0.00140887 x 0.996224 = 0.00140355 (above 0.4 sigma s / Es)
-//   wk = 1.7 x 238.325 x 0.00140355 = 0.568654 mm
-// Rule 1, "modifica" node 6: sigma s 2566.39 kg/cm2, effective area 942.286
-//   cm2, c 57.0106 mm. rho = 9.42478 / 942.286 = 0.0100020
-//   sr = 0.8 x 0.5 x 0.425 x 20 / 0.0100020 + 3.4 x 57.0106 = 339.930 + 193.836
-//      = 533.767 mm
-//   de = 0.6 x 2566.39 / 2100000 = 0.000733254 (the lower bound governs)
-//   wk = 533.767 x 0.000733254 = 0.391387 mm
-// Rule 2, "rara" node 0: sigma s 2383.91 kg/cm2, effective area 814.831 cm2,
-//   c 57.6726 mm. rho = 9.42478 / 814.831 = 0.0115665
-//   sr = (3.4 / 0.0115665 + 3.4 x 57.6726) / 1.7 = (293.951 + 196.087) / 1.7
-//      = 288.258 mm
-//   de = 0.6 x 2383.91 / 2100000 = 0.000681118
-//   wk = 1.7 x 288.258 x 0.000681118 = 0.333774 mm (rule 1's width)
+// Rule 0, "inviluppo" node 0: 3 bars (9.42478 cm2), sigma s 2958.64, sigma sr
+//   651.486 kg/cm2, effective area 445.472 cm2, mean cover c 57.6726 mm, bar
+//   pitch 90.5219 mm.
+//   rho = 9.42478 / 445.472 = 0.0211568; s = min(14 x 20, 90.5219) = 90.5219
+//   srm = 2 (57.6726 + 9.05219) + 0.4 x 0.125 x 20 / 0.0211568 = 180.716 mm
+//   esm = 2958.64 / 2100000 x (1 - 1.0 x 0.5 x (651.486 / 2958.64)^2)
+//       = 0.00140888 x 0.975756 = 0.00137472 (above 0.4 sigma s / Es)
+//   wk = 1.7 x 180.716 x 0.00137472 = 0.422336 mm
+// Rule 1, "modifica" node 6: 1 bar (3.14159 cm2), sigma s 2566.39 kg/cm2,
+//   effective area 251.300 cm2, c 57.6726 mm. rho = 3.14159 / 251.300 =
+//   0.0125014
+//   sr = 0.8 x 0.5 x 0.425 x 20 / 0.0125014 + 3.4 x 57.6726 = 271.970 + 196.087
+//      = 468.057 mm
+//   de = (2566.39 - 0.4 x 25.9921 / 0.0125014 x (1 + 7 x 0.0125014)) / 2100000
+//      = (2566.39 - 904.436) / 2100000 = 0.000791406 (above 0.6 sigma s / Es)
+//   wk = 468.057 x 0.000791406 = 0.370423 mm
+// Rule 2, "rara" node 0: 1 bar, sigma s 2383.91 kg/cm2, effective area 232.276
+//   cm2, c 57.6726 mm. rho = 3.14159 / 232.276 = 0.0135253
+//   sr = (3.4 / 0.0135253 + 3.4 x 57.6726) / 1.7 = (251.381 + 196.087) / 1.7
+//      = 263.216 mm
+//   de = (2383.91 - 0.4 x 25.9921 / 0.0135253 x (1 + 7 x 0.0135253)) / 2100000
+//      = (2383.91 - 841.477) / 2100000 = 0.000734494
+//   wk = 1.7 x 263.216 x 0.000734494 = 0.328663 mm (rule 1's width)
 TEST(PileChecksReference, OneNodePerCrackWidthRuleAgreesWithAHandCalculation) {
     const std::vector<Caso> registrati = Leggi();
     const struct {
         const char* caso;
         size_t nodo;
-        double passo, deformazione, apertura;
+        double passo, deformazione, apertura, areaBarre;
     } casi[] = {
-        {"inviluppo", 0, 238.325, 0.00140355, 0.568654},
-        {"modifica", 6, 533.767, 0.000733254, 0.391387},
-        {"rara", 0, 288.258, 0.000681118, 0.333774},
+        {"inviluppo", 0, 180.716, 0.00137472, 0.422336, 3 * 3.14159265},
+        {"modifica", 6, 468.057, 0.000791406, 0.370423, 3.14159265},
+        {"rara", 0, 263.216, 0.000734494, 0.328663, 3.14159265},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.caso);
@@ -294,6 +300,6 @@ TEST(PileChecksReference, OneNodePerCrackWidthRuleAgreesWithAHandCalculation) {
         EXPECT_NEAR(r[36], c.apertura, 1e-5 * c.apertura);
         // The inputs the hand calculation took from the node.
         EXPECT_DOUBLE_EQ(r[22], 20.0);            // mean bar diameter, mm
-        EXPECT_NEAR(r[25], 3 * 3.14159265, 1e-6);  // bars in the effective area, cm2
+        EXPECT_NEAR(r[25], c.areaBarre, 1e-6);     // bars in the effective area, cm2
     }
 }

@@ -424,3 +424,46 @@ TEST(PileChecks, AnUncrackedSectionHasAWidthOfZeroAndACrackedOneItsWidth) {
     }
     ClearErrori();
 }
+
+namespace {
+bool StessiPunti(const std::vector<cPointR>& a, const std::vector<cPointR>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i].x != b[i].x || a[i].y != b[i].y) return false;
+    return true;
+}
+} // namespace
+
+TEST(PileChecks, AKentAndParkPileHasItsUnconfinedDomainWhateverCodeStoresTheLaw) {
+    // The design domain of a Kent and Park pile is the confined one, the same
+    // for every stored code of the law; beside it comes the parabola-rectangle
+    // domain, which is the design domain of the same pile without Kent and
+    // Park. An infinitely elastic pile has no unconfined domain.
+    PaloVerifica base(1);
+    std::vector<cPointR> nessuno{{1, 1}};
+    const std::vector<cPointR> parabola = DominioSezione(base.P(), 100, &nessuno);
+    ASSERT_GT(parabola.size(), 10u);
+    EXPECT_TRUE(nessuno.empty());
+    double nMaxParabola = 0;
+    for (const cPointR& p : parabola) nMaxParabola = std::max(nMaxParabola, p.x);
+
+    std::vector<cPointR> confinato;
+    for (int32_t codice : {1, 2, 3}) {
+        SCOPED_TRACE(codice);
+        PaloVerifica v(1);
+        v.mat.diagrammaRottura = codice;
+        std::vector<cPointR> nonConfinato;
+        const std::vector<cPointR> dominio = DominioSezione(v.P(), 100, &nonConfinato);
+        EXPECT_TRUE(StessiPunti(nonConfinato, parabola));
+        if (confinato.empty()) confinato = dominio;
+        EXPECT_TRUE(StessiPunti(dominio, confinato));
+        double nMax = 0;
+        for (const cPointR& p : dominio) nMax = std::max(nMax, p.x);
+        EXPECT_GT(nMax, 1.02 * nMaxParabola);  // the stirrups confine the core
+
+        v.opz.paloElastico = 1;
+        DominioSezione(v.P(), 100, &nonConfinato);
+        EXPECT_TRUE(nonConfinato.empty());
+    }
+}
+

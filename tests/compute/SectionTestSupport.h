@@ -28,11 +28,11 @@ inline MATERIALE MaterialeCalcestruzzo(double k = 0.0) {
     return m;
 }
 
+// The section material of that concrete with the given law code.
 inline MATERIALE_SEZIONE SezioneCls(double k = 0.0, int legge = 0) {
-    MATERIALE m = MaterialeCalcestruzzo(k);
-    m.diagrammaRottura = legge;
     MATERIALE_SEZIONE s;
-    ImpostaMaterialeSezione(s, m, 0, nullptr, false);
+    ImpostaMaterialeSezione(s, MaterialeCalcestruzzo(k), 0, nullptr, false);
+    s.codiceLegge = legge;
     return s;
 }
 

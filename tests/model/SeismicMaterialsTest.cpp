@@ -115,6 +115,26 @@ TEST(Materials, NewProjectValuesAndSectionFactors) {
     EXPECT_DOUBLE_EQ(d.alphaCC, 0.85);
 }
 
+TEST(Materials, KentAndParkFailureDiagramByStoredCode) {
+    // The dialog stores 3, older files 1; every positive code reads as
+    // "Kent && Park", and the stored code is never rewritten by a file read.
+    const struct {
+        int32_t codice;
+        bool kentPark;
+    } casi[] = {{0, false}, {1, true}, {2, true}, {3, true}, {4, true}, {-1, false}};
+    for (const auto& c : casi) {
+        MATERIALE m;
+        m.diagrammaRottura = c.codice;
+        EXPECT_EQ(m.LeggeKentPark(), c.kentPark) << c.codice;
+        const MATERIALE letto = ReadBack<MATERIALE>(BytesOf(m));
+        EXPECT_EQ(letto.diagrammaRottura, c.codice);
+        EXPECT_EQ(letto.LeggeKentPark(), c.kentPark) << c.codice;
+    }
+    MATERIALE m;
+    m.diagrammaRottura = MATERIALE::DiagrammaKentPark;
+    EXPECT_TRUE(m.LeggeKentPark());
+}
+
 TEST(Materials, ConcreteModulus) {
     MATERIALE m, g;
     InitMateriali(m, g);
