@@ -682,12 +682,16 @@ bool TfrmMain::SalvaLavoroCome(bool copia, bool ask) {
         if (nome.empty()) return false;
     }
     if (nome.empty()) return false;
-    if (!PreparaSalvaConNome(StatusFileProgetto(), nome, copia ? 1 : 0)) return false;
+    // The new folder and status file on a copy; the project takes its new
+    // folder, name and caption only once its data file is written there.
+    StatusFile nuovo = StatusFileProgetto();
+    if (!PreparaSalvaConNome(nuovo, nome, copia ? 1 : 0)) return false;
+    if (WriteDati(progetto, nuovo) != 1) return false;
+    StatusFileProgetto() = nuovo;
     FileLavoro = nome;
     AggiornaTitolo();
-    const bool scritto = WriteDati(progetto, StatusFileProgetto()) == 1;
     AggiornaFileRecenti(FileLavoro);
-    return scritto;
+    return true;
 }
 
 void TfrmMain::FileRecenti() {

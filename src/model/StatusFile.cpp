@@ -208,15 +208,19 @@ StatusFile& StatusFileProgetto() {
 }
 
 int PreparaSalvaConNome(StatusFile& sf, std::string& nome, int copia) {
+    // Everything is done on a copy: the open project's folder changes only
+    // when the status file of the new name has been written, so a failure at
+    // any step leaves "Salva" writing where it wrote before.
     std::string cartella, base, estensione;
     Dividi(nome, cartella, base, estensione);
-    if (estensione.empty()) nome += ".zrq";
+    std::string scelto = nome;
+    if (estensione.empty()) scelto += ".zrq";
     const std::string nuova = cartella + base;
     const std::string vecchia = sf.Cartella();
     const bool stessa = !vecchia.empty() && StatusFile::StessoPercorso(vecchia, nuova);
 
     StatusFile dest = sf;
-    dest.SetPath(nome);
+    dest.SetPath(scelto);
     std::error_code ec;
     if (fs::is_directory(Percorso(nuova), ec)) {
         if (MessageBoxApp("La cartella selezionata già esiste. Sovrascrivere i lavori contenuti ?", MB_YESNO) != IDYES)
@@ -232,18 +236,19 @@ int PreparaSalvaConNome(StatusFile& sf, std::string& nome, int copia) {
         }
         dest.CreateSubDir(-1);
     }
-    sf.SetCartella(dest.Cartella());
 
     if (copia && !vecchia.empty() && !stessa) {
         std::string errore;
-        if (!sf.CopyProject(vecchia, nuova, &errore))
+        if (!dest.CopyProject(vecchia, nuova, &errore))
             MessageBoxApp("Non tutti i file del progetto sono stati copiati.\n" + errore, MB_OK | MB_ICONWARNING);
     }
 
     std::string errore;
-    if (!sf.Write(nome, &errore)) {
-        MessageBoxApp("Errore nel salvataggio del file " + nome + "\n" + errore, MB_OK | MB_ICONERROR);
+    if (!dest.Write(scelto, &errore)) {
+        MessageBoxApp("Errore nel salvataggio del file " + scelto + "\n" + errore, MB_OK | MB_ICONERROR);
         return 0;
     }
+    sf = dest;
+    nome = scelto;
     return 1;
 }

@@ -69,15 +69,16 @@ private:
     std::string cartella_;
 };
 
-// The folder side of "Salva con nome" once the name is chosen: adds ".zrq"
-// to a name without extension (`nome` is updated); an existing folder is
-// taken after the question "La cartella selezionata già esiste. Sovrascrivere
-// i lavori contenuti ?" (No: 0, nothing changed) and its sub-folders are
-// emptied, unless it is the open project's own folder under any name; a new
-// folder is created with its sub-folders ("Non riesco a creare la cartella "
-// on failure: 0). With `copia` the open project's folder is copied into the
-// new one (failures reported). Last the status file is written (a failure
-// is reported: 0). 1 when the caller can write the data file.
+// The folder side of "Salva con nome" once the name is chosen: a name
+// without extension takes ".zrq"; an existing folder is taken after the
+// question "La cartella selezionata già esiste. Sovrascrivere i lavori
+// contenuti ?" (No: 0) and its sub-folders are emptied, unless it is the open
+// project's own folder under any name; a new folder is created with its
+// sub-folders ("Non riesco a creare la cartella " on failure: 0). With
+// `copia` the open project's folder is copied into the new one (failures
+// reported). Last the status file is written (a failure is reported: 0).
+// Only on success (1) do `sf` and `nome` take the new folder and name; on 0
+// both are as they were, and the caller can write the data file with `sf`.
 int PreparaSalvaConNome(StatusFile& sf, std::string& nome, int copia);
 
 // The process-wide status file of the open project.
