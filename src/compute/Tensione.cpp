@@ -60,9 +60,11 @@ void cTensione::LiberaGriglia() {
 }
 
 void cTensione::ImpostaOpzioni(const OPZTENSIONI& opz, int modoFondazione) {
-    if (opz.metodo != opz_.metodo || opz.nB != opz_.nB || opz.nL != opz_.nL || modoFondazione != modo_)
-        LiberaGriglia();
-    opz_ = opz;
+    // The counts the generator uses, so that the sums read the grid it makes.
+    OPZTENSIONI o = opz;
+    LimitaGrigliaCarico(o.nB, o.nL);
+    if (o.metodo != opz_.metodo || o.nB != opz_.nB || o.nL != opz_.nL || modoFondazione != modo_) LiberaGriglia();
+    opz_ = o;
     modo_ = modoFondazione;
 }
 
