@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <cstdio>
 #include <limits>
 
 #include "app/Background.h"
@@ -683,10 +684,16 @@ bool TfrmMain::SalvaLavoroCome(bool copia, bool ask) {
     }
     if (nome.empty()) return false;
     // The new folder and status file on a copy; the project takes its new
-    // folder, name and caption only once its data file is written there.
+    // folder, name and caption only once its data file is written there. A
+    // status file made for it goes again when that fails: it would name a
+    // project that cannot be opened.
     StatusFile nuovo = StatusFileProgetto();
-    if (!PreparaSalvaConNome(nuovo, nome, copia ? 1 : 0)) return false;
-    if (WriteDati(progetto, nuovo) != 1) return false;
+    bool statoCreato = false;
+    if (!PreparaSalvaConNome(nuovo, nome, copia ? 1 : 0, &statoCreato)) return false;
+    if (WriteDati(progetto, nuovo) != 1) {
+        if (statoCreato) std::remove(nome.c_str());
+        return false;
+    }
     StatusFileProgetto() = nuovo;
     FileLavoro = nome;
     AggiornaTitolo();

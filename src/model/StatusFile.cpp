@@ -207,7 +207,7 @@ StatusFile& StatusFileProgetto() {
     return sf;
 }
 
-int PreparaSalvaConNome(StatusFile& sf, std::string& nome, int copia) {
+int PreparaSalvaConNome(StatusFile& sf, std::string& nome, int copia, bool* statoCreato) {
     // Everything is done on a copy: the open project's folder changes only
     // when the status file of the new name has been written, so a failure at
     // any step leaves "Salva" writing where it wrote before.
@@ -243,6 +243,7 @@ int PreparaSalvaConNome(StatusFile& sf, std::string& nome, int copia) {
             MessageBoxApp("Non tutti i file del progetto sono stati copiati.\n" + errore, MB_OK | MB_ICONWARNING);
     }
 
+    const bool esisteva = fs::exists(Percorso(scelto), ec);
     std::string errore;
     if (!dest.Write(scelto, &errore)) {
         MessageBoxApp("Errore nel salvataggio del file " + scelto + "\n" + errore, MB_OK | MB_ICONERROR);
@@ -250,5 +251,6 @@ int PreparaSalvaConNome(StatusFile& sf, std::string& nome, int copia) {
     }
     sf = dest;
     nome = scelto;
+    if (statoCreato) *statoCreato = !esisteva;
     return 1;
 }

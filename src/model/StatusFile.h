@@ -79,7 +79,9 @@ private:
 // reported). Last the status file is written (a failure is reported: 0).
 // Only on success (1) do `sf` and `nome` take the new folder and name; on 0
 // both are as they were, and the caller can write the data file with `sf`.
-int PreparaSalvaConNome(StatusFile& sf, std::string& nome, int copia);
+// `statoCreato`, when given, tells whether the status file is a new one (a
+// caller that then fails to write the data file removes it again).
+int PreparaSalvaConNome(StatusFile& sf, std::string& nome, int copia, bool* statoCreato = nullptr);
 
 // The process-wide status file of the open project.
 StatusFile& StatusFileProgetto();

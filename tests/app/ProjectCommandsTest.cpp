@@ -240,15 +240,22 @@ TEST(SalvaConNome, AFailedSaveAsLeavesTheProjectWhereItWas) {
         std::function<void(const fs::path&)> prepara;
         int risposta;  // to "La cartella selezionata già esiste. ..."
         const char* messaggio;
+        bool statoFile;  // a status file "altro.zrq" afterwards: only one that was there before
     } casi[] = {
         {"status file", [](const fs::path& d) { fs::create_directories(d / "altro.zrq"); }, IDYES,
-         "Errore nel salvataggio del file "},
+         "Errore nel salvataggio del file ", false},
         {"data file", [](const fs::path& d) { fs::create_directories(d / "altro" / "dati.dat"); }, IDYES,
-         "Errore nel salvataggio del file dati."},
+         "Errore nel salvataggio del file dati.", false},
+        {"data file, status file there before",
+         [](const fs::path& d) {
+             fs::create_directories(d / "altro" / "dati.dat");
+             std::ofstream(d / "altro.zrq") << "x";
+         },
+         IDYES, "Errore nel salvataggio del file dati.", true},
         {"folder", [](const fs::path& d) { std::ofstream(d / "altro") << "x"; }, IDYES,
-         "Non riesco a creare la cartella "},
+         "Non riesco a creare la cartella ", false},
         {"folder kept", [](const fs::path& d) { fs::create_directories(d / "altro"); }, IDNO,
-         "La cartella selezionata già esiste. Sovrascrivere i lavori contenuti ?"},
+         "La cartella selezionata già esiste. Sovrascrivere i lavori contenuti ?", false},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -270,6 +277,7 @@ TEST(SalvaConNome, AFailedSaveAsLeavesTheProjectWhereItWas) {
         EXPECT_EQ(StatusFileProgetto().Cartella(), cartella);
         EXPECT_EQ(s.p.datiModificati, 1);
         EXPECT_EQ(ListaFileRecenti.voci, recenti);
+        EXPECT_EQ(fs::is_regular_file(env.dir.Path() / "altro.zrq"), c.statoFile);
 
         sink.asked.clear();
         s.main.Esegui("Salva");
