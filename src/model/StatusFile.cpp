@@ -209,8 +209,8 @@ StatusFile& StatusFileProgetto() {
 
 int PreparaSalvaConNome(StatusFile& sf, std::string& nome, int copia, bool* statoCreato) {
     // Everything is done on a copy: the open project's folder changes only
-    // when the status file of the new name has been written, so a failure at
-    // any step leaves "Salva" writing where it wrote before.
+    // when every step has succeeded, so a failure at any step leaves "Salva"
+    // writing where it wrote before.
     std::string cartella, base, estensione;
     Dividi(nome, cartella, base, estensione);
     std::string scelto = nome;
@@ -222,12 +222,10 @@ int PreparaSalvaConNome(StatusFile& sf, std::string& nome, int copia, bool* stat
     StatusFile dest = sf;
     dest.SetPath(scelto);
     std::error_code ec;
-    if (fs::is_directory(Percorso(nuova), ec)) {
+    const bool esistente = fs::is_directory(Percorso(nuova), ec);
+    if (esistente) {
         if (MessageBoxApp("La cartella selezionata già esiste. Sovrascrivere i lavori contenuti ?", MB_YESNO) != IDYES)
             return 0;
-        // The project's own folder keeps its files: they are this project's.
-        if (!stessa) dest.DeleteAllFiles();
-        dest.CheckSubDirs(1);
     } else {
         fs::create_directories(Percorso(nuova), ec);
         if (ec || !fs::is_directory(Percorso(nuova), ec)) {
@@ -237,18 +235,26 @@ int PreparaSalvaConNome(StatusFile& sf, std::string& nome, int copia, bool* stat
         dest.CreateSubDir(-1);
     }
 
-    if (copia && !vecchia.empty() && !stessa) {
-        std::string errore;
-        if (!dest.CopyProject(vecchia, nuova, &errore))
-            MessageBoxApp("Non tutti i file del progetto sono stati copiati.\n" + errore, MB_OK | MB_ICONWARNING);
-    }
-
+    // The status file before anything of an existing folder is touched: a
+    // name that cannot be written costs the works in that folder nothing.
     const bool esisteva = fs::exists(Percorso(scelto), ec);
     std::string errore;
     if (!dest.Write(scelto, &errore)) {
         MessageBoxApp("Errore nel salvataggio del file " + scelto + "\n" + errore, MB_OK | MB_ICONERROR);
         return 0;
     }
+    if (esistente) {
+        // The project's own folder keeps its files: they are this project's.
+        if (!stessa) dest.DeleteAllFiles();
+        dest.CheckSubDirs(1);
+    }
+
+    if (copia && !vecchia.empty() && !stessa) {
+        std::string mancante;
+        if (!dest.CopyProject(vecchia, nuova, &mancante))
+            MessageBoxApp("Non tutti i file del progetto sono stati copiati.\n" + mancante, MB_OK | MB_ICONWARNING);
+    }
+
     sf = dest;
     nome = scelto;
     if (statoCreato) *statoCreato = !esisteva;

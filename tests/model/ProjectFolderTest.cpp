@@ -410,11 +410,22 @@ TEST(SalvaConNomeTest, AFailedStepChangesNothing) {
              return d / "esiste.zrq";
          },
          IDNO, "La cartella selezionata già esiste."},
+        {"existing folder, status file blocked",
+         [](const TempDir& d) {
+             fs::create_directories(d.Path() / "esiste.zrq");
+             return d / "esiste.zrq";
+         },
+         IDYES, "Errore nel salvataggio del file "},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         TempDir d("model");
         ScriptedMessageSink msg;
+        // Another project's folder, with a report in it.
+        StatusFile esiste;
+        esiste.SetPath(d / "esiste.zrq");
+        esiste.CreateSubDir(-1);
+        WriteFileBytes(esiste.GetPath(4) + "altra.rtf", {8});
         StatusFile sf;
         std::string aperto = d / "aperto.zrq";
         ASSERT_EQ(PreparaSalvaConNome(sf, aperto, 0), 1);
@@ -431,5 +442,6 @@ TEST(SalvaConNomeTest, AFailedStepChangesNothing) {
         EXPECT_EQ(sf.status, 7);
         EXPECT_EQ(nome, scelto);
         EXPECT_EQ(ReadFileBytes(sf.GetPath(4) + "relazione.rtf"), std::vector<uint8_t>{4});
+        EXPECT_EQ(ReadFileBytes(esiste.GetPath(4) + "altra.rtf"), std::vector<uint8_t>{8});
     }
 }
