@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <cstdio>
 #include <limits>
 
 #include "app/Background.h"
@@ -682,12 +683,22 @@ bool TfrmMain::SalvaLavoroCome(bool copia, bool ask) {
         if (nome.empty()) return false;
     }
     if (nome.empty()) return false;
-    if (!PreparaSalvaConNome(StatusFileProgetto(), nome, copia ? 1 : 0)) return false;
+    // The new folder and status file on a copy; the project takes its new
+    // folder, name and caption only once its data file is written there. A
+    // status file made for it goes again when that fails: it would name a
+    // project that cannot be opened.
+    StatusFile nuovo = StatusFileProgetto();
+    bool statoCreato = false;
+    if (!PreparaSalvaConNome(nuovo, nome, copia ? 1 : 0, &statoCreato)) return false;
+    if (WriteDati(progetto, nuovo) != 1) {
+        if (statoCreato) std::remove(nome.c_str());
+        return false;
+    }
+    StatusFileProgetto() = nuovo;
     FileLavoro = nome;
     AggiornaTitolo();
-    const bool scritto = WriteDati(progetto, StatusFileProgetto()) == 1;
     AggiornaFileRecenti(FileLavoro);
-    return scritto;
+    return true;
 }
 
 void TfrmMain::FileRecenti() {

@@ -218,8 +218,7 @@ void CalcolaForzeElementi(const Progetto& p, cGeometriaRilevato& r, int c) {
 }
 
 std::vector<ELEMENTO_FONDAZIONE> GeneraElementi(const cGeometriaSup& f, int nB, int nL) {
-    nB = std::max(nB, 1);
-    nL = std::max(nL, 1);
+    LimitaGrigliaCarico(nB, nL);
     if (f.forma == FORMA_NASTRIFORME) return ElementiStriscia(f.B, nB, f.D);
     double b = 0, l = 0;
     BaseEquivalente(f, b, l);
@@ -236,11 +235,13 @@ std::vector<ELEMENTO_FONDAZIONE> GeneraElementi(const cGeometriaSup& f, int nB, 
 }
 
 std::vector<ELEMENTO_FONDAZIONE> GeneraElementi(const cGeometriaRilevato& r, int nB) {
-    return ElementiStriscia(r.B, std::max(nB, 1), r.pianoPosa);
+    return ElementiStriscia(r.B, std::clamp(nB, 1, MaxElementiGriglia), r.pianoPosa);
 }
 
 bool ElementiCorrispondono(const cGeometriaSup& f, const OPZTENSIONI& opz) {
-    const long long nB = std::max(opz.nB, 1), nL = std::max(opz.nL, 1);
+    int32_t b = opz.nB, l = opz.nL;
+    LimitaGrigliaCarico(b, l);
+    const long long nB = b, nL = l;
     const long long atteso = f.forma == FORMA_NASTRIFORME ? nB : nB * nL;
     return static_cast<long long>(f.elementi.size()) == atteso;
 }

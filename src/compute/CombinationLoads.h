@@ -51,13 +51,15 @@ void LimitiDiffusione(const Progetto& p, const cGeometriaRilevato& r, double& xS
 
 // The regular element grid of a foundation: a strip nB elements of 1 m
 // across B, a rectangle nB x nL, a circle nB x nL on the square of equal
-// area; every element at the depth of the foundation plane. With nB or nL
-// below 1 the count 1 is used.
+// area; every element at the depth of the foundation plane. The counts are
+// first brought within the bound of a load grid (LimitaGrigliaCarico), so no
+// pair of counts makes a grid of more than MaxElementiGriglia elements.
 std::vector<ELEMENTO_FONDAZIONE> GeneraElementi(const cGeometriaSup& f, int nB, int nL);
-// The embankment as nB strip elements of 1 m across its base, in ascending x.
+// The embankment as nB strip elements of 1 m across its base, in ascending x
+// (nB from 1 to MaxElementiGriglia).
 std::vector<ELEMENTO_FONDAZIONE> GeneraElementi(const cGeometriaRilevato& r, int nB);
 // True when the stored grid holds the elements the options imply (nB for a
-// strip, nB x nL otherwise).
+// strip, nB x nL otherwise, the counts within the bound of a load grid).
 bool ElementiCorrispondono(const cGeometriaSup& f, const OPZTENSIONI& opz);
 // Replaces a missing or mismatched element grid by the generated one.
 void AssicuraElementi(cGeometriaSup& f, const OPZTENSIONI& opz);

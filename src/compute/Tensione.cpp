@@ -60,9 +60,11 @@ void cTensione::LiberaGriglia() {
 }
 
 void cTensione::ImpostaOpzioni(const OPZTENSIONI& opz, int modoFondazione) {
-    if (opz.metodo != opz_.metodo || opz.nB != opz_.nB || opz.nL != opz_.nL || modoFondazione != modo_)
-        LiberaGriglia();
-    opz_ = opz;
+    // The counts the generator uses, so that the sums read the grid it makes.
+    OPZTENSIONI o = opz;
+    LimitaGrigliaCarico(o.nB, o.nL);
+    if (o.metodo != opz_.metodo || o.nB != opz_.nB || o.nL != opz_.nL || modoFondazione != modo_) LiberaGriglia();
+    opz_ = o;
     modo_ = modoFondazione;
 }
 
@@ -381,7 +383,12 @@ int ElementoInPunto(const std::vector<ELEMENTO_TENSIONE>& griglia, int n, const 
     for (int i = 0; i < n; ++i) {
         const ELEMENTO_TENSIONE& e = griglia[static_cast<size_t>(i)];
         const double cx = origine.x + e.centro.x, cy = origine.y + e.centro.y;
-        if (std::fabs(punto.x - cx) <= e.dx / 2 && std::fabs(punto.y - cy) <= e.dy / 2) return i;
+        // The boundary belongs to the element. A point on the line two
+        // elements share, or on the outline, lies there only up to the
+        // rounding of the centres and sizes: allow for it, or such a point
+        // would fall between the elements and read no pressure at all.
+        const double tol = 1e-9 * (1.0 + std::fabs(cx) + std::fabs(cy) + e.dx + e.dy);
+        if (std::fabs(punto.x - cx) <= e.dx / 2 + tol && std::fabs(punto.y - cy) <= e.dy / 2 + tol) return i;
     }
     return -1;
 }

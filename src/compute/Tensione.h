@@ -128,6 +128,7 @@ double CombinaSpigoli(int classe, const double c[4]);
 // The stress at (rx, ry, z) from the centre of an a x b rectangle loaded by q.
 double TensioneRettangolo(double rx, double ry, double z, double q, double a, double b, int metodo, double nu);
 // The index of the first element whose rectangle (centred on origine +
-// centro) holds the point; -1 when none does.
+// centro, its boundary included, up to the rounding of the coordinates)
+// holds the point; -1 when none does.
 int ElementoInPunto(const std::vector<ELEMENTO_TENSIONE>& griglia, int n, const cPointR& origine,
                     const cPointR& punto);

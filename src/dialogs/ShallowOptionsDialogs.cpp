@@ -527,6 +527,15 @@ void TfrmOpzSupCedimenti::btSpecificheClick() {
     if (EseguiModale(dlg) == QDialog::Rejected) Ripristina(copie);
 }
 
+bool TfrmOpzSupCedimenti::ChiusuraConsentita() {
+    const OPZTENSIONI& t = p_.opzTensioni;
+    if (int64_t{t.nB} * t.nL <= MaxElementiGriglia) return true;
+    MessageBoxAppOk("Griglia di carico fuori dai limiti ammessi [nB x nL = 1.." + std::to_string(MaxElementiGriglia) +
+                    "]");
+    edNB->setFocus();
+    return false;
+}
+
 void TfrmOpzSupCedimenti::done(int r) {
     TDialogoModale::done(r);
     if (Trattenuto() || r == QDialog::Rejected) return;

@@ -98,6 +98,8 @@ public:
     void btSpecificheClick();
 
 protected:
+    // The load grid nB x nL within MaxElementiGriglia elements.
+    bool ChiusuraConsentita() override;
     void done(int r) override;
 
 private:

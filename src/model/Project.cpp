@@ -149,4 +149,7 @@ void ResetProgetto(Progetto& p, int modo, int stratigrafia) {
     p.relFond.InitOpzRelazione();
     p.metodoCedimentiLetto = -1;
     p.fontViste.AzzeraFontViste();
+    // The planes of the strata and of the water table as the editors compute
+    // them, so a dialog closed without a change finds nothing changed.
+    AggiornaPianiStrati(p);
 }

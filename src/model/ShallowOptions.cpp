@@ -1,6 +1,7 @@
 #include "model/ShallowOptions.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "model/FieldIO.h"
 
@@ -100,7 +101,17 @@ void OPZTENSIONI::Limita() {
     auto entro = [](double v, double lo, double hi) { return v >= lo ? (v <= hi ? v : hi) : lo; };
     passo = entro(passo, 0.1, 10000.0);
     percentuale = entro(percentuale, 0.0, 1.0);
-    // The load grid of a footing takes nB x nL elements.
-    nB = std::clamp(nB, 1, 10000);
-    nL = std::clamp(nL, 1, 10000);
+    LimitaGrigliaCarico(nB, nL);
+}
+
+void LimitaGrigliaCarico(int32_t& nB, int32_t& nL) {
+    nB = std::clamp<int32_t>(nB, 1, MaxElementiGriglia);
+    nL = std::clamp<int32_t>(nL, 1, MaxElementiGriglia);
+    const int64_t n = int64_t{nB} * nL;
+    if (n <= MaxElementiGriglia) return;
+    const double f = std::sqrt(static_cast<double>(MaxElementiGriglia) / static_cast<double>(n));
+    nB = std::max<int32_t>(1, static_cast<int32_t>(nB * f));
+    nL = std::max<int32_t>(1, static_cast<int32_t>(nL * f));
+    // Rounding may leave the product a little above the bound.
+    while (int64_t{nB} * nL > MaxElementiGriglia) (nB >= nL ? nB : nL) -= 1;
 }

@@ -99,6 +99,17 @@ private:
     }
 };
 
+// The most elements of a footing's load grid: nB x nL for a rectangle or a
+// circle, nB for a strip. At this size a stress view of one footing (profiles,
+// bulb) is computed in well under a second; the grid itself then takes about
+// a megabyte.
+inline constexpr int32_t MaxElementiGriglia = 10000;
+
+// nB and nL brought to 1 .. MaxElementiGriglia each with nB x nL at most
+// MaxElementiGriglia; a pair beyond it is scaled down in proportion (10000 x
+// 10000 becomes 100 x 100). A pair within the bound is left as it is.
+void LimitaGrigliaCarico(int32_t& nB, int32_t& nL);
+
 struct OPZTENSIONI {
     static constexpr size_t FileSize = 68;
 
@@ -121,8 +132,9 @@ struct OPZTENSIONI {
 
     void Write(BinaryWriter& w) const;
     void Read(BinaryReader& r);
-    // The step (0.1 to 10000 m) and the percentage (0 to 1) brought within
-    // the limits of the options window, as after reading a file.
+    // The step (0.1 to 10000 m), the percentage (0 to 1) and the load grid
+    // (LimitaGrigliaCarico) brought within the limits of the options window,
+    // as after reading a file.
     void Limita();
 
     bool operator==(const OPZTENSIONI& o) const { return IsEqual(o) == 1; }

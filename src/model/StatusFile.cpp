@@ -207,23 +207,25 @@ StatusFile& StatusFileProgetto() {
     return sf;
 }
 
-int PreparaSalvaConNome(StatusFile& sf, std::string& nome, int copia) {
+int PreparaSalvaConNome(StatusFile& sf, std::string& nome, int copia, bool* statoCreato) {
+    // Everything is done on a copy: the open project's folder changes only
+    // when every step has succeeded, so a failure at any step leaves "Salva"
+    // writing where it wrote before.
     std::string cartella, base, estensione;
     Dividi(nome, cartella, base, estensione);
-    if (estensione.empty()) nome += ".zrq";
+    std::string scelto = nome;
+    if (estensione.empty()) scelto += ".zrq";
     const std::string nuova = cartella + base;
     const std::string vecchia = sf.Cartella();
     const bool stessa = !vecchia.empty() && StatusFile::StessoPercorso(vecchia, nuova);
 
     StatusFile dest = sf;
-    dest.SetPath(nome);
+    dest.SetPath(scelto);
     std::error_code ec;
-    if (fs::is_directory(Percorso(nuova), ec)) {
+    const bool esistente = fs::is_directory(Percorso(nuova), ec);
+    if (esistente) {
         if (MessageBoxApp("La cartella selezionata già esiste. Sovrascrivere i lavori contenuti ?", MB_YESNO) != IDYES)
             return 0;
-        // The project's own folder keeps its files: they are this project's.
-        if (!stessa) dest.DeleteAllFiles();
-        dest.CheckSubDirs(1);
     } else {
         fs::create_directories(Percorso(nuova), ec);
         if (ec || !fs::is_directory(Percorso(nuova), ec)) {
@@ -232,18 +234,29 @@ int PreparaSalvaConNome(StatusFile& sf, std::string& nome, int copia) {
         }
         dest.CreateSubDir(-1);
     }
-    sf.SetCartella(dest.Cartella());
 
-    if (copia && !vecchia.empty() && !stessa) {
-        std::string errore;
-        if (!sf.CopyProject(vecchia, nuova, &errore))
-            MessageBoxApp("Non tutti i file del progetto sono stati copiati.\n" + errore, MB_OK | MB_ICONWARNING);
-    }
-
+    // The status file before anything of an existing folder is touched: a
+    // name that cannot be written costs the works in that folder nothing.
+    const bool esisteva = fs::exists(Percorso(scelto), ec);
     std::string errore;
-    if (!sf.Write(nome, &errore)) {
-        MessageBoxApp("Errore nel salvataggio del file " + nome + "\n" + errore, MB_OK | MB_ICONERROR);
+    if (!dest.Write(scelto, &errore)) {
+        MessageBoxApp("Errore nel salvataggio del file " + scelto + "\n" + errore, MB_OK | MB_ICONERROR);
         return 0;
     }
+    if (esistente) {
+        // The project's own folder keeps its files: they are this project's.
+        if (!stessa) dest.DeleteAllFiles();
+        dest.CheckSubDirs(1);
+    }
+
+    if (copia && !vecchia.empty() && !stessa) {
+        std::string mancante;
+        if (!dest.CopyProject(vecchia, nuova, &mancante))
+            MessageBoxApp("Non tutti i file del progetto sono stati copiati.\n" + mancante, MB_OK | MB_ICONWARNING);
+    }
+
+    sf = dest;
+    nome = scelto;
+    if (statoCreato) *statoCreato = !esisteva;
     return 1;
 }

@@ -69,16 +69,20 @@ private:
     std::string cartella_;
 };
 
-// The folder side of "Salva con nome" once the name is chosen: adds ".zrq"
-// to a name without extension (`nome` is updated); an existing folder is
-// taken after the question "La cartella selezionata già esiste. Sovrascrivere
-// i lavori contenuti ?" (No: 0, nothing changed) and its sub-folders are
-// emptied, unless it is the open project's own folder under any name; a new
-// folder is created with its sub-folders ("Non riesco a creare la cartella "
-// on failure: 0). With `copia` the open project's folder is copied into the
-// new one (failures reported). Last the status file is written (a failure
-// is reported: 0). 1 when the caller can write the data file.
-int PreparaSalvaConNome(StatusFile& sf, std::string& nome, int copia);
+// The folder side of "Salva con nome" once the name is chosen: a name
+// without extension takes ".zrq"; an existing folder is taken after the
+// question "La cartella selezionata già esiste. Sovrascrivere i lavori
+// contenuti ?" (No: 0); a new folder is created with its sub-folders ("Non
+// riesco a creare la cartella " on failure: 0). Then the status file is
+// written (a failure is reported: 0), and only then are the sub-folders of an
+// existing folder emptied, unless it is the open project's own folder under
+// any name, and with `copia` the open project's folder copied into the new
+// one (failures reported).
+// Only on success (1) do `sf` and `nome` take the new folder and name; on 0
+// both are as they were, and the caller can write the data file with `sf`.
+// `statoCreato`, when given, tells whether the status file is a new one (a
+// caller that then fails to write the data file removes it again).
+int PreparaSalvaConNome(StatusFile& sf, std::string& nome, int copia, bool* statoCreato = nullptr);
 
 // The process-wide status file of the open project.
 StatusFile& StatusFileProgetto();

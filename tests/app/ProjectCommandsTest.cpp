@@ -229,3 +229,65 @@ TEST(CambioModo, EdgeCases) {
     EXPECT_TRUE(sink.asked.empty());
     EXPECT_EQ(p.terreni.Count(), 2);
 }
+
+// "Salva con nome" that fails at any step (the new folder, the status file,
+// the data file) leaves the project where it was: its folder, name, caption,
+// modified flag and recent list; the next "Salva" writes into the project the
+// caption names, never into the folder of the failed name.
+TEST(SalvaConNome, AFailedSaveAsLeavesTheProjectWhereItWas) {
+    struct Caso {
+        const char* nome;
+        std::function<void(const fs::path&)> prepara;
+        int risposta;  // to "La cartella selezionata già esiste. ..."
+        const char* messaggio;
+        bool statoFile;  // a status file "altro.zrq" afterwards: only one that was there before
+    } casi[] = {
+        {"status file", [](const fs::path& d) { fs::create_directories(d / "altro.zrq"); }, IDYES,
+         "Errore nel salvataggio del file ", false},
+        {"data file", [](const fs::path& d) { fs::create_directories(d / "altro" / "dati.dat"); }, IDYES,
+         "Errore nel salvataggio del file dati.", false},
+        {"data file, status file there before",
+         [](const fs::path& d) {
+             fs::create_directories(d / "altro" / "dati.dat");
+             std::ofstream(d / "altro.zrq") << "x";
+         },
+         IDYES, "Errore nel salvataggio del file dati.", true},
+        {"folder", [](const fs::path& d) { std::ofstream(d / "altro") << "x"; }, IDYES,
+         "Non riesco a creare la cartella ", false},
+        {"folder kept", [](const fs::path& d) { fs::create_directories(d / "altro"); }, IDNO,
+         "La cartella selezionata già esiste. Sovrascrivere i lavori contenuti ?", false},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        AmbienteApp env("salvacome");
+        ScriptedMessageSink sink;
+        ScriptedDialogs dialoghi;
+        ProgettoSalvato s(env, dialoghi);
+        const QString titolo = s.main.windowTitle();
+        const std::string cartella = StatusFileProgetto().Cartella();
+        const std::vector<std::string> recenti = ListaFileRecenti.voci;
+        c.prepara(env.dir.Path());
+        sink.asked.clear();
+        sink.Answer(c.risposta);
+        dialoghi.files = {env.dir / "altro.zrq"};
+        EXPECT_FALSE(s.main.SalvaConNome());
+        EXPECT_TRUE(sink.Saw(c.messaggio)) << sink.Texts();
+        EXPECT_EQ(FileLavoro, s.path);
+        EXPECT_EQ(s.main.windowTitle(), titolo);
+        EXPECT_EQ(StatusFileProgetto().Cartella(), cartella);
+        EXPECT_EQ(s.p.datiModificati, 1);
+        EXPECT_EQ(ListaFileRecenti.voci, recenti);
+        EXPECT_EQ(fs::is_regular_file(env.dir.Path() / "altro.zrq"), c.statoFile);
+
+        sink.asked.clear();
+        s.main.Esegui("Salva");
+        EXPECT_TRUE(sink.asked.empty()) << sink.Texts();
+        EXPECT_TRUE(Contiene(Bytes(s.dati), "MODIFICATO"));
+        EXPECT_EQ(s.p.datiModificati, 0);
+        // At most the copy of the project as it was saved before.
+        const std::string altro = (env.dir.Path() / "altro" / "dati.dat").string();
+        if (fs::is_regular_file(altro)) {
+            EXPECT_FALSE(Contiene(Bytes(altro), "MODIFICATO"));
+        }
+    }
+}

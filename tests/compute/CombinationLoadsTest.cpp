@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "SoilTestSupport.h"
 #include "compute/CombinationLoads.h"
+#include "compute/StressProfiles.h"
+#include "support/MemoryLimit.h"
 
 using namespace soiltest;
 
@@ -196,4 +199,51 @@ TEST(CombinationLoads, SpreadLimitsStayWithinTheBase) {
     LimitiDiffusione(*p, r, xl, xr);
     EXPECT_NEAR(xl, -5, 1e-12);
     EXPECT_NEAR(xr, 5, 1e-12);
+}
+
+// Whatever counts reach the generator (the options of a damaged file, or
+// counts passed straight in), no footing's load grid goes beyond the bound:
+// checked in a child process that may allocate 64 MB at most, while the
+// 10000 x 10000 grid the counts ask for would take gigabytes. Within the
+// bound the grid is what the counts say; the stress engine reads the grid
+// the generator makes.
+TEST(CombinationLoads, NoCountsMakeALoadGridBeyondTheBound) {
+    const int32_t massimo = std::numeric_limits<int32_t>::max();
+    struct Caso {
+        int forma;
+        int32_t nB, nL;
+        size_t atteso;  // 0: at most the bound, at least half of it
+    } casi[] = {
+        {FORMA_RETTANGOLARE, 10000, 10000, 10000}, {FORMA_RETTANGOLARE, massimo, massimo, 10000},
+        {FORMA_RETTANGOLARE, 101, 100, 0},         {FORMA_RETTANGOLARE, 100, 100, 10000},
+        {FORMA_RETTANGOLARE, 7, 9, 63},            {FORMA_RETTANGOLARE, -5, 0, 1},
+        {FORMA_CIRCOLARE, 10000, 10000, 10000},    {FORMA_NASTRIFORME, 10000, 1, 10000},
+        {FORMA_NASTRIFORME, massimo, 1, 10000},    {FORMA_NASTRIFORME, 30, 5, 30},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::to_string(c.forma) + ": " + std::to_string(c.nB) + " x " + std::to_string(c.nL));
+        const int esito = ConMemoriaLimitata(
+            size_t{64} << 20,
+            [&] {
+                auto p = Nuovo();
+                Aggiungi(*p, Fondazione(c.forma, 1, 2, 2, 3, 1, 6000));
+                const size_t n = GeneraElementi(p->fondazioni[0], c.nB, c.nL).size();
+                if (c.atteso ? n != c.atteso : (n > MaxElementiGriglia || 2 * n < MaxElementiGriglia)) return false;
+                // The stress engine with the same counts in the options, as a
+                // file read without its limits would leave them.
+                p->opzTensioni.nB = c.nB;
+                p->opzTensioni.nL = c.nL;
+                const CampoTensioni campo(*p, 0);
+                const double sotto = campo.Tensione(cPoint3D(1, 2, 2.5), 0.3);
+                cGeometriaSup f = p->fondazioni[0];
+                AssicuraElementi(f, p->opzTensioni);
+                return sotto > 0 && f.elementi.size() == n && ElementiCorrispondono(f, p->opzTensioni);
+            },
+            60);
+        EXPECT_EQ(esito, 0) << "1: wrong grid, 3: an allocation beyond the limit";
+    }
+    cGeometriaRilevato r;
+    r.B = 12;
+    EXPECT_EQ(GeneraElementi(r, massimo).size(), static_cast<size_t>(MaxElementiGriglia));
+    EXPECT_EQ(GeneraElementi(r, -3).size(), 1u);
 }

@@ -292,3 +292,51 @@ TEST(StressProfiles, RangesOfDamagedFilesGiveNoProfileAndNoEndlessSearch) {
         10);
     EXPECT_EQ(ricerca, 0);
 }
+
+// At the foundation level (rz = 0) a point takes the pressure of the element
+// that holds it, a point on the line two elements share or on the outline
+// included: under a centred load every such point of a footing reads
+// N / (B L) (N / B for a strip, whose load is per metre), wherever the
+// footing stands and however it is divided. Checked at the points the
+// views and the report ask for: a point, the top of the vertical profile
+// and a horizontal profile along the grid lines at that level.
+TEST(StressProfiles, EveryGridLineAtTheFoundationLevelReadsThePressure) {
+    struct Caso {
+        int forma;
+        double X, Y, B, L;
+        int n;
+    } casi[] = {
+        {FORMA_RETTANGOLARE, 0, 0, 1, 2.5, 3},     {FORMA_RETTANGOLARE, 3.3, 0.7, 1.7, 2.5, 7},
+        {FORMA_RETTANGOLARE, -12.35, 4.1, 3.1, 1.3, 12}, {FORMA_RETTANGOLARE, 123.45, -7.7, 2, 2.5, 10},
+        {FORMA_NASTRIFORME, 0, 0, 1, 1, 3},        {FORMA_NASTRIFORME, 7.1, 2.2, 1.7, 1, 7},
+        {FORMA_NASTRIFORME, 123.45, 0, 3.1, 1, 12},
+    };
+    const double D = 1.2, N = 6000;
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::to_string(c.forma) + " X " + std::to_string(c.X) + " n " + std::to_string(c.n));
+        auto p = Nuovo();
+        Aggiungi(*p, Fondazione(c.forma, c.X, c.Y, c.B, c.L, D, N));
+        p->opzTensioni.nB = p->opzTensioni.nL = c.n;
+        const bool striscia = c.forma == FORMA_NASTRIFORME;
+        const double q = striscia ? N / c.B : N / (c.B * c.L);
+        ScriptedStopSink stop;
+        const CampoTensioni campo(*p, 0);
+        for (int k = 0; k <= c.n; ++k) {
+            const double x = c.X - c.B / 2 + k * c.B / c.n;
+            const double y = c.Y - c.L / 2 + k * c.L / c.n;
+            EXPECT_NEAR(campo.Tensione(cPoint3D(x, c.Y, D), 0.3), q, 1e-9 * q) << "x " << k;
+            if (!striscia) {
+                EXPECT_NEAR(campo.Tensione(cPoint3D(c.X, y, D), 0.3), q, 1e-9 * q) << "y " << k;
+            }
+            const cPoligono v = DiagrammaTensioni(*p, cPoint3D(x, c.Y, 0), 2, D, D + 1, 0.5, 0, cPointR(x, c.Y));
+            ASSERT_GT(v.GetCount(), 0);
+            EXPECT_NEAR(v.GetVertex(0)->x, q, 1e-9 * q) << "profile top " << k;
+        }
+        const ColonnaStrati colonna = ColonnaTerreno(*p, c.X, c.Y);
+        const double passo = c.B / c.n;
+        const cPoligono h = ProfiloTensioni(campo, colonna, cPoint3D(0, c.Y, D), 0, c.X - c.B / 2 + passo,
+                                            c.X + c.B / 2 - passo, passo);
+        EXPECT_EQ(h.GetCount(), c.n - 1);
+        for (int i = 0; i < h.GetCount(); ++i) EXPECT_NEAR(h.GetVertex(i)->y, q, 1e-9 * q) << "along x " << i;
+    }
+}

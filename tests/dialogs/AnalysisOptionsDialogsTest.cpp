@@ -139,6 +139,50 @@ TEST_F(ShallowOptionsTest, CommandSendsOnceAndDiscardsTheGridsOnlyForStressOptio
     EXPECT_EQ(GeneraElementi(p.fondazioni[0], p.opzTensioni.nB, p.opzTensioni.nL).size(), 150u);
 }
 
+// The load grid: nB and nL each from 1 to 10000, and nB x nL at most
+// MaxElementiGriglia; a larger grid keeps the dialog open with the message
+// that names the limit, and leaving it then changes nothing.
+TEST_F(ShallowOptionsTest, LoadGridBeyondTheBoundKeepsTheDialogOpen) {
+    const char* const testo = "Griglia di carico fuori dai limiti ammessi [nB x nL = 1..10000]";
+    struct Caso {
+        const char *nB, *nL;
+        bool accettato;
+    } casi[] = {{"100", "100", true},  {"101", "100", false},   {"10000", "1", true}, {"10000", "2", false},
+                {"1", "10000", true},  {"5000", "5000", false}, {"200", "50", true},  {"12", "15", true}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.nB) + " x " + c.nL);
+        NuovoProgetto(0);
+        messages.asked.clear();
+        main.messages.clear();
+        const auto before = Bytes();
+        bool trattenuto = false;
+        ScriptModale s({[](QDialog& d) {
+                            static_cast<TfrmOpzSup&>(d).Button4->click();
+                            return Accetta(d);
+                        },
+                        [&](QDialog& d) {
+                            auto& f = static_cast<TfrmOpzSupCedimenti&>(d);
+                            Retype(f.edNB, c.nB);
+                            Retype(f.edNL, c.nL);
+                            const int r = Accetta(d);
+                            trattenuto = f.Trattenuto();
+                            return trattenuto ? Annulla(d) : r;
+                        }});
+        ComandoOpzioniSuperficiali(nullptr, p);
+        EXPECT_EQ(trattenuto, !c.accettato);
+        EXPECT_EQ(messages.Saw(testo), !c.accettato) << messages.Texts();
+        if (c.accettato) {
+            EXPECT_EQ(p.opzTensioni.nB, std::atoi(c.nB));
+            EXPECT_EQ(p.opzTensioni.nL, std::atoi(c.nL));
+            EXPECT_EQ(Sent(), std::vector<int>{31});
+        } else {
+            EXPECT_EQ(Bytes(), before);
+            EXPECT_TRUE(main.messages.empty());
+        }
+        EXPECT_LE(int64_t{p.opzTensioni.nB} * p.opzTensioni.nL, MaxElementiGriglia);
+    }
+}
+
 TEST_F(ShallowOptionsTest, AnnullaUndoesEveryNestedChange) {
     TreStrati();
     const auto before = Bytes();

@@ -304,6 +304,47 @@ TEST_F(StratigraphyTest, WaterTableCommand) {
     Render(&ds, "zorq_dettaglistrato.png");
 }
 
+// A project just made new, in each foundation mode, with or without the
+// soils and strata kept: "Falda" accepted without a change sends nothing and
+// leaves the project unmodified; a change still sends 31.
+TEST_F(StratigraphyTest, NewProjectsWaterTableAcceptedUnchangedSendsNothing) {
+    for (int modo : {MODO_SUPERFICIALI, MODO_PALO, MODO_RILEVATO}) {
+        for (int stratigrafia : {1, 0}) {
+            SCOPED_TRACE(std::to_string(modo) + (stratigrafia ? " new soils" : " soils kept"));
+            p.falda.piano = cPiano();  // as at start: never computed
+            if (!stratigrafia) {
+                // The kept water table at another depth, its plane left behind.
+                p.datiProgetto.falda = 1;
+                p.falda.profondita = 2.75;
+            }
+            ClearProgetto(p, stratigrafia);
+            ResetProgetto(p, modo, stratigrafia);
+            main.messages.clear();
+            const auto before = Bytes();
+            {
+                ScriptModale s({[](QDialog& d) { return Accetta(d); }});
+                const EsitoDialogo e = ComandoFalda(nullptr, p);
+                EXPECT_TRUE(e.ok);
+                EXPECT_FALSE(e.inviato);
+            }
+            EXPECT_TRUE(main.messages.empty());
+            EXPECT_EQ(p.datiModificati, 0);
+            EXPECT_EQ(Bytes(), before);
+            {
+                ScriptModale s({[](QDialog& d) {
+                    auto& f = static_cast<TfrmFalda&>(d);
+                    if (!f.chkFalda->isChecked()) f.chkFalda->click();
+                    Retype(f.edQuota, "3.5");
+                    return Accetta(d);
+                }});
+                EXPECT_TRUE(ComandoFalda(nullptr, p).inviato);
+            }
+            EXPECT_EQ(Sent(), std::vector<int>{31});
+            EXPECT_NEAR(p.falda.piano.QuotaZ(1, 1), -3.5, 1e-9);
+        }
+    }
+}
+
 TEST_F(StratigraphyTest, ALayerNamingNoSoilShowsNothingAndOpensNothing) {
     Strati({-2, -4}, 1);
     p.strati[1].terreno = 9;  // from a damaged file

@@ -736,12 +736,18 @@ TEST_F(DataFileTest, StressAndBulbOptionsAreBroughtWithinTheirLimitsWhenRead) {
             double passo, percentuale;
             int32_t attesoCliv, attesoX, attesoY;
             double attesoPasso, attesaPercentuale;
-            int32_t nB, nL, attesoB, attesoL;  // the load grid of the footings
+            // The load grid of the footings: at most MaxElementiGriglia
+            // elements, a pair beyond it scaled down in proportion.
+            int32_t nB, nL, attesoB, attesoL;
         } casi[] = {
             {0, 0, -3, 0.0, -1.0, 2, 1, 1, 0.1, 0.0, 0, -7, 1, 1},
-            {500, 5000, 1001, 1e9, 5.0, 100, 1000, 1000, 10000.0, 1.0, 2147483647, 10001, 10000, 10000},
+            {500, 5000, 1001, 1e9, 5.0, 100, 1000, 1000, 10000.0, 1.0, 2147483647, 10001, 100, 100},
             {7, 40, 25, std::nan(""), 0.2, 7, 40, 25, 0.1, 0.2, 12, 30, 12, 30},
             {2, 1, 1000, 0.25, 0.05, 2, 1, 1000, 0.25, 0.05, 1, 10000, 1, 10000},
+            {2, 1, 1000, 0.25, 0.05, 2, 1, 1000, 0.25, 0.05, 10000, 10000, 100, 100},
+            {2, 1, 1000, 0.25, 0.05, 2, 1, 1000, 0.25, 0.05, 200, 100, 141, 70},
+            {2, 1, 1000, 0.25, 0.05, 2, 1, 1000, 0.25, 0.05, 100, 100, 100, 100},
+            {2, 1, 1000, 0.25, 0.05, 2, 1, 1000, 0.25, 0.05, 10000, 2, 7071, 1},
         };
         for (const auto& k : casi) {
             s.p.opzBulbo.ncliv = k.ncliv;
@@ -763,6 +769,16 @@ TEST_F(DataFileTest, StressAndBulbOptionsAreBroughtWithinTheirLimitsWhenRead) {
             EXPECT_EQ(letto.opzTensioni.percentuale, k.attesaPercentuale) << k.percentuale;
             EXPECT_EQ(letto.opzTensioni.nB, k.attesoB) << k.nB;
             EXPECT_EQ(letto.opzTensioni.nL, k.attesoL) << k.nL;
+            // The project itself is read whole, without a word.
+            EXPECT_TRUE(msg.asked.empty()) << msg.Texts();
+            EXPECT_EQ(letto.datiGenerali, s.p.datiGenerali);
+            if (modo == MODO_SUPERFICIALI) {
+                EXPECT_EQ(letto.fondazioni.size(), s.p.fondazioni.size());
+            } else {
+                EXPECT_EQ(letto.rilevato.B, s.p.rilevato.B);
+            }
+            EXPECT_EQ(letto.strati.Count(), s.p.strati.Count());
+            EXPECT_EQ(letto.condizioni, s.p.condizioni);
         }
     }
 }

@@ -376,3 +376,72 @@ TEST(SalvaConNomeTest, FolderThatCannotBeCreated) {
     EXPECT_TRUE(msg.Saw("Non riesco a creare la cartella "));
     EXPECT_EQ(sf.Cartella(), "/lavori/aperto");
 }
+
+// Whichever step fails, the open project keeps its folder and the name stays
+// as chosen: "Salva" then still writes into the project the caption names.
+TEST(SalvaConNomeTest, AFailedStepChangesNothing) {
+    struct Caso {
+        const char* nome;
+        std::function<std::string(const TempDir&)> prepara;  // the name to save as
+        int risposta;                                           // to the existing-folder question
+        const char* messaggio;
+    } casi[] = {
+        {"status file blocked by a folder",
+         [](const TempDir& d) {
+             fs::create_directories(d.Path() / "nuovo.zrq");
+             return d / "nuovo.zrq";
+         },
+         IDYES, "Errore nel salvataggio del file "},
+        {"status file blocked, name without extension",
+         [](const TempDir& d) {
+             fs::create_directories(d.Path() / "senza.zrq");
+             return d / "senza";
+         },
+         IDYES, "Errore nel salvataggio del file "},
+        {"folder under a file",
+         [](const TempDir& d) {
+             WriteFileBytes(d / "file", {1});
+             return d / "file/sotto.zrq";
+         },
+         IDYES, "Non riesco a creare la cartella "},
+        {"existing folder not overwritten",
+         [](const TempDir& d) {
+             fs::create_directories(d.Path() / "esiste");
+             return d / "esiste.zrq";
+         },
+         IDNO, "La cartella selezionata già esiste."},
+        {"existing folder, status file blocked",
+         [](const TempDir& d) {
+             fs::create_directories(d.Path() / "esiste.zrq");
+             return d / "esiste.zrq";
+         },
+         IDYES, "Errore nel salvataggio del file "},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        TempDir d("model");
+        ScriptedMessageSink msg;
+        // Another project's folder, with a report in it.
+        StatusFile esiste;
+        esiste.SetPath(d / "esiste.zrq");
+        esiste.CreateSubDir(-1);
+        WriteFileBytes(esiste.GetPath(4) + "altra.rtf", {8});
+        StatusFile sf;
+        std::string aperto = d / "aperto.zrq";
+        ASSERT_EQ(PreparaSalvaConNome(sf, aperto, 0), 1);
+        WriteFileBytes(sf.GetPath(4) + "relazione.rtf", {4});
+        sf.status = 7;
+        const std::string prima = sf.Cartella();
+        const std::string scelto = c.prepara(d);
+        std::string nome = scelto;
+        msg.Answer(c.risposta);
+        EXPECT_EQ(PreparaSalvaConNome(sf, nome, 1), 0);
+        EXPECT_TRUE(msg.Saw(c.messaggio)) << msg.Texts();
+        EXPECT_EQ(sf.Cartella(), prima);
+        EXPECT_EQ(sf.GetPath(-1), d / "aperto/");
+        EXPECT_EQ(sf.status, 7);
+        EXPECT_EQ(nome, scelto);
+        EXPECT_EQ(ReadFileBytes(sf.GetPath(4) + "relazione.rtf"), std::vector<uint8_t>{4});
+        EXPECT_EQ(ReadFileBytes(esiste.GetPath(4) + "altra.rtf"), std::vector<uint8_t>{8});
+    }
+}
