@@ -83,7 +83,10 @@ std::string ValoreUnita(double v, TipoUnita k, int decimali) { return FormatValu
 
 TfrmTabVerifiche::TfrmTabVerifiche(QWidget* owner, const Progetto& progetto, std::shared_ptr<cWorkPalo> palo,
                                    int combinazione, const std::vector<VERIFICA_NODO>& righe)
-    : QWidget(owner, Qt::Window | Qt::WindowStaysOnTopHint), progetto_(progetto) {
+    // A tool window of the graphics window: above it, but not above the
+    // windows opened over it (the reinforcement editor of "Info palo" is
+    // modal and must not open hidden behind the tables).
+    : QWidget(owner, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), progetto_(progetto) {
     setObjectName("frmTabVerifiche");
     setAttribute(Qt::WA_DeleteOnClose);
     auto* v = new QVBoxLayout(this);

@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QIcon>
 #include <QImage>
+#include <QToolBar>
 #include <QToolButton>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -66,6 +68,16 @@ TEST_F(IconaSezioneTest, SezioneShowsTheDirectionOfTheView) {
         EXPECT_EQ(Immagine(w), k.immagine);
         const QImage img = w.sbTensSezX->icon().pixmap(16, 16).toImage();
         (k.immagine == 7 ? x : y) = img;
+    }
+    // The button in its toolbar, for a look.
+    if (const char* cartella = std::getenv("ZORQ_SCREENSHOTS")) {
+        w.resize(900, 600);
+        w.show();
+        QApplication::processEvents();
+        w.TBRight->grab().save(QString(cartella) + "/sezione_x.png");
+        w.sbTensSezXClick();
+        QApplication::processEvents();
+        w.TBRight->grab().save(QString(cartella) + "/sezione_y.png");
     }
     // Two images, not one.
     ASSERT_FALSE(x.isNull());

@@ -473,6 +473,11 @@ TEST_F(TabelleSulFoglio, OpenTablesShowTheChecksOfTheSheetAfterEveryChange) {
     TfrmGrafica* w = Grafica();
     TfrmTabVerifiche* t = ApriSulFoglio();
     ASSERT_NE(t, nullptr);
+    // Above the graphics window, never above the editor that "Info palo"
+    // opens over it.
+    EXPECT_EQ(t->parentWidget(), w);
+    EXPECT_EQ(t->windowType(), Qt::Tool);
+    EXPECT_FALSE(t->windowFlags() & Qt::WindowStaysOnTopHint);
     ASSERT_TRUE(w->M.FoglioPalo);
     DisegnoPalo& f = *w->M.FoglioPalo;
     ASSERT_EQ(f.Verifiche().size(), 101u);
