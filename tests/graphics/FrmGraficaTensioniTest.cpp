@@ -14,6 +14,7 @@
 
 #include "GraficaFixture.h"
 #include "graphics/FrmGrafica.h"
+#include "support/ResultProjects.h"
 
 using namespace grafica;
 
@@ -26,7 +27,8 @@ protected:
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         GraficaTest::TearDown();
     }
-    std::unique_ptr<Progetto> p_ = Nuovo(MODO_SUPERFICIALI, 1);
+    // Footings with results: the stress views are open to them.
+    std::unique_ptr<Progetto> p_ = ProgettoFondazioniRisultati(FondazioniTipo());
     std::unique_ptr<TfrmGrafica> w_;
 };
 
