@@ -7,6 +7,7 @@
 #include "core/Units.h"
 #include "core/Utility.h"
 #include "drawings/DisegnoPaloComune.h"
+#include "drawings/FinestreFoglioPalo.h"
 #include "graphics/DrawUtility.h"
 #include "graphics/QzDxf.h"
 #include "model/PileEnvelope.h"
@@ -16,7 +17,7 @@ OPZDISEGNOPALO opzDisegnoPalo;
 
 void ResetOpzDisegnoPalo() { opzDisegnoPalo = OPZDISEGNOPALO{}; }
 
-std::function<void()>& DisegnoPalo::ChiusuraFinestraDiagrammi() {
+std::function<void()>& DisegnoPalo::ChiusuraFinestreFoglio() {
     static std::function<void()> f;
     return f;
 }
@@ -65,7 +66,7 @@ DisegnoPalo::DisegnoPalo(std::shared_ptr<cWorkPalo> p, int c, int dir, const INV
 }
 
 DisegnoPalo::~DisegnoPalo() {
-    if (ChiusuraFinestraDiagrammi()) ChiusuraFinestraDiagrammi()();
+    if (ChiusuraFinestreFoglio()) ChiusuraFinestreFoglio()();
 }
 
 void DisegnoPalo::SetFonts(const QzFont& fontA, const QzFont& fontB) {
@@ -90,15 +91,23 @@ void DisegnoPalo::LeggiPalo() {
 }
 
 void DisegnoPalo::SetCombinazione(int c, int conVerifiche) {
+    const bool altra = c != combinazione;
     combinazione = c;
     CalcolaDiagrammi(c);
-    if (conVerifiche) CalcolaVerifiche(c == -1 ? "Inviluppo verifiche" : std::string());
+    if (conVerifiche) {
+        CalcolaVerifiche(c == -1 ? "Inviluppo verifiche" : std::string());
+    } else if (altra && !verifiche.empty()) {
+        // The checks of the combination left are not those of this one.
+        verifiche.clear();
+        AvvisaVerifiche();
+    }
     CalcolaMassimi();
 }
 
 void DisegnoPalo::CalcolaVerifiche(const std::string& titolo) {
     if (!palo) {
         verifiche.clear();
+        AvvisaVerifiche();
         return;
     }
     Progress().Show(NumCombinazioni() + nElementi + 1);
@@ -110,6 +119,12 @@ void DisegnoPalo::CalcolaVerifiche(const std::string& titolo) {
         if (v.rapportoFlessione > 1 || v.rapportoTensioni > 1) sezioneVerificata = 0;
     Progress().Hide();
     if (stop) Stopper().Close();
+    AvvisaVerifiche();
+}
+
+void DisegnoPalo::AvvisaVerifiche() {
+    const auto& tabelle = FinestrePaloFoglio().tabelleVerifiche;
+    if (tabelle) tabelle(nullptr, 2, palo, combinazione, verifiche);
 }
 
 void DisegnoPalo::CalcolaMassimi() {

@@ -12,8 +12,10 @@
 //
 // The sheet computes nothing of the pile's response: the diagrams come from
 // the pile's result records, the utilisation from the section checks, which
-// run on construction, on SetPalo and on SetCombinazione with checks on,
-// never while painting.
+// run on construction, on SetPalo, on SetCombinazione with checks on and
+// after a reinforcement edit or a split drag (RicalcolaVerifiche), never
+// while painting. Every new check table goes at once to the open check
+// tables ("Verifiche strutturali"); they close when the sheet goes.
 #include <array>
 #include <functional>
 #include <memory>
@@ -96,7 +98,8 @@ public:
     // Another pile: length, layout and check table anew.
     void SetPalo(std::shared_ptr<cWorkPalo> palo);
     // The combination shown (-1 the envelope): diagram points, the check
-    // table when conVerifiche, the largest moment and shear shown.
+    // table when conVerifiche (without, the rows of another combination are
+    // dropped), the largest moment and shear shown.
     void SetCombinazione(int combinazione, int conVerifiche);
     // The whole layout from opzDisegnoPalo and the pile's reinforcement; run
     // before every Draw.
@@ -142,9 +145,10 @@ public:
     // pitch (or one that is not a number) gives none.
     static std::vector<int> PosizioniPasso(double passo, double lunghezza, bool inclusoFondo);
 
-    // Closes the diagram-choice window when the sheet goes (installed by the
-    // window that owns it; empty: nothing).
-    static std::function<void()>& ChiusuraFinestraDiagrammi();
+    // Closes the windows that show the sheet (the diagram choice, the check
+    // tables) when the sheet goes (installed by the windows' library; empty:
+    // nothing).
+    static std::function<void()>& ChiusuraFinestreFoglio();
 
     // ---- interaction (DisegnoPaloInterazione.cpp) ----
     // Bits of the shift state of a press.
@@ -171,8 +175,9 @@ public:
     // A new split (m) or a new reinforcement (tipo 1 bars or split changed,
     // 2 hoops only) applied to the pile, then its checks; 1 done, 0 not.
     int Ricalcola(double split, int tipo);
-    // The check table anew, error 1158 when a node fails in bending, and the
-    // main window told to rebuild the group envelope.
+    // The check table anew, error 1158 when a node fails in bending, the
+    // check window and the check tables brought up to date, and the main
+    // window told to rebuild the group envelope.
     void RicalcolaVerifiche();
     // The check window at the depth of `punto` (null: the last depth read),
     // when the window is open.
@@ -238,6 +243,10 @@ private:
     // Runs the section checks of combinazione behind the progress bar (and
     // the stop window for the envelope).
     void CalcolaVerifiche(const std::string& titolo);
+    // The open check tables take the sheet's pile, combination and check
+    // table. Run after every change of `verifiche`, so that no window shows
+    // a row the sheet no longer holds.
+    void AvvisaVerifiche();
     void CalcolaMassimi();
     // Node i of quantity slot s (0 moment, 1 shear) of combination r, pile
     // results (terreno false) or pile-soil results; 0 when absent.

@@ -202,6 +202,9 @@ void DisegnoPalo::RicalcolaVerifiche() {
     Progress().Hide();
     Stopper().Close();
     CalcolaMassimi();
+    // What shows the checks shows the new ones.
+    ShowSollecitazioni(nullptr);
+    AvvisaVerifiche();
     SendDataChanged(MsgBit(MSG_AZZERAMODELLO), 0);
 }
 

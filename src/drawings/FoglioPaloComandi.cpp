@@ -123,11 +123,10 @@ void CombinazioneFoglioPalo(ModelloGrafica& m) {
     if (!PaloFoglio(m)) return;
     DisegnoPalo* f = m.FoglioPalo.get();
     if (!f) return;
+    // The sheet hands its new checks to the open check tables itself.
     f->SetCombinazione(m.Combinazione, m.Vista() == 24 ? 1 : 0);
     if (m.Vista() != 24) return;
     if (FinestraVerifiche()) f->ShowSollecitazioni(nullptr);
-    auto& tabelle = FinestrePaloFoglio().tabelleVerifiche;
-    if (tabelle && m.FoglioPalo) tabelle(FinestraDelModello(m), 2, m.FoglioPalo->palo, m.Combinazione, f->Verifiche());
 }
 
 // ---- commands -------------------------------------------------------------
@@ -170,10 +169,12 @@ void InfoPaloClick(TfrmGrafica* w) {
 
 void TabellaVerificheClick(TfrmGrafica* w) {
     ModelloGrafica& m = w->M;
-    if (m.Vista() != 24 || !m.HaRisultati() || !m.FoglioPalo) return;
+    if (m.Vista() != 24 || !m.HaRisultati() || !m.FoglioPalo || m.P.risultati.pali.empty()) return;
+    // The tables show the sheet's checks: its pile and combination with them
+    // (the actions of another pile beside them would be wrong).
+    const DisegnoPalo& f = *m.FoglioPalo;
     auto& tabelle = FinestrePaloFoglio().tabelleVerifiche;
-    const auto& pali = m.P.risultati.pali;
-    if (tabelle && !pali.empty()) tabelle(w, 1, pali.front(), m.Combinazione, m.FoglioPalo->Verifiche());
+    if (tabelle && f.palo) tabelle(w, 1, f.palo, f.combinazione, f.Verifiche());
 }
 
 void RegistraComandiFoglioPalo() {

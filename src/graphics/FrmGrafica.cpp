@@ -530,6 +530,7 @@ void TfrmGrafica::ChiudiAvviso() {
 }
 
 void TfrmGrafica::DopoComando() {
+    AggiornaIconaSezione();
     AggiornaTitoloGrafica();
     AggiornaPulsanti();
     update();

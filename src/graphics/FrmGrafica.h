@@ -125,6 +125,10 @@ public:
     void OpzioniVisteClick();
     // "Opzioni visualizzazione" of view 1.
     void OpzioniStratigrafiaClick();
+    // The image of "Sezione" (FrmGraficaTensioni.cpp): 7, the X-X section, in
+    // views 9, 11, 13 and 15; 8, the Y-Y section, in views 10, 12, 14 and 16;
+    // other views leave it as it is. Run after every view command.
+    void AggiornaIconaSezione();
     // The pile toolbar (FrmGraficaPalo.cpp): the diagram and vertical-pressure
     // views, the value table, the pile section, connected once by CollegaPalo.
     void CollegaPalo();

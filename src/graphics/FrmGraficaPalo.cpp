@@ -1,7 +1,8 @@
 // The pile toolbar of the graphics window: the limit and service diagrams
 // (views 20 and 21), the vertical pressure beside the section through the
 // pile (view 25), the value table of the diagrams, the section through the
-// pile and the load-settlement chart's hand-over of the combination shown.
+// pile and the plan of the piles (which close the check tables of the sheet),
+// and the load-settlement chart's hand-over of the combination shown.
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -36,6 +37,11 @@ void ChiudiFinestra(const char* nome) {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->objectName() == nome && w->isVisible()) w->close();
 }
+
+// The check tables show the sheet of view 24 only: every view command that
+// leaves it closes them (the diagram views close them with all the side
+// windows).
+void ChiudiTabelleVerifiche() { ChiudiFinestra("frmTabVerifiche"); }
 
 // The envelope left for the first combination.
 void LasciaInviluppo(TfrmGrafica* w) {
@@ -86,6 +92,7 @@ void TfrmGrafica::CollegaPalo() {
         cWorkPalo::CloseSollecitazioni();
         if (M.PaloSel) M.PuntiPalo = M.PaloSel->DiagrammaPressioneVerticale();
         ChiudiFinestra("frmValueDiaCedPalo2");
+        ChiudiTabelleVerifiche();
         AggiornaPulsanti();
     });
     connect(sbtab, &QToolButton::clicked, this, [this] {
@@ -98,7 +105,9 @@ void TfrmGrafica::CollegaPalo() {
         cWorkPalo::CloseSollecitazioni();
         ChiudiFinestra("frmVerifiche");
         ChiudiFinestra("frmValueDiaCedPalo2");
+        ChiudiTabelleVerifiche();
     });
+    connect(sbStratigrafiaPali, &QToolButton::clicked, this, [] { ChiudiTabelleVerifiche(); });
     // The load-settlement chart shows a single combination: the envelope is
     // left on the window too.
     connect(btpalicarced, &QToolButton::clicked, this, [this] {

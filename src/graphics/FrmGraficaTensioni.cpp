@@ -3,7 +3,11 @@
 // brings the calculation depth, the profiles or the bulb up to date with
 // what changed; "Opzioni visualizzazione" of view 1 runs the stratigraphy
 // options. The windows themselves belong to the drawings and are reached
-// through the dispatcher's slots.
+// through the dispatcher's slots. Also the image of "Sezione", which tells
+// the direction of the section shown.
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
 #include <QToolButton>
 #include <algorithm>
 
@@ -13,8 +17,51 @@
 #include "model/Project.h"
 #include "platform/DataChangedEvent.h"
 
+namespace {
+
+// The images of "Sezione": 7 a section line along x marked X, 8 one along y
+// marked Y.
+constexpr int ImmagineSezioneX = 7;
+constexpr int ImmagineSezioneY = 8;
+
+QIcon IconaSezione(int immagine) {
+    const bool x = immagine == ImmagineSezioneX;
+    QPixmap pm(16, 16);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(128, 0, 0), 1.5, Qt::DashLine));
+    if (x) p.drawLine(QPointF(1, 12.5), QPointF(15, 12.5));
+    else p.drawLine(QPointF(12.5, 1), QPointF(12.5, 15));
+    QFont f = p.font();
+    f.setPixelSize(10);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(Qt::black);
+    p.drawText(QRectF(0, 0, 11, 11), Qt::AlignCenter, x ? "X" : "Y");
+    return QIcon(pm);
+}
+
+void ImpostaIconaSezione(QToolButton* b, int immagine) {
+    if (b->property("immagine").toInt() == immagine) return;
+    b->setIcon(IconaSezione(immagine));
+    b->setProperty("immagine", immagine);
+}
+
+}  // namespace
+
 void TfrmGrafica::CollegaTensioni() {
     connect(btOpz2, &QToolButton::clicked, this, &TfrmGrafica::OpzioniVisteClick);
+    // The image beside the text; the X-X section until a view says otherwise.
+    sbTensSezX->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    sbTensSezX->setIconSize(QSize(16, 16));
+    ImpostaIconaSezione(sbTensSezX, ImmagineSezioneX);
+}
+
+void TfrmGrafica::AggiornaIconaSezione() {
+    const int v = M.Vista();
+    if (v < 9 || v > 16) return;
+    ImpostaIconaSezione(sbTensSezX, v % 2 == 1 ? ImmagineSezioneX : ImmagineSezioneY);
 }
 
 void TfrmGrafica::OpzioniVisteClick() {

@@ -2,6 +2,7 @@
 
 #include "drawings/DisegnoPalo.h"
 #include "drawings/FinestreFoglioPalo.h"
+#include "graphics/FrmGrafica.h"
 #include "results/TfrmDiaPalo.h"
 #include "results/TfrmInfoPalo.h"
 #include "results/TfrmTabVerifiche.h"
@@ -12,6 +13,8 @@ void InstallaFinestrePaloFoglio() {
         return ModificaArmaturePalo(owner, palo.get());
     };
     f.sceltaDiagrammi = [](QWidget* owner) { MostraFinestraDiaPalo(owner); };
+    // Opened by the table button; re-targeted by the sheet after every new
+    // check table of its own.
     f.tabelleVerifiche = [](QWidget* owner, int op, std::shared_ptr<cWorkPalo> palo, int combinazione,
                             const std::vector<VERIFICA_NODO>& righe) {
         MostraTabVerifiche(owner, op, std::move(palo), combinazione, righe);
@@ -20,6 +23,12 @@ void InstallaFinestrePaloFoglio() {
         ChiudiDiaPalo();
         ChiudiTabVerifiche();
     };
-    // The sheet closes its diagram choice when it goes.
-    DisegnoPalo::ChiusuraFinestraDiagrammi() = [] { ChiudiDiaPalo(); };
+    // The sheet closes the windows that show it when it goes.
+    DisegnoPalo::ChiusuraFinestreFoglio() = [] {
+        ChiudiDiaPalo();
+        ChiudiTabVerifiche();
+    };
+    // The check tables are side windows of the graphics window: they close
+    // with the others (the pile views, leaving the sheet, a reset).
+    RegistraFinestraCollegata([] { ChiudiTabVerifiche(); });
 }

@@ -2,6 +2,7 @@
 
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QPointer>
@@ -13,6 +14,7 @@
 #include "compute/CrackWidth.h"
 #include "compute/SectionMaterial.h"
 #include "controls/QzGrid.h"
+#include "graphics/FrmGrafica.h"
 #include "model/CombinationGenerator.h"
 #include "model/Materials.h"
 #include "model/Project.h"
@@ -81,7 +83,10 @@ std::string ValoreUnita(double v, TipoUnita k, int decimali) { return FormatValu
 
 TfrmTabVerifiche::TfrmTabVerifiche(QWidget* owner, const Progetto& progetto, std::shared_ptr<cWorkPalo> palo,
                                    int combinazione, const std::vector<VERIFICA_NODO>& righe)
-    : QWidget(owner, Qt::Window | Qt::WindowStaysOnTopHint), progetto_(progetto) {
+    // A tool window of the graphics window: above it, but not above the
+    // windows opened over it (the reinforcement editor of "Info palo" is
+    // modal and must not open hidden behind the tables).
+    : QWidget(owner, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), progetto_(progetto) {
     setObjectName("frmTabVerifiche");
     setAttribute(Qt::WA_DeleteOnClose);
     auto* v = new QVBoxLayout(this);
@@ -242,6 +247,8 @@ void TfrmTabVerifiche::SetCombinazione(int combinazione, const std::vector<VERIF
         QzGrid2->SetVisibleCol(visibili, c, 0);
         QzGrid2->setColumnHidden(c, !visibili);
     }
+    // Headers in full (the units may have changed since the last time).
+    for (QzGrid* g : {QzGrid1, QzGrid2, QzGrid3, QzGrid4}) AdattaColonne(g);
 
     // 6. The envelope.
     if (inviluppo) {
@@ -296,6 +303,23 @@ void TfrmTabVerifiche::SetCombinazione(int combinazione, const std::vector<VERIF
 
 void TfrmTabVerifiche::CelleNere(QzGrid* g) { g->SetTxtFont(FontCelle, -1); }
 
+void TfrmTabVerifiche::AdattaColonne(QzGrid* g) {
+    for (int n = 1; n <= g->ColumnCount(); ++n) {
+        const TQzGridColumn& c = g->Column(n);
+        if (c.width < 0 || g->isColumnHidden(n)) continue;
+        QFont f = g->font();
+        const cCarFont& h = c.headerFont.name.empty() ? FontTestata : c.headerFont;
+        f.setFamily(Testo(h.name));
+        if (h.size > 0) f.setPointSize(h.size);
+        f.setBold(h.style & fsBold);
+        const QString testo = Testo(c.header + UnitLabel(static_cast<TipoUnita>(c.unit)));
+        // The grid writes a header 5 pixels in from the left and 4 from the
+        // right; one more on each side keeps it clear of the lines.
+        const int serve = QFontMetrics(f).horizontalAdvance(testo) + 11;
+        if (c.width < serve) g->SetWidthCol(n, serve);
+    }
+}
+
 void TfrmTabVerifiche::ColoreCella(QzGrid* g, int col, TColor colore) {
     g->SetTxtFont(cCarFont(FontCelle.name, FontCelle.size, colore, 0), col);
 }
@@ -321,7 +345,9 @@ void TfrmTabVerifiche::QzGrid1CellLoaded(int col, int row, QVariant& value) {
     case 4: value = v->nu; break;
     case 5: value = v->mu; break;
     case 6:
-        if (v->cs < 1) ColoreCella(QzGrid1, 6, clRed);
+        // Below 1, or below the factor the section must reach (a node the
+        // sheet fails): red.
+        if (v->cs < 1 || v->rapportoFlessione > 1) ColoreCella(QzGrid1, 6, clRed);
         value = v->cs;
         break;
     default: break;
@@ -432,7 +458,9 @@ void MostraTabVerifiche(QWidget* owner, int op, std::shared_ptr<cWorkPalo> palo,
     }
     if (op != 1) return;
     if (!f) {
-        f = new TfrmTabVerifiche(owner, ProgettoCorrente(), std::move(palo), combinazione, righe);
+        auto* grafica = qobject_cast<TfrmGrafica*>(owner);
+        f = new TfrmTabVerifiche(owner, grafica ? grafica->M.P : ProgettoCorrente(), std::move(palo), combinazione,
+                                 righe);
         Finestra() = f;
     } else {
         f->SetPalo(std::move(palo), combinazione, righe);

@@ -2,7 +2,9 @@
 // "Verifiche strutturali": the structural checks of a pile node by node in
 // four tables (bending, shear, stresses, cracking) for one combination or
 // for the envelope. The window holds its own copy of the check rows it is
-// handed; the pile sheet re-targets it whenever it rebuilds them.
+// handed; the pile sheet re-targets it after every change of its rows and
+// closes it when it goes, so the tables never show a row the sheet no
+// longer holds.
 #include <QWidget>
 #include <memory>
 #include <vector>
@@ -54,6 +56,9 @@ private:
     double Azione(int slot, int nodo) const;
     void ImpostaGriglie();
     void CelleNere(QzGrid* g);
+    // Every shown column at least as wide as its header (text and unit) in
+    // the header font.
+    void AdattaColonne(QzGrid* g);
     void ColoreCella(QzGrid* g, int col, TColor colore);
 
     const Progetto& progetto_;
@@ -70,8 +75,8 @@ private:
 
 // The one window, when open.
 TfrmTabVerifiche* FinestraTabVerifiche();
-// op 1: creates it when absent (owner: the graphics window), re-targets it
-// and shows it; op 2: re-targets it when open.
+// op 1: creates it when absent (owner: the graphics window, whose project it
+// reads), re-targets it and shows it; op 2: re-targets it when open.
 void MostraTabVerifiche(QWidget* owner, int op, std::shared_ptr<cWorkPalo> palo, int combinazione,
                         const std::vector<VERIFICA_NODO>& righe);
 void ChiudiTabVerifiche();

@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "controls/Commands.h"
@@ -738,6 +739,77 @@ TEST_F(FoglioInterazioneTest, ArmaturaPaloBuildsTheSheetOnceAndTheButtonsFollow)
     ChiudiFinestreCollegate();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(FinestraVerifiche(), nullptr);
+}
+
+TEST_F(FoglioInterazioneTest, EveryNewCheckTableOfTheSheetGoesToTheOpenTables) {
+    auto p = ProgettoFoglioPaloFixture();
+    cWorkPalo& palo = *p->risultati.pali[0];
+    palo.armatura.profonditaCambio = 3;
+    palo.armatura.nFerriInf = 8;
+    ScriptedMessageSink msg;
+    ScriptedStopSink stop;
+    RecordingProgressSink prog;
+    auto m = Vista24(*p);
+    DisegnoPalo& f = *m->FoglioPalo;
+    struct Avviso {
+        int op, combinazione;
+        size_t righe;
+        const cWorkPalo* palo;
+    };
+    std::vector<Avviso> avvisi;
+    FinestrePaloFoglio().tabelleVerifiche = [&](QWidget*, int op, std::shared_ptr<cWorkPalo> q, int c,
+                                                const std::vector<VERIFICA_NODO>& r) {
+        avvisi.push_back({op, c, r.size(), q.get()});
+        EXPECT_EQ(&r, &f.Verifiche());  // the sheet's own rows, as they are now
+    };
+    // The check window reads the new checks too.
+    MostraFinestraVerifiche();
+    const cPointR quota(0, -450);
+    f.ShowSollecitazioni(&quota);
+    const std::string cs8 = FinestraVerifiche()->Testo(1);
+    struct Caso {
+        const char* nome;
+        std::function<void()> fai;
+        int combinazione;
+        size_t righe;
+    };
+    const Caso casi[] = {
+        {"next combination", [&] { f.SetCombinazione(1, 1); }, 1, 101},
+        {"envelope", [&] { f.SetCombinazione(-1, 1); }, -1, 101},
+        {"back to the first", [&] { f.SetCombinazione(0, 1); }, 0, 101},
+        {"split moved to 5 m", [&] { f.Ricalcola(5.0, 1); }, 0, 101},
+        {"hoops edited", [&] { f.Ricalcola(f.ProfonditaCambio(), 2); }, 0, 101},
+        {"the pile set again", [&] { f.SetPalo(p->risultati.pali[0]); }, 0, 101},
+        // A diagram view steps on: the rows of the combination left go.
+        {"another combination without checks", [&] { f.SetCombinazione(1, 0); }, 1, 0},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.nome);
+        avvisi.clear();
+        k.fai();
+        ASSERT_EQ(avvisi.size(), 1u);
+        EXPECT_EQ(avvisi[0].op, 2);
+        EXPECT_EQ(avvisi[0].combinazione, k.combinazione);
+        EXPECT_EQ(avvisi[0].righe, k.righe);
+        EXPECT_EQ(avvisi[0].palo, &palo);
+        EXPECT_EQ(f.Verifiche().size(), k.righe);
+        if (std::string(k.nome) == "split moved to 5 m") {
+            // 4.5 m deep: 8 bars before, 12 now.
+            EXPECT_NE(FinestraVerifiche()->Testo(1), cs8);
+        }
+    }
+    // Nothing new, nothing told.
+    avvisi.clear();
+    f.SetCombinazione(1, 0);
+    EXPECT_TRUE(avvisi.empty());
+    // The sheet going closes the windows that show it.
+    int chiusure = 0;
+    const auto chiusura = DisegnoPalo::ChiusuraFinestreFoglio();
+    DisegnoPalo::ChiusuraFinestreFoglio() = [&] { ++chiusure; };
+    m->FoglioPalo.reset();
+    EXPECT_EQ(chiusure, 1);
+    EXPECT_TRUE(avvisi.empty());
+    DisegnoPalo::ChiusuraFinestreFoglio() = chiusura;
 }
 
 TEST_F(FoglioInterazioneTest, CaratteriHandsTheNewFontsToTheExistingSheet) {

@@ -1,25 +1,34 @@
 // "Verifiche strutturali": the four tables of the pile checks for the
 // envelope and for one combination, the pages by the check kind, the cells
 // and their colours, the stress limits and crack widths, the tube layout,
-// and the window re-targeted or empty through the sheet's hook.
+// the headers in full, the window re-targeted or empty through the sheet's
+// hook, and on the graphics window: the tables that follow every new check
+// table of the sheet and close with its side windows.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QTabWidget>
+#include <QToolButton>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "compute/CrackWidth.h"
 #include "controls/QzGrid.h"
+#include "drawings/ComandiDisegni.h"
+#include "drawings/DisegnoPalo.h"
 #include "drawings/FinestreFoglioPalo.h"
+#include "graphics/FrmGrafica.h"
 #include "model/Project.h"
 #include "model/WorkPalo.h"
 #include "results/ComandiRisultati.h"
 #include "results/TfrmTabVerifiche.h"
+#include "support/FakeSinks.h"
 #include "support/PileSheetFixtures.h"
 #include "support/qt/RenderWindow.h"
 
@@ -327,4 +336,247 @@ TEST_F(Tabelle, ValuesTheCheckDidNotComputeShowDashesNeverAPass) {
     EXPECT_EQ(zero.testo, r->QzGrid4->ConvertDataToGrid(9, 0.0).toStdString());
     EXPECT_EQ(zero.colore, clBlack);
     for (int c = 2; c <= 5; ++c) EXPECT_EQ(Leggi(r->QzGrid3, c, 3).testo, "--") << c;
+}
+
+TEST_F(Tabelle, BendingFactorIsRedWhereverTheSectionFailsItsRequiredFactor) {
+    // The sheet fails a node when its factor is below the one the section
+    // must reach (bending utilisation above 1): the table says so too.
+    struct Caso {
+        double cs, rapporto;
+        TColor colore;
+    };
+    const Caso casi[] = {
+        {0.8, 1.25, clRed},        // below 1
+        {1.1, 1.3 / 1.1, clRed},   // above 1, below the required 1.3
+        {1.0, 1.0, clBlack},       // exactly the required 1
+        {1.5, 1.0 / 1.5, clBlack}, // a pass
+        {0.9, 0.0, clRed},         // below 1 whatever the utilisation says
+    };
+    auto righe = Righe(A1);
+    for (size_t i = 0; i < std::size(casi); ++i) {
+        righe[i].cs = casi[i].cs;
+        righe[i].rapportoFlessione = casi[i].rapporto;
+    }
+    auto w = Apri(A1, righe);
+    for (size_t i = 0; i < std::size(casi); ++i) {
+        const Cella c = Leggi(w->QzGrid1, 6, static_cast<int>(i) + 1);
+        EXPECT_EQ(c.colore, casi[i].colore) << i;
+        EXPECT_EQ(c.testo, w->QzGrid1->ConvertDataToGrid(6, casi[i].cs).toStdString()) << i;
+    }
+}
+
+TEST_F(Tabelle, EveryHeaderFitsItsColumn) {
+    // "Ac,eff " with its unit was cut in the cracking grid; so may any
+    // header with a longer unit label.
+    const DisplayUnitArray unita = DisplayUnitIndex;
+    for (int giro = 0; giro < 2; ++giro) {
+        auto w = Apri(Rara, Righe(Rara));
+        for (QzGrid* g : {w->QzGrid1, w->QzGrid2, w->QzGrid3, w->QzGrid4}) {
+            for (int n = 1; n <= g->ColumnCount(); ++n) {
+                if (g->isColumnHidden(n)) continue;
+                const TQzGridColumn& c = g->Column(n);
+                QFont f = g->font();
+                f.setFamily(QString::fromStdString(c.headerFont.name));
+                f.setPointSize(c.headerFont.size);
+                f.setBold(true);
+                const QString testo = QString::fromStdString(c.header + UnitLabel(static_cast<TipoUnita>(c.unit)));
+                // The header is written 5 pixels in from the left, 4 from the right.
+                EXPECT_GE(g->columnWidth(n), QFontMetrics(f).horizontalAdvance(testo) + 9)
+                    << g->objectName().toStdString() << " " << testo.toStdString();
+            }
+        }
+        if (giro == 0) {
+            w->PageControl1->setCurrentIndex(Fessurazione);
+            RenderWindow(w.get(), "verifiche_strutturali_intestazioni.png");
+        }
+        // The longest unit names: inch, Kips, lb/inchq.
+        DisplayUnitIndex = {5, 5, 5, 6, 6, 8, 8, 0};
+    }
+    DisplayUnitIndex = unita;
+}
+
+// ---- the tables on the sheet of the graphics window ----
+
+namespace {
+
+// The graphics window of the fixture's project on the sheet of view 24, its
+// commands and windows wired as the program wires them.
+class TabelleSulFoglio : public Tabelle {
+protected:
+    void SetUp() override {
+        finestre_ = FinestrePaloFoglio();
+        RegistraComandiDisegni();
+        RegistraComandiRisultati();
+    }
+    void TearDown() override {
+        ChiudiTabVerifiche();
+        w_.reset();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        FinestrePaloFoglio() = finestre_;
+    }
+    TfrmGrafica* Grafica() {
+        w_ = std::make_unique<TfrmGrafica>(*p);
+        w_->resize(1000, 700);
+        w_->show();
+        QApplication::processEvents();
+        return w_.get();
+    }
+    // "Armatura palo" unless the sheet is shown, then the table button.
+    TfrmTabVerifiche* ApriSulFoglio() {
+        if (w_->M.Vista() != 24) w_->btpaliarm->click();
+        w_->AggiornaPulsanti();
+        w_->sbtab->click();
+        return FinestraTabVerifiche();
+    }
+
+    ScriptedMessageSink msg;
+    ScriptedStopSink stop;
+    RecordingProgressSink progress;
+    std::unique_ptr<TfrmGrafica> w_;
+
+private:
+    FinestreFoglioPalo finestre_;
+};
+
+// The tables show what a window opened afresh on the sheet's pile,
+// combination and rows shows: every cell of the four grids, text and colour,
+// the caption and the pages.
+void ComeUnaFinestraNuova(TfrmTabVerifiche& w, const Progetto& p, const DisegnoPalo& f) {
+    EXPECT_EQ(w.Combinazione(), f.combinazione);
+    TfrmTabVerifiche nuova(nullptr, p, f.palo, f.combinazione, f.Verifiche());
+    EXPECT_EQ(w.windowTitle(), nuova.windowTitle());
+    for (int pagina : {Flessione, Taglio, Tensioni, Fessurazione})
+        EXPECT_EQ(Visibile(w, pagina), Visibile(nuova, pagina)) << pagina;
+    QzGrid* aperte[] = {w.QzGrid1, w.QzGrid2, w.QzGrid3, w.QzGrid4};
+    QzGrid* nuove[] = {nuova.QzGrid1, nuova.QzGrid2, nuova.QzGrid3, nuova.QzGrid4};
+    int diverse = 0;
+    for (int k = 0; k < 4; ++k) {
+        ASSERT_EQ(aperte[k]->DataRowCount(), nuove[k]->DataRowCount()) << k;
+        for (int r = 1; r <= aperte[k]->DataRowCount(); ++r)
+            for (int c = 1; c <= aperte[k]->ColumnCount(); ++c) {
+                const Cella a = Leggi(aperte[k], c, r), b = Leggi(nuove[k], c, r);
+                if (a.testo != b.testo || a.colore != b.colore) ++diverse;
+            }
+    }
+    EXPECT_EQ(diverse, 0);
+}
+
+}  // namespace
+
+TEST_F(TabelleSulFoglio, OpenTablesShowTheChecksOfTheSheetAfterEveryChange) {
+    // A pile of 100 elements in two stretches: 12 bars above 3 m, 8 below;
+    // the first combination bends it more than 6 bars of 8 mm carry.
+    palo->armatura.profonditaCambio = 3;
+    palo->armatura.nFerriInf = 8;
+    AzioniCostanti(*palo, 0, 40000, 4000, 50000);
+    RicalcolaInviluppoFixture(*p);
+    TfrmGrafica* w = Grafica();
+    TfrmTabVerifiche* t = ApriSulFoglio();
+    ASSERT_NE(t, nullptr);
+    // Above the graphics window, never above the editor that "Info palo"
+    // opens over it.
+    EXPECT_EQ(t->parentWidget(), w);
+    EXPECT_EQ(t->windowType(), Qt::Tool);
+    EXPECT_FALSE(t->windowFlags() & Qt::WindowStaysOnTopHint);
+    ASSERT_TRUE(w->M.FoglioPalo);
+    DisegnoPalo& f = *w->M.FoglioPalo;
+    ASSERT_EQ(f.Verifiche().size(), 101u);
+    ComeUnaFinestraNuova(*t, *p, f);
+
+    // The reinforcement editor accepts 6 bars of 8 mm in both stretches.
+    FinestrePaloFoglio().modificaArmature = [](QWidget*, std::shared_ptr<cWorkPalo> q) {
+        q->armatura.nFerriSup = q->armatura.nFerriInf = 6;
+        q->armatura.diametroFerriSup = q->armatura.diametroFerriInf = 8;
+        return 1;
+    };
+    struct Caso {
+        const char* nome;
+        std::function<void()> fai;
+        int combinazione;
+        bool altreVerifiche;  // the checks of the same combination change
+    };
+    const Caso casi[] = {
+        {"split dragged from 3 to 6 m",
+         [&] {
+             f.SetBlocchi();
+             const TQzRect b = *f.GetBlocco(DisegnoPalo::BloccoCambio);
+             double x = b.left + 5, y = b.top - 5;
+             f.DragBlock(DisegnoPalo::BloccoCambio, x, y - 300, x, y);
+             int blocco = DisegnoPalo::BloccoCambio;
+             f.EndDrag(blocco);
+         },
+         0, true},
+        {"bars weakened to 6 of 8 mm", [&] { w->sbinfo->click(); }, 0, true},
+        {"next combination", [&] { w->btsucc->click(); }, 1, false},
+        {"envelope", [&] { w->btInviluppo->click(); }, -1, false},
+        {"on from the envelope", [&] { w->btsucc->click(); }, 0, false},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.nome);
+        w->AggiornaPulsanti();
+        const std::vector<VERIFICA_NODO> prima = f.Verifiche();
+        k.fai();
+        ASSERT_EQ(FinestraTabVerifiche(), t);  // the same window, re-targeted
+        ASSERT_EQ(w->M.FoglioPalo.get(), &f);
+        EXPECT_EQ(f.combinazione, k.combinazione);
+        ASSERT_EQ(f.Verifiche().size(), 101u);
+        if (k.altreVerifiche) {
+            int cambiate = 0;
+            for (size_t i = 0; i < prima.size(); ++i) cambiate += prima[i].cs != f.Verifiche()[i].cs ? 1 : 0;
+            EXPECT_GT(cambiate, 0);
+        }
+        ComeUnaFinestraNuova(*t, *p, f);
+        // Node by node the bending factor of the sheet, red where the sheet
+        // fails the node.
+        if (k.combinazione == 1) continue;  // checked by stresses
+        int rossi = 0, falliti = 0;
+        for (int i = 0; i <= 100; ++i) {
+            const VERIFICA_NODO& v = f.Verifiche()[static_cast<size_t>(i)];
+            const Cella c = Leggi(t->QzGrid1, 6, i + 1);
+            const std::string fs = CapacitaVerificata(v) ? t->QzGrid1->ConvertDataToGrid(6, v.cs).toStdString() : "--";
+            EXPECT_EQ(c.testo, fs) << i;
+            rossi += c.colore == clRed ? 1 : 0;
+            falliti += v.rapportoFlessione > 1 ? 1 : 0;
+            EXPECT_EQ(c.colore == clRed, v.rapportoFlessione > 1) << i;
+        }
+        EXPECT_EQ(rossi, falliti);
+        if (std::string(k.nome) == "bars weakened to 6 of 8 mm") {
+            EXPECT_EQ(rossi, 101);  // every node fails
+            t->PageControl1->setCurrentIndex(Flessione);
+            RenderWindow(t, "verifiche_strutturali_dopo_modifica.png");
+        }
+    }
+}
+
+TEST_F(TabelleSulFoglio, LeavingTheSheetClosesTheTables) {
+    TfrmGrafica* w = Grafica();
+    struct Caso {
+        const char* nome;
+        std::function<void()> fai;
+    };
+    const Caso casi[] = {
+        {"Diagrammi limite", [&] { w->btpalilim->click(); }},
+        {"Diagrammi esercizio", [&] { w->btpalies->click(); }},
+        {"Tensioni", [&] { w->btpalipv->click(); }},
+        {"Sezione palo", [&] { w->sbSezionePali->click(); }},
+        {"Pianta ", [&] { w->sbStratigrafiaPali->click(); }},
+        {"a data change that drops the results",
+         [&] {
+             p->datiProgetto.analisiEseguita = 0;
+             w->ResetAfterDataChange();
+             p->datiProgetto.analisiEseguita = 1;
+         }},
+        {"the sheet goes", [&] { w->M.FoglioPalo.reset(); }},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.nome);
+        w->AggiornaPulsanti();
+        ASSERT_NE(ApriSulFoglio(), nullptr);
+        ASSERT_EQ(w->M.Vista(), 24);
+        w->AggiornaPulsanti();
+        k.fai();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(FinestraTabVerifiche(), nullptr);
+        for (QWidget* x : QApplication::topLevelWidgets()) EXPECT_NE(x->objectName(), "frmTabVerifiche");
+    }
 }
