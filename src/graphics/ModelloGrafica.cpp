@@ -1,6 +1,7 @@
 #include "graphics/ModelloGrafica.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/DxfHeader.h"
 #include "core/Units.h"
@@ -180,6 +181,18 @@ std::string ModelloGrafica::Titolo(const std::string& attuale) const {
     }
 }
 
+namespace {
+// Drawing limits are held within +-2^29 drawing units, so that the width of
+// the drawing and its margins stay within an int however far a damaged
+// project's frame reaches (a value that is not a number becomes 0).
+constexpr double kLimiteDisegno = 536870912.0;
+
+int32_t LimiteDisegno(double v) {
+    if (std::isnan(v)) return 0;
+    return static_cast<int32_t>(std::clamp(v, -kLimiteDisegno, kLimiteDisegno));
+}
+}  // namespace
+
 void ModelloGrafica::ComputeViewExtents() {
     StatoVistaGrafica& s = StatoVista();
     if (Modo() == MODO_PALO && Pittori().estensioniPalo) {
@@ -202,10 +215,10 @@ void ModelloGrafica::ComputeViewExtents() {
         const double sc = ScalaGrafica;
         const cPointR mm = s.MargineMondo;
         std::array<int32_t, 4>& l = DrawingLimits();
-        l[0] = static_cast<int32_t>(lo.x * sc - mm.x);
-        l[1] = static_cast<int32_t>(hi.x * sc + mm.x);
-        l[2] = static_cast<int32_t>(lo.y * sc - mm.y);
-        l[3] = static_cast<int32_t>(hi.y * sc + mm.y);
+        l[0] = LimiteDisegno(lo.x * sc - mm.x);
+        l[1] = LimiteDisegno(hi.x * sc + mm.x);
+        l[2] = LimiteDisegno(lo.y * sc - mm.y);
+        l[3] = LimiteDisegno(hi.y * sc + mm.y);
         ContornoVista = frame;
         // A stress view framed anew starts centred on its own frame, not
         // moved by the pan of the view shown before.
@@ -215,7 +228,8 @@ void ModelloGrafica::ComputeViewExtents() {
 }
 
 void ModelloGrafica::ZoomAll() {
-    const std::array<int32_t, 4>& l = DrawingLimits();
+    std::array<int32_t, 4>& l = DrawingLimits();
+    for (int32_t& v : l) v = LimiteDisegno(v);
     const int dx = l[1] - l[0], dy = l[3] - l[2];
     Zoom.MargineX = RoundToInt(0.1 * dx);
     Zoom.MargineY = RoundToInt(0.1 * dy);
