@@ -508,6 +508,8 @@ TEST_F(TabelleSulFoglio, OpenTablesShowTheChecksOfTheSheetAfterEveryChange) {
          0, true},
         {"bars weakened to 6 of 8 mm", [&] { w->sbinfo->click(); }, 0, true},
         {"next combination", [&] { w->btsucc->click(); }, 1, false},
+        {"a data change back to the first combination", [&] { w->ResetAfterDataChange(); }, 0, false},
+        {"next combination again", [&] { w->btsucc->click(); }, 1, false},
         {"envelope", [&] { w->btInviluppo->click(); }, -1, false},
         {"on from the envelope", [&] { w->btsucc->click(); }, 0, false},
     };
@@ -564,6 +566,8 @@ TEST_F(TabelleSulFoglio, LeavingTheSheetClosesTheTables) {
          [&] {
              p->datiProgetto.analisiEseguita = 0;
              w->ResetAfterDataChange();
+             EXPECT_FALSE(w->M.FoglioPalo);  // no results, no sheet
+             EXPECT_EQ(w->M.PaloSel, nullptr);
              p->datiProgetto.analisiEseguita = 1;
          }},
         {"the sheet goes", [&] { w->M.FoglioPalo.reset(); }},
