@@ -293,6 +293,7 @@ TEST(DettagliPalo, AZeroTransverseFactorShowsDashesUnmarked) {
         EXPECT_EQ(Testo(w, "Label49"), "--");
         EXPECT_EQ(Colore(w, "Label49"), static_cast<int>(clBlack));
         EXPECT_EQ(Testo(w, "Label48"), FormatValueUnit(50000, FORZA1, 0));
+        RenderWindow(&w, c.classe == 0 ? "dettagli_palo_fattore_nullo.png" : "dettagli_palo_gammaT_nullo.png");
         if (c.classe == 1) {
             Click(w, "sbcombsucc");  // A2: gamma T of R2
             EXPECT_EQ(Testo(w, "Label46"), FormatValueUnit(40000 / 1.6, FORZA1, 0));
