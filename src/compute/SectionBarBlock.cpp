@@ -7,21 +7,22 @@
 
 namespace {
 
-constexpr size_t kCorsie = cBarreAffiancate::kCorsie;
-
 // Each bar's stress, force and moments, written for the vectoriser. The
 // arrays are padded to whole vectors with bars of no area, left out of the
 // flags by their conta of 0, so that no bar is left to a scalar remainder.
 // The branches of the law are selects of values computed for every bar (each
 // value is the one the branch would compute), and the flags, when asked for
 // (Stati), are ORed. The forces are not summed here: summed a vector at a
-// time they would come in another order.
+// time they would come in another order. The body is inlined into each
+// build of the two functions below, so that each build vectorises it for its
+// own processor.
 template <bool Stati>
-ZORQ_VETTORIALE void StatiBarre(size_t n, const double* __restrict x, const double* __restrict y,
-                                const double* __restrict area, const int64_t* __restrict conta, double a, double b,
-                                double c, const LeggeBarre& legge, double quasiRotto, double* __restrict tensione,
-                                double* __restrict forza, double* __restrict fx, double* __restrict fy,
-                                int& snervato, int& rotto, int& quasiUltimo) {
+[[gnu::always_inline]] inline void StatiBarre(size_t n, const double* __restrict x, const double* __restrict y,
+                                              const double* __restrict area, const int64_t* __restrict conta,
+                                              double a, double b, double c, const LeggeBarre& legge,
+                                              double quasiRotto, double* __restrict tensione,
+                                              double* __restrict forza, double* __restrict fx,
+                                              double* __restrict fy, int& snervato, int& rotto, int& quasiUltimo) {
     const double Es = legge.Es, elastico = legge.elastico, rottura = legge.rottura, fyd = legge.fyd, Eh = legge.Eh;
     const bool incrudimento = Eh >= 10;
     int64_t sn = 0, ro = 0, qu = 0;
@@ -54,6 +55,27 @@ ZORQ_VETTORIALE void StatiBarre(size_t n, const double* __restrict x, const doub
     }
 }
 
+// The loop with the flags and without them, each built for every processor.
+ZORQ_VETTORIALE void StatiBarreConFlag(size_t n, const double* __restrict x, const double* __restrict y,
+                                       const double* __restrict area, const int64_t* __restrict conta, double a,
+                                       double b, double c, const LeggeBarre& legge, double quasiRotto,
+                                       double* __restrict tensione, double* __restrict forza,
+                                       double* __restrict fx, double* __restrict fy, int& snervato, int& rotto,
+                                       int& quasiUltimo) {
+    StatiBarre<true>(n, x, y, area, conta, a, b, c, legge, quasiRotto, tensione, forza, fx, fy, snervato, rotto,
+                     quasiUltimo);
+}
+
+ZORQ_VETTORIALE void StatiBarreSenzaFlag(size_t n, const double* __restrict x, const double* __restrict y,
+                                         const double* __restrict area, const int64_t* __restrict conta, double a,
+                                         double b, double c, const LeggeBarre& legge, double quasiRotto,
+                                         double* __restrict tensione, double* __restrict forza,
+                                         double* __restrict fx, double* __restrict fy, int& snervato, int& rotto,
+                                         int& quasiUltimo) {
+    StatiBarre<false>(n, x, y, area, conta, a, b, c, legge, quasiRotto, tensione, forza, fx, fy, snervato, rotto,
+                      quasiUltimo);
+}
+
 }  // namespace
 
 void cBarreAffiancate::Inizia(const LeggeBarre& legge, double quasiRotto) {
@@ -81,12 +103,12 @@ void cBarreAffiancate::Aggiungi(double x, double y, double area, double* destina
 
 cPoint3D cBarreAffiancate::Forze(double a, double b, double c, int* snervato, int* rotto, int* quasiUltimo) {
     if (snervato && rotto && quasiUltimo)
-        StatiBarre<true>(x_.size(), x_.data(), y_.data(), area_.data(), conta_.data(), a, b, c, legge_, quasiRotto_,
-                         tensione_.data(), forza_.data(), fx_.data(), fy_.data(), *snervato, *rotto, *quasiUltimo);
+        StatiBarreConFlag(x_.size(), x_.data(), y_.data(), area_.data(), conta_.data(), a, b, c, legge_, quasiRotto_,
+                          tensione_.data(), forza_.data(), fx_.data(), fy_.data(), *snervato, *rotto, *quasiUltimo);
     else {
         int nessuno = 0;
-        StatiBarre<false>(x_.size(), x_.data(), y_.data(), area_.data(), conta_.data(), a, b, c, legge_, quasiRotto_,
-                          tensione_.data(), forza_.data(), fx_.data(), fy_.data(), nessuno, nessuno, nessuno);
+        StatiBarreSenzaFlag(x_.size(), x_.data(), y_.data(), area_.data(), conta_.data(), a, b, c, legge_, quasiRotto_,
+                            tensione_.data(), forza_.data(), fx_.data(), fy_.data(), nessuno, nessuno, nessuno);
     }
     sospese_ = true;
     // Summed in the order of the set, one bar after the other.

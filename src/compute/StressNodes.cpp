@@ -71,31 +71,10 @@ inline double Nodo(const TerminiColonna& c, double v, double av, double segnoV, 
     return valore * (c.segno * segnoV);
 }
 
-}  // namespace
-
-double ArcoTangenteNodi(double x) { return Atan(x); }
-
-void PreparaRigheNodi(double y0, double h, double ry, double z, int n, RigheNodi& r) {
-    r.n = n;
-    r.z = z;
-    r.z2 = z * z;
-    for (int j = 0; j < n; ++j) {
-        const double v = y0 + j * h - ry;
-        r.v[j] = LatoNullo(std::fabs(v)) ? 0.0 : v;
-        r.av[j] = std::fabs(r.v[j]);
-        r.segno[j] = r.v[j] < 0 ? -1.0 : 1.0;
-        r.inverso[j] = 1.0 / (r.z2 + v * v);
-    }
-    r.nPieno = (n + CorsiaNodi - 1) / CorsiaNodi * CorsiaNodi;
-    for (int j = n; j < r.nPieno; ++j) {
-        r.v[j] = r.v[n - 1];
-        r.av[j] = r.av[n - 1];
-        r.segno[j] = r.segno[n - 1];
-        r.inverso[j] = r.inverso[n - 1];
-    }
-}
-
-ZORQ_VETTORIALE void ColonnaBoussinesq(double u, const RigheNodi& r, double* out) {
+// The two loops, built for every processor and chosen at run time. They are
+// called only from this file, through the functions of the header: the
+// choice is resolved where the builds are defined, as both compilers need.
+ZORQ_VETTORIALE void ColonnaVettoriale(double u, const RigheNodi& r, double* out) {
     const TerminiColonna c = Colonna(u, r.z2);
     const double z = r.z;
     const double* v = r.v;
@@ -106,14 +85,8 @@ ZORQ_VETTORIALE void ColonnaBoussinesq(double u, const RigheNodi& r, double* out
     for (int j = 0; j < n; ++j) out[j] = Nodo(c, v[j], av[j], segno[j], inverso[j], z);
 }
 
-double NodoBoussinesq(double u, double v, double z) {
-    const double vn = LatoNullo(std::fabs(v)) ? 0.0 : v;
-    const double z2 = z * z;
-    return Nodo(Colonna(u, z2), vn, std::fabs(vn), vn < 0 ? -1.0 : 1.0, 1.0 / (z2 + v * v), z);
-}
-
-ZORQ_VETTORIALE void BloccoBoussinesq(const GrigliaNodi& g, const double* rx, const double* ry, const double* rz,
-                                       double* s, LavoroBlocco& w) {
+ZORQ_VETTORIALE void BloccoVettoriale(const GrigliaNodi& g, const double* rx, const double* ry, const double* rz,
+                                      double* s, LavoroBlocco& w) {
     constexpr int L = PuntiBlocco;
     const int nodi = g.ny + 1;
     const size_t dim = static_cast<size_t>(nodi) * L;
@@ -173,4 +146,41 @@ ZORQ_VETTORIALE void BloccoBoussinesq(const GrigliaNodi& g, const double* rx, co
         std::swap(prec, corr);
     }
     for (int l = 0; l < L; ++l) s[l] = somma[l];
+}
+
+}  // namespace
+
+double ArcoTangenteNodi(double x) { return Atan(x); }
+
+void PreparaRigheNodi(double y0, double h, double ry, double z, int n, RigheNodi& r) {
+    r.n = n;
+    r.z = z;
+    r.z2 = z * z;
+    for (int j = 0; j < n; ++j) {
+        const double v = y0 + j * h - ry;
+        r.v[j] = LatoNullo(std::fabs(v)) ? 0.0 : v;
+        r.av[j] = std::fabs(r.v[j]);
+        r.segno[j] = r.v[j] < 0 ? -1.0 : 1.0;
+        r.inverso[j] = 1.0 / (r.z2 + v * v);
+    }
+    r.nPieno = (n + CorsiaNodi - 1) / CorsiaNodi * CorsiaNodi;
+    for (int j = n; j < r.nPieno; ++j) {
+        r.v[j] = r.v[n - 1];
+        r.av[j] = r.av[n - 1];
+        r.segno[j] = r.segno[n - 1];
+        r.inverso[j] = r.inverso[n - 1];
+    }
+}
+
+void ColonnaBoussinesq(double u, const RigheNodi& r, double* out) { ColonnaVettoriale(u, r, out); }
+
+double NodoBoussinesq(double u, double v, double z) {
+    const double vn = LatoNullo(std::fabs(v)) ? 0.0 : v;
+    const double z2 = z * z;
+    return Nodo(Colonna(u, z2), vn, std::fabs(vn), vn < 0 ? -1.0 : 1.0, 1.0 / (z2 + v * v), z);
+}
+
+void BloccoBoussinesq(const GrigliaNodi& g, const double* rx, const double* ry, const double* rz, double* s,
+                      LavoroBlocco& lavoro) {
+    BloccoVettoriale(g, rx, ry, rz, s, lavoro);
 }

@@ -128,20 +128,55 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out) {
     }
 }
 
+bool ReadFileHead(const std::string& path, size_t n, std::vector<uint8_t>& out, uint64_t& size) {
+    std::error_code ec;
+    const std::filesystem::path p(std::u8string(path.begin(), path.end()));
+    if (!std::filesystem::is_regular_file(p, ec) || ec) return false;
+    const uintmax_t dimensione = std::filesystem::file_size(p, ec);
+    if (ec) return false;
+    std::ifstream in(p, std::ios::binary);
+    if (!in) return false;
+    std::vector<uint8_t> bytes(n);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(n));
+    if (in.bad()) return false;
+    bytes.resize(static_cast<size_t>(in.gcount()));
+    out = std::move(bytes);
+    size = dimensione;
+    return true;
+}
+
+std::string NomeTemporaneo(const std::string& target, unsigned numero) {
+    const std::filesystem::path t(target);
+    std::string nome = t.filename().string();
+    // At most 16 bytes of the name, never half of a UTF-8 character.
+    size_t n = std::min<size_t>(nome.size(), 16);
+    if (n < nome.size())
+        while (n > 0 && (static_cast<unsigned char>(nome[n]) & 0xC0) == 0x80) --n;
+    nome.resize(n);
+    return (t.parent_path() / ("." + nome + "." + std::to_string(numero) + ".tmp")).string();
+}
+
 bool WriteFileAtomic(const std::string& path, std::string_view bytes, std::string* error) {
     namespace fs = std::filesystem;
     fs::path target(path);
-    fs::path dir = target.parent_path();
-    std::random_device rd;
-    fs::path temp = dir / (target.filename().string() + ".tmp" + std::to_string(rd() % 1000000));
+    fs::path temp;
     auto fail = [&](const std::string& why) {
         std::error_code ec;
-        fs::remove(temp, ec);
+        if (!temp.empty()) fs::remove(temp, ec);
         if (error) *error = "Impossibile scrivere il file " + path + ": " + why;
         return false;
     };
-    FILE* f = std::fopen(temp.string().c_str(), "wb");
-    if (!f) return fail(std::strerror(errno));
+    // A name of our own that nothing else holds ("x": never over a file).
+    std::random_device rd;
+    FILE* f = nullptr;
+    int err = 0;
+    for (int attempt = 0; attempt < 20 && !f; ++attempt) {
+        const fs::path prova = NomeTemporaneo(path, rd() % 1000000);
+        f = std::fopen(prova.c_str(), "wbx");
+        if (f) temp = prova;
+        else if ((err = errno) != EEXIST) break;
+    }
+    if (!f) return fail(std::strerror(err));
     size_t written = bytes.empty() ? 0 : std::fwrite(bytes.data(), 1, bytes.size(), f);
     if (written != bytes.size()) {
         std::string why = std::strerror(errno);

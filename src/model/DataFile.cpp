@@ -18,6 +18,16 @@ namespace {
 
 CreaTensioneFn creaTensione = nullptr;
 
+// No data file the program writes comes near 8 GiB. The records that grow
+// are the results: a pile of the most elements (MaxElementiPalo, two
+// directions) keeps about 1.6 MB a combination, a shallow foundation about
+// 1.5 kB a combination. 8 GiB holds some 5,000 combinations of that pile, or
+// fifty combinations of the most foundations a text import brings
+// (MaxElementiImportati, each with its single load: MaxCarichiImportati),
+// besides the input, which is small beside them. A larger file is refused
+// before it is read, so that it never costs its size in memory.
+constexpr uint64_t MaxDimensioneFileDati = uint64_t{8} << 30;
+
 bool Esiste(const std::string& path) {
     std::error_code ec;
     const std::filesystem::path p(std::u8string(path.begin(), path.end()));
@@ -31,10 +41,24 @@ bool Leggibile(const std::string& path) {
     return true;
 }
 
-// The whole data file into `dati`; false with the message shown.
+// The whole data file into `dati`; false with the message shown. The header
+// is checked from the first bytes before the rest is read, and a file larger
+// than any data file is refused unread (see MaxDimensioneFileDati).
 bool LeggiFileDati(const std::string& path, std::vector<uint8_t>& dati) {
     if (!Esiste(path)) {
         ShowMessage("File inesistente");
+        return false;
+    }
+    std::vector<uint8_t> testa;
+    uint64_t dimensione = 0;
+    if (!ReadFileHead(path, TESTATA_DATI::FileSize, testa, dimensione)) {
+        ShowMessage("Errore nell'apertura del file !!");
+        return false;
+    }
+    EsitoTestata esito;
+    if (!CheckDati(testa.data(), testa.size(), esito)) return false;
+    if (dimensione > MaxDimensioneFileDati) {
+        MessageBoxAppOk("Il file selezionato non è un file dati di ZORQ");
         return false;
     }
     if (!ReadWholeFile(path, dati)) {

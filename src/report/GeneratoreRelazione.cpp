@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <random>
 
+#include "core/BinaryIO.h"
 #include "core/Sinks.h"
 
 namespace fs = std::filesystem;
@@ -85,6 +86,12 @@ GeneratoreRelazione::GeneratoreRelazione(bool& ok, const std::string& path, cons
         }
     }
     fs::file_status st = fs::status(target, ec);
+    // A name the file system refuses (too long, a part that is a file) is
+    // refused here, before the report is written.
+    if (ec && ec != std::errc::no_such_file_or_directory) {
+        MostraErrore(path, CausaErrore(ec));
+        return;
+    }
     if (fs::exists(st)) {
         if (fs::is_directory(st)) {
             MostraErrore(path, CausaErrore(EISDIR));
@@ -99,7 +106,7 @@ GeneratoreRelazione::GeneratoreRelazione(bool& ok, const std::string& path, cons
     std::random_device rd;
     int err = 0;
     for (int attempt = 0; attempt < 20 && !file_; ++attempt) {
-        fs::path temp = dir / ("." + target.filename().string() + ".tmp" + std::to_string(rd() % 1000000));
+        const fs::path temp = NomeTemporaneo(path, rd() % 1000000);
         file_ = std::fopen(temp.c_str(), "wbx");
         if (file_) tempPath_ = temp.string();
         else err = errno;

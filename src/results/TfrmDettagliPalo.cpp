@@ -306,13 +306,20 @@ void TfrmDettagliPalo::SetRisultati() {
         }
     }
     const double T = std::hypot(T1.x, T1.y);
-    // A zero factor would print an infinite capacity: the capacity is shown undivided.
-    const double td = divisore_ != 0 ? g.capacita1 / divisore_ : g.capacita1;
-    L("Label46")->setText(Forza(td));
     L("Label48")->setText(Forza(T));
-    const double rt = T > 0 ? td / T : 100.0;
-    L("Label49")->setText(Rapporto(rt));
-    SetColore(L("Label49"), rt < 1 ? clRed : clBlack);
+    if (divisore_ > 0) {
+        const double td = g.capacita1 / divisore_;
+        L("Label46")->setText(Forza(td));
+        const double rt = T > 0 ? td / T : 100.0;
+        L("Label49")->setText(Rapporto(rt));
+        SetColore(L("Label49"), rt < 1 ? clRed : clBlack);
+    } else {
+        // A factor that is not positive gives no design resistance: the
+        // check is not done, neither passed nor failed.
+        L("Label46")->setText("--");
+        L("Label49")->setText("--");
+        SetColore(L("Label49"), clBlack);
+    }
     L("Label47")->setText(Testo(FormatValueUnit(g.capacita2, MOMENTO, 0)));
 
     const ARMATURA_PALO& a = palo_.armatura;

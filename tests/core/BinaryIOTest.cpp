@@ -80,6 +80,58 @@ TEST(BinaryIO, WholeFileReaderTakesRegularFilesOnly) {
     EXPECT_NE(std::string(back.begin(), back.end()).find("Name:"), std::string::npos);
 }
 
+// The temporary file of an atomic write has a short name of its own in the
+// target's folder: a target name up to the file system's limit is written,
+// a longer one is refused, and nothing is left behind either way.
+TEST(BinaryIO, AtomicWriteTakesNamesUpToTheFileSystemLimit) {
+    namespace fs = std::filesystem;
+    TempDir tmp("binio");
+    const fs::path& dir = tmp.Path();
+    struct Case { size_t length; bool written; };
+    for (const Case c : {Case{245, true}, Case{255, true}, Case{256, false}}) {
+        SCOPED_TRACE(c.length);
+        const std::string path = (dir / std::string(c.length, 'd')).string();
+        std::string err;
+        EXPECT_EQ(WriteFileAtomic(path, std::string_view("dati"), &err), c.written) << err;
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), c.written ? 1 : 0);
+        std::error_code ec;
+        fs::remove(path, ec);
+    }
+    // The temporary names: hidden, beside the target, at most 32 bytes, never
+    // half of a character.
+    struct Nome { std::string target, temp; };
+    const Nome nomi[] = {
+        {"/a/b/dati.dat", "/a/b/.dati.dat.7.tmp"},
+        {"/a/" + std::string(300, 'x'), "/a/." + std::string(16, 'x') + ".4294967295.tmp"},
+        {"/a/" + std::string(15, 'x') + "\xC3\xA8" + "y", "/a/." + std::string(15, 'x') + ".1.tmp"},
+        {"rel.rtf", ".rel.rtf.0.tmp"},
+    };
+    const unsigned numeri[] = {7, 4294967295u, 1, 0};
+    for (size_t i = 0; i < std::size(nomi); ++i) {
+        const std::string t = NomeTemporaneo(nomi[i].target, numeri[i]);
+        EXPECT_EQ(t, nomi[i].temp);
+        EXPECT_LE(fs::path(t).filename().string().size(), 32u);
+    }
+}
+
+// The head of a file without the rest of it, and its size.
+TEST(BinaryIO, FileHeadReadsOnlyTheFirstBytes) {
+    namespace fs = std::filesystem;
+    TempDir tmp("binio");
+    const fs::path& dir = tmp.Path();
+    ASSERT_TRUE(WriteFileAtomic((dir / "f").string(), std::string_view("0123456789")));
+    std::vector<uint8_t> testa;
+    uint64_t size = 0;
+    ASSERT_TRUE(ReadFileHead((dir / "f").string(), 4, testa, size));
+    EXPECT_EQ(std::string(testa.begin(), testa.end()), "0123");
+    EXPECT_EQ(size, 10u);
+    ASSERT_TRUE(ReadFileHead((dir / "f").string(), 32, testa, size));
+    EXPECT_EQ(std::string(testa.begin(), testa.end()), "0123456789");
+    fs::create_directory(dir / "cartella");
+    for (const fs::path& p : {dir / "cartella", fs::path("/dev/zero"), dir / "manca"})
+        EXPECT_FALSE(ReadFileHead(p.string(), 4, testa, size)) << p;
+}
+
 TEST(Cp1252, RoundTripsAccentsAndSymbols) {
     std::string utf8 = "à è ° € «»";
     std::string cp = Utf8ToCp1252(utf8);

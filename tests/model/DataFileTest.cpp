@@ -264,6 +264,50 @@ TEST_F(DataFileTest, RefusedHeadersLeaveTheOpenProject) {
     }
 }
 
+// A file of several gigabytes is refused from its first bytes and its size,
+// without being read: one that is no data file by its header, and one that
+// starts as a data file but is larger than any the program writes. Each is
+// opened in a child whose memory and processor time are kept small; the
+// saved project, opened the same way, shows that the limits leave room for
+// a real file.
+TEST_F(DataFileTest, HugeFileIsRefusedUnread) {
+    Salvato s(MODO_PALO);
+    const auto valido = ReadFileBytes(s.Dati());
+    const uint64_t gb12 = uint64_t{12} << 30;
+    struct Caso { const char* nome; std::vector<uint8_t> testa; uint64_t dimensione; int esito; const char* messaggio; };
+    const Caso casi[] = {
+        {"nessuna firma", {}, gb12, 0, "Il file selezionato non è un file dati di ZORQ"},
+        {"testo", std::vector<uint8_t>(100, 'x'), gb12, 0, "Il file selezionato non è un file dati di ZORQ"},
+        {"dati in testa", valido, gb12, 0, "Il file selezionato non è un file dati di ZORQ"},
+        {"progetto vero", valido, valido.size(), 1, nullptr},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        WriteFileBytes(s.Dati(), c.testa);
+        std::error_code ec;
+        fs::resize_file(s.Dati(), c.dimensione, ec);  // the rest a hole: nothing on the disk
+        ASSERT_FALSE(ec) << ec.message();
+        const int figlio = ConMemoriaLimitata(
+            size_t{64} << 20,
+            [&] {
+                ScriptedMessageSink msg;
+                Progetto aperto;
+                CostruisciProgetto(aperto, MODO_SUPERFICIALI);
+                StatusFile sf;
+                sf.SetPath("/lavori/aperto.zrq");
+                const StatoAperto prima = Fotografa(aperto, sf);
+                int32_t vecchio = 0;
+                if (ReadDati(aperto, sf, s.zrq, vecchio) != c.esito) return false;
+                if (c.esito == 1) return msg.asked.empty();
+                ExpectInvariato(prima, aperto, sf);
+                return msg.asked.size() == 1 && msg.Saw(c.messaggio) && !::testing::Test::HasFailure();
+            },
+            5);
+        EXPECT_EQ(figlio, 0);
+    }
+    fs::remove(s.Dati());
+}
+
 TEST_F(DataFileTest, MissingStatusFileIsReported) {
     TempDir d("model");
     ScriptedMessageSink msg;

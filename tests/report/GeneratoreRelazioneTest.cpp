@@ -259,3 +259,54 @@ TEST_F(GeneratoreRelazioneTest, FailedWriteIsReportedAndKeepsThePreviousReport) 
     EXPECT_EQ(ReadBytes(path), "vecchia relazione");
     EXPECT_EQ(Entries(), std::vector<std::string>{"r.rtf"});
 }
+
+// The report is written beside its final name under a short temporary name,
+// so that any name the file system accepts is written, and a name it refuses
+// is refused before anything is written.
+TEST_F(GeneratoreRelazioneTest, LongNamesAreWrittenAndNamesTooLongAreRefused) {
+    const std::string e = "\xC3\xA8";  // è, two bytes
+    std::string accentate;
+    for (int i = 0; i < 120; ++i) accentate += e;
+    struct Case { std::string name; bool written; };
+    const Case cases[] = {
+        {std::string(241, 'r') + ".rtf", true},   // 245 bytes
+        {std::string(250, 'r') + ".rtf", true},   // 254
+        {std::string(251, 'r') + ".rtf", true},   // 255, the file system's limit
+        {accentate + ".rtf", true},               // 244 bytes, 124 characters
+        {std::string(252, 'r') + ".rtf", false},  // 256
+        {std::string(300, 'r') + ".rtf", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.size());
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        const auto path = dir / c.name;
+        ScriptedMessageSink messages;
+        bool ok = false;
+        bool finished = false;
+        {
+            GeneratoreRelazione rel(ok, path.string(), "ZORQ", false);
+            if (ok) {
+                rel.Write("contenuto");
+                // While it is written only the temporary file is there, with a short name.
+                const auto during = Entries();
+                ASSERT_EQ(during.size(), 1u);
+                EXPECT_LE(during[0].size(), 32u) << during[0];
+                EXPECT_EQ(during[0][0], '.');
+                finished = rel.Finish();
+            }
+        }
+        EXPECT_EQ(ok, c.written);
+        EXPECT_EQ(finished, c.written);
+        if (c.written) {
+            EXPECT_TRUE(messages.asked.empty()) << messages.Texts();
+            EXPECT_EQ(Entries(), std::vector<std::string>{c.name});
+            EXPECT_NE(ReadBytes(path).find("contenuto"), std::string::npos);
+        } else {
+            ASSERT_EQ(messages.asked.size(), 1u) << messages.Texts();
+            EXPECT_NE(messages.asked[0].text.find("nome del file troppo lungo"), std::string::npos)
+                << messages.asked[0].text;
+            EXPECT_TRUE(Entries().empty());
+        }
+    }
+}

@@ -77,6 +77,43 @@ TEST_F(RelazioneEsitoTest, WritesTheReportOfTheFoundationModeUnderItsDefaultName
     EXPECT_TRUE(messages.asked.empty()) << messages.Texts();
 }
 
+// A long report name the dialog takes is written whole under its name (the
+// file is written beside it under a short temporary name); a name the file
+// system refuses fails with the reason and leaves the folder as it was.
+TEST_F(RelazioneEsitoTest, LongReportNamesAreWrittenAndTooLongOnesRefused) {
+    struct Caso { std::string nome; bool scritta; };
+    const Caso casi[] = {
+        {std::string(241, 'p') + ".rtf", true},  // 245 characters
+        {std::string(250, 'p'), true},           // 254 with ".rtf"
+        {std::string(252, 'p'), false},          // 256 with ".rtf"
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome.size());
+        std::filesystem::remove_all(Relazioni());
+        Precedente("relpalo.rtf");
+        ScriptedMessageSink messages;
+        auto palo = ProgettoPaloFixture();
+        palo->relPalo.nomeFile().Set(c.nome);
+        ASSERT_EQ(palo->relPalo.nomeFile().Str(), c.nome);
+        std::string percorso;
+        const RisultatoRelazione r = GeneraRelazione(*palo, Cartella().string(), false, &percorso);
+        const std::string file = std::filesystem::path(percorso).filename().string();
+        if (c.scritta) {
+            EXPECT_EQ(r.esito, EsitoRelazione::Scritta);
+            EXPECT_TRUE(messages.asked.empty()) << messages.Texts();
+            EXPECT_EQ(FileRelazioni(), (std::vector<std::string>{file, "relpalo.rtf"}));
+            EXPECT_EQ(ReadBytes(percorso).rfind("{\\rtf1", 0), 0u);
+        } else {
+            EXPECT_EQ(r.esito, EsitoRelazione::Fallita);
+            ASSERT_EQ(messages.asked.size(), 1u) << messages.Texts();
+            EXPECT_NE(messages.asked[0].text.find("nome del file troppo lungo"), std::string::npos)
+                << messages.asked[0].text;
+            EXPECT_EQ(FileRelazioni(), std::vector<std::string>{"relpalo.rtf"});
+        }
+        EXPECT_EQ(ReadBytes(Relazioni() / "relpalo.rtf"), "relazione precedente");
+    }
+}
+
 TEST_F(RelazioneEsitoTest, StoppedReportLeavesThePreviousOne) {
     for (int stopAt : {1, 4, 20}) {
         SCOPED_TRACE(stopAt);

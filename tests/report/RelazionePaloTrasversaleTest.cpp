@@ -83,6 +83,39 @@ TEST_F(RelazionePaloTrasversaleTest, NoHorizontalActionShowsTheCapRatioUnmarked)
     for (const std::string& eta : Colonna(t, 3)) EXPECT_EQ(eta.find('{'), std::string::npos) << eta;
 }
 
+// A factor of 0 (a damaged file under the allowable-stress code, a gammaT of
+// 0 under the N.T.C. codes) gives no design resistance: Td and eta are "--"
+// (never an infinite value, which would read as a pass), even without a
+// horizontal action, and the rows with a factor keep their values.
+TEST_F(RelazionePaloTrasversaleTest, ZeroFactorShowsNoResistanceAndNoRatio) {
+    struct Caso { int normativa; double fs, gammaR1; std::vector<std::string> td, eta; };
+    const Caso casi[] = {
+        {NORMATIVA_TA, 0, 1.25, {"--", "--"}, {"--", "--"}},
+        {NORMATIVA_TA, -2, 1.25, {"--", "--"}, {"--", "--"}},
+        {NORMATIVA_NTC18, 2, 0, {"--", "30000"}, {"--", "100.0"}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.normativa);
+        OpzioniPaliRelazione o;
+        o.normativa = c.normativa;
+        o.combinazioni = {COMB_A1, COMB_A2};
+        o.nPali = 1;
+        auto p = ProgettoPaliRelazione(o);
+        p->opzPalo.fsTrasversale = c.fs;
+        p->coeffResistenzaPali.valori[36] = c.gammaR1;
+        p->coeffResistenzaPali.valori[37] = 1.6;
+        auto& palo = *p->risultati.pali[0];
+        palo.risultati[0].T1 = {3000, 4000};
+        palo.risultati[1].T1 = {0, 0};
+        for (auto& t : palo.risultatiTerreno) t.capacita1 = 48000;
+        const TabellaRtf t = Trasversale(*p);
+        EXPECT_EQ(Colonna(t, 1), c.td);
+        EXPECT_EQ(Colonna(t, 2), (std::vector<std::string>{"5000", "0"}));
+        EXPECT_EQ(Colonna(t, 3), c.eta);
+        EXPECT_EQ(rtf.find("INF"), std::string::npos);
+    }
+}
+
 TEST_F(RelazionePaloTrasversaleTest, LegendsAsWritten) {
     auto p = ProgettoPaliRelazione();
     Trasversale(*p);

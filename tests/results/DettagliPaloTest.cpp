@@ -266,3 +266,37 @@ TEST(DettagliPalo, TheDesignValueIsTheSmallerOneAndAFailingRatioIsRed) {
     EXPECT_EQ(Testo(*due.w, "Label50"), FormatValueUnit(12 * 3.14159265358979 * 1.6 * 1.6 / 4, AREA, 2));
     EXPECT_EQ(Testo(*due.w, "Label52"), FormatValueUnit(8 * 3.14159265358979 * 1.4 * 1.4 / 4, AREA, 2));
 }
+
+// A transverse factor of 0 (a damaged file under the allowable-stress code,
+// gamma T of 0 under the newer codes) gives no design resistance: Td and the
+// ratio read "--" in black (the check is not done), never an undivided or
+// infinite capacity that would read as a pass; the next combination with a
+// factor shows its values again.
+TEST(DettagliPalo, AZeroTransverseFactorShowsDashesUnmarked) {
+    struct Caso { int classe; int32_t tipo; double fs; std::array<double, 3> gammaT; };
+    const Caso casi[] = {
+        {0, COMB_TAMM, 0, {1.3, 1.6, 1.3}},
+        {1, COMB_A1, 2, {0, 1.6, 1.3}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.classe);
+        OpzioniFixture o;
+        o.combinazioni = {c.tipo, COMB_A2};
+        auto p = ProgettoPaloFixture(o);
+        p->opzPalo.fsTrasversale = c.fs;
+        cWorkPalo& palo = *p->risultati.pali[0];
+        palo.opzPalo = &p->opzPalo;
+        palo.risultati[0].T1 = {50000, 0};
+        TfrmDettagliPalo w(nullptr, 52, palo, 3, static_cast<int>(palo.risultati.size()), c.gammaT, c.classe);
+        w.setAttribute(Qt::WA_DeleteOnClose, false);
+        EXPECT_EQ(Testo(w, "Label46"), "--");
+        EXPECT_EQ(Testo(w, "Label49"), "--");
+        EXPECT_EQ(Colore(w, "Label49"), static_cast<int>(clBlack));
+        EXPECT_EQ(Testo(w, "Label48"), FormatValueUnit(50000, FORZA1, 0));
+        RenderWindow(&w, c.classe == 0 ? "dettagli_palo_fattore_nullo.png" : "dettagli_palo_gammaT_nullo.png");
+        if (c.classe == 1) {
+            Click(w, "sbcombsucc");  // A2: gamma T of R2
+            EXPECT_EQ(Testo(w, "Label46"), FormatValueUnit(40000 / 1.6, FORZA1, 0));
+        }
+    }
+}
