@@ -219,7 +219,7 @@ int PreparaSalvaConNome(StatusFile& sf, std::string& nome, int copia) {
     dest.SetPath(nome);
     std::error_code ec;
     if (fs::is_directory(Percorso(nuova), ec)) {
-        if (MessageBoxApp("La cartella selezionata già esiste. Sovrascrivere i lavori contenuti ?", MB_YESNO) != IDYES)
+        if (MessageBoxAppNo("La cartella selezionata già esiste. Sovrascrivere i lavori contenuti ?", MB_YESNO) != IDYES)
             return 0;
         // The project's own folder keeps its files: they are this project's.
         if (!stessa) dest.DeleteAllFiles();
