@@ -132,10 +132,16 @@ QWidget* MostraComeFiglia(QWidget* window, bool ingrandita) {
         // The frame goes with the window it holds.
         QObject::connect(window, &QObject::destroyed, sub,
                          [sub] { QMetaObject::invokeMethod(sub, [sub] { sub->close(); }, Qt::QueuedConnection); });
-        if (ingrandita)
+        if (ingrandita) {
+            // Restored, it fills the area as the area stands (with its own
+            // frame and caption), never shrinks to its caption alone.
+            QSize normale = area->viewport()->size();
+            if (normale.width() < 320 || normale.height() < 240) normale = QSize(800, 600);
+            sub->setGeometry(QRect(QPoint(0, 0), normale));
             sub->showMaximized();
-        else
+        } else {
             sub->show();
+        }
     }
     Porta(window);
     return window;

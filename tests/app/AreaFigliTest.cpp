@@ -103,6 +103,16 @@ TEST_F(AreaFigli, GraphicsWindowIsAMaximisedChildOfTheClientArea) {
     ASSERT_NE(alCentro, nullptr);
     EXPECT_TRUE(alCentro == g || g->isAncestorOf(alCentro));
 
+    // Restored, it fills the area with its own caption; maximised again.
+    sub->showNormal();
+    QApplication::processEvents();
+    EXPECT_FALSE(sub->isMaximized());
+    EXPECT_EQ(sub->pos(), QPoint(0, 0));
+    EXPECT_GE(sub->width(), 320);
+    EXPECT_GE(sub->height(), 240);
+    sub->showMaximized();
+    QApplication::processEvents();
+
     // "Grafica" again brings back the same window, restored if minimised.
     sub->showMinimized();
     QApplication::processEvents();
