@@ -1,7 +1,7 @@
 #include "controls/OpenWindows.h"
 
-#include <QMdiArea>
 #include <QIcon>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPixmap>
 #include <QPointer>
@@ -33,8 +33,10 @@ void Avvisa() {
 void Porta(QWidget* w) {
     if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
         w->show();
-        if (sub->isMinimized()) sub->showNormal();
-        else sub->show();
+        if (sub->isMinimized())
+            sub->showNormal();
+        else
+            sub->show();
         if (QMdiArea* area = sub->mdiArea()) area->setActiveSubWindow(sub);
         sub->raise();
         w->setFocus();
