@@ -137,7 +137,7 @@ void AvviaAnalisi(QWidget* owner) {
 }
 
 void AzzeraAnalisiComando(QWidget*) {
-    if (MessageBoxApp("Azzerare l'analisi?", MB_YESNO | MB_ICONQUESTION) == IDNO) return;
+    if (MessageBoxAppNo("Azzerare l'analisi?", MB_YESNO | MB_ICONQUESTION) != IDYES) return;
     SendDataChanged(MsgTutti, 0);
 }
 
@@ -155,7 +155,7 @@ void ImportaCarichi(QWidget* owner) {
     if (modo != MODO_SUPERFICIALI && modo != MODO_PALO) return;
     const std::string file = Dialoghi().ApriFile(owner, kTitoloImport, "File testo|*.txt");
     if (file.empty()) return;
-    const int risposta = MessageBoxApp("Cancellare i carichi presenti ?", MB_YESNOCANCEL | MB_ICONQUESTION);
+    const int risposta = MessageBoxAppNo("Cancellare i carichi presenti ?", MB_YESNOCANCEL | MB_ICONQUESTION);
     if (risposta == IDCANCEL) return;
     const int cancella = risposta == IDYES ? 1 : 0;
     const int letti = modo == MODO_SUPERFICIALI ? ImportaCarichiSuperficiali(p, file, cancella)
@@ -166,8 +166,8 @@ void ImportaCarichi(QWidget* owner) {
 void ImportaGeometria(QWidget* owner) {
     Progetto& p = ProgettoCorrente();
     if (p.datiProgetto.modoFondazione != MODO_SUPERFICIALI) return;
-    if (MessageBoxApp("Tutti i dati presenti sarranno cancellati. Continuare ?", MB_YESNO | MB_ICONQUESTION) ==
-        IDNO)
+    if (MessageBoxAppNo("Tutti i dati presenti sarranno cancellati. Continuare ?", MB_YESNO | MB_ICONQUESTION) !=
+        IDYES)
         return;
     const std::string file = Dialoghi().ApriFile(owner, kTitoloImport, "*.txt");
     if (file.empty()) return;

@@ -1,7 +1,9 @@
 #include "controls/OpenWindows.h"
 
+#include <QIcon>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPixmap>
 #include <QPointer>
 #include <array>
 
@@ -24,6 +26,25 @@ QPointer<QMdiArea>& Area() {
 }
 void Avvisa() {
     if (Osservatore()) Osservatore()();
+}
+// Shows a window and brings it forward: a child of the main window's area
+// becomes its active child (restored when it was minimised), any other
+// window is raised and activated.
+void Porta(QWidget* w) {
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
+        w->show();
+        if (sub->isMinimized())
+            sub->showNormal();
+        else
+            sub->show();
+        if (QMdiArea* area = sub->mdiArea()) area->setActiveSubWindow(sub);
+        sub->raise();
+        w->setFocus();
+        return;
+    }
+    w->show();
+    w->raise();
+    w->activateWindow();
 }
 }  // namespace
 
@@ -56,9 +77,7 @@ QWidget* MostraFinestra(Finestra kind, const std::function<QWidget*()>& make) {
         if (!w) return nullptr;
         RegistraFinestra(kind, w);
     }
-    w->show();
-    w->raise();
-    w->activateWindow();
+    Porta(w);
     return w;
 }
 
@@ -81,8 +100,16 @@ void ChiudiRisultati(int modo) {
 void ChiudiFinestre(int modo) {
     if (QMdiArea* area = Area().data()) {
         const QList<QMdiSubWindow*> figli = area->subWindowList(QMdiArea::CreationOrder);
-        for (auto it = figli.rbegin(); it != figli.rend(); ++it)
-            if (*it) (*it)->close();
+        for (auto it = figli.rbegin(); it != figli.rend(); ++it) {
+            QMdiSubWindow* sub = *it;
+            if (!sub) continue;
+            sub->close();
+            // A registered window it held is closed now (freed a moment
+            // later): it is not closed a second time below.
+            for (QPointer<QWidget>& w : Finestre())
+                if (w && sub->isAncestorOf(w) && !sub->isVisible()) w = nullptr;
+        }
+        Avvisa();
     }
     for (Finestra f : {Finestra::DatiGen, Finestra::Grafica, Finestra::ElencoGeometriaSup, Finestra::Stratigrafia,
                        Finestra::ElencoCondizioniSup, Finestra::ElencoCondizioniPalo, Finestra::Terreni,
@@ -94,21 +121,31 @@ void ChiudiFinestre(int modo) {
 void SetAreaFigli(QMdiArea* area) { Area() = area; }
 QMdiArea* AreaFigli() { return Area().data(); }
 
-QWidget* MostraComeFiglia(QWidget* window) {
+QWidget* MostraComeFiglia(QWidget* window, bool ingrandita) {
     if (!window) return nullptr;
     QMdiArea* area = Area().data();
     if (area && !window->parentWidget()) {
         QMdiSubWindow* sub = area->addSubWindow(window);
         sub->setAttribute(Qt::WA_DeleteOnClose);
+        // No toolkit logo in its corner of the menu bar when maximised.
+        QPixmap vuota(16, 16);
+        vuota.fill(Qt::transparent);
+        sub->setWindowIcon(QIcon(vuota));
         // The frame goes with the window it holds.
         QObject::connect(window, &QObject::destroyed, sub,
                          [sub] { QMetaObject::invokeMethod(sub, [sub] { sub->close(); }, Qt::QueuedConnection); });
-        sub->show();
-    } else {
-        window->show();
+        if (ingrandita) {
+            // Restored, it fills the area as the area stands (with its own
+            // frame and caption), never shrinks to its caption alone.
+            QSize normale = area->viewport()->size();
+            if (normale.width() < 320 || normale.height() < 240) normale = QSize(800, 600);
+            sub->setGeometry(QRect(QPoint(0, 0), normale));
+            sub->showMaximized();
+        } else {
+            sub->show();
+        }
     }
-    window->raise();
-    window->activateWindow();
+    Porta(window);
     return window;
 }
 

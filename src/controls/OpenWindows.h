@@ -34,7 +34,8 @@ QWidget* FinestraAperta(Finestra kind);
 // Closes the window of a kind when open (close(), then it is forgotten).
 void ChiudiFinestra(Finestra kind);
 
-// Shows and raises the open window of a kind, or creates it with make and
+// Shows and brings forward the open window of a kind (a child of the main
+// window's area becomes the active one), or creates it with make and
 // registers it. Returns the window.
 QWidget* MostraFinestra(Finestra kind, const std::function<QWidget*()>& make);
 
@@ -53,11 +54,13 @@ void ResetGraficaSeAperta();
 void ChiudiRisultati(int modo);
 void ChiudiFinestre(int modo);
 
-// The main window's area of child windows (null: none). A window shown with
-// MostraComeFiglia goes into it, or stands alone when there is no area.
+// The main window's area of child windows (null: none). A window without a
+// parent shown with MostraComeFiglia becomes a child window of that area,
+// maximised within it when asked, so the main window can never cover it; it
+// stands alone when there is no area.
 void SetAreaFigli(QMdiArea* area);
 QMdiArea* AreaFigli();
-QWidget* MostraComeFiglia(QWidget* window);
+QWidget* MostraComeFiglia(QWidget* window, bool ingrandita = false);
 
 // Called after a window registers or an open window goes away (the main
 // window refreshes its buttons, e.g. "Grafica").

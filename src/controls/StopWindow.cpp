@@ -6,6 +6,12 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <QWindow>
+#include <algorithm>
+
+#include "platform/ActiveWindow.h"
+#include "platform/WindowPlacement.h"
+#include "platform/WindowTitles.h"
 
 int32_t InterruzioneRichiesta = 0;
 TfrmInterrompi* frmInterrompi = nullptr;
@@ -88,10 +94,26 @@ void ShowInterrompi(int noPause, const std::string& caption, int noStop, int eng
     if (frmInterrompi) {
         frmInterrompi->Button1->setVisible(!noPause);
         frmInterrompi->BitBtn1->setEnabled(!noStop);
-    } else {
-        frmInterrompi = new TfrmInterrompi(nullptr, english, noStop, noPause);
     }
+    const bool nuova = !frmInterrompi;
+    if (nuova) frmInterrompi = new TfrmInterrompi(nullptr, english, noStop, noPause);
     if (!caption.empty()) frmInterrompi->setWindowTitle(Q(caption));
+    if (nuova) {
+        // No parent (the other windows are disabled while it runs, it must
+        // not be), but it opens centred on the window the user works in, as
+        // wide as its caption, and stays above that window.
+        QWidget* attiva = FinestraProprietaria(nullptr);
+        if (attiva == frmInterrompi || (attiva && !attiva->isVisible())) attiva = nullptr;
+        const int larghezza =
+            std::min(LarghezzaPerTitolo(frmInterrompi->windowTitle()), frmInterrompi->maximumWidth());
+        if (frmInterrompi->width() < larghezza) frmInterrompi->resize(larghezza, frmInterrompi->height());
+        CentraSu(frmInterrompi, attiva);
+        if (attiva) {
+            frmInterrompi->winId();
+            if (QWindow* propria = frmInterrompi->windowHandle())
+                propria->setTransientParent(attiva->window()->windowHandle());
+        }
+    }
     frmInterrompi->show();
     frmInterrompi->raise();
     frmInterrompi->DisableOthers();

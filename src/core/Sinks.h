@@ -17,6 +17,7 @@ enum MessageBoxFlags : int {
     MB_ICONQUESTION = 0x20,
     MB_ICONWARNING = 0x30,
     MB_ICONINFORMATION = 0x40,
+    MB_DEFBUTTON2 = 0x100,  // the second button (No, or Annulla) answers Return
 };
 enum MessageBoxAnswer : int { IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7 };
 
@@ -66,6 +67,11 @@ ProgressSink* SetProgressSink(ProgressSink* sink);
 // Shorthands used throughout the program.
 inline int MessageBoxApp(const std::string& text, int flags, const std::string& caption = std::string()) {
     return Messages().MessageBox(text, flags, caption);
+}
+// A question whose "Sì" throws away results or data: "No" is its default
+// button, so Return keeps what is there.
+inline int MessageBoxAppNo(const std::string& text, int flags, const std::string& caption = std::string()) {
+    return Messages().MessageBox(text, flags | MB_DEFBUTTON2, caption);
 }
 inline void MessageBoxAppOk(const std::string& text, const std::string& caption = std::string()) {
     Messages().MessageBox(text, MB_OK, caption);

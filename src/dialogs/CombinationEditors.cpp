@@ -532,9 +532,9 @@ bool TfrmCombinazioniUtente::GeneraCalcolo() {
         }
         for (int i = 0; i < NumeroBase(); ++i) {
             if (p_.combinazioniBase[static_cast<size_t>(i)].Termini() > 0) continue;
-            if (MessageBoxApp("Sono state definite combinazioni di base vuote. Procedere con la generazione delle "
-                              "combinazioni di calcolo?",
-                              MB_YESNO) != IDYES)
+            if (MessageBoxAppNo("Sono state definite combinazioni di base vuote. Procedere con la generazione delle "
+                                "combinazioni di calcolo?",
+                                MB_YESNO) != IDYES)
                 return false;
         }
         if (p_.datiProgetto.normativa != 0) {

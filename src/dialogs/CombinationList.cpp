@@ -252,7 +252,7 @@ void TfrmElencoCombinazioni::done(int r) {
         chiusura_ = true;
         const std::string domanda =
             "Vi sono " + std::to_string(uguali_.size()) + " combinazioni uguali.\nEliminarle?";
-        if (MessageBoxApp(domanda, MB_YESNO, "Gestione combinazioni") == IDYES) Button2Click();
+        if (MessageBoxAppNo(domanda, MB_YESNO, "Gestione combinazioni") == IDYES) Button2Click();
         chiusura_ = false;
     }
     chiusa_ = true;

@@ -205,8 +205,9 @@ bool TfrmOpzSisma::ChiusuraConsentita() {
     if (p_.datiProgetto.normativa <= 1 || s_.ag == 0) return true;
     const double b = BetasNormativa(s_.ag, s_.categoriaSuolo);
     if (b == s_.betaS) return true;
-    const int r = MessageBoxApp("Il valore di betas è diverso dalle indicazioni presenti in normativa.\nRicalcolarlo?",
-                                MB_YESNO | MB_ICONINFORMATION);
+    const int r = MessageBoxAppNo(
+        "Il valore di betas è diverso dalle indicazioni presenti in normativa.\nRicalcolarlo?",
+        MB_YESNO | MB_ICONINFORMATION);
     if (r == IDNO) return true;
     Button1Click();
     return false;

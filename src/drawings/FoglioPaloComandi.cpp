@@ -38,10 +38,12 @@ void ControllaArmature(ModelloGrafica& m) {
     ControllaArmaturePalo(m.P.datiProgetto, pali.empty() ? nullptr : pali.front().get());
 }
 
+// The graphics window of `owner` (itself or a control inside it; the window
+// may be a child of the main window's area, so not a window of its own).
 TfrmGrafica* Grafica(QWidget* owner) {
-    auto* w = qobject_cast<TfrmGrafica*>(owner);
-    if (!w && owner) w = qobject_cast<TfrmGrafica*>(owner->window());
-    return w;
+    for (QWidget* x = owner; x; x = x->parentWidget())
+        if (auto* w = qobject_cast<TfrmGrafica*>(x)) return w;
+    return nullptr;
 }
 
 void Estensioni(ModelloGrafica& m) {

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "controls/OpenWindows.h"
 #include "controls/QzGrid.h"
 #include "core/Units.h"
 #include "graphics/FrmGrafica.h"
@@ -117,7 +118,8 @@ void RegistraPuntiTensione() {
             return;
         }
         if (op == 1) {
-            if (!f) f = new TfrmPuntiTensione(nullptr, m.Vista(), m.PoligonoTensioni);
+            // The graphics window owns it: it opens centred on that window.
+            if (!f) f = new TfrmPuntiTensione(FinestraAperta(Finestra::Grafica), m.Vista(), m.PoligonoTensioni);
             else f->SetPoligono(m.PoligonoTensioni, m.Vista());
             f->show();
             f->raise();

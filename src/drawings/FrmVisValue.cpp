@@ -6,6 +6,7 @@
 #include <QPalette>
 
 #include "compute/StressProfiles.h"
+#include "controls/OpenWindows.h"
 #include "core/Units.h"
 #include "graphics/FrmGrafica.h"
 #include "graphics/ModelloGrafica.h"
@@ -207,7 +208,10 @@ void RegistraLetturaTensioni() {
             return;
         }
         if (op == 1) {
-            if (!f) f = new TfrmVisValue(m.P, m.Vista(), m.Combinazione, m.PoligonoTensioni, m.PoligonoTensioni0);
+            // The graphics window owns it: it opens centred on that window.
+            if (!f)
+                f = new TfrmVisValue(m.P, m.Vista(), m.Combinazione, m.PoligonoTensioni, m.PoligonoTensioni0,
+                                     FinestraAperta(Finestra::Grafica));
             f->show();
             return;
         }

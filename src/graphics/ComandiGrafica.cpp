@@ -14,7 +14,6 @@
 #include "graphics/PittoriGrafica.h"
 #include "graphics/VisteGrafica.h"
 #include "model/Project.h"
-#include "platform/WindowPlacement.h"
 
 void RegistraComandiGrafica() {
     RegistraVisteGrafica();
@@ -25,13 +24,14 @@ void RegistraComandiGrafica() {
         CollegaImpaginatoreAlProgetto();
         CollegaMargineAlProgetto();
         MostraFinestra(Finestra::Grafica, [owner]() -> QWidget* {
-            auto* w = new TfrmGrafica(ProgettoCorrente(), owner);
-            // It opens in the main window's client area, below its tool bar.
-            PosizionaInArea(w, AreaFigli());
+            // A child window of the main window's client area, maximised
+            // within it (without that area, a window of its own).
+            auto* w = new TfrmGrafica(ProgettoCorrente(), AreaFigli() ? nullptr : owner);
             QPointer<TfrmGrafica> guardia(w);
             SetResetGrafica([guardia] {
                 if (guardia) guardia->ResetAfterDataChange();
             });
+            MostraComeFiglia(w, true);
             return w;
         });
     });

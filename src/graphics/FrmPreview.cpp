@@ -532,13 +532,13 @@ void TfrmPreview::btSelezClick() {
 
 void TfrmPreview::btDelSClick() {
     if (!imp.Get(disegnoSel)) return;
-    if (MessageBoxApp("Cancellare il disegno selezionato? ", MB_YESNO | MB_ICONQUESTION) == IDNO) return;
+    if (MessageBoxAppNo("Cancellare il disegno selezionato? ", MB_YESNO | MB_ICONQUESTION) != IDYES) return;
     EliminaDisegno(disegnoSel);
 }
 
 void TfrmPreview::btDelClick() {
     if (imp.Count() == 0) return;
-    if (MessageBoxApp("Cancellare i disegni impaginati? ", MB_YESNO | MB_ICONQUESTION) == IDNO) return;
+    if (MessageBoxAppNo("Cancellare i disegni impaginati? ", MB_YESNO | MB_ICONQUESTION) != IDYES) return;
     imp.ClearDrawings();
     Aggiorna();
     Panel3->setText(QString("N\u00B0 disegni %1 * N\u00B0 pagine %2").arg(imp.Count()).arg(imp.NumeroPagine));

@@ -74,6 +74,10 @@ int main(int argc, char** argv) {
     // Qt's own dialogs (files, printing, fonts, colours) speak Italian too,
     // and no dialog opens too narrow for its caption.
     InstallaTraduzioniQt(app);
+    // Where windows open: installed before the widening, so that a window
+    // gets its width for its caption first and is centred at that width
+    // (the filter installed last runs first).
+    InstallaPosizionamentoFinestre();
     InstallaLarghezzaTitoli(app);
 
     // The hooks the lower libraries wait for.
@@ -91,7 +95,6 @@ int main(int argc, char** argv) {
     SetMostraRilievi(&MostraFinestraMessaggi);
 
     RegistraComandi();
-    InstallaPosizionamentoFinestre();
 
     int risultato = 0;
     {

@@ -77,8 +77,8 @@ int EliminaCondizioniVuote(Progetto& p) {
     if (p.datiProgetto.analisiEseguita) {
         // The results come from outside the program and go with the deleted
         // conditions: never without the user's word, and No keeps everything.
-        if (MessageBoxApp(MsgCondizioniVuoteRisultati, MB_YESNO | MB_ICONQUESTION) != IDYES) return 0;
-    } else if (!trailing && MessageBoxApp(MsgCondizioniVuote, MB_YESNO, "Attenzione") != IDYES) {
+        if (MessageBoxAppNo(MsgCondizioniVuoteRisultati, MB_YESNO | MB_ICONQUESTION) != IDYES) return 0;
+    } else if (!trailing && MessageBoxAppNo(MsgCondizioniVuote, MB_YESNO, "Attenzione") != IDYES) {
         return 0;
     }
     int eliminate = 0;

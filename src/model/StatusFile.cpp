@@ -224,7 +224,7 @@ int PreparaSalvaConNome(StatusFile& sf, std::string& nome, int copia, bool* stat
     std::error_code ec;
     const bool esistente = fs::is_directory(Percorso(nuova), ec);
     if (esistente) {
-        if (MessageBoxApp("La cartella selezionata già esiste. Sovrascrivere i lavori contenuti ?", MB_YESNO) != IDYES)
+        if (MessageBoxAppNo("La cartella selezionata già esiste. Sovrascrivere i lavori contenuti ?", MB_YESNO) != IDYES)
             return 0;
     } else {
         fs::create_directories(Percorso(nuova), ec);

@@ -28,10 +28,10 @@ int QtMessageSink::MessageBox(const std::string& text, int flags, const std::str
     case MB_ICONINFORMATION: box.setIcon(QMessageBox::Information); break;
     default: break;
     }
-    QAbstractButton* yes = nullptr;
-    QAbstractButton* no = nullptr;
-    QAbstractButton* cancel = nullptr;
-    QAbstractButton* ok = nullptr;
+    QPushButton* yes = nullptr;
+    QPushButton* no = nullptr;
+    QPushButton* cancel = nullptr;
+    QPushButton* ok = nullptr;
     switch (flags & 0x0F) {
     case MB_OKCANCEL:
         ok = box.addButton(QMessageBox::Ok);
@@ -50,6 +50,10 @@ int QtMessageSink::MessageBox(const std::string& text, int flags, const std::str
         ok = box.addButton(QMessageBox::Ok);
         break;
     }
+    // Return answers the first button, or the second one when asked (a
+    // question whose first answer throws something away).
+    QPushButton* predefinito = (flags & MB_DEFBUTTON2) ? (no ? no : cancel) : (yes ? yes : ok);
+    if (predefinito) box.setDefaultButton(predefinito);
     // A short text makes a narrow box; the title bar still shows the caption
     // whole (a cut program name reads as a fault).
     if (auto* griglia = qobject_cast<QGridLayout*>(box.layout())) {

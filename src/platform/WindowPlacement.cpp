@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QMdiSubWindow>
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
@@ -12,14 +13,30 @@ namespace {
 // The frame a window manager puts around `w`: its own once it is shown,
 // before that the one of the window it belongs to (the same manager draws
 // both), none without either.
-QMargins Cornice(const QWidget* w) {
-    const QWidget* candidati[] = {w, w->parentWidget() ? w->parentWidget()->window() : nullptr};
+QMargins Cornice(const QWidget* w, const QWidget* vicina = nullptr) {
+    const QWidget* candidati[] = {w, w->parentWidget() ? w->parentWidget()->window() : nullptr,
+                                  vicina ? vicina->window() : nullptr};
     for (const QWidget* x : candidati) {
         if (!x || !x->isVisible()) continue;
         const QRect g = x->geometry(), f = x->frameGeometry();
         return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
     }
     return QMargins();
+}
+
+// The window `w` belongs to: the nearest window above it, or the child
+// window of the main window's area that holds its parent (the graphics
+// window), whose own frame is what the user sees.
+const QWidget* Proprietario(const QWidget* w) {
+    for (const QWidget* x = w->parentWidget(); x; x = x->parentWidget())
+        if (x->isWindow() || qobject_cast<const QMdiSubWindow*>(x)) return x;
+    return nullptr;
+}
+
+// The rectangle of `x` on the screen, frame included.
+QRect RettangoloSulloSchermo(const QWidget* x) {
+    if (x->isWindow()) return x->frameGeometry();
+    return QRect(x->mapToGlobal(QPoint(0, 0)), x->size());
 }
 
 QRect Schermo(const QWidget* w, const QRect& vicino) {
@@ -69,12 +86,15 @@ void PosizionaInArea(QWidget* finestra, const QWidget* area) {
 }
 
 void CentraSuGenitore(QWidget* finestra) {
+    if (finestra) CentraSu(finestra, Proprietario(finestra));
+}
+
+void CentraSu(QWidget* finestra, const QWidget* genitore) {
     if (!finestra) return;
-    const QMargins m = Cornice(finestra);
+    const QMargins m = Cornice(finestra, genitore);
     const QSize frame = finestra->size().grownBy(m);
-    const QWidget* genitore = finestra->parentWidget() ? finestra->parentWidget()->window() : nullptr;
     QRect base;
-    if (genitore && genitore->isVisible()) base = genitore->frameGeometry();
+    if (genitore && genitore->isVisible()) base = RettangoloSulloSchermo(genitore);
     const QRect schermo = Schermo(genitore ? genitore : finestra, base.isEmpty() ? finestra->frameGeometry() : base);
     if (base.isEmpty()) base = schermo;
     // The position of a window is that of its frame.

@@ -17,9 +17,13 @@ QRect RettangoloCentrato(QSize frame, const QRect& genitore, const QRect& scherm
 void PosizionaInArea(QWidget* finestra, const QWidget* area);
 
 // Centres the top-level `finestra`, frame included, on the window of its
+// parent, or on the child window of the main window's area that holds its
 // parent (on the screen when it has none), kept inside the screen's
 // available area.
 void CentraSuGenitore(QWidget* finestra);
+// The same on the window `riferimento` (null or hidden: the screen), for a
+// window that has no parent.
+void CentraSu(QWidget* finestra, const QWidget* riferimento);
 
 // From now on every top-level window or dialog with a parent that shows for
 // the first time without a position set by the program is centred on it

@@ -30,6 +30,11 @@ QPoint PosizioneSulloSchermo(QPoint desiderato, QSize dimensione, QPoint riferim
     return QPoint(x, y);
 }
 
+QPoint PosizioneSotto(const QWidget* finestra) {
+    const QRect f = finestra->frameGeometry();
+    return QPoint(f.left(), f.bottom() + 1);
+}
+
 TfrmCedDiff::TfrmCedDiff(QWidget* owner, Progetto& p, int left, int top, int k)
     : QWidget(owner, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint), p_(p) {
     PreparaFinestra(this, "frmCedDiff");
@@ -104,6 +109,12 @@ int TfrmCedDiff::Selezionata() const {
 }
 
 void TfrmCedDiff::closeEvent(QCloseEvent* e) {
+    // Only the settlement window closes it (its toggle, or its own closing):
+    // a close asked by the window manager (Alt+F4, the window menu) is refused.
+    if (e->spontaneous()) {
+        e->ignore();
+        return;
+    }
     // Gone for the owner at once, though freed a moment later.
     if (frmCedDiff == this) frmCedDiff = nullptr;
     QWidget::closeEvent(e);

@@ -2,8 +2,9 @@
 // TfrmCedDiff: "Cedimenti differenziali", every foundation of the project with
 // its settlement in one calculation combination and the difference from the
 // settlement of the selected foundation, whose row is highlighted. It belongs
-// to the settlement results window, which opens, moves and closes it. At most
-// one is open (frmCedDiff).
+// to the settlement results window, which opens, moves and closes it: it has
+// no close box and refuses the window manager's close, so it and that
+// window's toggle never disagree. At most one is open (frmCedDiff).
 #include <QWidget>
 
 #include "core/DrawDevice.h"
@@ -45,3 +46,6 @@ extern TfrmCedDiff* frmCedDiff;
 // screen, else the nearest place on the screen of `riferimento` (or the
 // primary screen).
 QPoint PosizioneSulloSchermo(QPoint desiderato, QSize dimensione, QPoint riferimento);
+// The screen point just below the frame of `finestra`, at its left edge: where
+// the differential window first opens under the settlement window.
+QPoint PosizioneSotto(const QWidget* finestra);

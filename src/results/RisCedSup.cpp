@@ -268,7 +268,6 @@ TfrmRisCedSup::TfrmRisCedSup(QWidget* owner, Progetto& p)
     connect(btHelp, &QPushButton::clicked, this, [] { ShowContextHelp(51); });
 
     // The steps of construction.
-    posCedDiff = QPoint(0, 0);
     sbCedDiff->setEnabled(NumeroFondazioni(p_) > 1);
     metodiUsati = MetodiCedimentoUsati(p_.opzCedimenti, p_.strati);
     for (int i = 0; i < 6; ++i) PageControl1->setTabVisible(i, Usato(i));
@@ -289,7 +288,6 @@ TfrmRisCedSup::TfrmRisCedSup(QWidget* owner, Progetto& p)
     SetGrigliaSchmertmann();
     resize(552, 379);
     SetRisultati();
-    posCedDiff = QPoint(x(), y() + frameGeometry().height());
     if (p_.datiProgetto.modoFondazione == MODO_RILEVATO) {
         sbCedDiff->hide();
         sbfondprec->hide();
@@ -639,7 +637,8 @@ void TfrmRisCedSup::sbCedDiffClick() {
         return;
     }
     if (!frmCedDiff) {
-        auto* w = new TfrmCedDiff(this, p_, posCedDiff.x(), posCedDiff.y(), combinazione);
+        const QPoint pos = posCedDiff ? *posCedDiff : PosizioneSotto(this);
+        auto* w = new TfrmCedDiff(this, p_, pos.x(), pos.y(), combinazione);
         w->show();
     }
     sbCedDiff->setText("Cedimenti differenziali <<");

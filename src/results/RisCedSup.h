@@ -8,6 +8,7 @@
 // selected foundation. At most one is open (frmRisCedSup).
 #include <QPoint>
 #include <QWidget>
+#include <optional>
 
 #include "controls/QzGrid.h"
 #include "core/Lista.h"
@@ -62,7 +63,9 @@ public:
     cCarFont fontTestata{"Arial", 8, clMaroon, fsBold};
     cCarFont fontCelle{"Arial", 8, clBlack, 0};
     int combinazione = 0;
-    QPoint posCedDiff;
+    // Where the differential window was last closed from the toggle; until
+    // then it opens just below this window.
+    std::optional<QPoint> posCedDiff;
     Lista<int> metodiUsati;
     const RISCED_BASE* baseCorrente = nullptr;
 

@@ -6,9 +6,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 
 #include "controls/MessageWindows.h"
 #include "controls/StopWindow.h"
+#include "platform/WindowTitles.h"
 
 TEST(StopWindow, StopButtonStopsTheNextPoll) {
     ShowInterrompi(1, "Ricalcolo palo");
@@ -69,6 +71,29 @@ TEST(StopWindow, OtherWindowsAreDisabledWhileItRuns) {
     EXPECT_EQ(frmInterrompi, nullptr);
     EXPECT_TRUE(main.isEnabled());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// It opens centred on the window the user works in and belongs to it on the
+// screen (stays above it), without being its child: the windows it disables
+// must not take it with them.
+TEST(StopWindow, OpensCentredOnTheActiveWindow) {
+    QWidget main;
+    main.setGeometry(120, 90, 560, 380);
+    main.show();
+    main.activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), &main);
+    const QString caption = "Calcolo Griglia Principale Bulbo 564564";
+    ShowInterrompi(1, caption.toStdString());
+    ASSERT_NE(frmInterrompi, nullptr);
+    QApplication::processEvents();
+    EXPECT_EQ(frmInterrompi->parentWidget(), nullptr);
+    EXPECT_GE(frmInterrompi->width(), LarghezzaPerTitolo(caption));  // centred at its final width
+    EXPECT_LE((frmInterrompi->frameGeometry().center() - main.frameGeometry().center()).manhattanLength(), 2);
+    ASSERT_NE(frmInterrompi->windowHandle(), nullptr);
+    EXPECT_EQ(frmInterrompi->windowHandle()->transientParent(), main.windowHandle());
+    EXPECT_TRUE(frmInterrompi->BitBtn1->isEnabled());
+    CloseInterrompi();
 }
 
 TEST(StopWindow, SinkDrivesTheWindow) {

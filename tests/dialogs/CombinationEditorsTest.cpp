@@ -344,7 +344,7 @@ TEST_F(CombinationTest, OpeningOnAProjectWithResultsDropsNothingWithoutAYes) {
     }
     ASSERT_EQ(messages.asked.size(), 1u);
     EXPECT_EQ(messages.asked[0].text, MsgCondizioniVuoteRisultati);
-    EXPECT_EQ(messages.asked[0].flags, MB_YESNO | MB_ICONQUESTION);
+    EXPECT_EQ(messages.asked[0].flags, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2);
     EXPECT_TRUE(Sent().empty());
     EXPECT_EQ(p.datiProgetto.analisiEseguita, 1);
     p.datiProgetto.analisiEseguita = 0;

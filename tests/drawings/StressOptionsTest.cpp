@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -15,6 +17,7 @@
 
 #include "../controls/WidgetInput.h"
 #include "compute/StressProfiles.h"
+#include "controls/OpenWindows.h"
 #include "controls/QzCheck.h"
 #include "controls/QzEdit.h"
 #include "controls/QzGrid.h"
@@ -28,6 +31,7 @@
 #include "support/FakeSinks.h"
 #include "support/qt/DataChangedRecorder.h"
 #include "support/qt/GridCells.h"
+#include "platform/WindowPlacement.h"
 #include "support/TestImages.h"
 
 using namespace grafica;
@@ -295,6 +299,45 @@ TEST_F(OpzioniTensioniTest, OpzioniVisualizzazioneOfTheStratigraphyOpensTheOptio
     w->btOpz->click();
     EXPECT_TRUE(aperto);
     EXPECT_EQ(p->opzGrafica.quotaStrati, 0);
+}
+
+// The list belongs to the graphics window and opens centred on it, also
+// when that window is a child of the main window's area.
+TEST_F(OpzioniTensioniTest, ElencoValoriOpensCentredOnTheGraphicsWindow) {
+    RegistraVisteTensioni();
+    RegistraPuntiTensione();
+    InstallaPosizionamentoFinestre();
+    auto p = Caricato();
+    QWidget principale;
+    principale.setGeometry(20, 30, 760, 540);
+    auto* area = new QMdiArea(&principale);
+    area->setGeometry(0, 40, 760, 500);
+    auto* w = new TfrmGrafica(*p);  // the area owns it
+    w->M.Zoom.Vista = 11;
+    StatoVista().FaseSezione = 1;
+    Area(0.5, 3.5);
+    w->M.ComputeViewExtents();
+    ComputeDiagrammaTensioni(w->M);
+    QMdiSubWindow* sub = area->addSubWindow(w);
+    principale.show();
+    sub->setGeometry(150, 20, 560, 420);
+    sub->show();
+    RegistraFinestra(Finestra::Grafica, w);
+    QApplication::processEvents();
+    w->AggiornaPulsanti();
+    ASSERT_TRUE(w->sbTensTabella->isEnabled());
+    w->sbTensTabella->click();
+    QApplication::processEvents();
+    TfrmPuntiTensione* f = FinestraPuntiTensione();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->parentWidget(), w);
+    EXPECT_TRUE(f->isWindow());
+    const QRect grafica(sub->mapToGlobal(QPoint(0, 0)), sub->size());
+    EXPECT_LE((f->frameGeometry().center() - grafica.center()).manhattanLength(), 2)
+        << f->frameGeometry().center().x() << "," << f->frameGeometry().center().y() << " vs "
+        << grafica.center().x() << "," << grafica.center().y();
+    f->close();
+    RegistraFinestra(Finestra::Grafica, nullptr);
 }
 
 TEST_F(OpzioniTensioniTest, ElencoValoriListsTheProfileAndFollowsTheView) {

@@ -222,7 +222,7 @@ TEST(CombinationFactors, EmptyConditionCleanUp) {
         ASSERT_EQ(sink.asked.size(), 1u);
         EXPECT_EQ(sink.asked[0].text, "Esistono delle condizioni di carico vuote\n Vuoi eliminarle ?");
         EXPECT_EQ(sink.asked[0].caption, "Attenzione");
-        EXPECT_EQ(sink.asked[0].flags, MB_YESNO);
+        EXPECT_EQ(sink.asked[0].flags, MB_YESNO | MB_DEFBUTTON2);  // Return keeps them
         EXPECT_EQ(p.condizioni.Count(), 2);
         EXPECT_EQ(EliminaCondizioniVuote(p), 1);
         EXPECT_EQ(p.condizioni.Count(), 1);
@@ -241,7 +241,7 @@ TEST(CombinationFactors, EmptyConditionCleanUp) {
         ASSERT_EQ(sink.asked.size(), 1u);
         EXPECT_EQ(sink.asked[0].text, MsgCondizioniVuoteRisultati);
         EXPECT_EQ(sink.asked[0].caption, "");
-        EXPECT_EQ(sink.asked[0].flags, MB_YESNO | MB_ICONQUESTION);
+        EXPECT_EQ(sink.asked[0].flags, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2);  // Return keeps the results
         EXPECT_EQ(p.condizioni.Count(), 3);
         EXPECT_EQ(p.datiProgetto.analisiEseguita, 1);
         EXPECT_EQ(EliminaCondizioniVuote(p), 2);  // Yes: one question, then deleted

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -34,6 +35,38 @@ TEST(QtSinksTest, MessageBoxGivesTheWindowsAnswers) {
     EXPECT_EQ(title, QApplication::applicationName());
     PressLater("Annulla", &text, &title);
     EXPECT_EQ(sink.MessageBox("Uscire?", MB_YESNOCANCEL, ""), IDCANCEL);
+}
+
+// Return on the box answers its default button: the first one, or the
+// second one for a question whose first answer throws something away.
+TEST(QtSinksTest, ReturnAnswersTheDefaultButton) {
+    struct Caso {
+        int flags;
+        int atteso;
+        const char* predefinito;
+    };
+    const Caso casi[] = {
+        {MB_YESNO | MB_ICONQUESTION, IDYES, "Sì"},
+        {MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2, IDNO, "No"},
+        {MB_YESNOCANCEL, IDYES, "Sì"},
+        {MB_YESNOCANCEL | MB_DEFBUTTON2, IDNO, "No"},
+        {MB_OKCANCEL | MB_DEFBUTTON2, IDCANCEL, "Cancel"},
+        {MB_OK, IDOK, "OK"},
+    };
+    QtMessageSink sink;
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.flags);
+        QString predefinito;
+        QTimer::singleShot(0, [&predefinito] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            if (box->defaultButton()) predefinito = box->defaultButton()->text().remove('&');
+            QKeyEvent invio(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(box, &invio);
+        });
+        EXPECT_EQ(sink.MessageBox("Eliminare?", c.flags, ""), c.atteso);
+        EXPECT_EQ(predefinito.toStdString(), c.predefinito);
+    }
 }
 
 TEST(QtSinksTest, ProgressMovesBarAndLabelAndIsSilentWithoutControls) {

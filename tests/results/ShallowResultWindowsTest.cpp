@@ -482,6 +482,37 @@ TEST_F(CedDiffTest, RememberedPositionOffTheScreenComesBack) {
     EXPECT_EQ(frmCedDiff, nullptr);  // closing the settlement window closes it
 }
 
+// First just below the settlement window (where that window is when the
+// toggle goes down), afterwards where it was closed from the toggle; no close
+// box, so only the toggle closes it.
+TEST_F(CedDiffTest, OpensBelowTheSettlementWindowThenWhereTheToggleClosedIt) {
+    auto p = TreFondazioni();
+    auto* w = Cedimenti(*p);
+    w->show();
+    w->move(60, 40);
+    QApplication::processEvents();
+    w->move(90, 70);  // moved by the user before the first opening
+    QApplication::processEvents();
+    w->sbCedDiff->setChecked(true);
+    ASSERT_NE(frmCedDiff, nullptr);
+    const QRect f = w->frameGeometry();
+    EXPECT_EQ(frmCedDiff->pos(), QPoint(f.left(), f.bottom() + 1));
+    const Qt::WindowFlags flags = frmCedDiff->windowFlags();
+    EXPECT_TRUE(flags & Qt::CustomizeWindowHint);
+    EXPECT_FALSE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowSystemMenuHint);
+
+    frmCedDiff->move(300, 20);
+    w->sbCedDiff->setChecked(false);
+    ASSERT_EQ(frmCedDiff, nullptr);
+    w->move(120, 100);
+    w->sbCedDiff->setChecked(true);
+    ASSERT_NE(frmCedDiff, nullptr);
+    EXPECT_EQ(frmCedDiff->pos(), QPoint(300, 20));
+    w->sbCedDiff->setChecked(false);
+    EXPECT_EQ(frmCedDiff, nullptr);
+}
+
 // ---- the shared foundation ----
 
 TEST_F(RisultatiSupTest, MissedPickLeavesEveryWindowOnItsOwnFoundation) {
