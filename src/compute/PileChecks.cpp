@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr double Pi = 3.14159265358979323846;
-
 // Ratio a / b where a zero or negative resistance counts as a failure, never
 // as a division by zero.
 double Rapporto(double a, double b) {

@@ -132,7 +132,6 @@ struct RISULTATO_PALO {
     double PortanzaProgetto() const;
     // |design bearing / N|, 1000 when N rounds to 0 at two decimals.
     double FattoreSicurezza() const;
-    bool operator==(const RISULTATO_PALO&) const = default;
 };
 
 struct RISULTATO_PALO_TERRENO {
