@@ -33,10 +33,13 @@ void Avvisa() {
 void Porta(QWidget* w) {
     if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
         w->show();
-        if (sub->isMinimized())
+        if (sub->isMinimized()) {
+            const bool ingrandita = sub->property("ingranditaPrima").toBool();
             sub->showNormal();
-        else
+            if (ingrandita) sub->showMaximized();
+        } else {
             sub->show();
+        }
         if (QMdiArea* area = sub->mdiArea()) area->setActiveSubWindow(sub);
         sub->raise();
         w->setFocus();
@@ -131,6 +134,12 @@ QWidget* MostraComeFiglia(QWidget* window, bool ingrandita) {
         QPixmap vuota(16, 16);
         vuota.fill(Qt::transparent);
         sub->setWindowIcon(QIcon(vuota));
+        // Minimised from maximised, it comes back maximised.
+        QObject::connect(sub, &QMdiSubWindow::windowStateChanged, sub,
+                         [sub](Qt::WindowStates prima, Qt::WindowStates ora) {
+                             if (ora & Qt::WindowMinimized)
+                                 sub->setProperty("ingranditaPrima", bool(prima & Qt::WindowMaximized));
+                         });
         // The frame goes with the window it holds.
         QObject::connect(window, &QObject::destroyed, sub,
                          [sub] { QMetaObject::invokeMethod(sub, [sub] { sub->close(); }, Qt::QueuedConnection); });

@@ -120,6 +120,7 @@ TEST_F(AreaFigli, GraphicsWindowIsAMaximisedChildOfTheClientArea) {
     QApplication::processEvents();
     EXPECT_EQ(Grafica(), g);
     EXPECT_FALSE(sub->isMinimized());
+    EXPECT_TRUE(sub->isMaximized());  // as it was before
     EXPECT_EQ(main_->Area->activeSubWindow(), sub);
     EXPECT_EQ(main_->Area->subWindowList().size(), 1);
 
