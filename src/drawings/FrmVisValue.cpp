@@ -100,7 +100,9 @@ void TfrmVisValue::SetSezione(int v, int c, cPointR punto, const cPoligono& indo
 }
 
 void TfrmVisValue::AzzeraValori() {
-    for (QLabel* l : {Label1, Label2, Label3, Label6, Label9}) l->clear();
+    // The induced stress too: no value of an earlier point, nor the
+    // designer's placeholder, stays beside the emptied ones.
+    for (QLabel* l : {Label1, Label2, Label3, Label6, Label9, Label12}) l->clear();
     const bool verticale = vista == 11 || vista == 12;
     for (QLabel* l : {Label7, Label8, Label10, Label11, Label12}) l->setVisible(verticale);
 }

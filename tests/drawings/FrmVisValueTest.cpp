@@ -76,6 +76,7 @@ TEST_F(VisValueTest, VerticalViewsInterpolateTheInducedAndTheGeostaticProfile) {
     f->SetSezione(12, 0, cPointR(4.5, -1), corto, corto);
     EXPECT_TRUE(f->Label1->text().isEmpty());
     EXPECT_TRUE(f->Label6->text().isEmpty());
+    EXPECT_TRUE(f->Label12->text().isEmpty());  // not the last point's induced stress
     // Another view leaves the labels empty and the caption as it was.
     f->SetSezione(8, 0, cPointR(4.5, -1), v, g);
     EXPECT_EQ(f->windowTitle().toStdString(), "Tensioni verticali");
