@@ -8,6 +8,8 @@
 #include <fstream>
 #include <random>
 
+#include "core/CausaErrore.h"
+
 namespace {
 
 template <typename T>
@@ -176,22 +178,22 @@ bool WriteFileAtomic(const std::string& path, std::string_view bytes, std::strin
         if (f) temp = prova;
         else if ((err = errno) != EEXIST) break;
     }
-    if (!f) return fail(std::strerror(err));
+    if (!f) return fail(CausaErrore(err));
     size_t written = bytes.empty() ? 0 : std::fwrite(bytes.data(), 1, bytes.size(), f);
     if (written != bytes.size()) {
-        std::string why = std::strerror(errno);
+        std::string why = CausaErrore(errno);
         std::fclose(f);
         return fail(why);
     }
     if (std::fflush(f) != 0) {
-        std::string why = std::strerror(errno);
+        std::string why = CausaErrore(errno);
         std::fclose(f);
         return fail(why);
     }
-    if (std::fclose(f) != 0) return fail(std::strerror(errno));
+    if (std::fclose(f) != 0) return fail(CausaErrore(errno));
     std::error_code ec;
     fs::rename(temp, target, ec);
-    if (ec) return fail(ec.message());
+    if (ec) return fail(CausaErrore(ec));
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "core/BinaryIO.h"
+#include "core/CausaErrore.h"
 #include "core/Cp1252.h"
 #include "core/Sinks.h"
 
@@ -175,7 +176,7 @@ bool StatusFile::CopyFolderFiles(const std::string& from, const std::string& to,
         std::error_code ec;
         fs::copy_file(f, Percorso(to) / f.filename(), fs::copy_options::overwrite_existing, ec);
         if (ec) {
-            if (ok && error) *error = "Impossibile copiare il file " + Testo(f) + ": " + ec.message();
+            if (ok && error) *error = "Impossibile copiare il file " + Testo(f) + ": " + CausaErrore(ec);
             ok = false;
         }
     }

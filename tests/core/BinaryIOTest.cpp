@@ -52,7 +52,12 @@ TEST(BinaryIO, AtomicWriteReplacesOnlyOnSuccess) {
     std::string err;
     EXPECT_FALSE(WriteFileAtomic((dir / "missing" / "f.bin").string(), std::string_view("x"), &err));
     EXPECT_NE(err.find("missing"), std::string::npos);
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+    EXPECT_NE(err.find("percorso inesistente"), std::string::npos) << err;
+    // A folder where the file should go: the cause in the user's words.
+    fs::create_directory(dir / "cartella");
+    EXPECT_FALSE(WriteFileAtomic((dir / "cartella").string(), std::string_view("x"), &err));
+    EXPECT_NE(err.find("il percorso indica una cartella"), std::string::npos) << err;
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);
 }
 
 TEST(BinaryIO, WholeFileReaderTakesRegularFilesOnly) {
