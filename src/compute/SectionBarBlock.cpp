@@ -55,25 +55,19 @@ template <bool Stati>
     }
 }
 
-// The loop with the flags and without them, each built for every processor.
-ZORQ_VETTORIALE void StatiBarreConFlag(size_t n, const double* __restrict x, const double* __restrict y,
-                                       const double* __restrict area, const int64_t* __restrict conta, double a,
-                                       double b, double c, const LeggeBarre& legge, double quasiRotto,
-                                       double* __restrict tensione, double* __restrict forza,
-                                       double* __restrict fx, double* __restrict fy, int& snervato, int& rotto,
-                                       int& quasiUltimo) {
-    StatiBarre<true>(n, x, y, area, conta, a, b, c, legge, quasiRotto, tensione, forza, fx, fy, snervato, rotto,
-                     quasiUltimo);
-}
-
-ZORQ_VETTORIALE void StatiBarreSenzaFlag(size_t n, const double* __restrict x, const double* __restrict y,
-                                         const double* __restrict area, const int64_t* __restrict conta, double a,
-                                         double b, double c, const LeggeBarre& legge, double quasiRotto,
-                                         double* __restrict tensione, double* __restrict forza,
-                                         double* __restrict fx, double* __restrict fy, int& snervato, int& rotto,
-                                         int& quasiUltimo) {
-    StatiBarre<false>(n, x, y, area, conta, a, b, c, legge, quasiRotto, tensione, forza, fx, fy, snervato, rotto,
-                      quasiUltimo);
+// The loop with the flags or without them, built for every processor.
+ZORQ_VETTORIALE void StatiBarreVettoriali(bool conStati, size_t n, const double* __restrict x,
+                                          const double* __restrict y, const double* __restrict area,
+                                          const int64_t* __restrict conta, double a, double b, double c,
+                                          const LeggeBarre& legge, double quasiRotto, double* __restrict tensione,
+                                          double* __restrict forza, double* __restrict fx, double* __restrict fy,
+                                          int& snervato, int& rotto, int& quasiUltimo) {
+    if (conStati)
+        StatiBarre<true>(n, x, y, area, conta, a, b, c, legge, quasiRotto, tensione, forza, fx, fy, snervato, rotto,
+                         quasiUltimo);
+    else
+        StatiBarre<false>(n, x, y, area, conta, a, b, c, legge, quasiRotto, tensione, forza, fx, fy, snervato, rotto,
+                          quasiUltimo);
 }
 
 }  // namespace
@@ -102,14 +96,12 @@ void cBarreAffiancate::Aggiungi(double x, double y, double area, double* destina
 }
 
 cPoint3D cBarreAffiancate::Forze(double a, double b, double c, int* snervato, int* rotto, int* quasiUltimo) {
-    if (snervato && rotto && quasiUltimo)
-        StatiBarreConFlag(x_.size(), x_.data(), y_.data(), area_.data(), conta_.data(), a, b, c, legge_, quasiRotto_,
-                          tensione_.data(), forza_.data(), fx_.data(), fy_.data(), *snervato, *rotto, *quasiUltimo);
-    else {
-        int nessuno = 0;
-        StatiBarreSenzaFlag(x_.size(), x_.data(), y_.data(), area_.data(), conta_.data(), a, b, c, legge_, quasiRotto_,
-                            tensione_.data(), forza_.data(), fx_.data(), fy_.data(), nessuno, nessuno, nessuno);
-    }
+    int nessuno = 0;
+    const bool conStati = snervato && rotto && quasiUltimo;
+    StatiBarreVettoriali(conStati, x_.size(), x_.data(), y_.data(), area_.data(), conta_.data(), a, b, c, legge_,
+                         quasiRotto_, tensione_.data(), forza_.data(), fx_.data(), fy_.data(),
+                         conStati ? *snervato : nessuno, conStati ? *rotto : nessuno,
+                         conStati ? *quasiUltimo : nessuno);
     sospese_ = true;
     // Summed in the order of the set, one bar after the other.
     cPoint3D R;
