@@ -162,6 +162,15 @@ void NODI_PALO::Read(BinaryReader& r) {
 
 double RISULTATO_PALO::RisultanteOrizzontale() const { return std::sqrt(T1.x * T1.x + T1.y * T1.y); }
 
+VERIFICA_TRASVERSALE EsitoTrasversale(double capacita, double fattore, double azione) {
+    VERIFICA_TRASVERSALE v;
+    if (!(fattore > 0)) return v;
+    v.fatta = true;
+    v.resistenza = capacita / fattore;
+    v.rapporto = azione > 0 ? v.resistenza / azione : 100.0;
+    return v;
+}
+
 double RISULTATO_PALO::PortanzaProgetto() const {
     const double media = coppie[3][0], minima = coppie[3][1];
     if (minima == 0) return media;

@@ -154,6 +154,19 @@ struct RISULTATO_PALO_TERRENO {
     }
 };
 
+// The transverse check of a pile head: the design resistance (the transverse
+// capacity over the safety factor) and its ratio to the horizontal action
+// (100 without one). A factor that is not positive (a damaged file, a
+// gammaT of 0) gives no design resistance: the check is not done, neither
+// passed nor failed (`fatta` false, both values 0). The report and the
+// results window show the same values.
+struct VERIFICA_TRASVERSALE {
+    bool fatta = false;
+    double resistenza = 0;
+    double rapporto = 0;
+};
+VERIFICA_TRASVERSALE EsitoTrasversale(double capacita, double fattore, double azione);
+
 // A slice of the pile in one stratum: the soil values the pile uses there.
 struct INTERVALLO_TERRENO {
     int32_t strato = -1;

@@ -64,16 +64,13 @@ void RelazionePaloZORQ::WritePortanzaTrasversale() {
             const RISULTATO_PALO_TERRENO* rt = RisultatoTerreno(*palo, i);
             if (!r || !rt) continue;
             const double azione = r->RisultanteOrizzontale();
-            // A factor that is not positive (a damaged file, a gammaT of 0)
-            // gives no design resistance: the check is not done, and both
-            // values are shown as not applicable rather than infinite.
-            std::string td = "--", eta = "--";
-            if (fattore > 0) {
-                const double resistenza = portanzaTrasversale(*rt) / fattore;
-                td = FormatValue(resistenza, FORZA1, 0);
-                // No horizontal action: the ratio is shown as 100.
-                eta = azione > 0 ? FormatValue(resistenza / azione, UDIM, 3) : std::string("100.0");
-            }
+            // A check not done shows both values as not applicable.
+            const VERIFICA_TRASVERSALE v = EsitoTrasversale(portanzaTrasversale(*rt), fattore, azione);
+            const std::string td = v.fatta ? FormatValue(v.resistenza, FORZA1, 0) : std::string("--");
+            // No horizontal action: the ratio is written as 100.
+            const std::string eta = !v.fatta ? std::string("--")
+                                    : azione > 0 ? FormatValue(v.rapporto, UDIM, 3)
+                                                 : std::string("100.0");
             t.WriteRow(*this, FormatC("%d#%s#%s#%s", i + 1, td.c_str(), FormatValue(azione, FORZA1, 0).c_str(),
                                       eta.c_str()));
         }

@@ -307,15 +307,13 @@ void TfrmDettagliPalo::SetRisultati() {
     }
     const double T = std::hypot(T1.x, T1.y);
     L("Label48")->setText(Forza(T));
-    if (divisore_ > 0) {
-        const double td = g.capacita1 / divisore_;
-        L("Label46")->setText(Forza(td));
-        const double rt = T > 0 ? td / T : 100.0;
-        L("Label49")->setText(Rapporto(rt));
-        SetColore(L("Label49"), rt < 1 ? clRed : clBlack);
+    const VERIFICA_TRASVERSALE v = EsitoTrasversale(g.capacita1, divisore_, T);
+    if (v.fatta) {
+        L("Label46")->setText(Forza(v.resistenza));
+        L("Label49")->setText(Rapporto(v.rapporto));
+        SetColore(L("Label49"), v.rapporto < 1 ? clRed : clBlack);
     } else {
-        // A factor that is not positive gives no design resistance: the
-        // check is not done, neither passed nor failed.
+        // A check not done is neither passed nor failed.
         L("Label46")->setText("--");
         L("Label49")->setText("--");
         SetColore(L("Label49"), clBlack);

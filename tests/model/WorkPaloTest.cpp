@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <utility>
@@ -507,6 +508,27 @@ TEST(WorkPalo, DesignBearingIsTheSmallerValueAndAnUnfilledFieldIsNoCapacity) {
         r.N = c.N;
         EXPECT_EQ(r.PortanzaProgetto(), c.Pd) << c.media << " " << c.minima;
         EXPECT_NEAR(r.FattoreSicurezza(), c.eta, 1e-12) << c.media << " " << c.minima;
+    }
+}
+
+TEST(WorkPalo, TransverseCheckOfTheHeadIsNotDoneWithoutAPositiveFactor) {
+    struct Caso {
+        double fattore, azione;
+        bool fatta;
+        double resistenza, rapporto;
+    };
+    const Caso casi[] = {
+        {1.3, 50, true, 100, 2},       // capacity 130
+        {1.3, 0, true, 100, 100},      // no horizontal action
+        {0, 50, false, 0, 0},          // a damaged file, a gammaT of 0
+        {-2, 50, false, 0, 0},
+        {std::nan(""), 50, false, 0, 0},
+    };
+    for (const Caso& c : casi) {
+        const VERIFICA_TRASVERSALE v = EsitoTrasversale(130, c.fattore, c.azione);
+        EXPECT_EQ(v.fatta, c.fatta) << c.fattore;
+        EXPECT_DOUBLE_EQ(v.resistenza, c.resistenza) << c.fattore;
+        EXPECT_DOUBLE_EQ(v.rapporto, c.rapporto) << c.fattore;
     }
 }
 
