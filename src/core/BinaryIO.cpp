@@ -158,6 +158,21 @@ std::string NomeTemporaneo(const std::string& target, unsigned numero) {
     return (t.parent_path() / ("." + nome + "." + std::to_string(numero) + ".tmp")).string();
 }
 
+FILE* ApriTemporaneo(const std::string& target, std::string& temp, int& err) {
+    // A name of our own that nothing else holds ("x": never over a file).
+    std::random_device rd;
+    err = 0;
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        const std::string prova = NomeTemporaneo(target, rd() % 1000000);
+        if (FILE* f = std::fopen(prova.c_str(), "wbx")) {
+            temp = prova;
+            return f;
+        }
+        if ((err = errno) != EEXIST) break;
+    }
+    return nullptr;
+}
+
 bool WriteFileAtomic(const std::string& path, std::string_view bytes, std::string* error) {
     namespace fs = std::filesystem;
     fs::path target(path);
@@ -168,17 +183,11 @@ bool WriteFileAtomic(const std::string& path, std::string_view bytes, std::strin
         if (error) *error = "Impossibile scrivere il file " + path + ": " + why;
         return false;
     };
-    // A name of our own that nothing else holds ("x": never over a file).
-    std::random_device rd;
-    FILE* f = nullptr;
+    std::string nomeTemp;
     int err = 0;
-    for (int attempt = 0; attempt < 20 && !f; ++attempt) {
-        const fs::path prova = NomeTemporaneo(path, rd() % 1000000);
-        f = std::fopen(prova.c_str(), "wbx");
-        if (f) temp = prova;
-        else if ((err = errno) != EEXIST) break;
-    }
+    FILE* f = ApriTemporaneo(path, nomeTemp, err);
     if (!f) return fail(CausaErrore(err));
+    temp = nomeTemp;
     size_t written = bytes.empty() ? 0 : std::fwrite(bytes.data(), 1, bytes.size(), f);
     if (written != bytes.size()) {
         std::string why = CausaErrore(errno);

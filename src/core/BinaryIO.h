@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstring>
 #include <cstdint>
+#include <cstdio>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -122,5 +123,9 @@ bool ReadFileHead(const std::string& path, size_t n, std::vector<uint8_t>& out, 
 // 32 bytes, whatever the length of the target's own name, made of a short
 // start of that name (cut between characters) and the number.
 std::string NomeTemporaneo(const std::string& target, unsigned numero);
+// A new temporary file beside `target` (NomeTemporaneo), opened for writing
+// and never over a file that exists; its path in `temp`. Null when none
+// could be made, with the system's error number in `err`.
+FILE* ApriTemporaneo(const std::string& target, std::string& temp, int& err);
 bool WriteFileAtomic(const std::string& path, const std::vector<uint8_t>& bytes, std::string* error = nullptr);
 bool WriteFileAtomic(const std::string& path, std::string_view bytes, std::string* error = nullptr);

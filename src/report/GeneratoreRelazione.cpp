@@ -6,7 +6,6 @@
 #include <cstdarg>
 #include <cstring>
 #include <filesystem>
-#include <random>
 
 #include "core/BinaryIO.h"
 #include "core/CausaErrore.h"
@@ -79,15 +78,8 @@ GeneratoreRelazione::GeneratoreRelazione(bool& ok, const std::string& path, cons
             return;
         }
     }
-    std::random_device rd;
     int err = 0;
-    for (int attempt = 0; attempt < 20 && !file_; ++attempt) {
-        const fs::path temp = NomeTemporaneo(path, rd() % 1000000);
-        file_ = std::fopen(temp.c_str(), "wbx");
-        if (file_) tempPath_ = temp.string();
-        else err = errno;
-        if (!file_ && err != EEXIST) break;
-    }
+    file_ = ApriTemporaneo(path, tempPath_, err);
     if (!file_) {
         MostraErrore(path, CausaErrore(err));
         return;
