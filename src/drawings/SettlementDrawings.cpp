@@ -385,26 +385,6 @@ void DrawSezioneCedimenti(ModelloGrafica& m, QZ_Dxf* dev) {
     RestoreBrushPen(dev, 1, 1);
 }
 
-namespace {
-// The lines of one point of the plan (bottom-aligned at q, each further one
-// a text height lower, aligned by `allinea` about q.x): the elevation of the
-// first line, q.y where the lines cover no label written before, lower
-// where they would; the block is added to the labels written.
-double PosaEtichette(ModelloGrafica& m, QZ_Dxf* dev, cPointR q, int allinea, const std::vector<std::string>& testi,
-                     int hM) {
-    if (testi.empty()) return q.y;
-    int larga = 0;
-    for (const std::string& t : testi) larga = std::max(larga, LarghezzaTesto(dev, t));
-    double x0 = q.x;
-    if ((allinea & TA_CENTER) == TA_CENTER) x0 -= larga / 2.0;
-    else if (allinea & TA_RIGHT) x0 -= larga;
-    const double altezza = static_cast<double>(testi.size()) * hM;
-    const double alto = AltoLibero(m.EtichettePianta, x0, x0 + larga, q.y + hM, altezza, 0.5 * hM);
-    m.EtichettePianta.push_back({x0, alto - altezza, x0 + larga, alto});
-    return alto - hM;
-}
-}  // namespace
-
 void DrawCedimentiPianta(ModelloGrafica& m, QZ_Dxf* dev) {
     if (!dev) return;
     const Progetto& p = m.P;
@@ -443,7 +423,8 @@ void DrawCedimentiPianta(ModelloGrafica& m, QZ_Dxf* dev) {
             cPointR q((g.posizione.x + c.ex + 0.1 * g.B) * S, (g.posizione.y + c.ey) * S);
             Allinea(dev, TA_CENTER | TA_BOTTOM);
             const std::vector<std::string> testi = {" wi = " + ValU(wi, LUNG2, 3) + " ", " wf = " + ValU(wf, LUNG2, 3) + " "};
-            q.y = PosaEtichette(m, dev, q, TA_CENTER, testi, hM);
+            // Lower where they would cover a label written before.
+            q.y = PosaEtichette(m.EtichettePianta, dev, q.x, TA_CENTER, q.y + hM, testi, hM) - hM;
             dev->TextOutR(q, testi[0]);
             dev->TextOut(T(q.x), T(q.y - hM), testi[1]);
             continue;
@@ -484,7 +465,9 @@ void DrawCedimentiPianta(ModelloGrafica& m, QZ_Dxf* dev) {
                 testi.push_back(" wc = " + ValU(wc, LUNG2, 3) + " ");
                 testi.push_back(" wf = " + ValU(wf, LUNG2, 3) + " ");
             }
-            const cPointR qp(q.x, PosaEtichette(m, dev, q, k < 5 ? Allineamenti[k] : TA_LEFT, testi, hM));
+            const cPointR qp(
+                q.x, PosaEtichette(m.EtichettePianta, dev, q.x, k < 5 ? Allineamenti[k] : TA_LEFT, q.y + hM, testi, hM) -
+                         hM);
             for (size_t j = 0; j < testi.size(); ++j) {
                 if (j == 0) dev->TextOutR(qp, testi[j]);
                 else dev->TextOut(T(qp.x), T(qp.y - static_cast<double>(j) * hM), testi[j]);

@@ -1,7 +1,9 @@
 #include "graphics/IngombroDisegno.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "graphics/DrawUtility.h"
 #include "graphics/QzDxf.h"
 #include "platform/QtText.h"
 #include "platform/RecordingCanvas.h"
@@ -91,4 +93,18 @@ double AltoLibero(const std::vector<RiquadroEtichetta>& occupati, double x0, dou
         if (!spostato) break;
     }
     return alto;
+}
+
+double PosaEtichette(std::vector<RiquadroEtichetta>& scritti, QZ_Dxf* dev, double x, int allinea, double alto,
+                     const std::vector<std::string>& testi, double riga) {
+    if (testi.empty()) return alto;
+    int larga = 0;
+    for (const std::string& t : testi) larga = std::max(larga, LarghezzaTesto(dev, t));
+    double x0 = x;
+    if ((allinea & TA_CENTER) == TA_CENTER) x0 -= larga / 2.0;
+    else if (allinea & TA_RIGHT) x0 -= larga;
+    const double altezza = static_cast<double>(testi.size()) * riga;
+    const double libero = AltoLibero(scritti, x0, x0 + larga, alto, altezza, 0.5 * riga);
+    scritti.push_back({x0, libero - altezza, x0 + larga, libero});
+    return libero;
 }

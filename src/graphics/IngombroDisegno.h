@@ -4,6 +4,7 @@
 // and the exports draw them. The frames of the views grow by it, so that a
 // fitted view holds everything it shows.
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "core/Point.h"
@@ -35,3 +36,10 @@ struct RiquadroEtichetta {
 // under the boxes in its way.
 double AltoLibero(const std::vector<RiquadroEtichetta>& occupati, double x0, double x1, double alto, double altezza,
                   double spazio);
+// The top of a block of text lines, `riga` high each, the widest setting its
+// width, aligned by `allinea` (TA_LEFT, TA_CENTER, TA_RIGHT) about x and
+// hanging from `alto`: `alto` where it covers none of the labels
+// `scritti`, else lower (AltoLibero, half a line between blocks side by
+// side). The block's box is added to `scritti`.
+double PosaEtichette(std::vector<RiquadroEtichetta>& scritti, QZ_Dxf* dev, double x, int allinea, double alto,
+                     const std::vector<std::string>& testi, double riga);

@@ -139,16 +139,13 @@ void DrawCarichiPianta(ModelloGrafica& m, QZ_Dxf* dev) {
             dev->EllipseR(pt - cPointR(0.05, 0.05), pt + cPointR(0.05, 0.05), ScalaGrafica);
             Trasparente(dev);  // the filled mark must not box the values
             const int x = Tronca((pt.x + 0.1 * g.B) * 100);
-            const std::string testi[3] = {"N=" + FormatValue(c.NP, FORZA1, 0) + " " + UnitName(FORZA1),
-                                          "ex=" + FormatValue(c.ex, LUNG1, 2) + " " + UnitName(LUNG1),
-                                          "ey=" + FormatValue(c.ey, LUNG1, 2) + " " + UnitName(LUNG1)};
-            int larga = 0;
-            for (const std::string& t : testi) larga = std::max(larga, LarghezzaTesto(dev, t));
+            const std::vector<std::string> testi = {"N=" + FormatValue(c.NP, FORZA1, 0) + " " + UnitName(FORZA1),
+                                                    "ex=" + FormatValue(c.ex, LUNG1, 2) + " " + UnitName(LUNG1),
+                                                    "ey=" + FormatValue(c.ey, LUNG1, 2) + " " + UnitName(LUNG1)};
             // The three lines hang from the load point, lower where they
             // would cover a number or the values of another footing.
-            const double alto = AltoLibero(m.EtichettePianta, x, x + larga, pt.y * 100, 3.0 * th, 0.5 * th);
-            for (int j = 0; j < 3; ++j) dev->TextOut(x, Tronca(alto - j * th), testi[j]);
-            m.EtichettePianta.push_back({static_cast<double>(x), alto - 3.0 * th, static_cast<double>(x + larga), alto});
+            const double alto = PosaEtichette(m.EtichettePianta, dev, x, TA_LEFT, pt.y * 100, testi, th);
+            for (int j = 0; j < 3; ++j) dev->TextOut(x, Tronca(alto - j * th), testi[static_cast<size_t>(j)]);
         }
     }
     RestoreBrushPen(dev, 1, 1);
