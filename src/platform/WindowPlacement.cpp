@@ -11,9 +11,9 @@
 namespace {
 
 // The frame a window manager puts around `w`: its own once it is shown,
-// before that the one of the window it belongs to (the same manager draws
-// both), none without either.
-QMargins Cornice(const QWidget* w, const QWidget* vicina = nullptr) {
+// before that the one of the window it belongs to, or of the window of
+// `vicina` (the same manager draws them all), none without any.
+QMargins Cornice(const QWidget* w, const QWidget* vicina) {
     const QWidget* candidati[] = {w, w->parentWidget() ? w->parentWidget()->window() : nullptr,
                                   vicina ? vicina->window() : nullptr};
     for (const QWidget* x : candidati) {
@@ -74,15 +74,6 @@ QRect RettangoloCentrato(QSize frame, const QRect& genitore, const QRect& scherm
     r.moveLeft(std::max(r.left(), schermo.left()));
     r.moveTop(std::max(r.top(), schermo.top()));
     return r;
-}
-
-void PosizionaInArea(QWidget* finestra, const QWidget* area) {
-    if (!finestra || !area || !area->isVisible()) return;
-    const QRect r(area->mapToGlobal(QPoint(0, 0)), area->size());
-    const QMargins m = Cornice(finestra);
-    const QRect cliente = r.marginsRemoved(m);
-    if (cliente.width() < 200 || cliente.height() < 150) return;
-    finestra->setGeometry(cliente);
 }
 
 void CentraSuGenitore(QWidget* finestra) {

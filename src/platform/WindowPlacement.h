@@ -12,10 +12,6 @@ class QWidget;
 // frame is larger than the screen).
 QRect RettangoloCentrato(QSize frame, const QRect& genitore, const QRect& schermo);
 
-// Places the top-level `finestra`, frame included, over the widget `area`
-// (its global rectangle): the client area of the window lies inside it.
-void PosizionaInArea(QWidget* finestra, const QWidget* area);
-
 // Centres the top-level `finestra`, frame included, on the window of its
 // parent, or on the child window of the main window's area that holds its
 // parent (on the screen when it has none), kept inside the screen's

@@ -6,9 +6,7 @@
 
 #include <QApplication>
 #include <QScreen>
-#include <QVBoxLayout>
 #include <QWidget>
-#include <memory>
 
 #include "platform/WindowPlacement.h"
 
@@ -77,34 +75,6 @@ TEST(PosizionamentoFinestre, WindowsOpenCentredOnTheirParentUnlessPlaced) {
     EXPECT_GE(alta->frameGeometry().top(), schermo.top());
     EXPECT_GE(alta->frameGeometry().left(), schermo.left());
     delete alta;
-}
-
-TEST(PosizionamentoFinestre, WindowPlacedOverTheClientArea) {
-    QWidget principale;
-    auto* v = new QVBoxLayout(&principale);
-    v->setContentsMargins(0, 0, 0, 0);
-    auto* barra = new QWidget(&principale);
-    barra->setFixedHeight(60);
-    auto* area = new QWidget(&principale);
-    v->addWidget(barra);
-    v->addWidget(area, 1);
-    principale.setGeometry(20, 10, 700, 500);
-    principale.show();
-    QApplication::processEvents();
-    auto finestra = std::make_unique<QWidget>(&principale, Qt::Window);
-    PosizionaInArea(finestra.get(), area);
-    const QRect atteso(area->mapToGlobal(QPoint(0, 0)), area->size());
-    finestra->show();
-    QApplication::processEvents();
-    EXPECT_EQ(finestra->frameGeometry(), atteso);
-    EXPECT_GE(finestra->frameGeometry().top(), barra->mapToGlobal(QPoint(0, barra->height())).y());
-    // No area (or a hidden one): the window keeps what it had.
-    auto altra = std::make_unique<QWidget>(&principale, Qt::Window);
-    altra->setGeometry(50, 60, 300, 200);
-    area->hide();
-    PosizionaInArea(altra.get(), area);
-    PosizionaInArea(altra.get(), nullptr);
-    EXPECT_EQ(altra->geometry(), QRect(50, 60, 300, 200));
 }
 
 }  // namespace
