@@ -151,7 +151,7 @@ bool AnalisiSezione::MomentoFessurazione(cPoint3D& P, cPoint3D passo, double fct
         else lo = t;
     }
     if (!ok && fessurata) return false;
-    if (!(fessurata && hi == 1)) P = carico(hi);
+    P = carico(hi);
     return true;
 }
 

@@ -748,12 +748,11 @@ void TfrmGrafica::ResetAfterDataChange() {
     PC->setText(M.HaRisultati() ? QString::fromStdString(M.TestoCombinazione()) : QString("---"));
     // The pile sheet goes back to the first combination with the panel; a
     // project without results has no sheet and no selected pile.
-    if (M.HaRisultati()) AggiornaCombinazione();
-    else {
+    if (M.HaRisultati()) {
+        AggiornaCombinazione();
+    } else {
         M.FoglioPalo.reset();
         M.PaloSel = nullptr;
-    }
-    if (!M.HaRisultati()) {
         ChiudiFinestreCollegate();
         if (M.Modo() == MODO_SUPERFICIALI) ChiudiAvviso();
     }
