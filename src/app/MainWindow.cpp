@@ -684,14 +684,15 @@ bool TfrmMain::SalvaLavoroCome(bool copia, bool ask) {
     }
     if (nome.empty()) return false;
     // The new folder and status file on a copy; the project takes its new
-    // folder, name and caption only once its data file is written there. A
-    // status file made for it goes again when that fails: it would name a
-    // project that cannot be opened.
+    // folder, name and caption only once its data file is written there.
+    // What was made for it goes again when that fails (a status file would
+    // name a project that cannot be opened, a folder would be "già esiste"
+    // to the next try); what the chosen folder held before stays.
     StatusFile nuovo = StatusFileProgetto();
-    bool statoCreato = false;
-    if (!PreparaSalvaConNome(nuovo, nome, copia ? 1 : 0, &statoCreato)) return false;
+    CreazioniSalvaConNome creati;
+    if (!PreparaSalvaConNome(nuovo, nome, copia ? 1 : 0, &creati)) return false;
     if (WriteDati(progetto, nuovo) != 1) {
-        if (statoCreato) std::remove(nome.c_str());
+        RimuoviCreazioni(creati);
         return false;
     }
     StatusFileProgetto() = nuovo;

@@ -169,25 +169,31 @@ bool StatusFile::StessoPercorso(const std::string& a, const std::string& b) {
     return ca == cb;
 }
 
-bool StatusFile::CopyFolderFiles(const std::string& from, const std::string& to, std::string* error) {
+bool StatusFile::CopyFolderFiles(const std::string& from, const std::string& to, std::string* error,
+                                 std::vector<std::string>* nuovi) {
     if (StessoPercorso(from, to)) return true;  // nothing to copy onto itself
     bool ok = true;
     for (const fs::path& f : FileDi(Percorso(from))) {
         std::error_code ec;
-        fs::copy_file(f, Percorso(to) / f.filename(), fs::copy_options::overwrite_existing, ec);
+        const fs::path destinazione = Percorso(to) / f.filename();
+        const bool cera = fs::exists(fs::symlink_status(destinazione, ec));
+        fs::copy_file(f, destinazione, fs::copy_options::overwrite_existing, ec);
         if (ec) {
             if (ok && error) *error = "Impossibile copiare il file " + Testo(f) + ": " + CausaErrore(ec);
             ok = false;
+        } else if (!cera && nuovi) {
+            nuovi->push_back(Testo(destinazione));
         }
     }
     return ok;
 }
 
-bool StatusFile::CopySubDirs(const std::string& from, const std::string& to, std::string* error) const {
+bool StatusFile::CopySubDirs(const std::string& from, const std::string& to, std::string* error,
+                             std::vector<std::string>* nuovi) const {
     bool ok = true;
     for (const std::string& s : nomi_) {
         std::string e;
-        if (!CopyFolderFiles(from + "/" + s, to + "/" + s, &e)) {
+        if (!CopyFolderFiles(from + "/" + s, to + "/" + s, &e, nuovi)) {
             if (ok && error) *error = e;
             ok = false;
         }
@@ -195,10 +201,11 @@ bool StatusFile::CopySubDirs(const std::string& from, const std::string& to, std
     return ok;
 }
 
-bool StatusFile::CopyProject(const std::string& from, const std::string& to, std::string* error) const {
+bool StatusFile::CopyProject(const std::string& from, const std::string& to, std::string* error,
+                             std::vector<std::string>* nuovi) const {
     std::string e1, e2;
-    const bool a = CopyFolderFiles(from, to, &e1);
-    const bool b = CopySubDirs(from, to, &e2);
+    const bool a = CopyFolderFiles(from, to, &e1, nuovi);
+    const bool b = CopySubDirs(from, to, &e2, nuovi);
     if (error) *error = !a ? e1 : e2;
     return a && b;
 }
@@ -208,7 +215,14 @@ StatusFile& StatusFileProgetto() {
     return sf;
 }
 
-int PreparaSalvaConNome(StatusFile& sf, std::string& nome, int copia, bool* statoCreato) {
+void RimuoviCreazioni(const CreazioniSalvaConNome& c) {
+    std::error_code ec;
+    for (const std::string& f : c.file) fs::remove(Percorso(f), ec);
+    for (const std::string& d : c.sottoCartelle) fs::remove_all(Percorso(d), ec);
+    if (!c.cartella.empty()) fs::remove_all(Percorso(c.cartella), ec);
+}
+
+int PreparaSalvaConNome(StatusFile& sf, std::string& nome, int copia, CreazioniSalvaConNome* creati) {
     // Everything is done on a copy: the open project's folder changes only
     // when every step has succeeded, so a failure at any step leaves "Salva"
     // writing where it wrote before.
@@ -222,42 +236,63 @@ int PreparaSalvaConNome(StatusFile& sf, std::string& nome, int copia, bool* stat
 
     StatusFile dest = sf;
     dest.SetPath(scelto);
+    CreazioniSalvaConNome fatto;
     std::error_code ec;
     const bool esistente = fs::is_directory(Percorso(nuova), ec);
     if (esistente) {
         if (MessageBoxAppNo("La cartella selezionata già esiste. Sovrascrivere i lavori contenuti ?", MB_YESNO) != IDYES)
             return 0;
     } else {
+        // The outermost folder that is missing is the one this save makes
+        // (the chosen folder, or a parent of it that did not exist either).
+        fs::path alto = Percorso(nuova);
+        for (fs::path q = alto; !q.empty() && !fs::exists(fs::symlink_status(q, ec)); q = q.parent_path()) {
+            alto = q;
+            if (q == q.parent_path()) break;
+        }
         fs::create_directories(Percorso(nuova), ec);
         if (ec || !fs::is_directory(Percorso(nuova), ec)) {
             MessageBoxAppOk("Non riesco a creare la cartella " + nuova);
             return 0;
         }
+        fatto.cartella = Testo(alto);
         dest.CreateSubDir(-1);
     }
 
     // The status file before anything of an existing folder is touched: a
-    // name that cannot be written costs the works in that folder nothing.
-    const bool esisteva = fs::exists(Percorso(scelto), ec);
+    // name that cannot be written costs the works in that folder nothing,
+    // and a folder made for it goes again.
+    const bool esisteva = fs::exists(fs::symlink_status(Percorso(scelto), ec));
     std::string errore;
     if (!dest.Write(scelto, &errore)) {
+        RimuoviCreazioni(fatto);
         MessageBoxApp("Errore nel salvataggio del file " + scelto + "\n" + errore, MB_OK | MB_ICONERROR);
         return 0;
     }
+    if (!esisteva) fatto.file.push_back(scelto);
     if (esistente) {
         // The project's own folder keeps its files: they are this project's.
         if (!stessa) dest.DeleteAllFiles();
+        for (int i = 0; i < StatusFile::NumSubDir; ++i) {
+            if (dest.SubDirExists(i)) continue;
+            std::string d = dest.GetPath(i);
+            d.pop_back();  // without its separator
+            fatto.sottoCartelle.push_back(d);
+        }
         dest.CheckSubDirs(1);
     }
 
     if (copia && !vecchia.empty() && !stessa) {
         std::string mancante;
-        if (!dest.CopyProject(vecchia, nuova, &mancante))
+        // In a folder made here the copies go with it; in one that existed,
+        // only those that found no file of their name.
+        std::vector<std::string>* nuovi = esistente ? &fatto.file : nullptr;
+        if (!dest.CopyProject(vecchia, nuova, &mancante, nuovi))
             MessageBoxApp("Non tutti i file del progetto sono stati copiati.\n" + mancante, MB_OK | MB_ICONWARNING);
     }
 
     sf = dest;
     nome = scelto;
-    if (statoCreato) *statoCreato = !esisteva;
+    if (creati) *creati = fatto;
     return 1;
 }

@@ -55,9 +55,13 @@ public:
     // Copies of every file, replacing existing ones. A folder copied onto
     // itself (the same folder under any alias) is left alone. Return false
     // when a file could not be copied, with its name in `error`.
-    static bool CopyFolderFiles(const std::string& from, const std::string& to, std::string* error = nullptr);
-    bool CopySubDirs(const std::string& from, const std::string& to, std::string* error = nullptr) const;
-    bool CopyProject(const std::string& from, const std::string& to, std::string* error = nullptr) const;
+    // `nuovi`, when given, receives the copies made where no file was.
+    static bool CopyFolderFiles(const std::string& from, const std::string& to, std::string* error = nullptr,
+                                std::vector<std::string>* nuovi = nullptr);
+    bool CopySubDirs(const std::string& from, const std::string& to, std::string* error = nullptr,
+                     std::vector<std::string>* nuovi = nullptr) const;
+    bool CopyProject(const std::string& from, const std::string& to, std::string* error = nullptr,
+                     std::vector<std::string>* nuovi = nullptr) const;
 
     // True when the two paths name the same existing folder or file.
     static bool StessoPercorso(const std::string& a, const std::string& b);
@@ -68,6 +72,21 @@ private:
     std::vector<std::string> nomi_;
     std::string cartella_;
 };
+
+// What a "Salva con nome" made on disk for the new project, so that a step
+// that fails later takes it away again: the outermost folder it created
+// (everything below it is the save's own), the sub-folders it added to a
+// folder that existed, and the files it put where there was none (the
+// status file, the copies of the open project). Nothing that was there
+// before is ever listed.
+struct CreazioniSalvaConNome {
+    std::string cartella;
+    std::vector<std::string> sottoCartelle;
+    std::vector<std::string> file;
+};
+// Removes what `c` lists: the files, then the folders with their contents.
+// Failures are ignored (what cannot go stays, as it would anyway).
+void RimuoviCreazioni(const CreazioniSalvaConNome& c);
 
 // The folder side of "Salva con nome" once the name is chosen: a name
 // without extension takes ".zrq"; an existing folder is taken after the
@@ -80,9 +99,10 @@ private:
 // one (failures reported).
 // Only on success (1) do `sf` and `nome` take the new folder and name; on 0
 // both are as they were, and the caller can write the data file with `sf`.
-// `statoCreato`, when given, tells whether the status file is a new one (a
-// caller that then fails to write the data file removes it again).
-int PreparaSalvaConNome(StatusFile& sf, std::string& nome, int copia, bool* statoCreato = nullptr);
+// A failure here takes away what this call had created; on success
+// `creati`, when given, lists it, for a caller that then fails to write the
+// data file (RimuoviCreazioni).
+int PreparaSalvaConNome(StatusFile& sf, std::string& nome, int copia, CreazioniSalvaConNome* creati = nullptr);
 
 // The process-wide status file of the open project.
 StatusFile& StatusFileProgetto();

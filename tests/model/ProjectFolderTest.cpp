@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <limits>
+#include <map>
 
 #include "RoundTrip.h"
 #include "support/FileContents.h"
@@ -443,5 +444,95 @@ TEST(SalvaConNomeTest, AFailedStepChangesNothing) {
         EXPECT_EQ(nome, scelto);
         EXPECT_EQ(ReadFileBytes(sf.GetPath(4) + "relazione.rtf"), std::vector<uint8_t>{4});
         EXPECT_EQ(ReadFileBytes(esiste.GetPath(4) + "altra.rtf"), std::vector<uint8_t>{8});
+    }
+}
+
+namespace {
+
+// Every path under `cartella`, relative, with the bytes of its files.
+std::map<std::string, std::vector<uint8_t>> Contenuto(const fs::path& cartella) {
+    std::map<std::string, std::vector<uint8_t>> m;
+    std::error_code ec;
+    if (!fs::exists(cartella, ec)) return m;
+    for (const auto& e : fs::recursive_directory_iterator(cartella)) {
+        const std::string r = fs::relative(e.path(), cartella).string();
+        m[r] = e.is_regular_file() ? ReadFileBytes(e.path()) : std::vector<uint8_t>{};
+    }
+    return m;
+}
+
+}  // namespace
+
+// A status file that cannot be written (a folder stands where it goes): the
+// folder made for the new project goes with its sub-folders; a folder that
+// was there, with the user's files, stays exactly as it was.
+TEST(SalvaConNomeTest, AFailedStatusFileTakesAwayOnlyTheFolderItMade) {
+    for (bool cera : {false, true}) {
+        SCOPED_TRACE(cera ? "folder there before" : "new folder");
+        TempDir d("model");
+        ScriptedMessageSink msg;
+        fs::create_directories(d.Path() / "beta.zrq");
+        WriteFileBytes(d.Path() / "beta.zrq" / "mio.txt", {5});
+        if (cera) {
+            fs::create_directories(d.Path() / "beta" / "_relazione");
+            WriteFileBytes(d.Path() / "beta" / "note.txt", {1, 2});
+            WriteFileBytes(d.Path() / "beta" / "_relazione" / "rel.rtf", {3});
+        }
+        const auto prima = Contenuto(d.Path());
+        StatusFile sf;
+        sf.SetCartella(d / "aperto");
+        std::string nome = d / "beta.zrq";
+        msg.Answer(IDYES);
+        EXPECT_EQ(PreparaSalvaConNome(sf, nome, 1), 0);
+        EXPECT_TRUE(msg.Saw("Errore nel salvataggio del file ")) << msg.Texts();
+        EXPECT_EQ(Contenuto(d.Path()), prima);
+    }
+}
+
+// What a successful preparation lists is what it made, and only that: the
+// new folder whole; in a folder that existed, the sub-folders it added, the
+// new status file and the copies that found no file of their name.
+TEST(SalvaConNomeTest, WhatIsListedAsMadeGoesAndNothingElse) {
+    for (bool cera : {false, true}) {
+        SCOPED_TRACE(cera ? "folder there before" : "new folder");
+        TempDir d("model");
+        ScriptedMessageSink msg;
+        // The open project: a data file, a report, a drawing.
+        StatusFile sf;
+        std::string aperto = d / "aperto.zrq";
+        ASSERT_EQ(PreparaSalvaConNome(sf, aperto, 0), 1);
+        WriteFileBytes(sf.GetPath(-1) + "dati.dat", {1});
+        WriteFileBytes(sf.GetPath(-1) + "note.txt", {2});
+        WriteFileBytes(sf.GetPath(4) + "rel.rtf", {3});
+        WriteFileBytes(sf.GetPath(5) + "img.bmp", {4});
+        if (cera) {
+            // The user's folder: a file of the same name as the project's, one
+            // of its own, and two of the eight sub-folders.
+            fs::create_directories(d.Path() / "beta" / "_relazione");
+            fs::create_directories(d.Path() / "beta" / "_backup");
+            WriteFileBytes(d.Path() / "beta" / "note.txt", {9});
+            WriteFileBytes(d.Path() / "beta" / "mio.txt", {8});
+        }
+        const auto prima = Contenuto(d.Path() / "beta");
+        std::string nome = d / "beta.zrq";
+        msg.Answer(IDYES);
+        CreazioniSalvaConNome creati;
+        ASSERT_EQ(PreparaSalvaConNome(sf, nome, 1, &creati), 1) << msg.Texts();
+        EXPECT_TRUE(fs::exists(sf.GetPath(5) + "img.bmp"));
+        RimuoviCreazioni(creati);
+        EXPECT_FALSE(fs::exists(d.Path() / "beta.zrq"));
+        EXPECT_TRUE(fs::exists(d.Path() / "aperto" / "dati.dat"));  // the open project is not touched
+        if (!cera) {
+            EXPECT_FALSE(fs::exists(d.Path() / "beta"));
+            continue;
+        }
+        // The names that were there stay (the copy over note.txt is the
+        // overwrite the user agreed to); nothing made here is left.
+        const auto dopo = Contenuto(d.Path() / "beta");
+        std::vector<std::string> nomiPrima, nomiDopo;
+        for (const auto& [k, v] : prima) nomiPrima.push_back(k);
+        for (const auto& [k, v] : dopo) nomiDopo.push_back(k);
+        EXPECT_EQ(nomiDopo, nomiPrima);
+        EXPECT_EQ(dopo.at("mio.txt"), std::vector<uint8_t>{8});
     }
 }
