@@ -186,6 +186,10 @@ public:
     // The reinforcement editor on the pile (modal); Annulla restores the
     // reinforcement exactly.
     void EditArmatura(QWidget* owner);
+    // Run whenever the pile's stored reinforcement block changes here (an
+    // accepted edit that changed it, the split moved): the builder of the
+    // sheet marks its project modified, the results kept. Empty: nothing.
+    std::function<void()> armaturaModificata;
     // The neutral axis of the section at the depth of (x, y) for the
     // combination shown: computed here (false when there is none) and kept
     // until the next press; DrawAsseNeutro(dev) draws the one kept.
@@ -253,6 +257,8 @@ private:
     double ValoreNodo(int r, int s, int i, bool terreno) const;
     bool Attiva(int r) const;
     int NumCombinazioni() const;
+    // armaturaModificata when the pile's block differs from `prima`.
+    void SegnaSeModificata(const ARMATURA_PALO& prima) const;
 };
 
 // True when some combination of the pile is checked by stresses (kind 0).

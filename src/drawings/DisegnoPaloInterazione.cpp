@@ -169,7 +169,11 @@ int DisegnoPalo::EndDrag(int& blocco) {
             // Released where it was pressed: the split stays as it is and
             // nothing is recomputed.
             const double split = -((r.top + r.bottom) / 2) / cmPerM;
-            if (mosso && std::fabs(split - ProfonditaCambio()) > 1e-9) Ricalcola(split, 1);
+            if (mosso && std::fabs(split - ProfonditaCambio()) > 1e-9) {
+                const ARMATURA_PALO prima = palo ? palo->armatura : ARMATURA_PALO{};
+                Ricalcola(split, 1);
+                SegnaSeModificata(prima);
+            }
             break;
         }
         default: break;
@@ -304,6 +308,15 @@ void DisegnoPalo::ShowVerificheInviluppo(int i) {
 
 // ---- reinforcement edit ---------------------------------------------------
 
+void DisegnoPalo::SegnaSeModificata(const ARMATURA_PALO& prima) const {
+    if (!palo || !armaturaModificata) return;
+    // Every stored byte counts, the reserved ones included.
+    BinaryWriter a, b;
+    prima.Write(a);
+    palo->armatura.Write(b);
+    if (a.Bytes() != b.Bytes()) armaturaModificata();
+}
+
 void DisegnoPalo::EditArmatura(QWidget* owner) {
     if (!palo) return;
     auto& modifica = FinestrePaloFoglio().modificaArmature;
@@ -325,7 +338,12 @@ void DisegnoPalo::EditArmatura(QWidget* owner) {
     const int tipo = uguali ? 2 : 1;
     // No per-combination analysis runs here, so the limit pressures that go
     // with the stored actions stay as they are.
-    if (Ricalcola(a.profonditaCambio, tipo) == 0) return;
+    const int r = Ricalcola(a.profonditaCambio, tipo);
+    // What the editor and the recomputation left is saved data: a block that
+    // differs from the one before marks the project (one that Ricalcola
+    // refused too: the edit stays).
+    SegnaSeModificata(copia);
+    if (r == 0) return;
     if (palo->armatura.gerarchia && VerificaCernieraPlastica(*palo) == 0)
         MessageBoxAppOk("Superata capacità resistente palo (formazione cerniera plastica)!");
     if (owner) owner->update();

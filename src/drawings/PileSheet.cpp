@@ -46,6 +46,10 @@ void CostruisciFoglioPalo(ModelloGrafica& m, int modo) {
     Stopper().Close();
     m.PaloSel = palo.get();
     m.FoglioPalo->SetFonts(m.FontTesto, m.FontQuote);
+    // The pile's reinforcement is saved with the project: a change made on
+    // the sheet asks to be saved. No data-changed message: the results stay.
+    Progetto& progetto = m.P;
+    m.FoglioPalo->armaturaModificata = [&progetto] { progetto.datiModificati = 1; };
 }
 
 std::string EtichettaMaterialePalo(ModelloGrafica& m) {

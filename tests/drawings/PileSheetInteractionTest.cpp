@@ -344,11 +344,71 @@ TEST_F(FoglioInterazioneTest, SplitReleasedWhereItWasPressedStaysAndNothingIsRec
     EXPECT_DOUBLE_EQ(p->risultati.pali[0]->armatura.profonditaCambio, 3.0);
     EXPECT_TRUE(principale.Sent().empty());
     EXPECT_TRUE(msg.asked.empty());
+    EXPECT_EQ(p->datiModificati, 0);
     // A release without a block pressed is not the sheet's.
     EXPECT_FALSE(FineTrascinamentoFoglio(*m, TPoint{0, 0}));
 }
 
+// The split moved on the sheet itself (without the window around it): the
+// stored split changes, so the project asks to be saved; the results stay.
+TEST_F(FoglioInterazioneTest, SplitMovedOnTheSheetMarksTheProjectModified) {
+    auto p = ProgettoFoglioPaloFixture();
+    p->risultati.pali[0]->armatura.profonditaCambio = 3;
+    p->risultati.pali[0]->armatura.nFerriInf = 8;
+    ScriptedMessageSink msg;
+    ScriptedStopSink stop;
+    auto m = Vista24(*p);
+    DataChangedRecorder principale;
+    DisegnoPalo& f = *m->FoglioPalo;
+    m->ElementoFoglio = f.MouseDown(nullptr, 0, -200, -300);
+    ASSERT_EQ(m->ElementoFoglio, DisegnoPalo::BloccoCambio);
+    f.puntoTrascinaPalo = cPointR(-200, -300);
+    ASSERT_TRUE(MovimentoFoglioPalo(*m, TPoint{-200, -500}));
+    EXPECT_TRUE(FineTrascinamentoFoglio(*m, TPoint{-200, -500}));
+    EXPECT_DOUBLE_EQ(p->risultati.pali[0]->armatura.profonditaCambio, 5.0);
+    EXPECT_EQ(p->datiModificati, 1);
+    EXPECT_EQ(principale.Sent(), (std::vector<int>{16}));  // never the discard of the results
+    EXPECT_EQ(p->risultati.pali.size(), 1u);
+}
+
 // ---- reinforcement edit ----
+
+// Accetta marks the project modified exactly when the stored block differs
+// from the one before (any byte of it); Annulla and an unchanged Accetta do
+// not. No message ever discards the results.
+TEST_F(FoglioInterazioneTest, AnEditMarksTheProjectOnlyWhenTheBlockChanged) {
+    const struct {
+        const char* nome;
+        std::function<void(ARMATURA_PALO&)> modifica;
+        int esito;        // of the editor: 1 Accetta, 2 Annulla
+        int modificato;   // the project's flag afterwards
+    } casi[] = {
+        {"Accetta, nothing changed", [](ARMATURA_PALO&) {}, 1, 0},
+        {"Accetta, bar diameter 20 -> 8", [](ARMATURA_PALO& a) { a.diametroFerriSup = 8; }, 1, 1},
+        {"Accetta, hoop pitch only", [](ARMATURA_PALO& a) { a.passoStaffeSup = 15; }, 1, 1},
+        {"Accetta, a stored reserved value", [](ARMATURA_PALO& a) { a.riservato444 = 3; }, 1, 1},
+        {"Annulla after changes", [](ARMATURA_PALO& a) { a.nFerriSup = 16; a.diametroFerriSup = 8; }, 2, 0},
+    };
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.nome);
+        auto p = ProgettoFoglioPaloFixture();
+        p->datiProgetto.analisiEseguita = 1;
+        auto m = Vista24(*p);
+        ScriptedMessageSink msg;
+        ScriptedStopSink stop;
+        RecordingProgressSink prog;
+        DataChangedRecorder principale;
+        FinestrePaloFoglio().modificaArmature = [&](QWidget*, std::shared_ptr<cWorkPalo> q) {
+            k.modifica(q->armatura);
+            return k.esito;
+        };
+        m->FoglioPalo->EditArmatura(nullptr);
+        EXPECT_EQ(p->datiModificati, k.modificato);
+        for (int bits : principale.Sent()) EXPECT_EQ(bits & MsgBit(MSG_AZZERAANA), 0) << bits;
+        EXPECT_EQ(p->datiProgetto.analisiEseguita, 1);
+        EXPECT_EQ(p->risultati.pali.size(), 1u);
+    }
+}
 
 TEST_F(FoglioInterazioneTest, EditorAnnullaRestoresTheBlockByteForByte) {
     auto p = ProgettoFoglioPaloFixture();
