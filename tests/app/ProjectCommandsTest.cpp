@@ -10,6 +10,10 @@
 #include <QToolButton>
 #include <filesystem>
 #include <fstream>
+#include <map>
+
+#include <QElapsedTimer>
+#include <QTest>
 
 #include "AppFixture.h"
 #include "support/FakeSinks.h"
@@ -19,6 +23,13 @@
 #include "controls/RadioG.h"
 #include "model/Project.h"
 #include "support/qt/ScriptedDialogs.h"
+#include "controls/OpenWindows.h"
+#include "drawings/DisegnoPalo.h"
+#include "graphics/FrmGrafica.h"
+#include "graphics/ModelloGrafica.h"
+#include "main/Registrazioni.h"
+#include "results/TfrmInfoPalo.h"
+#include "support/PileSheetFixtures.h"
 
 namespace fs = std::filesystem;
 
@@ -289,5 +300,195 @@ TEST(SalvaConNome, AFailedSaveAsLeavesTheProjectWhereItWas) {
         if (fs::is_regular_file(altro)) {
             EXPECT_FALSE(Contiene(Bytes(altro), "MODIFICATO"));
         }
+    }
+}
+
+// A failed "Salva con nome" takes away what it made for the new project and
+// only that: a folder it created goes with its sub-folders and copies (the
+// next try to the same name finds no folder to ask about); a folder that was
+// there keeps the user's files and gets back to what it held.
+TEST(SalvaConNome, AFailedSaveAsLeavesNoFolderBehindAndTheUsersFilesInPlace) {
+    struct Caso {
+        const char* nome;
+        bool cartellaPrima;  // "beta" there before, with the user's files
+        bool datiBloccati;   // the data file fails (a folder where it goes), not the status file
+        const char* messaggio;
+    } casi[] = {
+        {"status file, new folder", false, false, "Errore nel salvataggio del file "},
+        {"status file, folder there before", true, false, "Errore nel salvataggio del file "},
+        {"data file, folder there before", true, true, "Errore nel salvataggio del file dati."},
+    };
+    auto contenuto = [](const fs::path& c) {
+        std::map<std::string, std::vector<uint8_t>> m;
+        if (!fs::exists(c)) return m;
+        for (const auto& e : fs::recursive_directory_iterator(c))
+            m[fs::relative(e.path(), c).string()] = e.is_regular_file() ? Bytes(e.path().string()) : std::vector<uint8_t>{};
+        return m;
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        AmbienteApp env("salvacome_beta");
+        ScriptedMessageSink sink;
+        ScriptedDialogs dialoghi;
+        ProgettoSalvato s(env, dialoghi);
+        const fs::path dir = env.dir.Path();
+        if (c.cartellaPrima) {
+            fs::create_directories(dir / "beta" / "_relazione");
+            std::ofstream(dir / "beta" / "mio.txt") << "del progettista";
+        }
+        if (c.datiBloccati)
+            fs::create_directories(dir / "beta" / "dati.dat");
+        else
+            fs::create_directories(dir / "beta.zrq");
+        const auto beta = contenuto(dir / "beta");
+        sink.asked.clear();
+        sink.Answer(IDYES);  // "La cartella selezionata già esiste." when it does
+        dialoghi.files = {dir / "beta.zrq"};
+        EXPECT_FALSE(s.main.SalvaConNome());
+        EXPECT_TRUE(sink.Saw(c.messaggio)) << sink.Texts();
+        EXPECT_EQ(FileLavoro, s.path);
+        EXPECT_EQ(s.p.datiModificati, 1);
+        EXPECT_EQ(fs::exists(dir / "beta"), c.cartellaPrima);
+        EXPECT_EQ(contenuto(dir / "beta"), beta);
+        EXPECT_EQ(fs::is_directory(dir / "beta.zrq"), !c.datiBloccati);  // the user's folder stays
+        if (c.datiBloccati) {
+            EXPECT_FALSE(fs::exists(dir / "beta.zrq"));  // the status file it wrote went
+        }
+        // The open project is where it was.
+        EXPECT_TRUE(fs::is_regular_file(dir / "lavoro" / "dati.dat"));
+        EXPECT_TRUE(fs::is_directory(dir / "lavoro" / "_backup"));
+
+        if (c.cartellaPrima) continue;
+        // Once the way is free, the same name is saved to without a question.
+        fs::remove_all(dir / "beta.zrq");
+        sink.asked.clear();
+        dialoghi.files = {dir / "beta.zrq"};
+        EXPECT_TRUE(s.main.SalvaConNome());
+        EXPECT_FALSE(sink.Saw("La cartella selezionata già esiste.")) << sink.Texts();
+        EXPECT_EQ(FileLavoro, (dir / "beta.zrq").string());
+        EXPECT_TRUE(Contiene(Bytes((dir / "beta" / "dati.dat").string()), "MODIFICATO"));
+    }
+}
+
+// The pile's reinforcement is saved with the project: an accepted edit that
+// changes it, or the split dragged on the sheet, makes "Nuovo" and "Esci"
+// ask "Vuoi salvare i dati su file ?", with the results kept; an Accetta that
+// changes nothing asks nothing. Through the program's own windows: a pile
+// project with results opened from the first paint, the sheet of the
+// graphics window, "Info palo" or the mouse.
+TEST(DomandaSalvataggio, AReinforcementChangeAsksToBeSavedAndKeepsTheResults) {
+    enum Modo { BARRE, NIENTE, CAMBIO };
+    const char* nomi[] = {"bar diameter changed", "Accetta without a change", "split dragged"};
+    for (Modo modo : {BARRE, NIENTE, CAMBIO}) {
+        SCOPED_TRACE(nomi[modo]);
+        AmbienteApp env("armatura");
+        ScriptedMessageSink sink;
+        ScriptedDialogs dialoghi;
+        Comandi().Svuota();
+        RegistraComandi();
+        Comandi().Registra("Informazioni", [](QWidget*) {});
+        const std::string zrq = env.dir / "palo.zrq";
+        {
+            // Two stretches, the split at 3 m.
+            auto f = ProgettoFoglioPaloFixture();
+            f->risultati.pali[0]->armatura.profonditaCambio = 3;
+            f->risultati.pali[0]->armatura.nFerriInf = 8;
+            StatusFile sf;
+            sf.SetPath(zrq);
+            sf.CreateSubDir(-1);
+            ASSERT_TRUE(sf.Write(zrq));
+            ASSERT_EQ(WriteDati(*f, sf), 1);
+        }
+        ProgettoCorrente() = Progetto();
+        Progetto& p = ProgettoCorrente();
+        {
+            TfrmMain main(p);
+            main.resize(1200, 800);
+            dialoghi.files = {zrq};
+            {
+                QuandoApre<TfrmNuovo> nuovo([](TfrmNuovo* d) { d->btApri->click(); });
+                main.show();
+                QElapsedTimer t;
+                t.start();
+                while (!(nuovo.Aperta() && !QApplication::activeModalWidget() &&
+                         FinestraAperta(Finestra::Grafica)) &&
+                       t.elapsed() < 5000)
+                    QApplication::processEvents(QEventLoop::AllEvents, 20);
+            }
+            auto* g = qobject_cast<TfrmGrafica*>(FinestraAperta(Finestra::Grafica));
+            ASSERT_NE(g, nullptr);
+            ASSERT_EQ(p.datiProgetto.analisiEseguita, 1);
+            ASSERT_EQ(p.risultati.pali.size(), 1u);
+            g->btpaliarm->click();
+            ASSERT_TRUE(g->M.FoglioPalo);
+            const ARMATURA_PALO& a = p.risultati.pali[0]->armatura;
+            const double diametro = a.diametroFerriSup;
+            EXPECT_EQ(p.datiModificati, 0);
+            if (modo == CAMBIO) {
+                // One logical unit per pixel, the sheet's (0, -400) at the
+                // centre; the marker of the split at 3 m pressed and dragged
+                // a metre down.
+                ModelloGrafica& M = g->M;
+                M.Zoom.EstensioneX = g->width() - g->LarghezzaDestra();
+                M.Zoom.EstensioneY = g->height() - g->AltezzaBasso();
+                const std::array<int32_t, 4>& l = DrawingLimits();
+                M.Zoom.PanX = (l[0] + l[1]) / 2;
+                M.Zoom.PanY = (l[2] + l[3]) / 2 + 400;
+                g->update();
+                QApplication::processEvents();
+                auto D = [g](int x, int y) {
+                    const TPoint d = g->Dispositivo(TPoint{x, y});
+                    return QPoint(d.x, d.y);
+                };
+                QTest::mousePress(g, Qt::LeftButton, {}, D(-200, -300));
+                ASSERT_EQ(M.ElementoFoglio, DisegnoPalo::BloccoCambio);
+                QTest::mouseMove(g, D(-200, -350));
+                QTest::mouseRelease(g, Qt::LeftButton, {}, D(-200, -400));
+                EXPECT_DOUBLE_EQ(a.profonditaCambio, 4.0);
+            } else {
+                QuandoApre<QDialog> editor([&](QDialog* d) {
+                    auto* f = dynamic_cast<TfrmInfoPalo*>(d);
+                    ASSERT_NE(f, nullptr) << d->windowTitle().toStdString();
+                    if (modo == BARRE) QTest::mouseClick(f->UpDown[3][1], Qt::LeftButton);  // 2 mm thinner
+                    f->btAccetta->click();
+                });
+                g->sbinfo->click();
+                EXPECT_TRUE(editor.Aperta());
+                EXPECT_EQ(a.diametroFerriSup, modo == BARRE ? diametro - 2 : diametro);
+            }
+            const bool cambiato = modo != NIENTE;
+            EXPECT_EQ(p.datiModificati, cambiato ? 1 : 0);
+            EXPECT_EQ(p.datiProgetto.analisiEseguita, 1);
+            EXPECT_EQ(p.risultati.pali.size(), 1u);
+
+            sink.asked.clear();
+            if (cambiato) {
+                const ARMATURA_PALO dopo = a;
+                sink.Answer(IDYES);     // "Avviare un nuovo lavoro ?"
+                sink.Answer(IDCANCEL);  // the save question
+                main.Esegui("Nuovo");
+                sink.Answer(IDCANCEL);
+                EXPECT_FALSE(main.close());
+                EXPECT_EQ(Domande(sink, Domanda), 2) << sink.Texts();
+                // Still the project with its change and its results.
+                EXPECT_EQ(FileLavoro, zrq);
+                ASSERT_EQ(p.risultati.pali.size(), 1u);
+                EXPECT_EQ(p.risultati.pali[0]->armatura.diametroFerriSup, dopo.diametroFerriSup);
+                EXPECT_EQ(p.risultati.pali[0]->armatura.profonditaCambio, dopo.profonditaCambio);
+                sink.Answer(IDNO);
+                EXPECT_TRUE(main.close());
+            } else {
+                sink.Answer(IDYES);  // "Avviare un nuovo lavoro ?"
+                sink.Answer(IDNO);   // keep soils? no
+                QuandoApre<TfrmNuovo> nuovo([](TfrmNuovo* d) { d->btCrea->click(); });
+                main.Esegui("Nuovo");
+                EXPECT_TRUE(nuovo.Aperta());
+                EXPECT_TRUE(main.close());
+                EXPECT_EQ(Domande(sink, Domanda), 0) << sink.Texts();
+            }
+        }
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ProgettoCorrente() = Progetto();
+        ResetProgetto(ProgettoCorrente(), MODO_SUPERFICIALI, 1);
     }
 }
