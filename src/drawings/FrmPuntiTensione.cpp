@@ -8,6 +8,7 @@
 #include "controls/OpenWindows.h"
 #include "controls/QzGrid.h"
 #include "core/Units.h"
+#include "graphics/FinestreLaterali.h"
 #include "graphics/FrmGrafica.h"
 #include "graphics/ModelloGrafica.h"
 #include "graphics/PittoriGrafica.h"
@@ -105,6 +106,8 @@ void TfrmPuntiTensione::Titoli() {
     default: return;
     }
     setWindowTitle(QString::fromStdString(titolo));
+    // A longer caption (more digits) still shows whole.
+    AllargaPerTitolo(this);
     QzGrid1->SetColHeader(1, "n\u00B0", taCenter);
     QzGrid1->SetColHeader(2, colonna, taCenter);
     QzGrid1->SetColHeader(3, "P ", taCenter);
@@ -118,9 +121,14 @@ void RegistraPuntiTensione() {
             return;
         }
         if (op == 1) {
-            // The graphics window owns it: it opens centred on that window.
-            if (!f) f = new TfrmPuntiTensione(FinestraAperta(Finestra::Grafica), m.Vista(), m.PoligonoTensioni);
-            else f->SetPoligono(m.PoligonoTensioni, m.Vista());
+            // The graphics window owns it: it opens centred on that window,
+            // beside the stress read-out when that one is showing.
+            if (!f) {
+                f = new TfrmPuntiTensione(FinestraAperta(Finestra::Grafica), m.Vista(), m.PoligonoTensioni);
+                PosizionaFinestraLaterale(f);
+            } else {
+                f->SetPoligono(m.PoligonoTensioni, m.Vista());
+            }
             f->show();
             f->raise();
             return;

@@ -4,10 +4,12 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPalette>
+#include <algorithm>
 
 #include "compute/StressProfiles.h"
 #include "controls/OpenWindows.h"
 #include "core/Units.h"
+#include "graphics/FinestreLaterali.h"
 #include "graphics/FrmGrafica.h"
 #include "graphics/ModelloGrafica.h"
 #include "graphics/PittoriGrafica.h"
@@ -56,7 +58,7 @@ TfrmVisValue::TfrmVisValue(Progetto& p, int v, int c, const cPoligono& indotto, 
     pal.setColor(QPalette::Window, QColor(192, 192, 192));
     setPalette(pal);
     setAutoFillBackground(true);
-    auto* pannello = new QFrame(this);
+    auto* pannello = pannello_ = new QFrame(this);
     pannello->setObjectName("Panel1");
     pannello->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     pannello->setGeometry(0, 0, 208, 144);
@@ -79,6 +81,8 @@ TfrmVisValue::TfrmVisValue(Progetto& p, int v, int c, const cPoligono& indotto, 
     Label11 = Etichetta(pannello, 31, 119, "v", "MS Sans Serif", 11, maroon);
     Label12 = Etichetta(pannello, 46, 117, "=Label12", "Arial", 11, maroon);
     AzzeraValori();
+    // Its caption from the start: the window opens wide enough for it.
+    Titolo();
 }
 
 TfrmVisValue::~TfrmVisValue() {
@@ -92,11 +96,21 @@ void TfrmVisValue::SetSezione(int v, int c, cPointR punto, const cPoligono& indo
     poligonoGeostatico = geostatico;
     combinazione = c;
     AzzeraValori();
-    if (v == 11 || v == 12) setWindowTitle("Tensioni verticali");
-    else if (v == 13 || v == 14) setWindowTitle("Tensioni orizzontali");
-    else if (v == 15 || v == 16) setWindowTitle("Bulbo tensioni");
-    else return;
+    if (!Titolo()) return;
     CalcolaValori();
+}
+
+bool TfrmVisValue::Titolo() {
+    const char* titolo = nullptr;
+    if (vista == 11 || vista == 12) titolo = "Tensioni verticali";
+    else if (vista == 13 || vista == 14) titolo = "Tensioni orizzontali";
+    else if (vista == 15 || vista == 16) titolo = "Bulbo tensioni";
+    if (!titolo) return false;
+    setWindowTitle(titolo);
+    // The title bar shows the whole caption; the panel fills the window.
+    AllargaPerTitolo(this);
+    pannello_->resize(std::max(208, width()), pannello_->height());
+    return true;
 }
 
 void TfrmVisValue::AzzeraValori() {
@@ -210,10 +224,13 @@ void RegistraLetturaTensioni() {
             return;
         }
         if (op == 1) {
-            // The graphics window owns it: it opens centred on that window.
-            if (!f)
+            // The graphics window owns it: it opens centred on that window,
+            // beside the stress points when that list is showing.
+            if (!f) {
                 f = new TfrmVisValue(m.P, m.Vista(), m.Combinazione, m.PoligonoTensioni, m.PoligonoTensioni0,
                                      FinestraAperta(Finestra::Grafica));
+                PosizionaFinestraLaterale(f);
+            }
             f->show();
             return;
         }

@@ -9,6 +9,7 @@
 #include "core/Polygon.h"
 
 struct Progetto;
+class QFrame;
 class QLabel;
 
 class TfrmVisValue : public QWidget {
@@ -37,7 +38,11 @@ public:
     double tensioneGeostatica = 0;
 
 private:
+    // The caption of views 11-16, the window widened for it; false in
+    // another view (the caption stays).
+    bool Titolo();
     Progetto& P;
+    QFrame* pannello_ = nullptr;
     bool valido_ = false;
 };
 

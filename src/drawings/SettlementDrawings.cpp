@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -385,6 +386,34 @@ void DrawSezioneCedimenti(ModelloGrafica& m, QZ_Dxf* dev) {
     RestoreBrushPen(dev, 1, 1);
 }
 
+namespace {
+// What the labels at the loaded point of a footing keep clear of: the cross
+// at its centre (as the plan draws it, 0.1 B across) and the outline of a
+// rectangle or a circle, in logical units. A strip runs across the whole
+// view: its labels only keep clear of the cross.
+OstacoliEtichetta OstacoliFondazione(const Progetto& p, const cGeometriaSup& g) {
+    OstacoliEtichetta o;
+    if (p.datiProgetto.modoFondazione != MODO_SUPERFICIALI) return o;
+    const cPointR c = g.posizione * S;
+    const double braccio = 0.05 * g.B * S;
+    o.tratti.push_back({cPointR(c.x, c.y - braccio), cPointR(c.x, c.y + braccio)});
+    o.tratti.push_back({cPointR(c.x - braccio, c.y), cPointR(c.x + braccio, c.y)});
+    std::vector<cPointR> contorno;
+    if (g.forma == FORMA_RETTANGOLARE) {
+        const double b = g.B / 2 * S, l = g.L / 2 * S;
+        contorno = {{c.x - b, c.y - l}, {c.x + b, c.y - l}, {c.x + b, c.y + l}, {c.x - b, c.y + l}};
+    } else if (g.forma == FORMA_CIRCOLARE) {
+        const double r = g.B / 2 * S;
+        for (int k = 0; k < 64; ++k) {
+            const double a = 2 * std::numbers::pi * k / 64;
+            contorno.push_back({c.x + r * std::cos(a), c.y + r * std::sin(a)});
+        }
+    }
+    if (!contorno.empty()) o.contorni.push_back(std::move(contorno));
+    return o;
+}
+}  // namespace
+
 void DrawCedimentiPianta(ModelloGrafica& m, QZ_Dxf* dev) {
     if (!dev) return;
     const Progetto& p = m.P;
@@ -424,7 +453,9 @@ void DrawCedimentiPianta(ModelloGrafica& m, QZ_Dxf* dev) {
             Allinea(dev, TA_CENTER | TA_BOTTOM);
             const std::vector<std::string> testi = {" wi = " + ValU(wi, LUNG2, 3) + " ", " wf = " + ValU(wf, LUNG2, 3) + " "};
             // Lower where they would cover a label written before.
-            q.y = PosaEtichette(m.EtichettePianta, dev, q.x, TA_CENTER, q.y + hM, testi, hM) - hM;
+            q.y = PosaEtichette(m.EtichettePianta, dev, q.x, TA_CENTER, q.y + hM, testi, hM,
+                                OstacoliFondazione(p, g)) -
+                  hM;
             dev->TextOutR(q, testi[0]);
             dev->TextOut(T(q.x), T(q.y - hM), testi[1]);
             continue;
@@ -465,9 +496,12 @@ void DrawCedimentiPianta(ModelloGrafica& m, QZ_Dxf* dev) {
                 testi.push_back(" wc = " + ValU(wc, LUNG2, 3) + " ");
                 testi.push_back(" wf = " + ValU(wf, LUNG2, 3) + " ");
             }
-            const cPointR qp(
-                q.x, PosaEtichette(m.EtichettePianta, dev, q.x, k < 5 ? Allineamenti[k] : TA_LEFT, q.y + hM, testi, hM) -
-                         hM);
+            // The labels of the loaded point keep clear of the footing's
+            // cross and outline too.
+            const OstacoliEtichetta ostacoli = k == 0 ? OstacoliFondazione(p, g) : OstacoliEtichetta{};
+            const cPointR qp(q.x, PosaEtichette(m.EtichettePianta, dev, q.x, k < 5 ? Allineamenti[k] : TA_LEFT,
+                                                q.y + hM, testi, hM, ostacoli) -
+                                      hM);
             for (size_t j = 0; j < testi.size(); ++j) {
                 if (j == 0) dev->TextOutR(qp, testi[j]);
                 else dev->TextOut(T(qp.x), T(qp.y - static_cast<double>(j) * hM), testi[j]);

@@ -1,6 +1,8 @@
 #include "graphics/ComandiGrafica.h"
 
+#include <QApplication>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 
 #include "controls/CommandConvention.h"
@@ -32,6 +34,11 @@ void RegistraComandiGrafica() {
                 if (guardia) guardia->ResetAfterDataChange();
             });
             MostraComeFiglia(w, true);
+            // Maximised, its menu button left of "File" shows the program's
+            // icon (when the program has one).
+            if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+                sub && !QApplication::windowIcon().isNull())
+                sub->setWindowIcon(QApplication::windowIcon());
             return w;
         });
     });

@@ -536,6 +536,13 @@ void TfrmGrafica::DopoComando() {
     update();
 }
 
+void TfrmGrafica::NuovaVista() {
+    // The side windows (stress points and read-out, combination details, the
+    // pile's tables) show the view that is left: they close with it.
+    ChiudiFinestreCollegate();
+    DopoComando();
+}
+
 void TfrmGrafica::DopoScelta() {
     ChiudiAvviso();
     M.ComputeViewExtents();
@@ -549,14 +556,14 @@ void TfrmGrafica::DopoScelta() {
 
 void TfrmGrafica::sbPiantaSupClick() {
     M.VistaPianta();
-    DopoComando();
+    NuovaVista();
     ChiudiAvviso();
 }
 
 void TfrmGrafica::sbSezioneSupClick() {
     ChiudiAvviso();
     M.VistaStratigrafia();
-    DopoComando();
+    NuovaVista();
 }
 
 void TfrmGrafica::sbpuntisClick() {
@@ -596,20 +603,16 @@ void TfrmGrafica::sbStratigrafiaPaliClick() {
 
 void TfrmGrafica::sbCuneoRotturaClick() {
     M.VistaCuneo();
-    DopoComando();
+    NuovaVista();
     ChiudiAvviso();
     MostraAvviso("Cliccare sulla fondazione desiderata per conoscere il cuneo di rottura");
 }
 
 void TfrmGrafica::VistaCoppia(int prima, bool) {
     M.VistaCoppia(prima);
-    DopoComando();
+    // Also when the same view starts again: its point is asked anew.
+    NuovaVista();
     ChiudiAvviso();
-    if (prima >= 11) {
-        // The stress views' side windows belong to the previous point.
-        if (Pittori().puntiTensione) Pittori().puntiTensione(M, 0);
-        if (Pittori().letturaTensioni) Pittori().letturaTensioni(M, 0, cPointR());
-    }
     MostraAvviso("Individuare con il mouse di punto di sezione (all'interno dell' ingombro tratteggiato)");
 }
 
@@ -636,7 +639,7 @@ void TfrmGrafica::sbTensTabellaClick() {
 
 void TfrmGrafica::sbCedimentiClick() {
     M.VistaCedimenti();
-    DopoComando();
+    NuovaVista();
     ChiudiAvviso();
     MostraAvviso("Cliccare sulla fondazione desiderata per conoscere le specifiche sui cedimenti");
 }
@@ -653,7 +656,7 @@ void TfrmGrafica::sbAbachiClick() {
     }
     AggiornaTitoloGrafica();
     if (Pittori().creaAbaco) Pittori().creaAbaco(M);
-    DopoComando();
+    NuovaVista();
     ChiudiAvviso();
 }
 
@@ -661,7 +664,7 @@ void TfrmGrafica::sbScorriAbachiClick() {
     M.ScorriAbachi();
     AggiornaTitoloGrafica();
     if (Pittori().creaAbaco) Pittori().creaAbaco(M);
-    DopoComando();
+    NuovaVista();
 }
 
 void TfrmGrafica::btColorClick() {

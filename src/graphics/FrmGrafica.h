@@ -187,6 +187,9 @@ protected:
 
 private:
     void DopoComando();
+    // After a command that shows another view (or starts its view again):
+    // the side windows close, then as DopoComando.
+    void NuovaVista();
     // What the mouse does while zooming or panning (device point d, logical
     // point l): the zoom window's rubber band, the pan drag, the dynamic zoom
     // drag. True when the event was theirs.

@@ -97,6 +97,85 @@ double AltoLibero(const std::vector<RiquadroEtichetta>& occupati, double x0, dou
 
 double PosaEtichette(std::vector<RiquadroEtichetta>& scritti, QZ_Dxf* dev, double x, int allinea, double alto,
                      const std::vector<std::string>& testi, double riga) {
+    return PosaEtichette(scritti, dev, x, allinea, alto, testi, riga, OstacoliEtichetta{});
+}
+
+bool SegmentoNelRiquadro(cPointR a, cPointR b, cPointR lo, cPointR hi) {
+    // The part of the segment within the box's x range, then within its y
+    // range (parameters along the segment from 0 to 1).
+    double t0 = 0, t1 = 1;
+    auto taglia = [&](double p, double d, double min, double max) {
+        if (d == 0) return min < p && p < max;
+        double u0 = (min - p) / d, u1 = (max - p) / d;
+        if (u0 > u1) std::swap(u0, u1);
+        t0 = std::max(t0, u0);
+        t1 = std::min(t1, u1);
+        return t0 < t1;
+    };
+    return taglia(a.x, b.x - a.x, lo.x, hi.x) && taglia(a.y, b.y - a.y, lo.y, hi.y);
+}
+
+namespace {
+bool DentroConvesso(const std::vector<cPointR>& c, cPointR q) {
+    // Strictly on one side of every edge, whichever way the outline turns.
+    int segno = 0;
+    for (size_t i = 0; i < c.size(); ++i) {
+        const cPointR a = c[i], b = c[(i + 1) % c.size()];
+        const double z = (b.x - a.x) * (q.y - a.y) - (b.y - a.y) * (q.x - a.x);
+        if (z == 0) return false;
+        const int s = z > 0 ? 1 : -1;
+        if (segno != 0 && s != segno) return false;
+        segno = s;
+    }
+    return c.size() >= 3;
+}
+
+// The box is partly inside the outline and partly out.
+bool Attraversa(const std::vector<cPointR>& c, cPointR lo, cPointR hi) {
+    if (c.size() < 3) return false;
+    const cPointR angoli[4] = {lo, {hi.x, lo.y}, hi, {lo.x, hi.y}};
+    int dentro = 0;
+    for (const cPointR& q : angoli) dentro += DentroConvesso(c, q) ? 1 : 0;
+    if (dentro == 4) return false;
+    if (dentro > 0) return true;
+    for (size_t i = 0; i < c.size(); ++i)
+        if (SegmentoNelRiquadro(c[i], c[(i + 1) % c.size()], lo, hi)) return true;
+    return false;
+}
+}  // namespace
+
+double AltoLiberoDa(const OstacoliEtichetta& o, const std::vector<RiquadroEtichetta>& occupati, double x0,
+                    double x1, double alto, double altezza, double spazio) {
+    // Every step goes lower, under one thing in the way: it ends within as
+    // many steps as there are things.
+    const size_t passi = occupati.size() + o.tratti.size() + o.contorni.size() + 1;
+    for (size_t passo = 0; passo <= passi; ++passo) {
+        alto = AltoLibero(occupati, x0, x1, alto, altezza, spazio);
+        const cPointR lo(x0, alto - altezza), hi(x1, alto);
+        bool spostato = false;
+        for (const auto& [a, b] : o.tratti) {
+            if (!SegmentoNelRiquadro(a, b, lo, hi)) continue;
+            alto = std::floor(std::min(a.y, b.y) - 0.25 * spazio);
+            spostato = true;
+            break;
+        }
+        if (!spostato) {
+            for (const std::vector<cPointR>& c : o.contorni) {
+                if (!Attraversa(c, lo, hi)) continue;
+                double fondo = c.front().y;
+                for (const cPointR& q : c) fondo = std::min(fondo, q.y);
+                alto = std::floor(fondo - 0.25 * spazio);
+                spostato = true;
+                break;
+            }
+        }
+        if (!spostato) break;
+    }
+    return alto;
+}
+
+double PosaEtichette(std::vector<RiquadroEtichetta>& scritti, QZ_Dxf* dev, double x, int allinea, double alto,
+                     const std::vector<std::string>& testi, double riga, const OstacoliEtichetta& ostacoli) {
     if (testi.empty()) return alto;
     int larga = 0;
     for (const std::string& t : testi) larga = std::max(larga, LarghezzaTesto(dev, t));
@@ -104,7 +183,7 @@ double PosaEtichette(std::vector<RiquadroEtichetta>& scritti, QZ_Dxf* dev, doubl
     if ((allinea & TA_CENTER) == TA_CENTER) x0 -= larga / 2.0;
     else if (allinea & TA_RIGHT) x0 -= larga;
     const double altezza = static_cast<double>(testi.size()) * riga;
-    const double libero = AltoLibero(scritti, x0, x0 + larga, alto, altezza, 0.5 * riga);
+    const double libero = AltoLiberoDa(ostacoli, scritti, x0, x0 + larga, alto, altezza, 0.5 * riga);
     scritti.push_back({x0, libero - altezza, x0 + larga, libero});
     return libero;
 }

@@ -5,6 +5,7 @@
 // fitted view holds everything it shows.
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Point.h"
@@ -43,3 +44,21 @@ double AltoLibero(const std::vector<RiquadroEtichetta>& occupati, double x0, dou
 // side). The block's box is added to `scritti`.
 double PosaEtichette(std::vector<RiquadroEtichetta>& scritti, QZ_Dxf* dev, double x, int allinea, double alto,
                      const std::vector<std::string>& testi, double riga);
+
+// What a block of labels keeps clear of besides the other labels (logical
+// units): lines it may not cross (a centre cross) and convex outlines it may
+// not straddle (it lies wholly inside or wholly outside each).
+struct OstacoliEtichetta {
+    std::vector<std::pair<cPointR, cPointR>> tratti;
+    std::vector<std::vector<cPointR>> contorni;
+};
+// True when the open box from `lo` to `hi` and the segment from a to b share
+// a point.
+bool SegmentoNelRiquadro(cPointR a, cPointR b, cPointR lo, cPointR hi);
+// As AltoLibero, the block also clear of the `ostacoli`: lowered just under
+// a line in its way, or under the whole outline it would straddle.
+double AltoLiberoDa(const OstacoliEtichetta& ostacoli, const std::vector<RiquadroEtichetta>& occupati, double x0,
+                    double x1, double alto, double altezza, double spazio);
+// As PosaEtichette, the block also clear of the `ostacoli`.
+double PosaEtichette(std::vector<RiquadroEtichetta>& scritti, QZ_Dxf* dev, double x, int allinea, double alto,
+                     const std::vector<std::string>& testi, double riga, const OstacoliEtichetta& ostacoli);

@@ -1,7 +1,10 @@
 // The program: the application, its start-up hooks, the main window and the
 // message loop.
 #include <QApplication>
+#include <QIcon>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QProgressBar>
 #include <QSocketNotifier>
 #include <QStandardPaths>
@@ -62,6 +65,30 @@ void InstallaChiusuraSuSegnale(TfrmMain& main) {
     sigaction(SIGINT, &sa, nullptr);
 }
 
+// The program's icon: a footing on the ground, drawn at the sizes the title
+// bars, the task bar and the sub-window menu button ask for.
+QIcon IconaProgramma() {
+    QIcon icona;
+    for (int lato : {16, 24, 32, 48, 64}) {
+        QPixmap pm(lato, lato);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(lato / 32.0, lato / 32.0);
+        const QColor terreno(181, 137, 88), cls(150, 150, 150);
+        p.fillRect(QRectF(0, 14, 32, 18), terreno.lighter(125));
+        p.setPen(QPen(terreno.darker(150), 1.5));
+        p.drawLine(QPointF(0, 14), QPointF(32, 14));
+        p.setPen(QPen(Qt::black, 1.5));
+        p.setBrush(cls);
+        p.drawRect(QRectF(11, 3, 10, 13));
+        p.drawRect(QRectF(4, 16, 24, 7));
+        p.end();
+        icona.addPixmap(pm);
+    }
+    return icona;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -71,6 +98,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("zorq");
     SetCartellaImpostazioni(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
     QApplication::setApplicationName(QString::fromUtf8(TitoloProgrammaTesto));
+    QApplication::setWindowIcon(IconaProgramma());
     // Qt's own dialogs (files, printing, fonts, colours) speak Italian too,
     // and no dialog opens too narrow for its caption.
     InstallaTraduzioniQt(app);

@@ -52,12 +52,27 @@ public:
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() != QEvent::Show || !o->isWidgetType()) return false;
         auto* w = static_cast<QWidget*>(o);
-        if (!w->isWindow() || !w->parentWidget() || w->property("zorqPosizionata").toBool()) return false;
+        if (!w->isWindow() || !w->parentWidget()) return false;
         const Qt::WindowType tipo = w->windowType();
         if (tipo != Qt::Window && tipo != Qt::Dialog && tipo != Qt::Tool) return false;
+        if (qobject_cast<QDialog*>(w)) {
+            // Qt centres a dialog on the top-level window above its parent at
+            // every show, unless it was moved: for a child window of the main
+            // window's area (the graphics window) that is the main window, so
+            // it is centred on the child window instead, at every show too. A
+            // dialog the program placed keeps its place.
+            const bool centrata = w->property("zorqCentrataSuFiglia").toBool();
+            if ((w->testAttribute(Qt::WA_Moved) && !centrata) ||
+                !qobject_cast<const QMdiSubWindow*>(Proprietario(w)))
+                return false;
+            CentraSuGenitore(w);
+            w->setProperty("zorqCentrataSuFiglia", true);
+            return false;
+        }
+        if (w->property("zorqPosizionata").toBool()) return false;
         w->setProperty("zorqPosizionata", true);
-        // Dialogs are centred by Qt; a window the program placed keeps its place.
-        if (qobject_cast<QDialog*>(w) || w->testAttribute(Qt::WA_Moved)) return false;
+        // A window the program placed keeps its place.
+        if (w->testAttribute(Qt::WA_Moved)) return false;
         CentraSuGenitore(w);
         return false;
     }

@@ -23,5 +23,7 @@ void CentraSu(QWidget* finestra, const QWidget* riferimento);
 
 // From now on every top-level window or dialog with a parent that shows for
 // the first time without a position set by the program is centred on it
-// (dialogs already are, by Qt). Installed once at start-up.
+// (dialogs already are, by Qt, except those of a child window of the main
+// window's area, centred here on that child window at every show).
+// Installed once at start-up.
 void InstallaPosizionamentoFinestre();

@@ -46,7 +46,7 @@ protected:
 };
 
 TEST_F(VisValueTest, VerticalViewsInterpolateTheInducedAndTheGeostaticProfile) {
-    EXPECT_EQ(f->windowTitle().toStdString(), "frmVisValue");
+    EXPECT_EQ(f->windowTitle().toStdString(), "Tensioni verticali");  // its caption from the start
     EXPECT_TRUE(f->Label1->text().isEmpty());
     const cPoligono v = Verticale(40000, 10000), g = Verticale(7000, 2000);
     const struct {

@@ -4,8 +4,10 @@
 // sub-modes rendered.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -16,10 +18,12 @@
 #include "core/LogFont.h"
 #include "graphics/VisteGrafica.h"
 #include "model/DataHeader.h"
+#include "dialogs/SoilList.h"
 #include "drawings/ComandiDisegni.h"
 #include "drawings/SettlementDrawings.h"
 #include "drawings/VistaSuImmagine.h"
 #include "graphics/GraficaFixture.h"
+#include "graphics/FrmGrafica.h"
 #include "graphics/QzDxf.h"
 #include "graphics/SectionPainters.h"
 #include "platform/QtCanvas.h"
@@ -88,7 +92,9 @@ TEST_F(CedimentiDisegniTest, PlanTextsAtEveryComputationPointAlignedByTheTable) 
         EXPECT_EQ(t[k]->text, " wf = 0.406 cm ");
         EXPECT_EQ(t[k]->align, allinea[k] | TA_BOTTOM) << k;
     }
-    EXPECT_EQ(t[0]->points[0], (TPoint{0, 0}));
+    // The loaded point's value hangs under the centre cross (0.1 B = 20
+    // units across), a quarter of half a line below it: top -13, base -33.
+    EXPECT_EQ(t[0]->points[0], (TPoint{0, -33}));
     EXPECT_EQ(t[1]->points[0], (TPoint{-100, -150}));
     EXPECT_EQ(t[3]->points[0], (TPoint{100, 150}));
 }
@@ -118,8 +124,8 @@ TEST_F(CedimentiDisegniTest, PlanTextsByMethod) {
         ASSERT_EQ(testi.size(), k.testi.size()) << k.metodo;
         for (size_t i = 0; i < testi.size(); ++i) {
             EXPECT_EQ(testi[i]->text, k.testi[i]);
-            // One text height under the first.
-            EXPECT_EQ(testi[i]->points[0], (TPoint{0, -static_cast<int>(i) * 20})) << k.metodo << " " << i;
+            // Under the centre cross, each one text height under the first.
+            EXPECT_EQ(testi[i]->points[0], (TPoint{0, -33 - static_cast<int>(i) * 20})) << k.metodo << " " << i;
         }
     }
 }
@@ -141,9 +147,11 @@ TEST_F(CedimentiDisegniTest, PlanOfTestMethodsOncePerFoundationCentred) {
         ASSERT_EQ(wi.size(), 2u);
         ASSERT_EQ(wf.size(), 2u);
         EXPECT_EQ(wi[0]->align, TA_CENTER | TA_BOTTOM);
-        EXPECT_EQ(wi[0]->points[0], (TPoint{20, 0}));
-        EXPECT_EQ(wf[0]->points[0], (TPoint{20, -20}));
-        EXPECT_EQ(wi[1]->points[0], (TPoint{640, 0}));
+        // Under the centre cross; the second footing's, wider than the room
+        // right of its load, under the footing (its bottom edge at -150).
+        EXPECT_EQ(wi[0]->points[0], (TPoint{20, -33}));
+        EXPECT_EQ(wf[0]->points[0], (TPoint{20, -53}));
+        EXPECT_EQ(wi[1]->points[0], (TPoint{640, -173}));
         EXPECT_EQ(wi[0]->text, metodo == 4 ? " wi = 0.800 cm " : " wi = 0.500 cm ");
         EXPECT_EQ(wf[1]->text, metodo == 4 ? " wf = 1.300 cm " : " wf = 1.000 cm ");
     }
@@ -161,8 +169,8 @@ TEST_F(CedimentiDisegniTest, PlanLabelsKeepTheirPlaceUnlessTheyWouldCoverANumber
         bool spostate;    // some label must leave its place
     };
     const Caso casi[] = {
-        // Small texts: the values stand clear under the numbers.
-        {"etichette_schmertmann_piccole", 17, CEDIMENTO_SCHMERTMANN, 5, 6, 6, false},
+        // Small texts: clear of the numbers, but not of the centre cross.
+        {"etichette_schmertmann_piccole", 17, CEDIMENTO_SCHMERTMANN, 5, 6, 6, true},
         // The table's texts are taller than the tenth of the length between
         // the number and the loaded point.
         {"etichette_schmertmann", 17, CEDIMENTO_SCHMERTMANN, 5, 0, 6, true},
@@ -235,6 +243,92 @@ TEST_F(CedimentiDisegniTest, PlanLabelsKeepTheirPlaceUnlessTheyWouldCoverANumber
         DisegnaSuImmagine(*m, img);
         img.save(QString::fromStdString((CartellaImmagini() / (std::string(k.nome) + ".png")).string()));
     }
+}
+
+// The values of the loaded point stand clear of the centre cross and never
+// straddle the outline of a rectangle or a circle (inside it or out of it
+// whole), whatever the size of the text.
+TEST_F(CedimentiDisegniTest, PlanValuesOfTheLoadedPointClearTheCrossAndTheOutline) {
+    RegistraComandiDisegni();
+    for (int punti : {0, 8, 20, 36}) {
+        SCOPED_TRACE(punti);
+        auto p = ProgettoFondazioniRisultati(FondazioniTipo(), 3, false);
+        p->opzGrafica.impostazioneDidascalie = 0;
+        StatoVista().FaseSezione = 0;
+        auto m = std::make_unique<ModelloGrafica>(*p);
+        m->Costruisci();
+        m->VistaCedimenti();
+        m->SelectFontsVista();
+        if (punti) p->fontViste.Get(17, m->IndiceFontVista)->font1.lfHeight = HeightFromPoints(punti);
+        m->ComputeViewExtents();
+        m->SelectFontsVista();
+        MisuraQtCanvas q;
+        {
+            QZ_Dxf d(&q);
+            DrawVista(*m, &d);
+        }
+        for (size_t f = 0; f < p->fondazioni.size(); ++f) {
+            const cGeometriaSup& g = p->fondazioni[f];
+            const cCarico c = CaricoCombinazione(*p, g, m->Combinazione);
+            const CanvasItem* testo = nullptr;
+            for (const CanvasItem& i : q.items)
+                if (i.kind == CanvasItem::Text && i.text.rfind(" wf", 0) == 0 && i.align == (TA_CENTER | TA_BOTTOM) &&
+                    std::abs(i.points[0].x - static_cast<int>(std::lround(100 * (g.posizione.x + c.ex)))) <= 1)
+                    testo = &i;
+            ASSERT_NE(testo, nullptr) << f;
+            const auto [x0, y0, x1, y1] = RiquadroTesto(*testo);
+            const double X = 100 * g.posizione.x, Y = 100 * g.posizione.y, a = 5 * g.B;
+            // The arms of the cross, 0.1 B long, through the open box.
+            EXPECT_FALSE(x0 < X && X < x1 && y0 < Y + a && Y - a < y1) << f << " vertical arm";
+            EXPECT_FALSE(y0 < Y && Y < y1 && x0 < X + a && X - a < x1) << f << " horizontal arm";
+            if (g.forma == FORMA_RETTANGOLARE) {
+                const double b = 50 * g.B, l = 50 * g.L;
+                const bool dentro = X - b <= x0 && x1 <= X + b && Y - l <= y0 && y1 <= Y + l;
+                const bool fuori = x1 <= X - b || X + b <= x0 || y1 <= Y - l || Y + l <= y0;
+                EXPECT_TRUE(dentro || fuori) << f << ": " << x0 << "," << y0 << " " << x1 << "," << y1;
+            } else if (g.forma == FORMA_CIRCOLARE) {
+                const double r = 50 * g.B;
+                double lontano = 0;
+                for (double x : {x0, x1})
+                    for (double y : {y0, y1}) lontano = std::max(lontano, std::hypot(x - X, y - Y));
+                const double vicino = std::hypot(std::clamp(X, x0, x1) - X, std::clamp(Y, y0, y1) - Y);
+                EXPECT_TRUE(lontano <= r || vicino >= r * 0.99) << f << ": " << x0 << "," << y0 << " " << x1 << ","
+                                                                << y1;
+            }
+        }
+        QImage img(1000, 650, QImage::Format_RGB32);
+        DisegnaSuImmagine(*m, img);
+        img.save(QString::fromStdString(
+            (CartellaImmagini() / ("cedimenti_pianta_croce_" + std::to_string(punti) + ".png")).string()));
+    }
+}
+
+// The footings of the plan of view 17 are painted whatever window stands
+// over the graphics window: with the soil list open (a window of the main
+// window, opened over the middle of the drawing) the rectangle and the
+// circle are there, filled, as without it.
+TEST_F(CedimentiDisegniTest, PlanFootingsPaintedWithTheSoilListOpen) {
+    RegistraComandiDisegni();
+    auto p = ProgettoFondazioniRisultati(FondazioniTipo(), 3, false);
+    StatoVista().FaseSezione = 0;
+    TfrmGrafica w(*p);
+    w.resize(900, 600);
+    w.show();
+    w.sbCedimentiClick();
+    QApplication::processEvents();
+    auto* terreni = new TfrmTerreni(nullptr, *p);
+    terreni->show();
+    QApplication::processEvents();
+    const QImage img = w.grab().toImage();
+    // Inside the rectangle 3 x 4 at (5, 4) and the circle of diameter 2 at
+    // (12, 4), away from their numbers, crosses and values.
+    for (const cPointR q : {cPointR(3.8, 5.5), cPointR(11.4, 4.5)}) {
+        const TPoint d = w.Dispositivo(TPoint{static_cast<int>(100 * q.x), static_cast<int>(100 * q.y)});
+        EXPECT_EQ(img.pixelColor(d.x, d.y), QColor(192, 192, 192)) << q.x << "," << q.y;
+    }
+    terreni->close();
+    w.ChiudiAvviso();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(CedimentiDisegniTest, PlanPerStratumShowsOnlyTheSum) {

@@ -23,6 +23,7 @@
 #include "controls/QzGrid.h"
 #include "controls/RadioG.h"
 #include "drawings/FrmPuntiTensione.h"
+#include "drawings/FrmVisValue.h"
 #include "drawings/StressOptions.h"
 #include "drawings/StressViews.h"
 #include "graphics/FrmGrafica.h"
@@ -32,6 +33,7 @@
 #include "support/qt/DataChangedRecorder.h"
 #include "support/qt/GridCells.h"
 #include "platform/WindowPlacement.h"
+#include "platform/WindowTitles.h"
 #include "support/TestImages.h"
 
 using namespace grafica;
@@ -338,6 +340,117 @@ TEST_F(OpzioniTensioniTest, ElencoValoriOpensCentredOnTheGraphicsWindow) {
         << grafica.center().x() << "," << grafica.center().y();
     f->close();
     RegistraFinestra(Finestra::Grafica, nullptr);
+}
+
+// The list and the stress read-out both belong to the graphics window: the
+// one opened second goes beside the first instead of over it, whichever
+// opens first, and each title bar has room for its whole caption.
+TEST_F(OpzioniTensioniTest, PointsListAndReadOutOpenSideBySideWithTheirCaptionsWhole) {
+    RegistraVisteTensioni();
+    RegistraPuntiTensione();
+    RegistraLetturaTensioni();
+    InstallaPosizionamentoFinestre();
+    auto p = Caricato();
+    // The graphics window off the middle of the (offscreen, 800 x 600)
+    // screen: there is room beside the first window on its left.
+    QWidget principale;
+    principale.setGeometry(0, 0, 800, 600);
+    auto* area = new QMdiArea(&principale);
+    area->setGeometry(0, 0, 800, 600);
+    auto* w = new TfrmGrafica(*p);  // the area owns it
+    w->M.Zoom.Vista = 11;
+    StatoVista().FaseSezione = 1;
+    Area(0.5, 3.5);
+    w->M.ComputeViewExtents();
+    ComputeDiagrammaTensioni(w->M);
+    QMdiSubWindow* sub = area->addSubWindow(w);
+    principale.show();
+    sub->setGeometry(240, 100, 560, 400);
+    sub->show();
+    RegistraFinestra(Finestra::Grafica, w);
+    QApplication::processEvents();
+    const QRect grafica(sub->mapToGlobal(QPoint(0, 0)), sub->size());
+    for (bool elencoPrima : {true, false}) {
+        SCOPED_TRACE(elencoPrima ? "list first" : "read-out first");
+        auto elenco = [&] { Pittori().puntiTensione(w->M, 1); };
+        auto lettura = [&] { Pittori().letturaTensioni(w->M, 1, cPointR(4.5, -2)); };
+        if (elencoPrima) {
+            elenco();
+            lettura();
+        } else {
+            lettura();
+            elenco();
+        }
+        QApplication::processEvents();
+        QWidget* a = FinestraPuntiTensione();
+        QWidget* b = FinestraVisValue();
+        ASSERT_TRUE(a && b);
+        ASSERT_TRUE(a->isVisible() && b->isVisible());
+        EXPECT_FALSE(a->frameGeometry().intersects(b->frameGeometry()))
+            << a->frameGeometry().x() << "," << a->frameGeometry().y() << " " << a->width() << "x" << a->height()
+            << " / " << b->frameGeometry().x() << "," << b->frameGeometry().y() << " " << b->width() << "x"
+            << b->height();
+        // The first keeps the centre of the graphics window; the second is
+        // beside it, on the same level.
+        QWidget* primo = elencoPrima ? a : b;
+        QWidget* secondo = elencoPrima ? b : a;
+        EXPECT_LE((primo->frameGeometry().center() - grafica.center()).manhattanLength(), 2);
+        EXPECT_LE(std::abs(secondo->frameGeometry().center().y() - grafica.center().y()), 2);
+        for (QWidget* f : {a, b}) {
+            EXPECT_FALSE(f->windowTitle().isEmpty());
+            EXPECT_GE(f->width(), LarghezzaPerTitolo(f->windowTitle())) << f->windowTitle().toStdString();
+        }
+        EXPECT_EQ(b->windowTitle(), "Tensioni verticali");
+        ChiudiFinestreCollegate();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    RegistraFinestra(Finestra::Grafica, nullptr);
+}
+
+// Every command that shows another view closes the list and the read-out,
+// which show the profile of the view left behind; "Sezione" keeps them and
+// refills the list for the other direction.
+TEST_F(OpzioniTensioniTest, ViewCommandsCloseTheStressSideWindowsAndSectionKeepsThem) {
+    RegistraVisteTensioni();
+    RegistraPuntiTensione();
+    RegistraLetturaTensioni();
+    auto p = Caricato();
+    const struct {
+        const char* nome;
+        void (TfrmGrafica::*comando)();
+        bool chiude;
+    } casi[] = {
+        {"Pianta", &TfrmGrafica::sbPiantaSupClick, true},
+        {"Stratigrafia", &TfrmGrafica::sbSezioneSupClick, true},
+        {"Cuneo", &TfrmGrafica::sbCuneoRotturaClick, true},
+        {"Solido pressioni", &TfrmGrafica::sbSolidoPressClick, true},
+        {"Tensioni verticali", &TfrmGrafica::sbTensVertClick, true},
+        {"Bulbo", &TfrmGrafica::sbBulboClick, true},
+        {"Cedimenti", &TfrmGrafica::sbCedimentiClick, true},
+        {"Sezione", &TfrmGrafica::sbTensSezXClick, false},
+    };
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.nome);
+        TfrmGrafica* w = Finestra(*p, 11);
+        RegistraFinestra(Finestra::Grafica, w);
+        Area(0.5, 3.5);
+        ComputeDiagrammaTensioni(w->M);
+        w->show();
+        Pittori().puntiTensione(w->M, 1);
+        Pittori().letturaTensioni(w->M, 1, cPointR(4.5, -2));
+        ASSERT_TRUE(FinestraPuntiTensione() && FinestraVisValue());
+        (w->*k.comando)();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(FinestraPuntiTensione() == nullptr, k.chiude);
+        EXPECT_EQ(FinestraVisValue() == nullptr, k.chiude);
+        if (!k.chiude) {
+            EXPECT_EQ(w->M.Vista(), 12);
+            EXPECT_EQ(FinestraPuntiTensione()->vista, 12);
+        }
+        ChiudiFinestreCollegate();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        RegistraFinestra(Finestra::Grafica, nullptr);
+    }
 }
 
 TEST_F(OpzioniTensioniTest, ElencoValoriListsTheProfileAndFollowsTheView) {

@@ -5,6 +5,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QLabel>
 #include <QToolBar>
@@ -21,6 +23,7 @@
 #include "graphics/DrawingOptionDialogs.h"
 #include "graphics/FrmGrafica.h"
 #include "graphics/Impaginatore.h"
+#include "platform/WindowPlacement.h"
 #include "support/TestImages.h"
 #include "support/qt/GridCells.h"
 
@@ -92,6 +95,52 @@ TEST_F(FrmGraficaTest, OpensOnceFromTheCommandWithThePlanAndItsButtons) {
     // A second "Grafica" brings the same window forward.
     EXPECT_TRUE(EseguiComando("Grafica"));
     EXPECT_EQ(FinestraAperta(Finestra::Grafica), w);
+}
+
+// In the main window's area: maximised, its menu button shows the program's
+// icon; restored and moved off the middle of the main window, the dialogs
+// it owns open centred on it.
+TEST_F(FrmGraficaTest, ChildOfTheAreaShowsTheProgramIconAndCentresItsDialogs) {
+    InstallaPosizionamentoFinestre();
+    const QIcon primaIcona = QApplication::windowIcon();
+    QPixmap pm(16, 16);
+    pm.fill(Qt::darkGreen);
+    QApplication::setWindowIcon(QIcon(pm));
+    QWidget principale;
+    principale.setGeometry(0, 0, 780, 580);
+    auto* area = new QMdiArea(&principale);
+    area->setGeometry(0, 30, 780, 550);
+    principale.show();
+    SetAreaFigli(area);
+    TfrmGrafica* w = Apri();
+    ASSERT_NE(w, nullptr);
+    auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    EXPECT_TRUE(sub->isMaximized());
+    EXPECT_EQ(sub->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
+    sub->showNormal();
+    sub->setGeometry(330, 190, 420, 340);
+    QApplication::processEvents();
+    const QRect grafica(sub->mapToGlobal(QPoint(0, 0)), sub->size());
+    IMPAGINATORE imp;
+    FONTVISTE::Voce& e = *ProgettoCorrente().fontViste.Get(0, 0);
+    std::vector<std::unique_ptr<QDialog>> dialoghi;
+    dialoghi.emplace_back(new TfrmOpzImpaginatore(w, 74, imp));
+    dialoghi.emplace_back(new TfrmFont(w, &e.colore2, &e.font2, &e.colore1, &e.font1));
+    for (auto& d : dialoghi) {
+        d->show();
+        QApplication::processEvents();
+        EXPECT_LE((d->frameGeometry().center() - grafica.center()).manhattanLength(), 2)
+            << d->windowTitle().toStdString() << " " << d->frameGeometry().x() << "," << d->frameGeometry().y() << " "
+            << d->width() << "x" << d->height() << " on " << grafica.x() << "," << grafica.y() << " " << grafica.width()
+            << "x" << grafica.height();
+        d->hide();
+    }
+    dialoghi.clear();
+    ChiudiFinestra(Finestra::Grafica);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    SetAreaFigli(nullptr);
+    QApplication::setWindowIcon(primaIcona);
 }
 
 TEST_F(FrmGraficaTest, StratigraphyButtonsSwitchSubViewsAndPaint) {

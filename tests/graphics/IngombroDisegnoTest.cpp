@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <cmath>
 #include <QPainter>
 #include <string>
 #include <vector>
@@ -88,6 +89,48 @@ TEST(IngombroDisegnoTest, ItemBoxesFollowTheAlignmentAndTheTurnOfTexts) {
 }
 
 class SezioniPressioniTest : public GraficaTest {};
+
+// A block of labels 100 wide and 20 high hanging from `alto`, centred on a
+// footing's centre (0, 0): it goes lower, just enough to clear the cross
+// and the labels in its way, and either fits wholly inside the outline or
+// passes under it.
+TEST(IngombroDisegnoTest, LabelsClearTheCrossAndNeverStraddleAnOutline) {
+    auto cerchio = [](double r) {
+        std::vector<cPointR> c;
+        for (int k = 0; k < 64; ++k)
+            c.push_back({r * std::cos(2 * M_PI * k / 64), r * std::sin(2 * M_PI * k / 64)});
+        return c;
+    };
+    const std::vector<std::pair<cPointR, cPointR>> croce = {{{0, -10}, {0, 10}}, {{-10, 0}, {10, 0}}};
+    const std::vector<cPointR> rettangolo = {{-150, -200}, {150, -200}, {150, 200}, {-150, 200}};
+    const struct {
+        const char* caso;
+        OstacoliEtichetta ostacoli;
+        std::vector<RiquadroEtichetta> scritti;
+        double alto, atteso;
+    } casi[] = {
+        {"nothing in the way", {}, {}, 20, 20},
+        {"over the cross: under it", {croce, {}}, {}, 20, -13},
+        {"clear above the cross", {croce, {}}, {}, 60, 60},
+        {"inside a large circle", {croce, {cerchio(150)}}, {}, 20, -13},
+        {"wider than a small circle: under it", {croce, {cerchio(50)}}, {}, 20, -53},
+        {"inside a rectangle", {croce, {rettangolo}}, {}, 20, -13},
+        {"a number in the way, then the cross", {croce, {}}, {{-5, 15, 15, 40}}, 40, -13},
+        {"no outline for a strip, only the cross", {croce, {}}, {{-60, -40, 60, -12}}, 20, -43},
+    };
+    for (const auto& k : casi) {
+        const double alto = AltoLiberoDa(k.ostacoli, k.scritti, -50, 50, k.alto, 20, 10);
+        EXPECT_DOUBLE_EQ(alto, k.atteso) << k.caso;
+        const cPointR lo(-50, alto - 20), hi(50, alto);
+        for (const auto& [a, b] : k.ostacoli.tratti) EXPECT_FALSE(SegmentoNelRiquadro(a, b, lo, hi)) << k.caso;
+    }
+    // Touching is not crossing; a point of the segment within is.
+    EXPECT_FALSE(SegmentoNelRiquadro({0, 0}, {0, 10}, {-5, 10}, {5, 20}));
+    EXPECT_FALSE(SegmentoNelRiquadro({-10, 10}, {10, 10}, {-5, 10}, {5, 20}));
+    EXPECT_TRUE(SegmentoNelRiquadro({-30, 15}, {30, 15}, {-5, 10}, {5, 20}));
+    EXPECT_TRUE(SegmentoNelRiquadro({-30, 0}, {30, 30}, {-5, 10}, {5, 20}));
+    EXPECT_FALSE(SegmentoNelRiquadro({-30, 0}, {-10, 30}, {-5, 10}, {5, 20}));
+}
 
 TEST_F(SezioniPressioniTest, FittedSectionsHoldEverythingTheyDraw) {
     struct Caso {

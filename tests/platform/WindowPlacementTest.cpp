@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QScreen>
 #include <QWidget>
 
@@ -75,6 +78,42 @@ TEST(PosizionamentoFinestre, WindowsOpenCentredOnTheirParentUnlessPlaced) {
     EXPECT_GE(alta->frameGeometry().top(), schermo.top());
     EXPECT_GE(alta->frameGeometry().left(), schermo.left());
     delete alta;
+}
+
+// A dialog of a child window of the main window's area (the graphics
+// window) opens centred on that child window, not on the main window, and
+// again so when shown anew after the child moved.
+TEST(PosizionamentoFinestre, DialogsOfAChildWindowOfTheAreaOpenCentredOnIt) {
+    InstallaPosizionamentoFinestre();
+    const QRect schermo = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget principale;
+    principale.setGeometry(schermo.left(), schermo.top(), 780, 580);
+    auto* area = new QMdiArea(&principale);
+    area->setGeometry(0, 0, 780, 580);
+    auto* figlio = new QWidget;
+    QMdiSubWindow* sub = area->addSubWindow(figlio);
+    principale.show();
+    sub->setGeometry(10, 10, 300, 200);
+    sub->show();
+    QApplication::processEvents();
+    QDialog d(figlio);
+    d.resize(160, 100);
+    for (QPoint posto : {QPoint(10, 10), QPoint(440, 340)}) {
+        sub->move(posto);
+        QApplication::processEvents();
+        d.show();
+        QApplication::processEvents();
+        const QRect suSchermo(sub->mapToGlobal(QPoint(0, 0)), sub->size());
+        EXPECT_LE((d.frameGeometry().center() - suSchermo.center()).manhattanLength(), 2)
+            << posto.x() << "," << posto.y();
+        d.hide();
+    }
+    // A dialog of the main window itself: Qt's own centring, on it.
+    QDialog principaleD(&principale);
+    principaleD.resize(160, 100);
+    principaleD.show();
+    QApplication::processEvents();
+    EXPECT_LE((principaleD.frameGeometry().center() - principale.frameGeometry().center()).manhattanLength(), 2);
 }
 
 }  // namespace
