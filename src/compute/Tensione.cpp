@@ -60,9 +60,10 @@ void cTensione::LiberaGriglia() {
 }
 
 void cTensione::ImpostaOpzioni(const OPZTENSIONI& opz, int modoFondazione) {
-    // The counts the generator uses, so that the sums read the grid it makes.
+    // The counts the generator uses for this footing, so that the sums read
+    // the grid it makes.
     OPZTENSIONI o = opz;
-    LimitaGrigliaCarico(o.nB, o.nL);
+    LimitaGrigliaCarico(o.nB, o.nL, modoFondazione == MODO_RILEVATO || fondazione.forma == FORMA_NASTRIFORME);
     if (o.metodo != opz_.metodo || o.nB != opz_.nB || o.nL != opz_.nL || modoFondazione != modo_) LiberaGriglia();
     opz_ = o;
     modo_ = modoFondazione;

@@ -118,7 +118,7 @@ void ReadBloccoSup(BinaryReader& r, Progetto& p, int32_t dataFile) {
     p.tensione.reset();
     p.tensione = NuovaTensione();
     p.opzBulbo.Read(r);
-    p.opzTensioni.Limita();
+    p.opzTensioni.Limita(GrigliaCaricoSoloStrisce(p));
     p.opzBulbo.Limita();
     p.opzAbachi.Read(r);
 }
