@@ -308,6 +308,69 @@ TEST_F(DataFileTest, HugeFileIsRefusedUnread) {
     fs::remove(s.Dati());
 }
 
+namespace {
+
+// What the file does between the check of its size and its reading.
+uint64_t dimensioneDopoControllo = 0;
+int controlliDimensione = 0;
+void CambiaDimensione(const std::string& path) {
+    ++controlliDimensione;
+    std::error_code ec;
+    fs::resize_file(fs::path(path), dimensioneDopoControllo, ec);
+}
+
+}  // namespace
+
+// A data file that grows after its size was checked is read as it was
+// checked, however far it grows (past the bound: a hole of 12 GB), and one
+// that shrinks is refused as a truncated file; either way in a child whose
+// memory and processor time are kept small.
+TEST_F(DataFileTest, FileThatChangesDuringTheOpenIsReadNoFurtherThanChecked) {
+    Salvato s(MODO_PALO);
+    const auto valido = ReadFileBytes(s.Dati());
+    struct Ripristino {
+        ~Ripristino() { SetDopoControlloDimensione(nullptr); }
+    } ripristino;
+    SetDopoControlloDimensione(&CambiaDimensione);
+    struct Caso { const char* nome; uint64_t dopo; int esito; };
+    const Caso casi[] = {
+        {"cresce oltre il limite", uint64_t{12} << 30, 1},
+        {"cresce di poco", valido.size() + 4096, 1},
+        {"resta com'era", valido.size(), 1},
+        {"si accorcia", valido.size() / 2, 0},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        WriteFileBytes(s.Dati(), valido);
+        dimensioneDopoControllo = c.dopo;
+        const int figlio = ConMemoriaLimitata(
+            size_t{64} << 20,
+            [&] {
+                controlliDimensione = 0;
+                ScriptedMessageSink msg;
+                Progetto aperto;
+                CostruisciProgetto(aperto, MODO_SUPERFICIALI);
+                StatusFile sf;
+                sf.SetPath("/lavori/aperto.zrq");
+                const StatoAperto prima = Fotografa(aperto, sf);
+                int32_t vecchio = 0;
+                if (ReadDati(aperto, sf, s.zrq, vecchio) != c.esito || controlliDimensione != 1) return false;
+                if (fs::file_size(s.Dati()) != c.dopo) return false;
+                if (c.esito == 0) {
+                    ExpectInvariato(prima, aperto, sf);
+                    return msg.asked.size() == 1 && msg.Saw("File dati non valido!!") &&
+                           !::testing::Test::HasFailure();
+                }
+                ExpectEqualRecords(s.p, aperto);
+                return msg.asked.empty() && !::testing::Test::HasFailure();
+            },
+            5);
+        EXPECT_EQ(figlio, 0) << "1: wrong outcome, 3: an allocation beyond the limit, " << 100 + SIGXCPU
+                             << ": too much work";
+    }
+    fs::remove(s.Dati());
+}
+
 TEST_F(DataFileTest, MissingStatusFileIsReported) {
     TempDir d("model");
     ScriptedMessageSink msg;
