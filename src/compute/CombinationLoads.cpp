@@ -218,8 +218,9 @@ void CalcolaForzeElementi(const Progetto& p, cGeometriaRilevato& r, int c) {
 }
 
 std::vector<ELEMENTO_FONDAZIONE> GeneraElementi(const cGeometriaSup& f, int nB, int nL) {
-    LimitaGrigliaCarico(nB, nL);
-    if (f.forma == FORMA_NASTRIFORME) return ElementiStriscia(f.B, nB, f.D);
+    const bool striscia = f.forma == FORMA_NASTRIFORME;
+    LimitaGrigliaCarico(nB, nL, striscia);
+    if (striscia) return ElementiStriscia(f.B, nB, f.D);
     double b = 0, l = 0;
     BaseEquivalente(f, b, l);
     const double dx = b / nB, dy = l / nL;
@@ -239,10 +240,11 @@ std::vector<ELEMENTO_FONDAZIONE> GeneraElementi(const cGeometriaRilevato& r, int
 }
 
 bool ElementiCorrispondono(const cGeometriaSup& f, const OPZTENSIONI& opz) {
+    const bool striscia = f.forma == FORMA_NASTRIFORME;
     int32_t b = opz.nB, l = opz.nL;
-    LimitaGrigliaCarico(b, l);
+    LimitaGrigliaCarico(b, l, striscia);
     const long long nB = b, nL = l;
-    const long long atteso = f.forma == FORMA_NASTRIFORME ? nB : nB * nL;
+    const long long atteso = striscia ? nB : nB * nL;
     return static_cast<long long>(f.elementi.size()) == atteso;
 }
 

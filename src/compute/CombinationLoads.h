@@ -52,8 +52,9 @@ void LimitiDiffusione(const Progetto& p, const cGeometriaRilevato& r, double& xS
 // The regular element grid of a foundation: a strip nB elements of 1 m
 // across B, a rectangle nB x nL, a circle nB x nL on the square of equal
 // area; every element at the depth of the foundation plane. The counts are
-// first brought within the bound of a load grid (LimitaGrigliaCarico), so no
-// pair of counts makes a grid of more than MaxElementiGriglia elements.
+// first brought within the bound of a load grid (LimitaGrigliaCarico; nB
+// alone for a strip), so no pair of counts makes a grid of more than
+// MaxElementiGriglia elements.
 std::vector<ELEMENTO_FONDAZIONE> GeneraElementi(const cGeometriaSup& f, int nB, int nL);
 // The embankment as nB strip elements of 1 m across its base, in ascending x
 // (nB from 1 to MaxElementiGriglia).

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "compute/CombinationLoads.h"
@@ -60,9 +61,10 @@ void cTensione::LiberaGriglia() {
 }
 
 void cTensione::ImpostaOpzioni(const OPZTENSIONI& opz, int modoFondazione) {
-    // The counts the generator uses, so that the sums read the grid it makes.
+    // The counts the generator uses for this footing, so that the sums read
+    // the grid it makes.
     OPZTENSIONI o = opz;
-    LimitaGrigliaCarico(o.nB, o.nL);
+    LimitaGrigliaCarico(o.nB, o.nL, modoFondazione == MODO_RILEVATO || fondazione.forma == FORMA_NASTRIFORME);
     if (o.metodo != opz_.metodo || o.nB != opz_.nB || o.nL != opz_.nL || modoFondazione != modo_) LiberaGriglia();
     opz_ = o;
     modo_ = modoFondazione;
@@ -386,9 +388,18 @@ int ElementoInPunto(const std::vector<ELEMENTO_TENSIONE>& griglia, int n, const 
         // The boundary belongs to the element. A point on the line two
         // elements share, or on the outline, lies there only up to the
         // rounding of the centres and sizes: allow for it, or such a point
-        // would fall between the elements and read no pressure at all.
-        const double tol = 1e-9 * (1.0 + std::fabs(cx) + std::fabs(cy) + e.dx + e.dy);
-        if (std::fabs(punto.x - cx) <= e.dx / 2 + tol && std::fabs(punto.y - cy) <= e.dy / 2 + tol) return i;
+        // would fall between the elements and read no pressure at all. The
+        // centres within the footing carry errors far below a billionth of
+        // the element's size; adding the plan coordinates (origin, point)
+        // costs a few units in their last place. The allowance is that and
+        // no more: some nanometres at site coordinates of millions of metres.
+        auto tolleranza = [](double o, double c, double p, double d) {
+            constexpr double Arrotondamento = 16 * std::numeric_limits<double>::epsilon();
+            return 1e-9 * d + Arrotondamento * (std::fabs(o) + std::fabs(c) + std::fabs(p));
+        };
+        const double tx = tolleranza(origine.x, e.centro.x, punto.x, e.dx);
+        const double ty = tolleranza(origine.y, e.centro.y, punto.y, e.dy);
+        if (std::fabs(punto.x - cx) <= e.dx / 2 + tx && std::fabs(punto.y - cy) <= e.dy / 2 + ty) return i;
     }
     return -1;
 }

@@ -9,6 +9,7 @@
 #include <random>
 
 #include "core/CausaErrore.h"
+#include "core/FileInLettura.h"
 
 namespace {
 
@@ -131,19 +132,9 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out) {
 }
 
 bool ReadFileHead(const std::string& path, size_t n, std::vector<uint8_t>& out, uint64_t& size) {
-    std::error_code ec;
-    const std::filesystem::path p(std::u8string(path.begin(), path.end()));
-    if (!std::filesystem::is_regular_file(p, ec) || ec) return false;
-    const uintmax_t dimensione = std::filesystem::file_size(p, ec);
-    if (ec) return false;
-    std::ifstream in(p, std::ios::binary);
-    if (!in) return false;
-    std::vector<uint8_t> bytes(n);
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(n));
-    if (in.bad()) return false;
-    bytes.resize(static_cast<size_t>(in.gcount()));
-    out = std::move(bytes);
-    size = dimensione;
+    FileInLettura file(path);
+    if (!file.Aperto() || !file.Testa(n, out)) return false;
+    size = file.Dimensione();
     return true;
 }
 

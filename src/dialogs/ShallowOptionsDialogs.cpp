@@ -528,8 +528,10 @@ void TfrmOpzSupCedimenti::btSpecificheClick() {
 }
 
 bool TfrmOpzSupCedimenti::ChiusuraConsentita() {
+    // nB x nL bounds the grid of a rectangle or a circle; a strip takes nB
+    // elements, which its own edit keeps within the bound.
     const OPZTENSIONI& t = p_.opzTensioni;
-    if (int64_t{t.nB} * t.nL <= MaxElementiGriglia) return true;
+    if (GrigliaCaricoSoloStrisce(p_) || int64_t{t.nB} * t.nL <= MaxElementiGriglia) return true;
     MessageBoxAppOk("Griglia di carico fuori dai limiti ammessi [nB x nL = 1.." + std::to_string(MaxElementiGriglia) +
                     "]");
     edNB->setFocus();

@@ -98,7 +98,8 @@ public:
     void btSpecificheClick();
 
 protected:
-    // The load grid nB x nL within MaxElementiGriglia elements.
+    // The load grid of every footing within MaxElementiGriglia elements (nB x
+    // nL when the project holds a rectangle or a circle).
     bool ChiusuraConsentita() override;
     void done(int r) override;
 

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "core/DxfHeader.h"
+#include "core/FileInLettura.h"
 #include "core/Sinks.h"
 #include "model/DataFileOlder.h"
 #include "model/PileLimits.h"
@@ -41,27 +42,32 @@ bool Leggibile(const std::string& path) {
     return true;
 }
 
-// The whole data file into `dati`; false with the message shown. The header
-// is checked from the first bytes before the rest is read, and a file larger
-// than any data file is refused unread (see MaxDimensioneFileDati).
+DopoControlloDimensioneFn dopoControlloDimensione = nullptr;
+
+// The whole data file into `dati`; false with the message shown. The file is
+// opened once: the header is checked from its first bytes and its size at
+// the opening against the bound (a file larger than any data file is
+// refused unread, see MaxDimensioneFileDati), and then no more than that
+// size is read, whatever happens to the file meanwhile.
 bool LeggiFileDati(const std::string& path, std::vector<uint8_t>& dati) {
     if (!Esiste(path)) {
         ShowMessage("File inesistente");
         return false;
     }
+    FileInLettura file(path);
     std::vector<uint8_t> testa;
-    uint64_t dimensione = 0;
-    if (!ReadFileHead(path, TESTATA_DATI::FileSize, testa, dimensione)) {
+    if (!file.Aperto() || !file.Testa(TESTATA_DATI::FileSize, testa)) {
         ShowMessage("Errore nell'apertura del file !!");
         return false;
     }
     EsitoTestata esito;
     if (!CheckDati(testa.data(), testa.size(), esito)) return false;
-    if (dimensione > MaxDimensioneFileDati) {
+    if (file.Dimensione() > MaxDimensioneFileDati) {
         MessageBoxAppOk("Il file selezionato non è un file dati di ZORQ");
         return false;
     }
-    if (!ReadWholeFile(path, dati)) {
+    if (dopoControlloDimensione) dopoControlloDimensione(path);
+    if (!file.Tutto(dati)) {
         ShowMessage("Errore nell'apertura del file !!");
         return false;
     }
@@ -118,7 +124,7 @@ void ReadBloccoSup(BinaryReader& r, Progetto& p, int32_t dataFile) {
     p.tensione.reset();
     p.tensione = NuovaTensione();
     p.opzBulbo.Read(r);
-    p.opzTensioni.Limita();
+    p.opzTensioni.Limita(GrigliaCaricoSoloStrisce(p));
     p.opzBulbo.Limita();
     p.opzAbachi.Read(r);
 }
@@ -355,6 +361,8 @@ int32_t& LeggiRisultati() {
 }
 
 void SetCreaTensione(CreaTensioneFn f) { creaTensione = f; }
+
+void SetDopoControlloDimensione(DopoControlloDimensioneFn f) { dopoControlloDimensione = f; }
 
 TensionePtr NuovaTensione() { return creaTensione ? creaTensione() : TensionePtr(); }
 

@@ -40,6 +40,13 @@ void SetCreaTensione(CreaTensioneFn f);
 // A new stress object from the function given, or none.
 TensionePtr NuovaTensione();
 
+// Called by the reader with the data file's path once its header and size
+// have been checked, before the file is read; none by default. It lets a
+// test change the file at that moment (the read still stops at the size
+// checked).
+using DopoControlloDimensioneFn = void (*)(const std::string& path);
+void SetDopoControlloDimensione(DopoControlloDimensioneFn f);
+
 // What the header check found.
 struct EsitoTestata {
     TESTATA_DATI testata;

@@ -1,5 +1,7 @@
 #include "model/Project.h"
 
+#include <algorithm>
+
 #include "core/DxfHeader.h"
 #include "core/Plane.h"
 #include "model/PsiTable.h"
@@ -109,6 +111,12 @@ void ResetPressioniLimite(Progetto& p) {
 }
 
 void AggiornaPianiStrati(Progetto& p) { AggiornaPianiStrati(p.strati, p.colonne, p.falda); }
+
+bool GrigliaCaricoSoloStrisce(const Progetto& p) {
+    if (p.datiProgetto.modoFondazione == MODO_RILEVATO) return true;
+    return std::all_of(p.fondazioni.begin(), p.fondazioni.end(),
+                       [](const cGeometriaSup& f) { return f.forma == FORMA_NASTRIFORME; });
+}
 
 void ResetProgetto(Progetto& p, int modo, int stratigrafia) {
     SetDxfLayers();

@@ -151,3 +151,8 @@ void CreaRilevatoDefault(Progetto& p);
 void ResetPressioniLimite(Progetto& p);
 // Rebuilds the stratum and water-surface planes from the columns.
 void AggiornaPianiStrati(Progetto& p);
+// True when every load grid of the project is a strip's (nB elements): the
+// embankment's, or those of shallow foundations none of which is a
+// rectangle or a circle. The bound of the grid counts follows from it
+// (LimitaGrigliaCarico).
+bool GrigliaCaricoSoloStrisce(const Progetto& p);

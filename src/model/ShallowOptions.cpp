@@ -96,19 +96,20 @@ void OPZTENSIONI::Read(BinaryReader& r) {
     campi::LeggiCampi(r, CampiDi(*this));
 }
 
-void OPZTENSIONI::Limita() {
+void OPZTENSIONI::Limita(bool soloStrisce) {
     // A value that is not a number takes the lower limit.
     auto entro = [](double v, double lo, double hi) { return v >= lo ? (v <= hi ? v : hi) : lo; };
     passo = entro(passo, 0.1, 10000.0);
     percentuale = entro(percentuale, 0.0, 1.0);
-    LimitaGrigliaCarico(nB, nL);
+    LimitaGrigliaCarico(nB, nL, soloStrisce);
 }
 
-void LimitaGrigliaCarico(int32_t& nB, int32_t& nL) {
+void LimitaGrigliaCarico(int32_t& nB, int32_t& nL, bool soloStrisce) {
     nB = std::clamp<int32_t>(nB, 1, MaxElementiGriglia);
     nL = std::clamp<int32_t>(nL, 1, MaxElementiGriglia);
+    // A strip takes nB elements whatever nL is.
     const int64_t n = int64_t{nB} * nL;
-    if (n <= MaxElementiGriglia) return;
+    if (soloStrisce || n <= MaxElementiGriglia) return;
     const double f = std::sqrt(static_cast<double>(MaxElementiGriglia) / static_cast<double>(n));
     nB = std::max<int32_t>(1, static_cast<int32_t>(nB * f));
     nL = std::max<int32_t>(1, static_cast<int32_t>(nL * f));

@@ -99,16 +99,18 @@ private:
     }
 };
 
-// The most elements of a footing's load grid: nB x nL for a rectangle or a
-// circle, nB for a strip. At this size a stress view of one footing (profiles,
-// bulb) is computed in well under a second; the grid itself then takes about
-// a megabyte.
+// The most elements of a footing's load grid. A footing gets nB elements
+// when it is a strip (the embankment is one) and nB x nL when it is a
+// rectangle or a circle (the square of equal area, as it is built). At this
+// size a stress view of one footing (profiles, bulb) is computed in well
+// under a second; the grid itself then takes about a megabyte.
 inline constexpr int32_t MaxElementiGriglia = 10000;
 
-// nB and nL brought to 1 .. MaxElementiGriglia each with nB x nL at most
-// MaxElementiGriglia; a pair beyond it is scaled down in proportion (10000 x
-// 10000 becomes 100 x 100). A pair within the bound is left as it is.
-void LimitaGrigliaCarico(int32_t& nB, int32_t& nL);
+// nB and nL brought to 1 .. MaxElementiGriglia each. For grids that are not
+// all strips (`soloStrisce` false) nB x nL is at most MaxElementiGriglia too:
+// a pair beyond it is scaled down in proportion (10000 x 10000 becomes 100 x
+// 100). A pair within the bound is left as it is.
+void LimitaGrigliaCarico(int32_t& nB, int32_t& nL, bool soloStrisce);
 
 struct OPZTENSIONI {
     static constexpr size_t FileSize = 68;
@@ -133,9 +135,10 @@ struct OPZTENSIONI {
     void Write(BinaryWriter& w) const;
     void Read(BinaryReader& r);
     // The step (0.1 to 10000 m), the percentage (0 to 1) and the load grid
-    // (LimitaGrigliaCarico) brought within the limits of the options window,
-    // as after reading a file.
-    void Limita();
+    // (LimitaGrigliaCarico, `soloStrisce` when every footing of the project
+    // is a strip) brought within the limits of the options window, as after
+    // reading a file.
+    void Limita(bool soloStrisce);
 
     bool operator==(const OPZTENSIONI& o) const { return IsEqual(o) == 1; }
 

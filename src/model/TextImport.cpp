@@ -1,9 +1,11 @@
 #include "model/TextImport.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 #include <new>
 #include <vector>
 
@@ -164,6 +166,7 @@ public:
             }
             g.forma = forma;
             for (double* v : {&g.X, &g.Y, &g.B, &g.L, &g.D}) *v *= t.lunghezza;
+            if (!Finiti({g.X, g.Y, g.B, g.L, g.D})) return Errore(MsgImportGeometria);
             fondazioni.push_back(g);
             f_.Record();
         }
@@ -201,7 +204,7 @@ public:
             if (nf < 1 || nf > t.nF || nc < 1 || nc > t.nC) return Errore(MsgImportCarichi);
             CaricoLetto c;
             c.fondazione = nf - 1;
-            c.carico = Carico(nc - 1, N, Tx, Ty, Mx, My, h);
+            if (!Carico(nc - 1, N, Tx, Ty, Mx, My, h, c.carico)) return Errore(MsgImportCarichi);
             c.conTipo = nuovoTipo;
             c.tipo = tipo;
             c.sisma = sisma;
@@ -224,7 +227,7 @@ public:
             double N = 0, Tx = 0, My = 0, h = 0;
             if (!f_.Reale(N) || !f_.Reale(Tx) || !f_.Reale(My) || !f_.Reale(h)) return Errore(MsgImportCarichi);
             CaricoLetto c;
-            c.carico = Carico(k, N, Tx, 0, 0, My, h);
+            if (!Carico(k, N, Tx, 0, 0, My, h, c.carico)) return Errore(MsgImportCarichi);
             c.conTipo = t.combinazioni;
             c.tipo = tipo;
             c.sisma = sisma;
@@ -240,17 +243,28 @@ public:
     std::vector<CaricoLetto> carichi;
 
 private:
-    cCarico Carico(int condizione, double N, double Tx, double Ty, double Mx, double My, double h) const {
-        cCarico c;
+    // The load of a record in internal units, with its resultants; false
+    // when a value does not fit a double once converted (01e308 T), or a
+    // resultant then does not: such a load is refused as a number that is
+    // not finite in the text is.
+    bool Carico(int condizione, double N, double Tx, double Ty, double Mx, double My, double h, cCarico& c) const {
+        // A moment's unit is the force unit times the length unit: one factor,
+        // so that a moment within range is never lost to a step beyond it.
+        const double momento = t.forza * t.lunghezza;
+        c = cCarico();
         c.condizione = condizione;
         c.N = N * t.forza;
         c.Tx = Tx * t.forza;
         c.Ty = Ty * t.forza;
-        c.Mx = Mx * t.forza * t.lunghezza;
-        c.My = My * t.forza * t.lunghezza;
+        c.Mx = Mx * momento;
+        c.My = My * momento;
         c.h = h * t.lunghezza;
         c.CalcolaRisultanti();
-        return c;
+        return Finiti({c.N, c.Mx, c.My, c.Tx, c.Ty, c.h, c.MxP, c.MyP, c.pesoFondazione, c.NP, c.ex, c.ey,
+                       c.inclinazione, c.T});
+    }
+    static bool Finiti(std::initializer_list<double> valori) {
+        return std::all_of(valori.begin(), valori.end(), [](double v) { return std::isfinite(v); });
     }
     static bool Errore(const char* msg) {
         MessageBoxApp(msg, MB_OK);

@@ -217,8 +217,10 @@ TEST(CombinationLoads, NoCountsMakeALoadGridBeyondTheBound) {
         {FORMA_RETTANGOLARE, 10000, 10000, 10000}, {FORMA_RETTANGOLARE, massimo, massimo, 10000},
         {FORMA_RETTANGOLARE, 101, 100, 0},         {FORMA_RETTANGOLARE, 100, 100, 10000},
         {FORMA_RETTANGOLARE, 7, 9, 63},            {FORMA_RETTANGOLARE, -5, 0, 1},
-        {FORMA_CIRCOLARE, 10000, 10000, 10000},    {FORMA_NASTRIFORME, 10000, 1, 10000},
-        {FORMA_NASTRIFORME, massimo, 1, 10000},    {FORMA_NASTRIFORME, 30, 5, 30},
+        {FORMA_CIRCOLARE, 10000, 10000, 10000},    {FORMA_CIRCOLARE, 2000, 10, 0},
+        {FORMA_NASTRIFORME, 10000, 1, 10000},      {FORMA_NASTRIFORME, massimo, 1, 10000},
+        {FORMA_NASTRIFORME, 30, 5, 30},            {FORMA_NASTRIFORME, 2000, 10, 2000},
+        {FORMA_NASTRIFORME, 10000, 10000, 10000},  {FORMA_NASTRIFORME, massimo, massimo, 10000},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(std::to_string(c.forma) + ": " + std::to_string(c.nB) + " x " + std::to_string(c.nL));
@@ -246,4 +248,43 @@ TEST(CombinationLoads, NoCountsMakeALoadGridBeyondTheBound) {
     r.B = 12;
     EXPECT_EQ(GeneraElementi(r, massimo).size(), static_cast<size_t>(MaxElementiGriglia));
     EXPECT_EQ(GeneraElementi(r, -3).size(), 1u);
+}
+
+// A strip and a rectangle in one project, the counts at the bound for the
+// strip (2000 x 10): the strip gets its 2000 elements, the rectangle the
+// counts scaled to the bound (1414 x 7), and the stress under each is that
+// of its own grid, the same as with the footing alone in the project.
+TEST(CombinationLoads, EachFootingOfAMixedProjectGetsItsOwnGrid) {
+    auto p = Nuovo();
+    Aggiungi(*p, Fondazione(FORMA_NASTRIFORME, 0, 0, 2, 1, 1, 6000));
+    Aggiungi(*p, Fondazione(FORMA_RETTANGOLARE, 20, 0, 2, 3, 1, 6000));
+    p->opzTensioni.nB = 2000;
+    p->opzTensioni.nL = 10;
+    const size_t attesi[] = {2000, 1414 * 7};
+    for (size_t i = 0; i < 2; ++i) {
+        cGeometriaSup f = p->fondazioni[i];
+        AssicuraElementi(f, p->opzTensioni);
+        EXPECT_EQ(f.elementi.size(), attesi[i]) << i;
+        EXPECT_TRUE(ElementiCorrispondono(f, p->opzTensioni)) << i;
+    }
+    const CampoTensioni campo(*p, 0);
+    for (size_t i = 0; i < 2; ++i) {
+        auto solo = Nuovo();
+        Aggiungi(*solo, p->fondazioni[i]);
+        solo->opzTensioni = p->opzTensioni;
+        const CampoTensioni campoSolo(*solo, 0);
+        const cPoint3D sotto(p->fondazioni[i].posizione.x, 0, 2.0);
+        const double v = campoSolo.Tensione(sotto, 0.3);
+        EXPECT_GT(v, 0) << i;
+        // The other footing is far: its share is small and positive.
+        EXPECT_GT(campo.Tensione(sotto, 0.3), v) << i;
+        EXPECT_LT(campo.Tensione(sotto, 0.3), 1.05 * v) << i;
+    }
+    // The strip's 2000 line loads of 3000 kg/m each make the uniform strip.
+    const double q = 3000.0, z = 1.0, alfa = 2 * std::atan(2 / (2 * z));
+    auto solo = Nuovo();
+    Aggiungi(*solo, p->fondazioni[0]);
+    solo->opzTensioni = p->opzTensioni;
+    EXPECT_NEAR(CampoTensioni(*solo, 0).Tensione(cPoint3D(0, 0, 1 + z), 0.3), (alfa + std::sin(alfa)) * q / std::numbers::pi,
+                1e-3 * q);
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <span>
 #include <thread>
 
 #include "SoilTestSupport.h"
@@ -129,6 +130,48 @@ TEST(StressEngine, PointAtTheFoundationLevelTakesTheElementPressure) {
     EXPECT_EQ(t.sigma, 0.0);
     t.CalcolaTensione(*p, cPoint3D(0, 0, 0.2), 0);  // above the footing level
     EXPECT_NEAR(t.sigma, 100.0, 1e-9);
+}
+
+// At the foundation level a point takes the pressure of the element that
+// holds it, its outline and the lines between elements included, and only
+// those: at the origin and at site coordinates alike, a point a millimetre
+// outside the footing reads nothing. Rectangle 2 x 3 (10 x 10 elements of
+// 0.2 x 0.3) and strip 2 wide (10 elements), each under 100 kg/m2.
+TEST(StressEngine, PointOnTheOutlineReadsThePressureAndAMillimetreOutsideReadsNothing) {
+    auto p = Nuovo();
+    struct Punto {
+        double x, y;  // from the footing centre
+        bool dentro;
+    };
+    const Punto rettangolo[] = {
+        {0, 0, true},          {1, 0, true},          {-1, 0, true},         {0, 1.5, true},
+        {0, -1.5, true},       {1, 1.5, true},        {-1, -1.5, true},      {0.2, 0.3, true},
+        {-0.6, 0.9, true},     {0.8, -1.2, true},     {1.001, 0, false},     {-1.001, 0, false},
+        {0, 1.501, false},     {0.5, -1.501, false},  {1.001, 1.501, false}, {1.002, 0.7, false},
+    };
+    const Punto striscia[] = {
+        {0, 0, true}, {1, 0, true}, {-1, 0, true}, {0.4, 0, true}, {-0.6, 0, true},
+        {1.001, 0, false}, {-1.001, 0, false}, {1.002, 0, false},
+    };
+    struct Sito {
+        double X, Y;
+    } siti[] = {{0, 0}, {512345.6, 5041234.5}, {-512345.6, -5041234.5}};
+    for (const Sito& s : siti) {
+        for (int forma : {FORMA_RETTANGOLARE, FORMA_NASTRIFORME}) {
+            const bool nastro = forma == FORMA_NASTRIFORME;
+            // A strip of 2 x 1 m under 200 kg (per metre) is 100 kg/m2.
+            const cGeometriaSup f = Fondazione(forma, s.X, s.Y, 2, nastro ? 1 : 3, 1, nastro ? 200 : 600);
+            cTensione t;
+            t.ImpostaGeometria(&f, nullptr);
+            for (const Punto& q : nastro ? std::span<const Punto>(striscia) : std::span<const Punto>(rettangolo)) {
+                // A strip's elements lie along its axis y = 0 of the section.
+                const cPoint3D punto(s.X + q.x, nastro ? q.y : s.Y + q.y, 1.0);
+                t.CalcolaTensione(*p, punto, 0);
+                EXPECT_NEAR(t.sigma, q.dentro ? 100.0 : 0.0, 1e-9)
+                    << "(" << s.X << ", " << s.Y << ") forma " << forma << ": " << q.x << ", " << q.y;
+            }
+        }
+    }
 }
 
 TEST(StressEngine, MissingOrMismatchedElementsAreRegenerated) {

@@ -139,19 +139,38 @@ TEST_F(ShallowOptionsTest, CommandSendsOnceAndDiscardsTheGridsOnlyForStressOptio
     EXPECT_EQ(GeneraElementi(p.fondazioni[0], p.opzTensioni.nB, p.opzTensioni.nL).size(), 150u);
 }
 
-// The load grid: nB and nL each from 1 to 10000, and nB x nL at most
-// MaxElementiGriglia; a larger grid keeps the dialog open with the message
-// that names the limit, and leaving it then changes nothing.
+// The load grid: nB and nL each from 1 to 10000, and every footing's grid
+// at most MaxElementiGriglia elements: nB x nL when the project holds a
+// rectangle or a circle, nB alone for a strip (and the embankment). A larger
+// grid keeps the dialog open with the message that names the limit, and
+// leaving it then changes nothing.
 TEST_F(ShallowOptionsTest, LoadGridBeyondTheBoundKeepsTheDialogOpen) {
     const char* const testo = "Griglia di carico fuori dai limiti ammessi [nB x nL = 1..10000]";
+    // The footings of the project: the new project's rectangle, two strips,
+    // a strip and a circle, none, or the embankment.
+    enum Fondazioni { Rettangolo, Strisce, Misto, Nessuna, Rilevato };
     struct Caso {
+        Fondazioni fondazioni;
         const char *nB, *nL;
         bool accettato;
-    } casi[] = {{"100", "100", true},  {"101", "100", false},   {"10000", "1", true}, {"10000", "2", false},
-                {"1", "10000", true},  {"5000", "5000", false}, {"200", "50", true},  {"12", "15", true}};
+    } casi[] = {
+        {Rettangolo, "100", "100", true},  {Rettangolo, "101", "100", false}, {Rettangolo, "10000", "1", true},
+        {Rettangolo, "10000", "2", false}, {Rettangolo, "1", "10000", true},  {Rettangolo, "5000", "5000", false},
+        {Rettangolo, "200", "50", true},   {Rettangolo, "12", "15", true},    {Strisce, "2000", "10", true},
+        {Strisce, "10000", "10000", true}, {Misto, "2000", "10", false},      {Misto, "100", "100", true},
+        {Nessuna, "2000", "10", true},     {Rilevato, "10000", "10000", true},
+    };
     for (const Caso& c : casi) {
-        SCOPED_TRACE(std::string(c.nB) + " x " + c.nL);
-        NuovoProgetto(0);
+        SCOPED_TRACE(std::to_string(c.fondazioni) + ": " + c.nB + " x " + c.nL);
+        NuovoProgetto(c.fondazioni == Rilevato ? MODO_RILEVATO : MODO_SUPERFICIALI);
+        if (c.fondazioni == Strisce || c.fondazioni == Misto || c.fondazioni == Nessuna) {
+            const cGeometriaSup modello = p.fondazioni.at(0);
+            p.fondazioni.assign(c.fondazioni == Nessuna ? 0 : 2, modello);
+            for (cGeometriaSup& f : p.fondazioni) f.forma = FORMA_NASTRIFORME;
+            if (c.fondazioni == Misto) p.fondazioni[1].forma = FORMA_CIRCOLARE;
+            p.datiProgetto.nFondazioni = static_cast<int32_t>(p.fondazioni.size());
+        }
+        const bool soloStrisce = GrigliaCaricoSoloStrisce(p);
         messages.asked.clear();
         main.messages.clear();
         const auto before = Bytes();
@@ -179,7 +198,17 @@ TEST_F(ShallowOptionsTest, LoadGridBeyondTheBoundKeepsTheDialogOpen) {
             EXPECT_EQ(Bytes(), before);
             EXPECT_TRUE(main.messages.empty());
         }
-        EXPECT_LE(int64_t{p.opzTensioni.nB} * p.opzTensioni.nL, MaxElementiGriglia);
+        // What the dialog keeps is what the reader keeps of a saved file,
+        // and each footing then gets the grid the counts say.
+        int32_t nB = p.opzTensioni.nB, nL = p.opzTensioni.nL;
+        LimitaGrigliaCarico(nB, nL, soloStrisce);
+        EXPECT_EQ(nB, p.opzTensioni.nB);
+        EXPECT_EQ(nL, p.opzTensioni.nL);
+        for (const cGeometriaSup& f : p.fondazioni) {
+            const size_t atteso = static_cast<size_t>(nB) * (f.forma == FORMA_NASTRIFORME ? 1u : static_cast<size_t>(nL));
+            EXPECT_EQ(GeneraElementi(f, nB, nL).size(), atteso);
+            EXPECT_LE(atteso, static_cast<size_t>(MaxElementiGriglia));
+        }
     }
 }
 

@@ -308,6 +308,69 @@ TEST_F(DataFileTest, HugeFileIsRefusedUnread) {
     fs::remove(s.Dati());
 }
 
+namespace {
+
+// What the file does between the check of its size and its reading.
+uint64_t dimensioneDopoControllo = 0;
+int controlliDimensione = 0;
+void CambiaDimensione(const std::string& path) {
+    ++controlliDimensione;
+    std::error_code ec;
+    fs::resize_file(fs::path(path), dimensioneDopoControllo, ec);
+}
+
+}  // namespace
+
+// A data file that grows after its size was checked is read as it was
+// checked, however far it grows (past the bound: a hole of 12 GB), and one
+// that shrinks is refused as a truncated file; either way in a child whose
+// memory and processor time are kept small.
+TEST_F(DataFileTest, FileThatChangesDuringTheOpenIsReadNoFurtherThanChecked) {
+    Salvato s(MODO_PALO);
+    const auto valido = ReadFileBytes(s.Dati());
+    struct Ripristino {
+        ~Ripristino() { SetDopoControlloDimensione(nullptr); }
+    } ripristino;
+    SetDopoControlloDimensione(&CambiaDimensione);
+    struct Caso { const char* nome; uint64_t dopo; int esito; };
+    const Caso casi[] = {
+        {"cresce oltre il limite", uint64_t{12} << 30, 1},
+        {"cresce di poco", valido.size() + 4096, 1},
+        {"resta com'era", valido.size(), 1},
+        {"si accorcia", valido.size() / 2, 0},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        WriteFileBytes(s.Dati(), valido);
+        dimensioneDopoControllo = c.dopo;
+        const int figlio = ConMemoriaLimitata(
+            size_t{64} << 20,
+            [&] {
+                controlliDimensione = 0;
+                ScriptedMessageSink msg;
+                Progetto aperto;
+                CostruisciProgetto(aperto, MODO_SUPERFICIALI);
+                StatusFile sf;
+                sf.SetPath("/lavori/aperto.zrq");
+                const StatoAperto prima = Fotografa(aperto, sf);
+                int32_t vecchio = 0;
+                if (ReadDati(aperto, sf, s.zrq, vecchio) != c.esito || controlliDimensione != 1) return false;
+                if (fs::file_size(s.Dati()) != c.dopo) return false;
+                if (c.esito == 0) {
+                    ExpectInvariato(prima, aperto, sf);
+                    return msg.asked.size() == 1 && msg.Saw("File dati non valido!!") &&
+                           !::testing::Test::HasFailure();
+                }
+                ExpectEqualRecords(s.p, aperto);
+                return msg.asked.empty() && !::testing::Test::HasFailure();
+            },
+            5);
+        EXPECT_EQ(figlio, 0) << "1: wrong outcome, 3: an allocation beyond the limit, " << 100 + SIGXCPU
+                             << ": too much work";
+    }
+    fs::remove(s.Dati());
+}
+
 TEST_F(DataFileTest, MissingStatusFileIsReported) {
     TempDir d("model");
     ScriptedMessageSink msg;
@@ -772,52 +835,69 @@ TEST_F(DataFileTest, CountsThatSizeMemoryAreCheckedBeforeAllocating) {
 }
 
 TEST_F(DataFileTest, StressAndBulbOptionsAreBroughtWithinTheirLimitsWhenRead) {
-    for (int modo : {MODO_SUPERFICIALI, MODO_RILEVATO}) {
-        SCOPED_TRACE(modo);
-        Salvato s(modo);
+    // The footings of the project: its rectangles, those footings made
+    // strips, strips beside a circle, or the embankment (a strip too).
+    enum Fondazioni { Rettangolo, Striscia, Misto, Rilevato };
+    for (Fondazioni k : {Rettangolo, Striscia, Misto, Rilevato}) {
+        SCOPED_TRACE(k);
+        Salvato s(k == Rilevato ? MODO_RILEVATO : MODO_SUPERFICIALI);
+        if (k == Striscia || k == Misto)
+            for (cGeometriaSup& f : s.p.fondazioni) f.forma = FORMA_NASTRIFORME;
+        if (k == Misto) {
+            cGeometriaSup cerchio = s.p.fondazioni[0];
+            cerchio.forma = FORMA_CIRCOLARE;
+            s.p.fondazioni.push_back(cerchio);
+            s.p.datiProgetto.nFondazioni = static_cast<int32_t>(s.p.fondazioni.size());
+        }
+        const bool strisce = k == Striscia || k == Rilevato;
         const struct {
             int32_t ncliv, nxb, nyb;
             double passo, percentuale;
             int32_t attesoCliv, attesoX, attesoY;
             double attesoPasso, attesaPercentuale;
-            // The load grid of the footings: at most MaxElementiGriglia
-            // elements, a pair beyond it scaled down in proportion.
-            int32_t nB, nL, attesoB, attesoL;
+            // The load grid: each count from 1 to MaxElementiGriglia; beside
+            // a rectangle or a circle at most MaxElementiGriglia elements in
+            // all, a pair beyond it scaled down in proportion; strips alone
+            // take nB elements whatever nL is.
+            int32_t nB, nL, attesoB, attesoL, strisceB, strisceL;
         } casi[] = {
-            {0, 0, -3, 0.0, -1.0, 2, 1, 1, 0.1, 0.0, 0, -7, 1, 1},
-            {500, 5000, 1001, 1e9, 5.0, 100, 1000, 1000, 10000.0, 1.0, 2147483647, 10001, 100, 100},
-            {7, 40, 25, std::nan(""), 0.2, 7, 40, 25, 0.1, 0.2, 12, 30, 12, 30},
-            {2, 1, 1000, 0.25, 0.05, 2, 1, 1000, 0.25, 0.05, 1, 10000, 1, 10000},
-            {2, 1, 1000, 0.25, 0.05, 2, 1, 1000, 0.25, 0.05, 10000, 10000, 100, 100},
-            {2, 1, 1000, 0.25, 0.05, 2, 1, 1000, 0.25, 0.05, 200, 100, 141, 70},
-            {2, 1, 1000, 0.25, 0.05, 2, 1, 1000, 0.25, 0.05, 100, 100, 100, 100},
-            {2, 1, 1000, 0.25, 0.05, 2, 1, 1000, 0.25, 0.05, 10000, 2, 7071, 1},
+            {0, 0, -3, 0.0, -1.0, 2, 1, 1, 0.1, 0.0, 0, -7, 1, 1, 1, 1},
+            {500, 5000, 1001, 1e9, 5.0, 100, 1000, 1000, 10000.0, 1.0, 2147483647, 10001, 100, 100, 10000, 10000},
+            {7, 40, 25, std::nan(""), 0.2, 7, 40, 25, 0.1, 0.2, 12, 30, 12, 30, 12, 30},
+            {2, 1, 1000, 0.25, 0.05, 2, 1, 1000, 0.25, 0.05, 1, 10000, 1, 10000, 1, 10000},
+            {2, 1, 1000, 0.25, 0.05, 2, 1, 1000, 0.25, 0.05, 10000, 10000, 100, 100, 10000, 10000},
+            {2, 1, 1000, 0.25, 0.05, 2, 1, 1000, 0.25, 0.05, 200, 100, 141, 70, 200, 100},
+            {2, 1, 1000, 0.25, 0.05, 2, 1, 1000, 0.25, 0.05, 100, 100, 100, 100, 100, 100},
+            {2, 1, 1000, 0.25, 0.05, 2, 1, 1000, 0.25, 0.05, 10000, 2, 7071, 1, 10000, 2},
+            {2, 1, 1000, 0.25, 0.05, 2, 1, 1000, 0.25, 0.05, 2000, 10, 1414, 7, 2000, 10},
         };
-        for (const auto& k : casi) {
-            s.p.opzBulbo.ncliv = k.ncliv;
-            s.p.opzBulbo.nxb = k.nxb;
-            s.p.opzBulbo.nyb = k.nyb;
-            s.p.opzTensioni.passo = k.passo;
-            s.p.opzTensioni.percentuale = k.percentuale;
-            s.p.opzTensioni.nB = k.nB;
-            s.p.opzTensioni.nL = k.nL;
+        for (const auto& c : casi) {
+            s.p.opzBulbo.ncliv = c.ncliv;
+            s.p.opzBulbo.nxb = c.nxb;
+            s.p.opzBulbo.nyb = c.nyb;
+            s.p.opzTensioni.passo = c.passo;
+            s.p.opzTensioni.percentuale = c.percentuale;
+            s.p.opzTensioni.nB = c.nB;
+            s.p.opzTensioni.nL = c.nL;
             ASSERT_EQ(WriteDati(s.p, s.sf), 1);
             ScriptedMessageSink msg;
             Progetto letto;
             int32_t vecchio = 0;
             ASSERT_EQ(ReadDati(letto, s.sf, s.zrq, vecchio), 1) << msg.Texts();
-            EXPECT_EQ(letto.opzBulbo.ncliv, k.attesoCliv) << k.ncliv;
-            EXPECT_EQ(letto.opzBulbo.nxb, k.attesoX) << k.nxb;
-            EXPECT_EQ(letto.opzBulbo.nyb, k.attesoY) << k.nyb;
-            EXPECT_EQ(letto.opzTensioni.passo, k.attesoPasso) << k.passo;
-            EXPECT_EQ(letto.opzTensioni.percentuale, k.attesaPercentuale) << k.percentuale;
-            EXPECT_EQ(letto.opzTensioni.nB, k.attesoB) << k.nB;
-            EXPECT_EQ(letto.opzTensioni.nL, k.attesoL) << k.nL;
+            EXPECT_EQ(letto.opzBulbo.ncliv, c.attesoCliv) << c.ncliv;
+            EXPECT_EQ(letto.opzBulbo.nxb, c.attesoX) << c.nxb;
+            EXPECT_EQ(letto.opzBulbo.nyb, c.attesoY) << c.nyb;
+            EXPECT_EQ(letto.opzTensioni.passo, c.attesoPasso) << c.passo;
+            EXPECT_EQ(letto.opzTensioni.percentuale, c.attesaPercentuale) << c.percentuale;
+            EXPECT_EQ(letto.opzTensioni.nB, strisce ? c.strisceB : c.attesoB) << c.nB;
+            EXPECT_EQ(letto.opzTensioni.nL, strisce ? c.strisceL : c.attesoL) << c.nL;
             // The project itself is read whole, without a word.
             EXPECT_TRUE(msg.asked.empty()) << msg.Texts();
             EXPECT_EQ(letto.datiGenerali, s.p.datiGenerali);
-            if (modo == MODO_SUPERFICIALI) {
-                EXPECT_EQ(letto.fondazioni.size(), s.p.fondazioni.size());
+            if (k != Rilevato) {
+                ASSERT_EQ(letto.fondazioni.size(), s.p.fondazioni.size());
+                for (size_t i = 0; i < letto.fondazioni.size(); ++i)
+                    EXPECT_EQ(letto.fondazioni[i].forma, s.p.fondazioni[i].forma);
             } else {
                 EXPECT_EQ(letto.rilevato.B, s.p.rilevato.B);
             }

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -385,6 +387,96 @@ TEST(TextImport, MalformedFilesAreRefusedAndLeaveTheProjectAsItWas) {
         EXPECT_EQ(sink.asked[0].text, c.messaggio) << c.testo;
         EXPECT_EQ(sink.asked[0].flags, MB_OK);
         EXPECT_EQ(Istantanea(p), prima) << c.testo;
+    }
+}
+
+// A value that is finite in the text but not once converted to internal
+// units (01e308 times a factor above 1), or a resultant of the load that
+// then overflows, is refused with the message of its record, the project
+// kept; what fits a double is taken. A moment's factor is the product of
+// the two (T x MM is 1 and KN x CM 1.0197: 01e308 fits).
+TEST(TextImport, ValuesBeyondRangeOnceConvertedAreRefused) {
+    enum Tipo { GEOMETRIA, SUPERFICIALI, PALO };
+    struct Caso {
+        Tipo tipo;
+        const char *forza, *lunghezza;
+        const char* valori;  // N Tx Ty Mx My h (pile: N Tx My h)
+        bool accettato;
+    };
+    const Caso casi[] = {
+        // N in every force unit
+        {GEOMETRIA, "KG", "M", "01e308 0 0 0 0 0", true},
+        {GEOMETRIA, "T", "M", "01e308 0 0 0 0 0", false},
+        {GEOMETRIA, "KN", "M", "01e308 0 0 0 0 0", false},
+        {GEOMETRIA, "N", "M", "01e308 0 0 0 0 0", true},
+        {GEOMETRIA, "MN", "M", "01e308 0 0 0 0 0", false},
+        {GEOMETRIA, "LB", "M", "01e308 0 0 0 0 0", true},
+        {GEOMETRIA, "KIPS", "M", "01e308 0 0 0 0 0", false},
+        {GEOMETRIA, "T", "M", "-01e308 0 0 0 0 0", false},
+        // the horizontal forces
+        {GEOMETRIA, "T", "CM", "0 01e308 0 0 0 0", false},
+        {GEOMETRIA, "MN", "MM", "0 0 01e308 0 0 0", false},
+        // the moments, in force x length
+        {GEOMETRIA, "T", "MM", "0 0 0 01e308 0 0", true},
+        {GEOMETRIA, "T", "CM", "0 0 0 01e308 0 0", false},
+        {GEOMETRIA, "KN", "CM", "0 0 0 0 01e308 0", true},
+        {GEOMETRIA, "KN", "M", "0 0 0 0 01e308 0", false},
+        {GEOMETRIA, "N", "M", "0 0 0 0 01e308 0", true},
+        {GEOMETRIA, "LB", "FT", "0 0 0 01e308 0 0", true},
+        {GEOMETRIA, "KIPS", "INCH", "0 0 0 0 -01e308 0", false},
+        {GEOMETRIA, "KG", "YRD", "0 0 0 0 01e308 0", true},
+        // h in every length unit (none above 1)
+        {GEOMETRIA, "KG", "M", "0 0 0 0 0 01e308", true},
+        {GEOMETRIA, "KG", "YRD", "0 0 0 0 0 01e308", true},
+        // resultants: My + Tx h, Mx - Ty h, the horizontal force T
+        {GEOMETRIA, "KG", "M", "0 1e150 0 0 0 1e160", false},
+        {GEOMETRIA, "KG", "M", "0 0 -1e150 01e308 0 1e160", false},
+        {GEOMETRIA, "KG", "M", "0 1e200 0 0 0 0", false},
+        {SUPERFICIALI, "T", "M", "01e308 0 0 0 0 0", false},
+        {SUPERFICIALI, "KN", "MM", "0 0 0 01e308 0 0", true},
+        {PALO, "T", "M", "01e308 0 0 0", false},
+        {PALO, "KIPS", "M", "0 01e308 0 0", false},
+        {PALO, "T", "MM", "0 0 01e308 0", true},
+        {PALO, "MN", "CM", "0 0 01e308 0", false},
+    };
+    for (const Caso& c : casi) {
+        const std::string unita = std::string(c.forza) + " " + c.lunghezza + " ";
+        std::string testo;
+        switch (c.tipo) {
+        case GEOMETRIA: testo = "CONDIZIONI 1 1 " + unita + "R 0 0 1 1 1 1 1 " + c.valori; break;
+        case SUPERFICIALI: testo = "CONDIZIONI 2 1 " + unita + "2 1 " + c.valori; break;
+        case PALO: testo = "CONDIZIONI 1 " + unita + c.valori; break;
+        }
+        SCOPED_TRACE(testo);
+        ScriptedMessageSink sink;
+        Progetto p;
+        ProgettoDiPartenza(p);
+        const std::vector<uint8_t> prima = Istantanea(p);
+        int r = 0;
+        switch (c.tipo) {
+        case GEOMETRIA: r = ImportaGeometriaECarichiTesto(p, testo); break;
+        case SUPERFICIALI: r = ImportaCarichiSuperficialiTesto(p, testo, 1); break;
+        case PALO: r = ImportaCarichiPaliTesto(p, testo, 1); break;
+        }
+        if (!c.accettato) {
+            EXPECT_EQ(r, 0);
+            ASSERT_EQ(sink.asked.size(), 1u);
+            EXPECT_EQ(sink.asked[0].text, MsgImportCarichi);
+            EXPECT_EQ(Istantanea(p), prima);
+            continue;
+        }
+        EXPECT_GT(r, 0);
+        const cCarico* letto = c.tipo == PALO           ? p.palo.carichi.Get(0)
+                               : c.tipo == SUPERFICIALI ? p.fondazioni.at(1).carichi.Get(0)
+                                                        : p.fondazioni.at(0).carichi.Get(0);
+        ASSERT_NE(letto, nullptr);
+        for (double v : {letto->N, letto->Mx, letto->My, letto->Tx, letto->Ty, letto->h, letto->MxP, letto->MyP,
+                         letto->NP, letto->ex, letto->ey, letto->inclinazione, letto->T})
+            EXPECT_TRUE(std::isfinite(v)) << v;
+        // The value is there, converted.
+        const double massimo = std::max({std::fabs(letto->N), std::fabs(letto->Mx), std::fabs(letto->My),
+                                         std::fabs(letto->h)});
+        EXPECT_GT(massimo, 1e307);
     }
 }
 

@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "core/FileInLettura.h"
+#include "support/TempDir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+std::string Testo(const std::vector<uint8_t>& v) { return std::string(v.begin(), v.end()); }
+}  // namespace
+
+// What is read of a file is what it held up to its size at the opening: a
+// file that grows after it is opened is read as far as that size, one that
+// shrinks as far as it still goes; the head never goes past that size
+// either.
+TEST(FileInLettura, ReadsNoFurtherThanTheSizeAtTheOpening) {
+    TempDir tmp("filelettura");
+    const fs::path f = tmp.Path() / "dati";
+    struct Caso {
+        const char* nome;
+        int64_t dopo;        // the size the file is given once open (-1: unchanged)
+        const char* tutto;   // what Tutto reads
+        const char* testa;   // the first 8 bytes
+    } casi[] = {
+        {"invariato", -1, "0123456789", "01234567"},
+        {"cresce", 1 << 20, "0123456789", "01234567"},
+        {"cresce oltre ogni memoria", int64_t{1} << 40, "0123456789", "01234567"},
+        {"si accorcia", 4, "0123", "0123"},
+        {"si svuota", 0, "", ""},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        std::ofstream(f, std::ios::binary | std::ios::trunc) << "0123456789";
+        FileInLettura file(f.string());
+        ASSERT_TRUE(file.Aperto());
+        EXPECT_EQ(file.Dimensione(), 10u);
+        if (c.dopo >= 0) {
+            std::error_code ec;
+            fs::resize_file(f, static_cast<uint64_t>(c.dopo), ec);  // a file that grows is a hole: nothing on the disk
+            ASSERT_FALSE(ec) << ec.message();
+        }
+        std::vector<uint8_t> letto{'x'};
+        ASSERT_TRUE(file.Tutto(letto));
+        EXPECT_EQ(Testo(letto), c.tutto);
+        ASSERT_TRUE(file.Testa(8, letto));
+        EXPECT_EQ(Testo(letto), c.testa);
+        EXPECT_EQ(file.Dimensione(), 10u);
+    }
+    fs::remove(f);
+}
+
+TEST(FileInLettura, OnlyARegularFileOpens) {
+    TempDir tmp("filelettura");
+    fs::create_directory(tmp.Path() / "cartella");
+    for (const fs::path& p : {tmp.Path() / "cartella", fs::path("/dev/zero"), tmp.Path() / "manca"}) {
+        FileInLettura file(p.string());
+        EXPECT_FALSE(file.Aperto()) << p;
+        std::vector<uint8_t> letto;
+        EXPECT_FALSE(file.Tutto(letto)) << p;
+        EXPECT_FALSE(file.Testa(4, letto)) << p;
+    }
+}
