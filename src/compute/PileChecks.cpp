@@ -37,6 +37,14 @@ bool CotTetaCalcolata(const VERIFICA_NODO& v) { return TaglioVerificato(v) && v.
 double CoeffTaglio(const VERIFICA_NODO& v) { return v.rapportoTaglio != 0 ? 1.0 / v.rapportoTaglio : 100.0; }
 bool AperturaFallita(const VERIFICA_NODO& v) { return v.verificato != 0 && v.aperturaFessure.fallita != 0; }
 
+EsitoApertura EsitoAperturaFessure(int32_t verificato, const APERTURA_FESSURE& a, double wlim) {
+    if (verificato == 0) return EsitoApertura::NonRaggiunta;
+    if (a.fallita != 0 || !(wlim >= 0)) return EsitoApertura::NonEseguita;
+    if (a.apertura == AperturaNonCalcolata) return EsitoApertura::NonRaggiunta;
+    if (!std::isfinite(a.apertura)) return EsitoApertura::NonEseguita;
+    return a.apertura > wlim ? EsitoApertura::NonVerificata : EsitoApertura::Verificata;
+}
+
 int EsisteCombinazioneEsercizio(const cWorkPalo& p) {
     for (int c = 0; c < p.nCombinazioni; ++c)
         if (p.Descrittore(c).statoLimite == 0) return 1;
@@ -164,7 +172,7 @@ void cArmaturaPalo::InizializzaVerifiche(std::vector<VERIFICA_NODO>& righe) cons
         v = VERIFICA_NODO{};
         InizializzaFessurazione(v.fessurazione);
         v.aperturaFessure = APERTURA_FESSURE{};
-        v.aperturaFessure.apertura = -100;
+        v.aperturaFessure.apertura = AperturaNonCalcolata;
         if (modo == 1) {
             v.cs = 1000;
             v.mu = v.nu = v.vrd = 1e10;
@@ -248,7 +256,7 @@ void cArmaturaPalo::VerificaFessurazione(VERIFICA_NODO& v, const RISULTATO_ELAST
     fess = sezione_->CaricoFessurazione(P, sle.metodoFessure, 1, fct);
     APERTURA_FESSURE ap =
         sezione_->AperturaFessure(el.sigmaFMin, el.sigmaCMax, sle.metodoFessure, sle.aderenzaMigliorata, P, fess);
-    if (ap.fallita) {
+    if (ap.fallita && RegolaFessureValida(sle.metodoFessure)) {
         // No cracking plane. Where the acting forces leave the uncracked
         // section's least concrete stress above -fct (pure compression, or a
         // tension below the cracking stress) the section does not crack: a
