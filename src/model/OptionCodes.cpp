@@ -4,6 +4,7 @@
 
 #include "model/Combination.h"
 #include "model/Project.h"
+#include "model/WorkPalo.h"
 
 namespace {
 
@@ -25,7 +26,6 @@ void CodiciProgetto(DATIPROGETTO& d, Codici& c) {
     // The design-code window shows NTC 2018 for a code it does not know.
     c.Entro(d.normativa, NORMATIVA_TA, NORMATIVA_NTC18, d.NormativaValida());
     c.Entro(d.classeCls, 0, NumClassiCls - 1, 0);
-    c.Entro(d.tipoMaterialePalo, 0, 2, 0);
     c.Entro(d.tipoDatiCpt, 0, 1, 0);
 }
 
@@ -48,6 +48,15 @@ void CodiciPalo(Progetto& p, Codici& c) {
     c.Entro(p.opzTipoPalo.portanza, 1, 3, tipo.portanza);
     c.Entro(p.opzTipoPalo.tipologia, 0, 1, tipo.tipologia);
     c.Entro(p.opzTipoPalo.armatura, 1, 3, tipo.armatura);
+    // The section kind the checks and the report follow, and the material
+    // selector: as the pile geometry and reinforcement give them (a generic
+    // section, a tube, else reinforced concrete; the geometry window's
+    // selector for the section).
+    const int32_t sezione = p.opzTipoPalo.geometria == SEZIONE_GENERICA ? SEZIONE_GENERICA
+                            : p.opzTipoPalo.armatura == 3                ? SEZIONE_TUBO
+                                                                         : SEZIONE_CA;
+    c.Entro(p.opzTipoPalo.ulteriore, SEZIONE_CA, SEZIONE_TUBO, sezione);
+    c.Entro(p.datiProgetto.tipoMaterialePalo, 0, 2, p.opzTipoPalo.geometria == 1 ? 0 : 1);
 
     const OPZIONI_ARMATURA_PALO armatura;
     c.Entro(p.opzArmaturaPalo.cotThetaCalcolata, 0, 1, armatura.cotThetaCalcolata);

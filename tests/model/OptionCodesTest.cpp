@@ -11,6 +11,7 @@
 #include "model/OptionCodes.h"
 #include "model/Project.h"
 #include "model/StatusFile.h"
+#include "model/WorkPalo.h"
 #include "support/DataFileState.h"
 #include "support/FakeSinks.h"
 #include "support/TempDir.h"
@@ -89,6 +90,15 @@ TEST_F(OptionCodesTest, CodesOutOfRangeAreReadAsTheValueTheirWindowUses) {
         {"dominio", MODO_PALO, [](Progetto& p) -> int32_t& { return p.opzSlu.dominio; }, 2, 0, {}},
         {"armatura", MODO_PALO, [](Progetto& p) -> int32_t& { return p.opzTipoPalo.armatura; }, 0, 1, {}},
         {"geometria", MODO_PALO, [](Progetto& p) -> int32_t& { return p.opzTipoPalo.geometria; }, 3, 1, {}},
+        {"sezione", MODO_PALO, [](Progetto& p) -> int32_t& { return p.opzTipoPalo.ulteriore; }, 7, SEZIONE_CA, {}},
+        {"sezione tubo", MODO_PALO, [](Progetto& p) -> int32_t& { return p.opzTipoPalo.ulteriore; }, 0,
+         SEZIONE_TUBO, [](Progetto& p) { p.opzTipoPalo.armatura = 3; }},
+        {"sezione generica", MODO_PALO, [](Progetto& p) -> int32_t& { return p.opzTipoPalo.ulteriore; }, -4,
+         SEZIONE_GENERICA, [](Progetto& p) { p.opzTipoPalo.geometria = 2; }},
+        {"materiale palo", MODO_PALO, [](Progetto& p) -> int32_t& { return p.datiProgetto.tipoMaterialePalo; }, 3,
+         1, [](Progetto& p) { p.opzTipoPalo.geometria = 2; }},
+        {"materiale palo", MODO_PALO, [](Progetto& p) -> int32_t& { return p.datiProgetto.tipoMaterialePalo; }, 5,
+         0, {}},
         {"cot theta", MODO_PALO,
          [](Progetto& p) -> int32_t& { return p.opzArmaturaPalo.cotThetaCalcolata; }, 2, 0, {}},
         {"metodo pl", MODO_PALO, [](Progetto& p) -> int32_t& { return p.opzPalo.metodoPl; }, 9, 3, {}},
@@ -118,7 +128,7 @@ TEST_F(OptionCodesTest, CodesOutOfRangeAreReadAsTheValueTheirWindowUses) {
         EXPECT_EQ(k.campo(letto), k.letto);
         // Nothing else of the project moves, and nothing is said.
         k.campo(p) = k.letto;
-        if (k.prima) p.datiProgetto.normativa = letto.datiProgetto.normativa;
+        p.datiProgetto.normativa = letto.datiProgetto.normativa;
         EXPECT_EQ(Scrivi(letto), Scrivi(p));
         EXPECT_TRUE(msg.asked.empty()) << msg.Texts();
     }
