@@ -28,6 +28,13 @@ double MinoreInModulo(double a, double b) { return std::fabs(a) <= std::fabs(b) 
 
 bool TipoEsercizio(int tipo) { return tipo >= COMB_SLEQ && tipo <= COMB_SLER; }
 
+// The codes of the serviceability options the crack width is computed by.
+bool OpzioniFessureValide(const OPZIONI_SLE& o) {
+    auto entro = [](int32_t v, int32_t a, int32_t b) { return v >= a && v <= b; };
+    return RegolaFessureValida(o.metodoFessure) && entro(o.classeAmbiente, 0, 2) && entro(o.sensibilita, 0, 1) &&
+           entro(o.momentoFessurazione, 0, 1) && entro(o.resistenzaTrazione, 0, 1);
+}
+
 } // namespace
 
 bool TensioniVerificate(const VERIFICA_NODO& v) { return v.verificato != 0 && v.tensioniVerificate != 0; }
@@ -241,6 +248,17 @@ double cArmaturaPalo::RapportiTensione(VERIFICA_NODO& v, double sc, double tau, 
 void cArmaturaPalo::VerificaFessurazione(VERIFICA_NODO& v, const RISULTATO_ELASTICO& el, double M, double N) {
     if (!sezione_ || !pile_.opzSle || !pile_.materiale) return;
     const OPZIONI_SLE& sle = *pile_.opzSle;
+    if (!OpzioniFessureValide(sle)) {
+        // A rule or a choice the options do not know: the width cannot be
+        // computed, a failed check (never a width of 0).
+        ErroreSezione();
+        if (v.aperturaFessure.fallita) return;
+        InizializzaFessurazione(v.fessurazione);
+        v.aperturaFessure = APERTURA_FESSURE{};
+        v.aperturaFessure.fallita = 1;
+        v.aperturaFessure.apertura = -1;
+        return;
+    }
     cPoint3D P(0, M, N);
     RISULTATO_FESSURAZIONE fess;
     InizializzaFessurazione(fess);
@@ -256,7 +274,7 @@ void cArmaturaPalo::VerificaFessurazione(VERIFICA_NODO& v, const RISULTATO_ELAST
     fess = sezione_->CaricoFessurazione(P, sle.metodoFessure, 1, fct);
     APERTURA_FESSURE ap =
         sezione_->AperturaFessure(el.sigmaFMin, el.sigmaCMax, sle.metodoFessure, sle.aderenzaMigliorata, P, fess);
-    if (ap.fallita && RegolaFessureValida(sle.metodoFessure)) {
+    if (ap.fallita) {
         // No cracking plane. Where the acting forces leave the uncracked
         // section's least concrete stress above -fct (pure compression, or a
         // tension below the cracking stress) the section does not crack: a

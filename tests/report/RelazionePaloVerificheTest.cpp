@@ -550,14 +550,14 @@ TEST_F(RelazionePaloVerificheTest, DamagedServiceabilityCodesPrintTheCrackCheckA
     struct Caso {
         const char* nome;
         std::function<void(Progetto&)> danneggia;
-        bool senzaRegola;
+        bool senzaRecord;
     };
     const Caso casi[] = {
-        {"ambiente 5", [](Progetto& q) { q.opzSle.classeAmbiente = 5; }, false},
-        {"ambiente -1", [](Progetto& q) { q.opzSle.classeAmbiente = -1; }, false},
+        {"ambiente 5", [](Progetto& q) { q.opzSle.classeAmbiente = 5; }, true},
+        {"ambiente -1", [](Progetto& q) { q.opzSle.classeAmbiente = -1; }, true},
         {"normativa 9", [](Progetto& q) { q.datiProgetto.normativa = 9; }, false},
         {"normativa -3", [](Progetto& q) { q.datiProgetto.normativa = -3; }, false},
-        {"sensibilita 2", [](Progetto& q) { q.opzSle.sensibilita = 2; }, false},
+        {"sensibilita 2", [](Progetto& q) { q.opzSle.sensibilita = 2; }, true},
         {"metodo 3", [](Progetto& q) { q.opzSle.metodoFessure = 3; }, true},
         {"metodo 7", [](Progetto& q) { q.opzSle.metodoFessure = 7; }, true},
         {"metodo -1", [](Progetto& q) { q.opzSle.metodoFessure = -1; }, true},
@@ -579,10 +579,10 @@ TEST_F(RelazionePaloVerificheTest, DamagedServiceabilityCodesPrintTheCrackCheckA
         ASSERT_EQ(b[0].tabelle.size(), 2u);
         EXPECT_EQ(Testata(b[0].tabelle[1]), HFessure);
         for (const std::string& s : b[0].tabelle[1].Colonna(8)) EXPECT_EQ(s, "{" + fallita + " --}");
-        // Without a rule there is no cracking record to print either; with an
-        // unknown limit the record was computed.
+        // A width the options cannot compute has no cracking record to print
+        // either; with a limit alone unknown the record was computed.
         for (const std::vector<std::string>& r : b[0].tabelle[1].righe)
-            for (size_t col = 2; col <= 7; ++col) EXPECT_EQ(r[col] == "--", c.senzaRegola) << col;
+            for (size_t col = 2; col <= 7; ++col) EXPECT_EQ(r[col] == "--", c.senzaRecord) << col;
     }
 }
 
