@@ -47,6 +47,11 @@ struct APERTURA_FESSURE {
 
 void InizializzaFessurazione(RISULTATO_FESSURAZIONE& r);
 
+// 1 for the three rules above; any other value is no rule, and a section
+// computes no crack width by it (the cracking record stays zero, the
+// crack-width record is a failed one).
+bool RegolaFessureValida(int regola);
+
 // Rule 0. sigmaS the service bar stress (magnitude), sigmaC the service
 // concrete stress, rho = areaFerriEfficace / areaEfficace, Es of the bars.
 void AperturaFessureCirc252(APERTURA_FESSURE& a, const RISULTATO_FESSURAZIONE& r, double sigmaS, double sigmaC,
@@ -56,7 +61,16 @@ void AperturaFessureCirc252(APERTURA_FESSURE& a, const RISULTATO_FESSURAZIONE& r
 void AperturaFessureEC2(APERTURA_FESSURE& a, const RISULTATO_FESSURAZIONE& r, int regola, double sigmaS,
                         double sigmaC, double rho, double Es, double Ec, double fctEff, int aderenzaMigliorata);
 
+// The limit of a combination whose type, design code or serviceability
+// options name no known case: the limit is unknown and the crack check of
+// the combination cannot be made (it is neither a pass nor "no limit").
+inline constexpr double LimiteAperturaIgnoto = -1.0;
+// The limit that stands for no limit at all.
+inline constexpr double NessunLimiteApertura = 100.0;
+
 // Admissible crack width (mm) of a combination type (3 quasi-permanent,
 // 4 frequent, 5 rare) by the design code and the serviceability options:
-// 0 no crack admitted, 100 no limit.
+// 0 no crack admitted, 100 no limit (every other known type as well).
+// LimiteAperturaIgnoto for a type, design code, environment class,
+// sensitivity or rare-combination choice outside its codes.
 double LimiteAperturaFessure(int tipoCombinazione, int32_t normativa, const OPZIONI_SLE& opzioni);

@@ -28,6 +28,13 @@ double MinoreInModulo(double a, double b) { return std::fabs(a) <= std::fabs(b) 
 
 bool TipoEsercizio(int tipo) { return tipo >= COMB_SLEQ && tipo <= COMB_SLER; }
 
+// The codes of the serviceability options the crack width is computed by.
+bool OpzioniFessureValide(const OPZIONI_SLE& o) {
+    auto entro = [](int32_t v, int32_t a, int32_t b) { return v >= a && v <= b; };
+    return RegolaFessureValida(o.metodoFessure) && entro(o.classeAmbiente, 0, 2) && entro(o.sensibilita, 0, 1) &&
+           entro(o.momentoFessurazione, 0, 1) && entro(o.resistenzaTrazione, 0, 1);
+}
+
 } // namespace
 
 bool TensioniVerificate(const VERIFICA_NODO& v) { return v.verificato != 0 && v.tensioniVerificate != 0; }
@@ -36,6 +43,14 @@ bool TaglioVerificato(const VERIFICA_NODO& v) { return v.verificato != 0 && v.ta
 bool CotTetaCalcolata(const VERIFICA_NODO& v) { return TaglioVerificato(v) && v.conCotTeta != 0; }
 double CoeffTaglio(const VERIFICA_NODO& v) { return v.rapportoTaglio != 0 ? 1.0 / v.rapportoTaglio : 100.0; }
 bool AperturaFallita(const VERIFICA_NODO& v) { return v.verificato != 0 && v.aperturaFessure.fallita != 0; }
+
+EsitoApertura EsitoAperturaFessure(int32_t verificato, const APERTURA_FESSURE& a, double wlim) {
+    if (verificato == 0) return EsitoApertura::NonRaggiunta;
+    if (a.fallita != 0 || !(wlim >= 0)) return EsitoApertura::NonEseguita;
+    if (a.apertura == AperturaNonCalcolata) return EsitoApertura::NonRaggiunta;
+    if (!std::isfinite(a.apertura)) return EsitoApertura::NonEseguita;
+    return a.apertura > wlim ? EsitoApertura::NonVerificata : EsitoApertura::Verificata;
+}
 
 int EsisteCombinazioneEsercizio(const cWorkPalo& p) {
     for (int c = 0; c < p.nCombinazioni; ++c)
@@ -164,7 +179,7 @@ void cArmaturaPalo::InizializzaVerifiche(std::vector<VERIFICA_NODO>& righe) cons
         v = VERIFICA_NODO{};
         InizializzaFessurazione(v.fessurazione);
         v.aperturaFessure = APERTURA_FESSURE{};
-        v.aperturaFessure.apertura = -100;
+        v.aperturaFessure.apertura = AperturaNonCalcolata;
         if (modo == 1) {
             v.cs = 1000;
             v.mu = v.nu = v.vrd = 1e10;
@@ -233,6 +248,17 @@ double cArmaturaPalo::RapportiTensione(VERIFICA_NODO& v, double sc, double tau, 
 void cArmaturaPalo::VerificaFessurazione(VERIFICA_NODO& v, const RISULTATO_ELASTICO& el, double M, double N) {
     if (!sezione_ || !pile_.opzSle || !pile_.materiale) return;
     const OPZIONI_SLE& sle = *pile_.opzSle;
+    if (!OpzioniFessureValide(sle)) {
+        // A rule or a choice the options do not know: the width cannot be
+        // computed, a failed check (never a width of 0).
+        ErroreSezione();
+        if (v.aperturaFessure.fallita) return;
+        InizializzaFessurazione(v.fessurazione);
+        v.aperturaFessure = APERTURA_FESSURE{};
+        v.aperturaFessure.fallita = 1;
+        v.aperturaFessure.apertura = -1;
+        return;
+    }
     cPoint3D P(0, M, N);
     RISULTATO_FESSURAZIONE fess;
     InizializzaFessurazione(fess);

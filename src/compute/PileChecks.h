@@ -76,6 +76,20 @@ double CoeffTaglio(const VERIFICA_NODO& v);
 // no cracking plane was found. A failed check, never a width.
 bool AperturaFallita(const VERIFICA_NODO& v);
 
+// The crack check of a row against the limit of its combination
+// (LimiteAperturaFessure), the same in the check tables and in the report:
+// the check did not reach the node (no width, no verdict); the check could
+// not be made (no width computed, or a limit that is unknown): a failed
+// check, shown as "--", never a width of 0 nor "no limit"; the width is
+// within the limit; the width exceeds it.
+enum class EsitoApertura { NonRaggiunta, NonEseguita, Verificata, NonVerificata };
+EsitoApertura EsitoAperturaFessure(int32_t verificato, const APERTURA_FESSURE& a, double wlim);
+inline EsitoApertura EsitoAperturaFessure(const VERIFICA_NODO& v, double wlim) {
+    return EsitoAperturaFessure(v.verificato, v.aperturaFessure, wlim);
+}
+// The width a row had before any crack check reached it.
+inline constexpr double AperturaNonCalcolata = -100;
+
 // Options of the ultimate checks; the pile's own option (offset 652, the
 // "Costruzione DOMINIO" choice stored after reading) applies as well.
 struct OPZIONI_VERIFICA_PALO {

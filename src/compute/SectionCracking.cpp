@@ -5,6 +5,7 @@
 
 #include "compute/AnalisiSezione.h"
 #include "compute/CrackWidth.h"
+#include "model/Combination.h"
 #include "model/GeneralRecord.h"
 #include "model/PileOptions.h"
 
@@ -34,8 +35,12 @@ struct BarreOltre {
 
 void InizializzaFessurazione(RISULTATO_FESSURAZIONE& r) { r = RISULTATO_FESSURAZIONE{}; }
 
+bool RegolaFessureValida(int regola) { return regola >= 0 && regola <= 2; }
+
 RISULTATO_FESSURAZIONE AnalisiSezione::CaricoFessurazione(cPoint3D P, int regola, int ricerca, double fct) {
     RISULTATO_FESSURAZIONE r;
+    // No rule, no effective area: the record stays zero (no plane found).
+    if (!RegolaFessureValida(regola)) return r;
     cPoint3D passo = P * 0.1;
     if (std::fabs(passo.x) < 100 || std::fabs(passo.y) < 100) {
         double k = 1e6;
@@ -199,6 +204,7 @@ double AnalisiSezione::TensioneMinimaLineare(const double* K, cPoint3D forze) co
 }
 
 void AnalisiSezione::AreaEfficace(RISULTATO_FESSURAZIONE& r, int regola, cPointR a1, cPointR a2) {
+    if (!RegolaFessureValida(regola)) return;
     a1 -= baricentro;
     a2 -= baricentro;
     const cPointR d = a2 - a1;
@@ -326,7 +332,9 @@ void AnalisiSezione::AreaEfficace(RISULTATO_FESSURAZIONE& r, int regola, cPointR
 APERTURA_FESSURE AnalisiSezione::AperturaFessure(double sigmaS, double sigmaC, int regola, int aderenzaMigliorata,
                                                  cPoint3D P, const RISULTATO_FESSURAZIONE& R) {
     APERTURA_FESSURE a;
-    if (R.pianoTrovato != 1) {
+    // Without a cracking plane, or without a rule to compute it by, the width
+    // is unknown: a failed record, never a width of 0.
+    if (R.pianoTrovato != 1 || !RegolaFessureValida(regola)) {
         a.fallita = 1;
         a.apertura = -1;
         return a;
@@ -341,7 +349,7 @@ APERTURA_FESSURE AnalisiSezione::AperturaFessure(double sigmaS, double sigmaC, i
     const MATERIALE_SEZIONE& m = poligoni.front().materiale;
     if (regola == 0)
         AperturaFessureCirc252(a, R, ss, sigmaC, rho, m.Es, aderenzaMigliorata);
-    else if (regola == 1 || regola == 2)
+    else
         AperturaFessureEC2(a, R, regola, ss, sigmaC, rho, m.Es, m.E, m.fctm, aderenzaMigliorata);
     return a;
 }
@@ -385,20 +393,25 @@ void AperturaFessureEC2(APERTURA_FESSURE& a, const RISULTATO_FESSURAZIONE& r, in
 }
 
 double LimiteAperturaFessure(int tipo, int32_t normativa, const OPZIONI_SLE& o) {
-    double w = 100;
-    const bool sensibile = o.sensibilita == 0;
+    // A code outside its range is no case of the table: the limit is unknown,
+    // never "no limit".
     const int amb = o.classeAmbiente;
+    if (tipo < COMB_TAMM || tipo > COMB_A1M1R3 || normativa < NORMATIVA_TA || normativa > NORMATIVA_NTC18 ||
+        amb < 0 || amb > 2 || o.sensibilita < 0 || o.sensibilita > 1 || o.limiteRara < 0 || o.limiteRara > 3)
+        return LimiteAperturaIgnoto;
+    double w = NessunLimiteApertura;
+    const bool sensibile = o.sensibilita == 0;
     // Rows: environment; columns: frequent, quasi-permanent, rare; each a
     // (sensitive, not sensitive) pair. -1 stands for 100 (no limit), 0 for no
     // crack, 1-3 for w1-w3.
     static const int ntc[3][3][2] = {{{2, 3}, {1, 2}, {-1, -1}}, {{1, 2}, {0, 1}, {-1, -1}}, {{0, 1}, {0, 1}, {-1, -1}}};
     static const int dm96[3][3][2] = {{{2, 3}, {1, 2}, {-1, -1}}, {{1, 2}, {0, 1}, {-1, -1}}, {{0, 1}, {-1, -1}, {1, 2}}};
-    const int colonna = tipo == 4 ? 0 : tipo == 3 ? 1 : tipo == 5 ? 2 : -1;
-    const int(*tabella)[3][2] = normativa >= NORMATIVA_NTC08_A1 && normativa <= NORMATIVA_NTC18 ? ntc
-                                : normativa == NORMATIVA_SLU96                                ? dm96
-                                                                                              : nullptr;
-    auto valore = [&](int k) { return k == 1 ? o.w1 : k == 2 ? o.w2 : k == 3 ? o.w3 : k == 0 ? 0.0 : 100.0; };
-    if (tabella != nullptr && colonna >= 0 && amb >= 0 && amb <= 2) w = valore(tabella[amb][colonna][sensibile ? 0 : 1]);
-    if (tipo == 5 && o.limiteRara >= 1 && o.limiteRara <= 3) w = valore(o.limiteRara);
+    const int colonna = tipo == COMB_SLEF ? 0 : tipo == COMB_SLEQ ? 1 : tipo == COMB_SLER ? 2 : -1;
+    const int(*tabella)[3][2] = normativa >= NORMATIVA_NTC08_A1 ? ntc : normativa == NORMATIVA_SLU96 ? dm96 : nullptr;
+    auto valore = [&](int k) {
+        return k == 1 ? o.w1 : k == 2 ? o.w2 : k == 3 ? o.w3 : k == 0 ? 0.0 : NessunLimiteApertura;
+    };
+    if (tabella != nullptr && colonna >= 0) w = valore(tabella[amb][colonna][sensibile ? 0 : 1]);
+    if (tipo == COMB_SLER && o.limiteRara >= 1) w = valore(o.limiteRara);
     return w;
 }

@@ -12,6 +12,7 @@
 #include "core/FileInLettura.h"
 #include "core/Sinks.h"
 #include "model/DataFileOlder.h"
+#include "model/OptionCodes.h"
 #include "model/PileLimits.h"
 #include "model/StatusFile.h"
 
@@ -576,10 +577,11 @@ int LeggiDatiDaMemoria(Progetto& p, const uint8_t* dati, size_t n, int32_t vecch
         risultati = FormaVecchia(esito.formato, testata.dataVersione)
                         ? LeggiSezioniVecchie(r, nuovo, unita, esito.formato, vecchio)
                         : LeggiSezioni(r, nuovo, unita, esito.formato, vecchio);
-    } catch (const std::exception&) {
+        NormalizzaCodiciOpzioni(nuovo);
+    } catch (const std::exception& e) {
         TestataDati() = testataPrima;
         FormatoFileDati() = formatoPrima;
-        ShowMessage("File dati non valido!!");
+        ShowMessage(MessaggioFileNonValido(e));
         return 0;
     }
 

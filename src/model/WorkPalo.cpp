@@ -346,6 +346,18 @@ size_t BytesNodi(int32_t nc, int dueDir, int nElementi) {
     const size_t d = dueDir == 1 ? 2 : 1;
     return static_cast<size_t>(nc) * 2 * 5 * d * (static_cast<size_t>(nElementi) + 1) * 8;
 }
+
+// The codes the checks branch on: a section kind, a design-code group or a
+// combination descriptor outside its codes would send a check down no rule
+// (or the wrong one), so results holding one are no results.
+void VerificaCodici(const cWorkPalo& p) {
+    if (p.tipoSezione < SEZIONE_CA || p.tipoSezione > SEZIONE_TUBO)
+        throw ReadError("Tipo di sezione del palo non valido");
+    if (p.gruppoNormativa < 0 || p.gruppoNormativa > 3) throw ReadError("Normativa del palo non valida");
+    for (const DESCRITTORE_COMBINAZIONE& d : p.descrittori)
+        if (d.tipo < COMB_TAMM || d.tipo > COMB_A1M1R3 || d.statoLimite < 0 || d.statoLimite > 1)
+            throw ReadError("Combinazione del palo non valida");
+}
 } // namespace
 
 void cWorkPalo::Read(BinaryReader& r, int32_t dataRisultati, int dueDir, int nElementi, int32_t dataFile) {
@@ -356,6 +368,7 @@ void cWorkPalo::Read(BinaryReader& r, int32_t dataRisultati, int dueDir, int nEl
     lista616.Clear();
     if (dataRisultati <= DataRisultatiPaliVecchia) {
         LeggiImmagine(r);
+        VerificaCodici(*this);
         if (nCombinazioni < 0 || static_cast<size_t>(nCombinazioni) > r.Remaining() / 16)
             throw ReadError("Numero di combinazioni del palo non valido");
         r.Require(BytesNodi(nCombinazioni, dueDir, nElementi));
@@ -390,6 +403,7 @@ void cWorkPalo::Read(BinaryReader& r, int32_t dataRisultati, int dueDir, int nEl
         d.statoLimite = r.ReadInt32();
         d.sismica = dimDescrittore == 12 ? r.ReadInt32() : 0;
     }
+    VerificaCodici(*this);
     if (opzPalo && opzPalo->pressioneLimite != 0) {
         r.Require((static_cast<size_t>(nElementi) + 1) * 8);
         valoriNodi.assign(static_cast<size_t>(nElementi) + 1, 0.0);

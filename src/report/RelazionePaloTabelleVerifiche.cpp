@@ -25,9 +25,6 @@
 
 namespace {
 
-// The initial crack width of a row no crack check reached.
-constexpr double AperturaIniziale = -100;
-
 const char* const Assente = "--";
 
 // One check row under the names the report uses.
@@ -55,6 +52,7 @@ struct VERIFICA_SEZIONE_PALO {
     bool taglioCalcolato = false;   // a shear resistance was computed
     bool conCotTeta = false;        // the shear rule gave cot theta
     bool aperturaFallita = false;   // the crack width could not be computed
+    APERTURA_FESSURE apertura;      // the crack-width record, for its verdict
 };
 
 VERIFICA_SEZIONE_PALO RigaReport(const VERIFICA_NODO& v) {
@@ -80,6 +78,7 @@ VERIFICA_SEZIONE_PALO RigaReport(const VERIFICA_NODO& v) {
     r.deformazioneMedia = v.aperturaFessure.deformazione;
     r.aperturaFessure = v.aperturaFessure.apertura;
     r.aperturaFallita = AperturaFallita(v);
+    r.apertura = v.aperturaFessure;
     r.momento = v.momentoAgente;
     r.taglio = v.taglioAgente;
     r.sforzoNormale = v.sforzoNormale;
@@ -96,7 +95,7 @@ VERIFICA_SEZIONE_PALO RigaReport(const VERIFICA_NODO& v) {
 }
 
 bool FessuraVerificata(const VERIFICA_SEZIONE_PALO& r) {
-    return r.verificata && r.aperturaFessure != AperturaIniziale;
+    return r.verificata && r.aperturaFessure != AperturaNonCalcolata;
 }
 
 // What every table of one run shares: the pile, its nodes, the rows.
@@ -254,8 +253,10 @@ void RelazionePaloZORQ::WriteFessurazione(int c, int m) {
     if (!t.Valida() || c < 0 || static_cast<size_t>(c) >= progetto.combinazioniCalcolo.size()) return;
     const COMBINAZIONE& comb = progetto.combinazioniCalcolo[static_cast<size_t>(c)];
     if (comb.IsSLU()) return;
+    // A combination without a limit has no crack table; one whose limit is
+    // unknown has one, every width of it a check not made.
     const double wlim = LimiteAperturaFessure(comb.tipo, progetto.datiProgetto.normativa, progetto.opzSle);
-    if (wlim == 100.0) return;
+    if (wlim == NessunLimiteApertura) return;
 
     t.Apri(9, "CCCCCCCCC", "CRRRRRRRR", "Ip#X#As#Ac#Mpf#Npf#Eps#sm#wm",
            FormatC(" #%s#%s#%s#%s#%s#[%%]#%s#%s", UnitLabel(LUNG1).c_str(), UnitLabel(AREA).c_str(),
@@ -264,11 +265,15 @@ void RelazionePaloZORQ::WriteFessurazione(int c, int m) {
     t.Verifica(m);
     const std::string fallita = Codice(19);
     t.PerNodo([&](int i, const VERIFICA_SEZIONE_PALO& r) {
-        const bool ok = FessuraVerificata(r);
+        // A width that could not be computed has no cracking record either.
+        const bool ok = FessuraVerificata(r) && !r.aperturaFallita;
         std::string w;
-        if (r.verificata && r.aperturaFallita) w = FormatC("{%s %s}", fallita.c_str(), Assente);
-        else if (!ok) w = FormatC("{%s %s}", " ", Assente);
-        else w = FormatC("{%s %.3f}", r.aperturaFessure > wlim ? fallita.c_str() : " ", r.aperturaFessure);
+        switch (EsitoAperturaFessure(r.verificata ? 1 : 0, r.apertura, wlim)) {
+        case EsitoApertura::NonEseguita: w = FormatC("{%s %s}", fallita.c_str(), Assente); break;
+        case EsitoApertura::NonRaggiunta: w = FormatC("{%s %s}", " ", Assente); break;
+        case EsitoApertura::NonVerificata: w = FormatC("{%s %.3f}", fallita.c_str(), r.aperturaFessure); break;
+        case EsitoApertura::Verificata: w = FormatC("{%s %.3f}", " ", r.aperturaFessure); break;
+        }
         return Celle{FormatC("%d", c + 1),
                      t.Y(i),
                      Tabella::Valore(ok, r.areaArmaturaEfficace, AREA, 2),

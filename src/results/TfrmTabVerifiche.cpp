@@ -267,10 +267,16 @@ void TfrmTabVerifiche::SetCombinazione(int combinazione, const std::vector<VERIF
     }
     // 7. Crack widths.
     wlim_ = LimiteAperturaFessure(tipo, progetto_.datiProgetto.normativa, progetto_.opzSle);
-    Label[3]->setText(Testo("  wlim = " + ValoreUnita(wlim_, LUNG3, 2)));
-    wmax_ = -100;
+    // An unknown limit is no limit to show: the check was not made.
+    const bool limiteNoto = wlim_ != LimiteAperturaIgnoto;
+    Label[3]->setText(Testo(limiteNoto ? "  wlim = " + ValoreUnita(wlim_, LUNG3, 2)
+                                       : std::string("  wlim = ") + Assente.toStdString()));
+    wmax_ = AperturaNonCalcolata;
+    bool fallita = false;
     for (size_t i = 0; i < righe_.size() && i <= static_cast<size_t>(nElementi_); ++i) {
         const double w = righe_[i].aperturaFessure.apertura;
+        const EsitoApertura e = EsitoAperturaFessure(righe_[i], wlim_);
+        fallita = fallita || e == EsitoApertura::NonEseguita || e == EsitoApertura::NonVerificata;
         if (w > wmax_) {
             wmax_ = w;
             nodoWmax_ = static_cast<int>(i);
@@ -279,7 +285,7 @@ void TfrmTabVerifiche::SetCombinazione(int combinazione, const std::vector<VERIF
     const double L = palo_ ? palo_->lunghezza : 0;
     Label[5]->setText(Testo("y = " + ValoreUnita(nodoWmax_ * (L / nElementi_), LUNG1, 2)));
     Label[4]->setText(Testo("  wmax = " + ValoreUnita(wmax_, LUNG3, 3)));
-    ColoreTesto(Label[4], wmax_ > wlim_ ? clRed : clBlack);
+    ColoreTesto(Label[4], fallita ? clRed : clBlack);
 
     // 8. Pages by the check kind.
     const int tipoVerifica = palo_ ? palo_->Descrittore(combinazione_).statoLimite : 1;
@@ -428,6 +434,12 @@ void TfrmTabVerifiche::QzGrid4CellLoaded(int col, int row, QVariant& value) {
     const VERIFICA_NODO* v = Riga(row);
     if (!v) return;
     const RISULTATO_FESSURAZIONE& f = v->fessurazione;
+    // A width that could not be computed has no cracking record either: its
+    // zeros are no values.
+    if (AperturaFallita(*v) && col != 5 && col != 9) {
+        value = Assente;
+        return;
+    }
     switch (col) {
     case 2: value = f.areaFerriEfficace; break;
     case 3: value = f.areaEfficace; break;
@@ -436,13 +448,15 @@ void TfrmTabVerifiche::QzGrid4CellLoaded(int col, int row, QVariant& value) {
     case 6: value = f.caricoFessurazione.z; break;
     case 7: value = v->aperturaFessure.deformazione * 100; break;
     case 8: value = v->aperturaFessure.passo; break;
-    case 9:
-        // A crack width that could not be computed is a failed check.
-        coloreWm_ = AperturaFallita(*v) || v->aperturaFessure.apertura > wlim_ ? clRed : clBlack;
+    case 9: {
+        // A crack check that could not be made is a failed check.
+        const EsitoApertura e = EsitoAperturaFessure(*v, wlim_);
+        coloreWm_ = e == EsitoApertura::NonEseguita || e == EsitoApertura::NonVerificata ? clRed : clBlack;
         ColoreCella(QzGrid4, 9, coloreWm_);
-        if (AperturaFallita(*v)) value = Assente;
+        if (e == EsitoApertura::NonEseguita) value = Assente;
         else value = v->aperturaFessure.apertura;
         break;
+    }
     default: break;
     }
 }

@@ -463,3 +463,64 @@ TEST(LimiteAperturaFessure, TableByCodeEnvironmentCombinationAndSensitivity) {
     EXPECT_DOUBLE_EQ(LimiteAperturaFessure(5, NORMATIVA_NTC18, o), 0.2);
     EXPECT_DOUBLE_EQ(LimiteAperturaFessure(4, NORMATIVA_NTC18, o), 0.3);
 }
+
+TEST(LimiteAperturaFessure, AnUnknownCodeGivesAnUnknownLimitNeverNoLimit) {
+    OPZIONI_SLE o;
+    o.w1 = 0.2;
+    o.w2 = 0.3;
+    o.w3 = 0.4;
+    o.classeAmbiente = 0;
+    o.sensibilita = 0;
+    // Each row damages one code of a case whose limit is known (frequent,
+    // NTC 2018: w2 = 0.3; rare with the choice w1: 0.2).
+    struct Caso {
+        const char* nome;
+        int tipo;
+        int32_t normativa, ambiente, sensibilita, rara;
+    } casi[] = {
+        {"ambiente 5", 4, NORMATIVA_NTC18, 5, 0, 0},      {"ambiente -1", 4, NORMATIVA_NTC18, -1, 0, 0},
+        {"normativa 9", 4, 9, 0, 0, 0},                   {"normativa -3", 4, -3, 0, 0, 0},
+        {"tipo 11", 11, NORMATIVA_NTC18, 0, 0, 0},        {"tipo -1", -1, NORMATIVA_NTC18, 0, 0, 0},
+        {"sensibilita 2", 4, NORMATIVA_NTC18, 0, 2, 0},   {"rara 4", 5, NORMATIVA_NTC18, 0, 0, 4},
+        {"rara -1", 5, NORMATIVA_NTC18, 0, 0, -1},        {"ambiente 3, codice 0", 4, NORMATIVA_TA, 3, 0, 0},
+        {"ambiente 7, rara w1", 5, NORMATIVA_NTC18, 7, 0, 1},
+    };
+    for (const Caso& c : casi) {
+        OPZIONI_SLE d = o;
+        d.classeAmbiente = c.ambiente;
+        d.sensibilita = c.sensibilita;
+        d.limiteRara = c.rara;
+        EXPECT_EQ(LimiteAperturaFessure(c.tipo, c.normativa, d), LimiteAperturaIgnoto) << c.nome;
+    }
+    EXPECT_DOUBLE_EQ(LimiteAperturaFessure(4, NORMATIVA_NTC18, o), 0.3);
+    o.limiteRara = 1;
+    EXPECT_DOUBLE_EQ(LimiteAperturaFessure(5, NORMATIVA_NTC18, o), 0.2);
+}
+
+TEST(AperturaFessure, AnUnknownRuleComputesNoWidthAndFails) {
+    // The beam cracked well beyond its cracking moment: every rule gives a
+    // width; a rule that is none gives a failed record, never "computed, 0".
+    const cPoint3D P(0, 3 * MomentoFessurazione(), 0);
+    for (int regola : {3, 7, -1}) {
+        AnalisiSezione s = Trave();
+        const RISULTATO_ELASTICO servizio = s.TensioniElastiche(P, cPointR(0, 0));
+        ASSERT_EQ(servizio.ok, 1);
+        s.ImpostaFattoreTrazione(1.0);
+        const RISULTATO_FESSURAZIONE r = s.CaricoFessurazione(P, regola, 1, -1);
+        EXPECT_EQ(r.pianoTrovato, 0) << regola;
+        EXPECT_EQ(r.areaEfficace, 0) << regola;
+        const RISULTATO_FESSURAZIONE valido = s.CaricoFessurazione(P, 0, 1, -1);
+        ASSERT_EQ(valido.pianoTrovato, 1);
+        EXPECT_GT(s.AperturaFessure(servizio.sigmaFMin, servizio.sigmaCMax, 0, 1, P, valido).apertura, 0);
+        // Even with a cracking record of a known rule the width is refused.
+        const APERTURA_FESSURE a = s.AperturaFessure(servizio.sigmaFMin, servizio.sigmaCMax, regola, 1, P, valido);
+        s.ImpostaFattoreTrazione(0.0);
+        EXPECT_EQ(a.fallita, 1) << regola;
+        EXPECT_EQ(a.calcolata, 0) << regola;
+        EXPECT_EQ(a.apertura, -1) << regola;
+        RISULTATO_FESSURAZIONE area = valido;
+        area.areaEfficace = 0;
+        s.AreaEfficace(area, regola, cPointR(0, 0), cPointR(10, 0));
+        EXPECT_EQ(area.areaEfficace, 0) << regola;
+    }
+}

@@ -285,6 +285,40 @@ TEST(WorkPalo, TruncatedOrForeignBytesAreReadErrors) {
     EXPECT_THROW(g.P().Read(r, DataRisultatiPaliCorrente, 0, 4, 20190122), ReadError);
 }
 
+TEST(WorkPalo, CodesTheChecksBranchOnAreReadErrorsOutsideTheirRange) {
+    struct Caso {
+        const char* nome;
+        std::function<void(cWorkPalo&)> danneggia;
+        bool errore;
+    };
+    const Caso casi[] = {
+        {"sezione 0", [](cWorkPalo& p) { p.tipoSezione = 0; }, true},
+        {"sezione 4", [](cWorkPalo& p) { p.tipoSezione = 4; }, true},
+        {"sezione tubo", [](cWorkPalo& p) { p.tipoSezione = SEZIONE_TUBO; }, false},
+        {"gruppo 4", [](cWorkPalo& p) { p.gruppoNormativa = 4; }, true},
+        {"gruppo -1", [](cWorkPalo& p) { p.gruppoNormativa = -1; }, true},
+        {"gruppo 0", [](cWorkPalo& p) { p.gruppoNormativa = 0; }, false},
+        {"tipo 11", [](cWorkPalo& p) { p.descrittori[1].tipo = 11; }, true},
+        {"tipo -1", [](cWorkPalo& p) { p.descrittori[0].tipo = -1; }, true},
+        {"stato limite 2", [](cWorkPalo& p) { p.descrittori[1].statoLimite = 2; }, true},
+        {"rara di esercizio", [](cWorkPalo& p) { p.descrittori[1] = {COMB_SLER, 0, 0}; }, false},
+    };
+    for (const Caso& c : casi) {
+        PaloDiProva f(2);
+        Riempi(f.P());
+        c.danneggia(f.P());
+        BinaryWriter w;
+        f.P().Write(w);
+        const auto bytes = w.Take();
+        PaloDiProva g(0);
+        BinaryReader r(bytes);
+        if (c.errore)
+            EXPECT_THROW(g.P().Read(r, DataRisultatiPaliCorrente, 0, 4, 20190122), ReadError) << c.nome;
+        else
+            EXPECT_NO_THROW(g.P().Read(r, DataRisultatiPaliCorrente, 0, 4, 20190122)) << c.nome;
+    }
+}
+
 TEST(WorkPalo, SafetyFactorsAtTheirLimits) {
     RISULTATO_PALO r;
     r.coppie[3] = {400, 300};

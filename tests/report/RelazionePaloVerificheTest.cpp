@@ -542,6 +542,50 @@ TEST_F(RelazionePaloVerificheTest, CrackWidthMarkedAboveItsLimitAndNoTableWithou
     EXPECT_EQ(b[1].tabelle.size(), 2u);
 }
 
+TEST_F(RelazionePaloVerificheTest, DamagedServiceabilityCodesPrintTheCrackCheckAsNotMade) {
+    // Cracked frequent combinations whose limit (w3) the width exceeds; each
+    // row damages one code: the limit is unknown, or no rule computes the
+    // width. The table is written, every width a failed "--", never a width
+    // of 0 nor the table left out as if there were no limit.
+    struct Caso {
+        const char* nome;
+        std::function<void(Progetto&)> danneggia;
+        bool senzaRecord;
+    };
+    const Caso casi[] = {
+        {"ambiente 5", [](Progetto& q) { q.opzSle.classeAmbiente = 5; }, true},
+        {"ambiente -1", [](Progetto& q) { q.opzSle.classeAmbiente = -1; }, true},
+        {"normativa 9", [](Progetto& q) { q.datiProgetto.normativa = 9; }, false},
+        {"normativa -3", [](Progetto& q) { q.datiProgetto.normativa = -3; }, false},
+        {"sensibilita 2", [](Progetto& q) { q.opzSle.sensibilita = 2; }, true},
+        {"metodo 3", [](Progetto& q) { q.opzSle.metodoFessure = 3; }, true},
+        {"metodo 7", [](Progetto& q) { q.opzSle.metodoFessure = 7; }, true},
+        {"metodo -1", [](Progetto& q) { q.opzSle.metodoFessure = -1; }, true},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        OpzioniVerifichePalo o;
+        o.combinazioni = {COMB_SLEF};
+        o.nElementi = 4;
+        auto p = ProgettoVerifichePaloFixture(o);
+        AzioniCostanti(PrimoPalo(*p), 0, 30000, 2000, 20000);
+        p->relPalo.opzioniRisultati[11] = 0;
+        ASSERT_GT(Verifica(*p, 0, 0)[0].aperturaFessure.apertura, 0.01);
+        p->opzSle.w3 = 0.001;
+        c.danneggia(*p);
+        ClearErrori();
+        auto b = Leggi(Scrivi(*p));
+        ASSERT_EQ(b.size(), 1u);
+        ASSERT_EQ(b[0].tabelle.size(), 2u);
+        EXPECT_EQ(Testata(b[0].tabelle[1]), HFessure);
+        for (const std::string& s : b[0].tabelle[1].Colonna(8)) EXPECT_EQ(s, "{" + fallita + " --}");
+        // A width the options cannot compute has no cracking record to print
+        // either; with a limit alone unknown the record was computed.
+        for (const std::vector<std::string>& r : b[0].tabelle[1].righe)
+            for (size_t col = 2; col <= 7; ++col) EXPECT_EQ(r[col] == "--", c.senzaRecord) << col;
+    }
+}
+
 TEST_F(RelazionePaloVerificheTest, UncheckedNodesPrintDashesNeverAPassingValue) {
     // Under N.T.C. 2018 the A2 combinations are not checked: the rows keep
     // their initial markers (CS 1000, Mu and Nu 1e10, VRd 1e10).

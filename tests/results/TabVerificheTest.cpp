@@ -338,6 +338,57 @@ TEST_F(Tabelle, ValuesTheCheckDidNotComputeShowDashesNeverAPass) {
     for (int c = 2; c <= 5; ++c) EXPECT_EQ(Leggi(r->QzGrid3, c, 3).testo, "--") << c;
 }
 
+TEST_F(Tabelle, DamagedServiceabilityCodesLeaveTheCrackCheckUndoneNeverPassed) {
+    // The rare combination limited to w2 has a limit; each row damages one
+    // code: the limit becomes unknown, the width cannot be computed, or both.
+    struct Caso {
+        const char* nome;
+        std::function<void(Progetto&)> danneggia;
+        bool limiteIgnoto;
+        bool senzaRecord;  // the options cannot compute the width at all
+    };
+    const Caso casi[] = {
+        {"ambiente 5", [](Progetto& q) { q.opzSle.classeAmbiente = 5; }, true, true},
+        {"ambiente -1", [](Progetto& q) { q.opzSle.classeAmbiente = -1; }, true, true},
+        {"normativa 9", [](Progetto& q) { q.datiProgetto.normativa = 9; }, true, false},
+        {"normativa -3", [](Progetto& q) { q.datiProgetto.normativa = -3; }, true, false},
+        {"sensibilita 2", [](Progetto& q) { q.opzSle.sensibilita = 2; }, true, true},
+        {"rara 4", [](Progetto& q) { q.opzSle.limiteRara = 4; }, true, false},
+        {"metodo 3", [](Progetto& q) { q.opzSle.metodoFessure = 3; }, false, true},
+        {"metodo 7", [](Progetto& q) { q.opzSle.metodoFessure = 7; }, false, true},
+        {"metodo -1", [](Progetto& q) { q.opzSle.metodoFessure = -1; }, false, true},
+        {"momento fessurazione 2", [](Progetto& q) { q.opzSle.momentoFessurazione = 2; }, false, true},
+        {"resistenza trazione -1", [](Progetto& q) { q.opzSle.resistenzaTrazione = -1; }, false, true},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        p = ProgettoFoglioPaloFixture();
+        palo = p->risultati.pali.front();
+        p->opzSle.limiteRara = 2;
+        c.danneggia(*p);
+        auto righe = Righe(Rara);
+        auto w = Apri(Rara, righe);
+        ASSERT_TRUE(Visibile(*w, Fessurazione));
+        const std::string wlim = w->Label[3]->text().toStdString();
+        if (c.limiteIgnoto) {
+            EXPECT_EQ(wlim, "  wlim = --");
+        } else {
+            EXPECT_EQ(wlim, "  wlim = " + FormatValue(p->opzSle.w2, LUNG3, 2) + " " + UnitLabel(LUNG3));
+        }
+        EXPECT_EQ(w->Label[4]->property("colore").toInt(), static_cast<int>(clRed));
+        for (int r : {1, 30, 101}) {
+            const Cella cella = Leggi(w->QzGrid4, 9, r);
+            EXPECT_EQ(cella.testo, "--") << r;
+            EXPECT_EQ(cella.colore, clRed) << r;
+            // A width the options cannot compute has no cracking record to
+            // show either; with a limit alone unknown the record was computed.
+            for (int col : {2, 3, 4, 6, 7, 8})
+                EXPECT_EQ(Leggi(w->QzGrid4, col, r).testo == "--", c.senzaRecord) << r << " " << col;
+            EXPECT_NE(Leggi(w->QzGrid4, 5, r).testo, "--") << r;
+        }
+    }
+}
+
 TEST_F(Tabelle, BendingFactorIsRedWhereverTheSectionFailsItsRequiredFactor) {
     // The sheet fails a node when its factor is below the one the section
     // must reach (bending utilisation above 1): the table says so too.

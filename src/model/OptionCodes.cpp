@@ -1,0 +1,148 @@
+#include "model/OptionCodes.h"
+
+#include <cstdint>
+
+#include "model/Combination.h"
+#include "model/Project.h"
+#include "model/WorkPalo.h"
+
+namespace {
+
+// A code in [minimo, massimo] stays; any other takes `predefinito`.
+class Codici {
+public:
+    void Entro(int32_t& codice, int32_t minimo, int32_t massimo, int32_t predefinito) {
+        if (codice >= minimo && codice <= massimo) return;
+        codice = predefinito;
+        ++cambiati_;
+    }
+    int Cambiati() const { return cambiati_; }
+
+private:
+    int cambiati_ = 0;
+};
+
+void CodiciProgetto(DATIPROGETTO& d, Codici& c) {
+    // The design-code window shows NTC 2018 for a code it does not know.
+    c.Entro(d.normativa, NORMATIVA_TA, NORMATIVA_NTC18, d.NormativaValida());
+    c.Entro(d.classeCls, 0, NumClassiCls - 1, 0);
+    c.Entro(d.tipoDatiCpt, 0, 1, 0);
+}
+
+void CodiciSle(OPZIONI_SLE& o, int32_t normativa, Codici& c) {
+    const OPZIONI_SLE predefinite;
+    c.Entro(o.classeAmbiente, 0, 2, predefinite.classeAmbiente);
+    c.Entro(o.sensibilita, 0, 1, predefinite.sensibilita);
+    c.Entro(o.aderenzaMigliorata, 0, 1, predefinite.aderenzaMigliorata);
+    // The rule the serviceability window sets for the design code.
+    c.Entro(o.metodoFessure, 0, 2, normativa == NORMATIVA_NTC18 ? 2 : 0);
+    c.Entro(o.limiteRara, 0, 3, predefinite.limiteRara);
+    c.Entro(o.resistenzaTrazione, 0, 1, predefinite.resistenzaTrazione);
+    c.Entro(o.momentoFessurazione, 0, 1, predefinite.momentoFessurazione);
+}
+
+void CodiciPalo(Progetto& p, Codici& c) {
+    const OPZIONI_TIPO_PALO tipo;
+    c.Entro(p.opzTipoPalo.geometria, 1, 2, tipo.geometria);
+    c.Entro(p.opzTipoPalo.vincoloTesta, 1, 2, tipo.vincoloTesta);
+    c.Entro(p.opzTipoPalo.portanza, 1, 3, tipo.portanza);
+    c.Entro(p.opzTipoPalo.tipologia, 0, 1, tipo.tipologia);
+    c.Entro(p.opzTipoPalo.armatura, 1, 3, tipo.armatura);
+    // The section kind the checks and the report follow, and the material
+    // selector: as the pile geometry and reinforcement give them (a generic
+    // section, a tube, else reinforced concrete; the geometry window's
+    // selector for the section).
+    const int32_t sezione = p.opzTipoPalo.geometria == SEZIONE_GENERICA ? SEZIONE_GENERICA
+                            : p.opzTipoPalo.armatura == 3                ? SEZIONE_TUBO
+                                                                         : SEZIONE_CA;
+    c.Entro(p.opzTipoPalo.ulteriore, SEZIONE_CA, SEZIONE_TUBO, sezione);
+    c.Entro(p.datiProgetto.tipoMaterialePalo, 0, 2, p.opzTipoPalo.geometria == 1 ? 0 : 1);
+
+    const OPZIONI_ARMATURA_PALO armatura;
+    c.Entro(p.opzArmaturaPalo.cotThetaCalcolata, 0, 1, armatura.cotThetaCalcolata);
+
+    const OPZIONI_PALO palo;
+    c.Entro(p.opzPalo.leggePressione, 0, 2, palo.leggePressione);
+    c.Entro(p.opzPalo.winklerOrizzontale, 0, 2, palo.winklerOrizzontale);
+    c.Entro(p.opzPalo.pressioneLimite, 0, 2, palo.pressioneLimite);
+    c.Entro(p.opzPalo.metodoPl, 0, 4, palo.metodoPl);
+    const cPressioneLimitePalo riga;
+    for (cPressioneLimitePalo& r : p.pressioniLimite) c.Entro(r.metodo, 0, 4, riga.metodo);
+
+    const OPZSLU slu;
+    c.Entro(p.opzSlu.dominio, 0, 1, slu.dominio);
+}
+
+void CodiciSuperficiali(Progetto& p, Codici& c) {
+    const OPZPORTANZA portanza;
+    OPZPORTANZA& o = p.opzPortanza;
+    c.Entro(o.altezzaCuneo, 0, 1, portanza.altezzaCuneo);
+    c.Entro(o.stratoEquivalente, 0, 2, portanza.stratoEquivalente);
+    c.Entro(o.metodo, 0, 9, portanza.metodo);
+    c.Entro(o.riduzioneSismica, 0, 2, portanza.riduzioneSismica);
+    c.Entro(o.riduzioneEccentricita, 0, 2, portanza.riduzioneEccentricita);
+    c.Entro(o.riduzioneRotturaLocale, 0, 2, portanza.riduzioneRotturaLocale);
+
+    const OPZCEDIMENTI cedimenti;
+    OPZCEDIMENTI& s = p.opzCedimenti;
+    c.Entro(s.metodo, 0, 5, cedimenti.metodo);
+    c.Entro(s.profonditaMassima, 0, 1, cedimenti.profonditaMassima);
+    c.Entro(s.azioneCarichi, OPZCEDIMENTI::STATICI, OPZCEDIMENTI::DINAMICI, cedimenti.azioneCarichi);
+    c.Entro(s.puntiCalcolo, 0, 1, cedimenti.puntiCalcolo);
+
+    c.Entro(p.condizioneAnalisi.condizione, CONDIZIONEANALISI::NESSUNA, CONDIZIONEANALISI::NON_DRENATE,
+            CONDIZIONEANALISI::NESSUNA);
+    c.Entro(p.opzAbachi.forma, 0, 2, OPZABACHI().forma);
+
+    const OPZTENSIONI tensioni;
+    c.Entro(p.opzTensioni.metodo, 0, 2, tensioni.metodo);
+    c.Entro(p.opzTensioni.modoEstensioneZ, 0, 1, tensioni.modoEstensioneZ);
+}
+
+void CodiciFattori(Progetto& p, Codici& c) {
+    for (COEFFPARZIALI* f : {&p.coeffStatici, &p.coeffSismici}) c.Entro(f->livelloConoscenza, 0, 2, 0);
+    COEFFRIDUZIONEPALI& r = p.coeffRiduzionePali;
+    c.Entro(r.indiceVerticali, 0, 6, r.IndiceVerticaliValido());
+    c.Entro(p.sisma.categoriaSuolo, SUOLO_A, SUOLO_E, SUOLO_A);
+    c.Entro(p.sisma.categoriaTopografica, 0, 3, 0);
+}
+
+// The type of a load condition decides its factors, that of a combination
+// the factors and the checks it gets: no type can stand in for another.
+void VerificaTipi(const Progetto& p) {
+    for (int i = 0; i < p.condizioni.Count(); ++i) {
+        const int32_t t = p.condizioni[i].tipo;
+        if (t != CONDIZIONE_PERMANENTE && t != CONDIZIONE_VARIABILE)
+            throw CodiceNonValido("File dati non valido!!\nLa condizione di carico " + std::to_string(i + 1) +
+                                  " ha un tipo sconosciuto (" + std::to_string(t) + ").");
+    }
+    auto combinazioni = [](const std::vector<COMBINAZIONE>& v, const char* genere) {
+        for (size_t i = 0; i < v.size(); ++i) {
+            const int32_t t = v[i].tipo;
+            if (t < COMB_TAMM || t > COMB_A1M1R3)
+                throw CodiceNonValido(std::string("File dati non valido!!\nLa combinazione ") + genere + " " +
+                                      std::to_string(i + 1) + " ha un tipo sconosciuto (" + std::to_string(t) +
+                                      ").");
+        }
+    };
+    combinazioni(p.combinazioniBase, "di base");
+    combinazioni(p.combinazioniCalcolo, "di calcolo");
+}
+
+}  // namespace
+
+int NormalizzaCodiciOpzioni(Progetto& p) {
+    VerificaTipi(p);
+    Codici c;
+    CodiciProgetto(p.datiProgetto, c);
+    CodiciSle(p.opzSle, p.datiProgetto.normativa, c);
+    CodiciPalo(p, c);
+    CodiciSuperficiali(p, c);
+    CodiciFattori(p, c);
+    return c.Cambiati();
+}
+
+std::string MessaggioFileNonValido(const std::exception& e) {
+    if (dynamic_cast<const CodiceNonValido*>(&e)) return e.what();
+    return "File dati non valido!!";
+}

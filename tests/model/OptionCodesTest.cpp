@@ -1,0 +1,180 @@
+// The enumerated codes of a data file: a code outside its range is read as
+// the value its options window uses, a load condition or combination of an
+// unknown type refuses the file, with its reason and the open project kept.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "model/DataFile.h"
+#include "model/OptionCodes.h"
+#include "model/Project.h"
+#include "model/StatusFile.h"
+#include "model/WorkPalo.h"
+#include "support/DataFileState.h"
+#include "support/FakeSinks.h"
+#include "support/TempDir.h"
+
+namespace {
+
+class OptionCodesTest : public DataFileStateTest {};
+
+// A project of mode `modo` with two conditions and one combination of each
+// list: enough for every code below to be written and read.
+void Progetto_(Progetto& p, int modo) {
+    ClearProgetto(p, 1);
+    ResetProgetto(p, modo, 1);
+    for (int k = 0; k < 2; ++k) {
+        CONDIZIONE c;
+        c.SetTipo(k == 0 ? CONDIZIONE_PERMANENTE : CONDIZIONE_VARIABILE);
+        p.condizioni.Add(c);
+    }
+    COMBINAZIONE cb;
+    cb.AddCondizione(0, 1.3);
+    cb.AddCondizione(1, 1.5);
+    cb.tipo = COMB_A1M1R3;
+    p.combinazioniBase.assign(1, cb);
+    p.datiProgetto.nCombinazioniBase = 1;
+    cb.tipo = COMB_SLER;
+    p.combinazioniCalcolo.assign(2, cb);
+    p.datiProgetto.nCombinazioniCalcolo = 2;
+    if (modo == MODO_PALO) {
+        p.palo.lunghezza = 12.0;
+        ResetPressioniLimite(p);
+    } else {
+        p.fondazioni.emplace_back();
+        p.datiProgetto.nFondazioni = 1;
+    }
+}
+
+std::vector<uint8_t> Scrivi(Progetto& p) { return ScriviSezioni(p, ErroriAnalisi(), DisplayUnitIndex); }
+
+}  // namespace
+
+TEST_F(OptionCodesTest, CodesOutOfRangeAreReadAsTheValueTheirWindowUses) {
+    using Campo = std::function<int32_t&(Progetto&)>;
+    const Campo normativa = [](Progetto& p) -> int32_t& { return p.datiProgetto.normativa; };
+    const Campo ambiente = [](Progetto& p) -> int32_t& { return p.opzSle.classeAmbiente; };
+    const Campo metodo = [](Progetto& p) -> int32_t& { return p.opzSle.metodoFessure; };
+    struct Caso {
+        const char* nome;
+        int modo;
+        Campo campo;
+        int32_t scritto, letto;
+        std::function<void(Progetto&)> prima;  // another field set beforehand
+    };
+    const auto ntc08 = [](Progetto& p) { p.datiProgetto.normativa = NORMATIVA_NTC08_A1; };
+    const Caso casi[] = {
+        {"normativa", MODO_PALO, normativa, 9, NORMATIVA_NTC18, {}},
+        {"normativa", MODO_SUPERFICIALI, normativa, -3, NORMATIVA_NTC18, {}},
+        {"normativa", MODO_PALO, normativa, NORMATIVA_SLU96, NORMATIVA_SLU96, {}},
+        {"classe ambiente", MODO_PALO, ambiente, 5, 0, {}},
+        {"classe ambiente", MODO_PALO, ambiente, -1, 0, {}},
+        {"classe ambiente", MODO_PALO, ambiente, 2, 2, {}},
+        // The rule the serviceability window sets for the design code.
+        {"metodo fessure", MODO_PALO, metodo, 3, 2, {}},
+        {"metodo fessure", MODO_PALO, metodo, 7, 0, ntc08},
+        {"metodo fessure", MODO_PALO, metodo, -1, 2, {}},
+        {"metodo fessure", MODO_PALO, metodo, 1, 1, {}},
+        {"metodo fessure e normativa", MODO_PALO, metodo, 3, 2,
+         [](Progetto& p) { p.datiProgetto.normativa = 12; }},
+        {"sensibilita", MODO_PALO, [](Progetto& p) -> int32_t& { return p.opzSle.sensibilita; }, 2, 1, {}},
+        {"limite rara", MODO_PALO, [](Progetto& p) -> int32_t& { return p.opzSle.limiteRara; }, 4, 0, {}},
+        {"limite rara", MODO_PALO, [](Progetto& p) -> int32_t& { return p.opzSle.limiteRara; }, 3, 3, {}},
+        {"aderenza", MODO_PALO, [](Progetto& p) -> int32_t& { return p.opzSle.aderenzaMigliorata; }, -2, 1, {}},
+        {"momento fessurazione", MODO_PALO,
+         [](Progetto& p) -> int32_t& { return p.opzSle.momentoFessurazione; }, 2, 1, {}},
+        {"resistenza trazione", MODO_PALO,
+         [](Progetto& p) -> int32_t& { return p.opzSle.resistenzaTrazione; }, 9, 0, {}},
+        {"dominio", MODO_PALO, [](Progetto& p) -> int32_t& { return p.opzSlu.dominio; }, 2, 0, {}},
+        {"armatura", MODO_PALO, [](Progetto& p) -> int32_t& { return p.opzTipoPalo.armatura; }, 0, 1, {}},
+        {"geometria", MODO_PALO, [](Progetto& p) -> int32_t& { return p.opzTipoPalo.geometria; }, 3, 1, {}},
+        {"sezione", MODO_PALO, [](Progetto& p) -> int32_t& { return p.opzTipoPalo.ulteriore; }, 7, SEZIONE_CA, {}},
+        {"sezione tubo", MODO_PALO, [](Progetto& p) -> int32_t& { return p.opzTipoPalo.ulteriore; }, 0,
+         SEZIONE_TUBO, [](Progetto& p) { p.opzTipoPalo.armatura = 3; }},
+        {"sezione generica", MODO_PALO, [](Progetto& p) -> int32_t& { return p.opzTipoPalo.ulteriore; }, -4,
+         SEZIONE_GENERICA, [](Progetto& p) { p.opzTipoPalo.geometria = 2; }},
+        {"materiale palo", MODO_PALO, [](Progetto& p) -> int32_t& { return p.datiProgetto.tipoMaterialePalo; }, 3,
+         1, [](Progetto& p) { p.opzTipoPalo.geometria = 2; }},
+        {"materiale palo", MODO_PALO, [](Progetto& p) -> int32_t& { return p.datiProgetto.tipoMaterialePalo; }, 5,
+         0, {}},
+        {"cot theta", MODO_PALO,
+         [](Progetto& p) -> int32_t& { return p.opzArmaturaPalo.cotThetaCalcolata; }, 2, 0, {}},
+        {"metodo pl", MODO_PALO, [](Progetto& p) -> int32_t& { return p.opzPalo.metodoPl; }, 9, 3, {}},
+        {"pl per strato", MODO_PALO, [](Progetto& p) -> int32_t& { return p.pressioniLimite[0].metodo; }, -1, 3, {}},
+        {"classe cls", MODO_PALO, [](Progetto& p) -> int32_t& { return p.datiProgetto.classeCls; }, 17, 0, {}},
+        {"metodo portanza", MODO_SUPERFICIALI, [](Progetto& p) -> int32_t& { return p.opzPortanza.metodo; }, 10, 1,
+         {}},
+        {"metodo cedimenti", MODO_SUPERFICIALI, [](Progetto& p) -> int32_t& { return p.opzCedimenti.metodo; }, 6,
+         0, {}},
+        {"metodo tensioni", MODO_SUPERFICIALI, [](Progetto& p) -> int32_t& { return p.opzTensioni.metodo; }, 3, 0,
+         {}},
+        {"categoria suolo", MODO_SUPERFICIALI, [](Progetto& p) -> int32_t& { return p.sisma.categoriaSuolo; }, 5, 0,
+         {}},
+        {"livello conoscenza", MODO_PALO,
+         [](Progetto& p) -> int32_t& { return p.coeffStatici.livelloConoscenza; }, 3, 0, {}},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(std::string(k.nome) + " " + std::to_string(k.scritto));
+        Progetto p;
+        Progetto_(p, k.modo);
+        if (k.prima) k.prima(p);
+        k.campo(p) = k.scritto;
+        const std::vector<uint8_t> dati = Scrivi(p);
+        ScriptedMessageSink msg;
+        Progetto letto;
+        ASSERT_EQ(LeggiDatiDaMemoria(letto, dati.data(), dati.size(), 0), 1) << msg.Texts();
+        EXPECT_EQ(k.campo(letto), k.letto);
+        // Nothing else of the project moves, and nothing is said.
+        k.campo(p) = k.letto;
+        p.datiProgetto.normativa = letto.datiProgetto.normativa;
+        EXPECT_EQ(Scrivi(letto), Scrivi(p));
+        EXPECT_TRUE(msg.asked.empty()) << msg.Texts();
+    }
+}
+
+TEST_F(OptionCodesTest, ConditionsAndCombinationsOfAnUnknownTypeRefuseTheFile) {
+    struct Caso {
+        std::function<void(Progetto&)> danneggia;
+        const char* messaggio;
+    };
+    const Caso casi[] = {
+        {[](Progetto& p) { p.condizioni[1].tipo = 2; }, "La condizione di carico 2 ha un tipo sconosciuto (2)."},
+        {[](Progetto& p) { p.condizioni[0].tipo = -1; }, "La condizione di carico 1 ha un tipo sconosciuto (-1)."},
+        {[](Progetto& p) { p.combinazioniBase[0].tipo = 8; }, "La combinazione di base 1 ha un tipo sconosciuto (8)."},
+        {[](Progetto& p) { p.combinazioniCalcolo[1].tipo = 11; },
+         "La combinazione di calcolo 2 ha un tipo sconosciuto (11)."},
+        {[](Progetto& p) { p.combinazioniCalcolo[0].tipo = -1; },
+         "La combinazione di calcolo 1 ha un tipo sconosciuto (-1)."},
+    };
+    for (int modo : {MODO_PALO, MODO_SUPERFICIALI}) {
+        for (const Caso& k : casi) {
+            SCOPED_TRACE(k.messaggio);
+            TempDir d{"codici"};
+            StatusFile sf;
+            const std::string zrq = d / "danneggiato.zrq";
+            sf.SetPath(zrq);
+            sf.CreateSubDir(-1);
+            Progetto p;
+            Progetto_(p, modo);
+            k.danneggia(p);
+            ASSERT_TRUE(sf.Write(zrq));
+            ASSERT_EQ(WriteDati(p, sf), 1);
+
+            // The open project stays as it was.
+            Progetto aperto;
+            Progetto_(aperto, MODO_PALO);
+            aperto.palo.lunghezza = 31.5;
+            const std::vector<uint8_t> prima = Scrivi(aperto);
+            ScriptedMessageSink msg;
+            int32_t vecchio = 0;
+            StatusFile corrente;
+            EXPECT_EQ(ReadDati(aperto, corrente, zrq, vecchio), 0);
+            EXPECT_EQ(msg.Texts().find("File dati non valido!!\n" + std::string(k.messaggio)) != std::string::npos,
+                      true)
+                << msg.Texts();
+            EXPECT_EQ(Scrivi(aperto), prima);
+        }
+    }
+}
