@@ -649,10 +649,11 @@ void TfrmRisCedSup::sbCedDiffClick() {
     if (!frmCedDiff) {
         const QPoint pos = posCedDiff ? *posCedDiff : PosizioneSotto(this);
         auto* w = new TfrmCedDiff(this, p_, pos.x(), pos.y(), combinazione);
-        // However it goes away, the toggle goes up with it.
+        // However it goes away, the toggle goes up with it (unless the
+        // toggle has opened another one meanwhile).
         QPushButton* toggle = sbCedDiff;
         connect(w, &QObject::destroyed, toggle, [toggle] {
-            if (!toggle->isChecked()) return;
+            if (!toggle->isChecked() || frmCedDiff) return;
             const QSignalBlocker fermo(toggle);
             toggle->setChecked(false);
             toggle->setText("Cedimenti differenziali >>");

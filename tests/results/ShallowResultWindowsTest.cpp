@@ -544,6 +544,14 @@ TEST_F(CedDiffTest, TheToggleAndItsWindowAgree) {
     EXPECT_EQ(w->sbCedDiff->text(), "Cedimenti differenziali >>");
     w->sbCedDiff->click();
     EXPECT_NE(frmCedDiff, nullptr);
+
+    // Closed by the toggle and opened again before the first one is freed:
+    // the toggle stays with the new one.
+    w->sbCedDiff->click();
+    w->sbCedDiff->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_NE(frmCedDiff, nullptr);
+    EXPECT_TRUE(w->sbCedDiff->isChecked());
 }
 
 // ---- the shared foundation ----
