@@ -21,6 +21,7 @@
 #include "model/SeismicSite.h"
 #include "model/StatusFile.h"
 #include "model/TextImport.h"
+#include "platform/ActiveWindow.h"
 #include "platform/FileDialogs.h"
 #include "platform/DataChangedEvent.h"
 #include "platform/PathHelpers.h"
@@ -94,9 +95,7 @@ void RisultatiPalo(QWidget* owner) {
     if (p.datiProgetto.modoFondazione != MODO_PALO) return;
     if (p.datiProgetto.nPali > 0 && !p.risultati.pali.empty()) {
         if (QWidget* w = FinestraAperta(Finestra::DettagliPalo)) {
-            w->show();
-            w->raise();
-            w->activateWindow();
+            PortaAvanti(w);
         } else if (const ApriDettagliPaloFn& apri = ApriDettagliPaloInstallato()) {
             const RichiestaDettagliPalo richiesta = RichiestaRisultatiPalo(p);
             MostraFinestra(Finestra::DettagliPalo, [&] { return apri(owner, richiesta); });
@@ -203,8 +202,7 @@ void Temi(QWidget* owner) {
 
 void DettagliSisma(QWidget* owner) {
     if (!frmLocalitaSisma) new TfrmLocalitaSisma(owner, Korbata());
-    frmLocalitaSisma->show();
-    frmLocalitaSisma->raise();
+    PortaAvanti(frmLocalitaSisma);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -49,14 +50,20 @@ void AddMessaggio(const std::string& text) {
 }
 
 void MostraFinestraMessaggi(const std::string& caption, const std::vector<std::string>& righe) {
-    TfrmMessaggi finestra(FinestraProprietaria(nullptr), caption);
+    // On the heap: should the window it belongs to go away while it runs,
+    // it goes with it.
+    QPointer<TfrmMessaggi> finestra = new TfrmMessaggi(FinestraProprietaria(nullptr), caption);
+    SopraOgniFinestra(finestra);
     for (const std::string& riga : righe) AddMessaggio(riga);
-    finestra.exec();
+    finestra->exec();
+    delete finestra.data();
 }
 
 TfrmMsg::TfrmMsg(QWidget* owner, const std::string& text)
     : QWidget(owner, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setAttribute(Qt::WA_DeleteOnClose);
+    // A hint: the window the user works in keeps the focus.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(0xE0, 0xFF, 0xC1));

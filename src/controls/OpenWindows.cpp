@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <array>
 
+#include "platform/ActiveWindow.h"
+
 namespace {
 std::array<QPointer<QWidget>, static_cast<size_t>(Finestra::Numero)>& Finestre() {
     static std::array<QPointer<QWidget>, static_cast<size_t>(Finestra::Numero)> finestre;
@@ -29,9 +31,11 @@ void Avvisa() {
 }
 // Shows a window and brings it forward: a child of the main window's area
 // becomes its active child (restored when it was minimised), any other
-// window is raised and activated.
+// window comes back from minimised, with the windows it belongs to, and is
+// raised and activated.
 void Porta(QWidget* w) {
     if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
+        if (sub->window()->isMinimized()) PortaAvanti(sub->window());
         w->show();
         if (sub->isMinimized()) {
             const bool ingrandita = sub->property("ingranditaPrima").toBool();
@@ -45,9 +49,7 @@ void Porta(QWidget* w) {
         w->setFocus();
         return;
     }
-    w->show();
-    w->raise();
-    w->activateWindow();
+    PortaAvanti(w);
 }
 }  // namespace
 

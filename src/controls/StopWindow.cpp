@@ -24,6 +24,9 @@ TfrmInterrompi::TfrmInterrompi(QWidget* owner, int english, int noStop, int noPa
     : QWidget(owner, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setAttribute(Qt::WA_DeleteOnClose);
+    // It comes and goes with a computation: the window the user works in
+    // keeps the focus.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setWindowTitle("Analisi in corso");
     InterruzioneRichiesta = 0;
     pausa = 0;

@@ -26,6 +26,7 @@
 #include "model/DataFile.h"
 #include "model/Project.h"
 #include "model/WorkPalo.h"
+#include "platform/ActiveWindow.h"
 #include "platform/LocaleSeparator.h"
 #include "platform/PathHelpers.h"
 #include "platform/QtSinks.h"
@@ -106,6 +107,7 @@ int main(int argc, char** argv) {
     // gets its width for its caption first and is centred at that width
     // (the filter installed last runs first).
     InstallaPosizionamentoFinestre();
+    InstallaFuocoNuoveFinestre();
     InstallaLarghezzaTitoli(app);
 
     // The hooks the lower libraries wait for.

@@ -2,7 +2,8 @@
 // Which window a message box, a question or a standard dialog belongs to.
 // A box must be modal to the window the user is working in and open on top
 // of it: while a modal dialog runs, that is the dialog (the innermost one when
-// dialogs are nested), never the main window hidden behind it.
+// dialogs are nested), never the main window hidden behind it. Also how a
+// window is brought forward and which window has the focus.
 class QWidget;
 
 // The window a box raised now belongs to. `preferita` (may be null) is the
@@ -27,3 +28,21 @@ public:
 private:
     QWidget* precedente_;
 };
+
+// Brings a window forward, as a command that shows an open window again does:
+// the window and every window it belongs to come back from minimised (a
+// maximised one stays maximised), so do its own windows that were minimised
+// with it; then it is shown, raised and activated.
+void PortaAvanti(QWidget* finestra);
+
+// Readies a modal box or question that is about to run: it stays above every
+// window of the program (windows kept on top included), answers even when the
+// window it belongs to is disabled (a long computation disables them), and
+// is raised and activated when it shows.
+void SopraOgniFinestra(QWidget* box);
+
+// From now on a window the program shows takes the focus: a window just
+// opened, or shown again, is raised and activated (a window marked
+// Qt::WA_ShowWithoutActivating, a pop-up or a tool tip is not). Installed
+// once at start-up.
+void InstallaFuocoNuoveFinestre();

@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QProgressBar>
 
@@ -18,7 +19,12 @@ int QtMessageSink::MessageBox(const std::string& text, int flags, const std::str
     QWidget* preferita = ProprietarioMessaggi::Corrente();
     if (!preferita) preferita = QApplication::activeWindow();
     if (!preferita) preferita = parent_.data();
-    QMessageBox box(FinestraProprietaria(preferita));
+    // On the heap: should the window it belongs to go away while it runs,
+    // the box goes with it and the answer is the one of a closed box.
+    QPointer<QMessageBox> guardia = new QMessageBox(FinestraProprietaria(preferita));
+    QMessageBox& box = *guardia;
+    // Above every window, those kept on top and the stop window included.
+    SopraOgniFinestra(&box);
     box.setWindowTitle(title);
     box.setText(QString::fromStdString(text));
     switch (flags & 0xF0) {
@@ -62,15 +68,17 @@ int QtMessageSink::MessageBox(const std::string& text, int flags, const std::str
                          griglia->rowCount(), 0, 1, griglia->columnCount());
     }
     box.exec();
-    QAbstractButton* b = box.clickedButton();
-    if (b && b == yes) return IDYES;
-    if (b && b == no) return IDNO;
-    if (b && b == ok) return IDOK;
-    if (b && b == cancel) return IDCANCEL;
+    QAbstractButton* b = guardia ? box.clickedButton() : nullptr;
+    int risposta = IDOK;
+    if (b && b == yes) risposta = IDYES;
+    else if (b && b == no) risposta = IDNO;
+    else if (b && b == ok) risposta = IDOK;
+    else if (b && b == cancel) risposta = IDCANCEL;
     // Closed without a button: the cancel answer, or No for a Yes/No box.
-    if (cancel) return IDCANCEL;
-    if (no) return IDNO;
-    return IDOK;
+    else if (cancel) risposta = IDCANCEL;
+    else if (no) risposta = IDNO;
+    delete guardia.data();
+    return risposta;
 }
 
 void QtProgressSink::SetControls(QProgressBar* bar, QLabel* label) {

@@ -9,6 +9,7 @@
 #include "graphics/FrmGrafica.h"
 #include "model/Project.h"
 #include "model/WorkPalo.h"
+#include "platform/ActiveWindow.h"
 #include "results/TfrmChart.h"
 
 void CopiaCurvaCaricoCedimento(const cPointR* punti, int n, LPointR& lista) {
@@ -70,8 +71,7 @@ bool ShowDiagrammaCaricoCedimento(Progetto& p, int combinazione, QWidget* owner)
     w->SetTitoloGrafico("Diagramma carico-cedimento orizzontale");
     LPointR lineeO, lineeV;
     LineeLavoroCaricoCedimento(palo, combinazione, lineeO, lineeV);
-    w->show();
-    w->raise();
+    PortaAvanti(w);
     w->SetCurve(orizzontale, verticale, lineeO, lineeV);
     for (int s = 0; s < 3; ++s) w->RiempiSerie(s);
     return true;

@@ -1,5 +1,6 @@
 #include "results/GraficiDominioPalo.h"
 
+#include "platform/ActiveWindow.h"
 #include "results/TfrmChart.h"
 
 namespace {
@@ -19,8 +20,7 @@ void MostraGraficiDominioPalo(QWidget* owner, const DOMINIO_FOGLIO_PALO& d) {
     TfrmChart* w = frmChartD();
     w->Imposta();
     w->SetSerieVisibile(2, !d.nonConfinato.empty());
-    w->show();
-    w->raise();
+    PortaAvanti(w);
     w->AddPunti(Chiuso(d.dominio), 0);
     if (!d.nonConfinato.empty()) w->AddPunti(Chiuso(d.nonConfinato), 2);
     if (d.conPunto) w->AddPunto(1, nullptr, d.punto.x, d.punto.y);
@@ -29,8 +29,7 @@ void MostraGraficiDominioPalo(QWidget* owner, const DOMINIO_FOGLIO_PALO& d) {
     TfrmChart* c = frmChartMC();
     c->Svuota();
     c->Imposta();
-    c->show();
-    c->raise();
+    PortaAvanti(c);
     LPointR curva;
     for (const cPointR& p : d.momentoCurvatura) curva.Add(p);
     c->AddPunti(curva, 0);

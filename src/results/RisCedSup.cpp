@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -13,6 +14,7 @@
 
 #include "controls/PanelColor.h"
 #include "model/Project.h"
+#include "platform/ActiveWindow.h"
 #include "platform/Shell.h"
 #include "results/CedDiff.h"
 #include "results/RisultatiSupComuni.h"
@@ -629,6 +631,14 @@ void TfrmRisCedSup::sbcombsuccClick() {
 
 void TfrmRisCedSup::sbCedDiffClick() {
     if (!sbCedDiff->isChecked()) {
+        // Open but out of sight (minimised): the click brings it back and
+        // the toggle stays down with it.
+        if (frmCedDiff && frmCedDiff->isMinimized()) {
+            const QSignalBlocker fermo(sbCedDiff);
+            sbCedDiff->setChecked(true);
+            PortaAvanti(frmCedDiff);
+            return;
+        }
         if (frmCedDiff) {
             posCedDiff = frmCedDiff->pos();
             frmCedDiff->close();
@@ -639,9 +649,26 @@ void TfrmRisCedSup::sbCedDiffClick() {
     if (!frmCedDiff) {
         const QPoint pos = posCedDiff ? *posCedDiff : PosizioneSotto(this);
         auto* w = new TfrmCedDiff(this, p_, pos.x(), pos.y(), combinazione);
+        // However it goes away, the toggle goes up with it (unless the
+        // toggle has opened another one meanwhile).
+        QPushButton* toggle = sbCedDiff;
+        connect(w, &QObject::destroyed, toggle, [toggle] {
+            if (!toggle->isChecked() || frmCedDiff) return;
+            const QSignalBlocker fermo(toggle);
+            toggle->setChecked(false);
+            toggle->setText("Cedimenti differenziali >>");
+        });
         w->show();
+    } else {
+        PortaAvanti(frmCedDiff);
     }
     sbCedDiff->setText("Cedimenti differenziali <<");
+}
+
+void TfrmRisCedSup::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::WindowStateChange && !isMinimized() && frmCedDiff && frmCedDiff->isMinimized())
+        frmCedDiff->setWindowState(frmCedDiff->windowState() & ~Qt::WindowMinimized);
 }
 
 void TfrmRisCedSup::closeEvent(QCloseEvent* e) {

@@ -71,6 +71,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    // Restored from minimised, the differential window minimised with it
+    // comes back too.
+    void changeEvent(QEvent* e) override;
 
 private:
     void DopoFondazione();

@@ -27,6 +27,7 @@
 
 #include "core/Sinks.h"
 #include "core/Units.h"
+#include "platform/ActiveWindow.h"
 #include "platform/PrintDialogs.h"
 #include "platform/QtText.h"
 #include "results/TfrmValoriPalo.h"
@@ -417,8 +418,7 @@ void TfrmChart::Chart1ClickSeries(QPointF punto, QPoint mouse) {
 void TfrmChart::Valorinumerici1Click() {
     if (!frmValueDiaCedPalo())
         frmValueDiaCedPalo() = new TfrmValueDiaCedPalo(this, verticale ? curvaVerticale : curvaOrizzontale, verticale);
-    frmValueDiaCedPalo()->show();
-    frmValueDiaCedPalo()->raise();
+    PortaAvanti(frmValueDiaCedPalo());
 }
 
 bool TfrmChart::StampaSu(QPagedPaintDevice& pagina) {

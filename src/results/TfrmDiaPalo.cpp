@@ -13,6 +13,7 @@
 #include "controls/RadioG.h"
 #include "dialogs/DialogBase.h"
 #include "drawings/DisegnoPalo.h"
+#include "platform/ActiveWindow.h"
 #include "platform/QtText.h"
 
 namespace {
@@ -120,8 +121,7 @@ TfrmDiaPalo* FinestraDiaPalo() { return Finestra().data(); }
 
 void MostraFinestraDiaPalo(QWidget* owner) {
     if (!Finestra()) Finestra() = new TfrmDiaPalo(owner);
-    Finestra()->show();
-    Finestra()->raise();
+    PortaAvanti(Finestra());
 }
 
 void ChiudiDiaPalo() {

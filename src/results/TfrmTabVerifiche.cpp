@@ -19,6 +19,7 @@
 #include "model/Materials.h"
 #include "model/Project.h"
 #include "model/WorkPalo.h"
+#include "platform/ActiveWindow.h"
 #include "platform/QtText.h"
 #include "results/NodiPaloLettura.h"
 
@@ -479,8 +480,7 @@ void MostraTabVerifiche(QWidget* owner, int op, std::shared_ptr<cWorkPalo> palo,
     } else {
         f->SetPalo(std::move(palo), combinazione, righe);
     }
-    f->show();
-    f->raise();
+    PortaAvanti(f);
 }
 
 void ChiudiTabVerifiche() {

@@ -12,6 +12,7 @@
 #include "model/Project.h"
 #include "model/RawBlocks.h"
 #include "model/WorkPalo.h"
+#include "platform/ActiveWindow.h"
 #include "results/NodiPaloLettura.h"
 
 TfrmDiaPLimPalo*& frmDiaPLimPalo() {
@@ -266,10 +267,7 @@ std::shared_ptr<const cWorkPalo> PrimoPalo(const Progetto& p) {
     return p.risultati.pali.front();
 }
 
-void Mostra(QWidget* w) {
-    w->show();
-    w->raise();
-}
+void Mostra(QWidget* w) { PortaAvanti(w); }
 
 void PressioneLimitePalo(QWidget* owner) {
     const std::shared_ptr<const cWorkPalo> palo = PrimoPalo(ProgettoDi(owner));

@@ -53,6 +53,26 @@ TEST(OpenWindows, OneWindowPerKindForgottenWhenDestroyed) {
     SetResetGrafica({});
 }
 
+// The command of a window that is open but minimised, with the window it
+// belongs to (a window manager minimises them together), brings both back.
+TEST(OpenWindows, ARepeatedCommandBringsAMinimisedWindowBack) {
+    QWidget principale;
+    principale.show();
+    auto make = [&]() -> QWidget* {
+        auto* w = new QWidget(&principale, Qt::Window | Qt::WindowStaysOnTopHint);
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        return w;
+    };
+    QWidget* w = MostraFinestra(Finestra::RisCedSup, make);
+    w->showMinimized();
+    principale.showMinimized();
+    EXPECT_EQ(MostraFinestra(Finestra::RisCedSup, make), w);
+    EXPECT_FALSE(w->isMinimized());
+    EXPECT_FALSE(principale.isMinimized());
+    EXPECT_TRUE(w->isVisible());
+    ChiudiFinestra(Finestra::RisCedSup);
+}
+
 #include "controls/DialogConvention.h"
 
 TEST(DialogConvention, AnnullaRestoresOkSendsOnlyOnChange) {

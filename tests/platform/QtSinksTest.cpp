@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "platform/ActiveWindow.h"
 #include "platform/QtSinks.h"
 
 namespace {
@@ -86,4 +87,28 @@ TEST(QtSinksTest, ProgressMovesBarAndLabelAndIsSilentWithoutControls) {
     sink.Hide();
     EXPECT_TRUE(label.text().isEmpty());
     EXPECT_FALSE(bar.isVisible());
+}
+
+// The box stays above every window (a window kept on top included) and
+// answers when the window it belongs to is disabled; should that window go
+// away while the box runs, the answer is the one of a closed box.
+TEST(QtSinksTest, TheBoxIsAboveEveryWindowAndSurvivesItsWindow) {
+    QtMessageSink sink;
+    auto* sempreSopra = new QWidget(nullptr, Qt::Window | Qt::WindowStaysOnTopHint);
+    sempreSopra->show();
+    sempreSopra->setEnabled(false);
+    ProprietarioMessaggi scope(sempreSopra);
+    bool sopra = false, abilitata = false, figlia = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        sopra = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+        abilitata = box->isEnabled();
+        figlia = box->parentWidget() == sempreSopra;
+        delete sempreSopra;
+    });
+    EXPECT_EQ(sink.MessageBox("Azzerare l'analisi?", MB_YESNO, ""), IDNO);
+    EXPECT_TRUE(sopra);
+    EXPECT_TRUE(abilitata);
+    EXPECT_TRUE(figlia);
 }

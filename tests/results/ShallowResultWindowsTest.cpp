@@ -513,6 +513,47 @@ TEST_F(CedDiffTest, OpensBelowTheSettlementWindowThenWhereTheToggleClosedIt) {
     EXPECT_EQ(frmCedDiff, nullptr);
 }
 
+// The toggle and its window agree: minimised with the settlement window, it
+// comes back when that window is restored; minimised on its own, a click on
+// the toggle brings it back and the toggle stays down; gone another way, the
+// toggle goes up.
+TEST_F(CedDiffTest, TheToggleAndItsWindowAgree) {
+    auto p = TreFondazioni();
+    auto* w = Cedimenti(*p);
+    w->show();
+    w->sbCedDiff->setChecked(true);
+    ASSERT_NE(frmCedDiff, nullptr);
+    TfrmCedDiff* d = frmCedDiff;
+
+    w->showMinimized();
+    d->showMinimized();
+    w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+    EXPECT_FALSE(d->isMinimized());
+
+    d->showMinimized();
+    w->sbCedDiff->click();
+    EXPECT_EQ(frmCedDiff, d);
+    EXPECT_FALSE(d->isMinimized());
+    EXPECT_TRUE(w->sbCedDiff->isChecked());
+    EXPECT_EQ(w->sbCedDiff->text(), "Cedimenti differenziali <<");
+
+    d->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(frmCedDiff, nullptr);
+    EXPECT_FALSE(w->sbCedDiff->isChecked());
+    EXPECT_EQ(w->sbCedDiff->text(), "Cedimenti differenziali >>");
+    w->sbCedDiff->click();
+    EXPECT_NE(frmCedDiff, nullptr);
+
+    // Closed by the toggle and opened again before the first one is freed:
+    // the toggle stays with the new one.
+    w->sbCedDiff->click();
+    w->sbCedDiff->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_NE(frmCedDiff, nullptr);
+    EXPECT_TRUE(w->sbCedDiff->isChecked());
+}
+
 // ---- the shared foundation ----
 
 TEST_F(RisultatiSupTest, MissedPickLeavesEveryWindowOnItsOwnFoundation) {
