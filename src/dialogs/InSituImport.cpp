@@ -98,6 +98,7 @@ LetturaProva LeggiFileSPT(const std::string& path, Lista<PROVASPT>& righe) {
         int32_t n = 0;
         if (!Reale(a, r.quota) || !Intero(b, n)) break;
         r.quota *= fl;
+        if (!std::isfinite(r.quota)) break;  // a number the unit takes past the doubles' range
         r.nspt = n;
         if (righe.Add(r) == 0) break;
         if (!ControllaQuotaSPT(righe, righe.Count() - 1)) {
@@ -135,6 +136,8 @@ LetturaProva LeggiFileCPT(const std::string& path, Lista<PROVACPT>& righe, bool 
         PROVACPT r;
         (pile ? r.quota : r.spessore) = z * fl;
         r.qc = qc * fp;
+        // A number the unit takes past the doubles' range ends the rows as a bad number does.
+        if (!std::isfinite(z * fl) || !std::isfinite(r.qc)) break;
         if (righe.Add(r) == 0) break;
     }
     esito.righe = righe.Count();

@@ -1,5 +1,6 @@
 #include <QPushButton>
 #include <clocale>
+#include <cmath>
 #include <fstream>
 
 #include "DialogTestSupport.h"
@@ -207,4 +208,26 @@ TEST_F(InSituTest, ReadingIgnoresTheUserLocale) {
     // Checked with the display separator alone, then the missing locale
     // reported by the rule of every outside reader.
     if (!italian) RICHIEDI_LETTORE(MotivoSenzaLocaleItaliana());
+}
+
+TEST_F(InSituTest, ValueTheUnitOverflowsEndsTheRows) {
+    // Finite in the text, past the doubles' range once converted: the rows end
+    // there, as at a bad number, and no infinity is stored.
+    struct Caso {
+        const char* testo;
+        int righe;
+    };
+    const Caso casi[] = {
+        {"mpa m\n1 100\n2 01e308\n3 200\n", 1},
+        {"n/mmq m\n1 01e308\n", 0},
+        {"kg/cmq m\n1 100\n2 1e308\n", 2},  // unit factor 1: stays finite
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.testo);
+        Lista<PROVACPT> cpt;
+        const LetturaProva l = LeggiFileCPT(File("ov.txt", c.testo), cpt, true);
+        ASSERT_EQ(cpt.Count(), c.righe);
+        EXPECT_EQ(l.esito, c.righe ? EsitoLetturaProva::Letta : EsitoLetturaProva::NessunaRiga);
+        for (int i = 0; i < cpt.Count(); ++i) EXPECT_TRUE(std::isfinite(cpt[i].qc) && std::isfinite(cpt[i].quota));
+    }
 }
