@@ -12,6 +12,7 @@
 #include "graphics/FrmGrafica.h"
 #include "graphics/ModelloGrafica.h"
 #include "graphics/PittoriGrafica.h"
+#include "platform/ActiveWindow.h"
 
 TfrmPuntiTensione*& FinestraPuntiTensione() {
     static TfrmPuntiTensione* finestra = nullptr;
@@ -129,8 +130,7 @@ void RegistraPuntiTensione() {
             } else {
                 f->SetPoligono(m.PoligonoTensioni, m.Vista());
             }
-            f->show();
-            f->raise();
+            PortaAvanti(f);
             return;
         }
         if (f) f->SetPoligono(m.PoligonoTensioni, m.Vista());

@@ -45,6 +45,7 @@
 #include "graphics/VisteGrafica.h"
 #include "model/CombinationFactors.h"
 #include "model/Project.h"
+#include "platform/ActiveWindow.h"
 #include "platform/FileDialogs.h"
 #include "platform/QtCanvas.h"
 #include "platform/RecordingCanvas.h"
@@ -312,8 +313,7 @@ TfrmGrafica::TfrmGrafica(Progetto& p, QWidget* owner) : QWidget(owner, Qt::Windo
     connect(Didascalie, &QAction::triggered, this, [this] {
         if (!frmElencoDida)
             new TfrmElencoDida(this, 0, 0, &M.P.opzGrafica.impostazioneDidascalie, &M.ChiaviViste, &M.P.didascalie);
-        frmElencoDida->show();
-        frmElencoDida->raise();
+        PortaAvanti(frmElencoDida);
     });
     connect(DisegnaElemento, &QAction::triggered, this, [this](bool on) {
         M.DisegnaElemento = on ? 1 : 0;

@@ -25,6 +25,7 @@
 #include "graphics/ModelloGrafica.h"
 #include "graphics/PaginaLayout.h"
 #include "graphics/QzDxf.h"
+#include "platform/ActiveWindow.h"
 #include "platform/PrintDialogs.h"
 #include "platform/QtCanvas.h"
 #include "platform/RecordingCanvas.h"
@@ -551,8 +552,7 @@ void TfrmPreview::btElencoClick() {
         AggiornaConteggio();
         Aggiorna();
     };
-    frmElencoDisegni->show();
-    frmElencoDisegni->raise();
+    PortaAvanti(frmElencoDisegni);
 }
 
 void TfrmPreview::pageprecClick() {
