@@ -82,6 +82,27 @@ protected:
         StatoTensioniCorrente() = limiti_;
         GraficaTest::TearDown();
     }
+    // The graphics window on the vertical stress view, as a child of an area
+    // inside `principale`, registered as the program's graphics window.
+    static TfrmGrafica* GraficaInArea(Progetto& p, QWidget& principale, QRect finestra, QRect zona, QRect figlia,
+                                      QMdiSubWindow*& sub) {
+        principale.setGeometry(finestra);
+        auto* area = new QMdiArea(&principale);
+        area->setGeometry(zona);
+        auto* w = new TfrmGrafica(p);  // the area owns it
+        w->M.Zoom.Vista = 11;
+        StatoVista().FaseSezione = 1;
+        Area(0.5, 3.5);
+        w->M.ComputeViewExtents();
+        ComputeDiagrammaTensioni(w->M);
+        sub = area->addSubWindow(w);
+        principale.show();
+        sub->setGeometry(figlia);
+        sub->show();
+        RegistraFinestra(Finestra::Grafica, w);
+        QApplication::processEvents();
+        return w;
+    }
     // Calculation area x 0-12, y 0-8, depth zt-zb; section point (x, y, zt).
     static void Area(double zt, double zb, double x = 4.5, double y = 7.25) {
         StatoTensioniCorrente().LimitiVistaTensioni = {cPointR(0, 12), cPointR(0, 8), cPointR(zt, zb)};
@@ -311,21 +332,9 @@ TEST_F(OpzioniTensioniTest, ElencoValoriOpensCentredOnTheGraphicsWindow) {
     InstallaPosizionamentoFinestre();
     auto p = Caricato();
     QWidget principale;
-    principale.setGeometry(20, 30, 760, 540);
-    auto* area = new QMdiArea(&principale);
-    area->setGeometry(0, 40, 760, 500);
-    auto* w = new TfrmGrafica(*p);  // the area owns it
-    w->M.Zoom.Vista = 11;
-    StatoVista().FaseSezione = 1;
-    Area(0.5, 3.5);
-    w->M.ComputeViewExtents();
-    ComputeDiagrammaTensioni(w->M);
-    QMdiSubWindow* sub = area->addSubWindow(w);
-    principale.show();
-    sub->setGeometry(150, 20, 560, 420);
-    sub->show();
-    RegistraFinestra(Finestra::Grafica, w);
-    QApplication::processEvents();
+    QMdiSubWindow* sub = nullptr;
+    TfrmGrafica* w = GraficaInArea(*p, principale, QRect(20, 30, 760, 540), QRect(0, 40, 760, 500),
+                                   QRect(150, 20, 560, 420), sub);
     w->AggiornaPulsanti();
     ASSERT_TRUE(w->sbTensTabella->isEnabled());
     w->sbTensTabella->click();
@@ -354,21 +363,9 @@ TEST_F(OpzioniTensioniTest, PointsListAndReadOutOpenSideBySideWithTheirCaptionsW
     // The graphics window off the middle of the (offscreen, 800 x 600)
     // screen: there is room beside the first window on its left.
     QWidget principale;
-    principale.setGeometry(0, 0, 800, 600);
-    auto* area = new QMdiArea(&principale);
-    area->setGeometry(0, 0, 800, 600);
-    auto* w = new TfrmGrafica(*p);  // the area owns it
-    w->M.Zoom.Vista = 11;
-    StatoVista().FaseSezione = 1;
-    Area(0.5, 3.5);
-    w->M.ComputeViewExtents();
-    ComputeDiagrammaTensioni(w->M);
-    QMdiSubWindow* sub = area->addSubWindow(w);
-    principale.show();
-    sub->setGeometry(240, 100, 560, 400);
-    sub->show();
-    RegistraFinestra(Finestra::Grafica, w);
-    QApplication::processEvents();
+    QMdiSubWindow* sub = nullptr;
+    TfrmGrafica* w = GraficaInArea(*p, principale, QRect(0, 0, 800, 600), QRect(0, 0, 800, 600),
+                                   QRect(240, 100, 560, 400), sub);
     const QRect grafica(sub->mapToGlobal(QPoint(0, 0)), sub->size());
     for (bool elencoPrima : {true, false}) {
         SCOPED_TRACE(elencoPrima ? "list first" : "read-out first");
