@@ -9,7 +9,6 @@
 #include <random>
 
 #include "core/CausaErrore.h"
-#include "core/FileInLettura.h"
 
 namespace {
 
@@ -129,13 +128,6 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out) {
         // No memory for the file (bad_alloc, length_error): it cannot be read.
         return false;
     }
-}
-
-bool ReadFileHead(const std::string& path, size_t n, std::vector<uint8_t>& out, uint64_t& size) {
-    FileInLettura file(path);
-    if (!file.Aperto() || !file.Testa(n, out)) return false;
-    size = file.Dimensione();
-    return true;
 }
 
 std::string NomeTemporaneo(const std::string& target, unsigned numero) {

@@ -114,10 +114,6 @@ private:
 // renames it over the target only when every byte was written and the file
 // closed; on failure the target is untouched and error says why (in Italian).
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out);
-// The first `n` bytes of a regular file (fewer when it is shorter) into
-// `out` and its size into `size`, nothing else of it read; false as for
-// ReadWholeFile.
-bool ReadFileHead(const std::string& path, size_t n, std::vector<uint8_t>& out, uint64_t& size);
 // The temporary file beside `target` (same folder, so that renaming it over
 // the target stays atomic) for attempt `numero`: a hidden name of at most
 // 32 bytes, whatever the length of the target's own name, made of a short

@@ -95,11 +95,6 @@ double AltoLibero(const std::vector<RiquadroEtichetta>& occupati, double x0, dou
     return alto;
 }
 
-double PosaEtichette(std::vector<RiquadroEtichetta>& scritti, QZ_Dxf* dev, double x, int allinea, double alto,
-                     const std::vector<std::string>& testi, double riga) {
-    return PosaEtichette(scritti, dev, x, allinea, alto, testi, riga, OstacoliEtichetta{});
-}
-
 bool SegmentoNelRiquadro(cPointR a, cPointR b, cPointR lo, cPointR hi) {
     // The part of the segment within the box's x range, then within its y
     // range (parameters along the segment from 0 to 1).

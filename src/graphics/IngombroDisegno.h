@@ -37,14 +37,6 @@ struct RiquadroEtichetta {
 // under the boxes in its way.
 double AltoLibero(const std::vector<RiquadroEtichetta>& occupati, double x0, double x1, double alto, double altezza,
                   double spazio);
-// The top of a block of text lines, `riga` high each, the widest setting its
-// width, aligned by `allinea` (TA_LEFT, TA_CENTER, TA_RIGHT) about x and
-// hanging from `alto`: `alto` where it covers none of the labels
-// `scritti`, else lower (AltoLibero, half a line between blocks side by
-// side). The block's box is added to `scritti`.
-double PosaEtichette(std::vector<RiquadroEtichetta>& scritti, QZ_Dxf* dev, double x, int allinea, double alto,
-                     const std::vector<std::string>& testi, double riga);
-
 // What a block of labels keeps clear of besides the other labels (logical
 // units): lines it may not cross (a centre cross) and convex outlines it may
 // not straddle (it lies wholly inside or wholly outside each).
@@ -59,6 +51,10 @@ bool SegmentoNelRiquadro(cPointR a, cPointR b, cPointR lo, cPointR hi);
 // a line in its way, or under the whole outline it would straddle.
 double AltoLiberoDa(const OstacoliEtichetta& ostacoli, const std::vector<RiquadroEtichetta>& occupati, double x0,
                     double x1, double alto, double altezza, double spazio);
-// As PosaEtichette, the block also clear of the `ostacoli`.
+// The top of a block of text lines, `riga` high each, the widest setting its
+// width, aligned by `allinea` (TA_LEFT, TA_CENTER, TA_RIGHT) about x and
+// hanging from `alto`: `alto` where it covers none of the labels `scritti`
+// and none of the `ostacoli`, else lower (AltoLiberoDa, half a line between
+// blocks side by side). The block's box is added to `scritti`.
 double PosaEtichette(std::vector<RiquadroEtichetta>& scritti, QZ_Dxf* dev, double x, int allinea, double alto,
-                     const std::vector<std::string>& testi, double riga, const OstacoliEtichetta& ostacoli);
+                     const std::vector<std::string>& testi, double riga, const OstacoliEtichetta& ostacoli = {});

@@ -119,24 +119,6 @@ TEST(BinaryIO, AtomicWriteTakesNamesUpToTheFileSystemLimit) {
     }
 }
 
-// The head of a file without the rest of it, and its size.
-TEST(BinaryIO, FileHeadReadsOnlyTheFirstBytes) {
-    namespace fs = std::filesystem;
-    TempDir tmp("binio");
-    const fs::path& dir = tmp.Path();
-    ASSERT_TRUE(WriteFileAtomic((dir / "f").string(), std::string_view("0123456789")));
-    std::vector<uint8_t> testa;
-    uint64_t size = 0;
-    ASSERT_TRUE(ReadFileHead((dir / "f").string(), 4, testa, size));
-    EXPECT_EQ(std::string(testa.begin(), testa.end()), "0123");
-    EXPECT_EQ(size, 10u);
-    ASSERT_TRUE(ReadFileHead((dir / "f").string(), 32, testa, size));
-    EXPECT_EQ(std::string(testa.begin(), testa.end()), "0123456789");
-    fs::create_directory(dir / "cartella");
-    for (const fs::path& p : {dir / "cartella", fs::path("/dev/zero"), dir / "manca"})
-        EXPECT_FALSE(ReadFileHead(p.string(), 4, testa, size)) << p;
-}
-
 TEST(Cp1252, RoundTripsAccentsAndSymbols) {
     std::string utf8 = "à è ° € «»";
     std::string cp = Utf8ToCp1252(utf8);

@@ -64,3 +64,19 @@ TEST(FileInLettura, OnlyARegularFileOpens) {
         EXPECT_FALSE(file.Testa(4, letto)) << p;
     }
 }
+
+// The head of a file without the rest of it, and its size; a head longer
+// than the file is the whole file.
+TEST(FileInLettura, HeadReadsOnlyTheFirstBytes) {
+    TempDir tmp("filelettura");
+    const fs::path f = tmp.Path() / "f";
+    std::ofstream(f, std::ios::binary | std::ios::trunc) << "0123456789";
+    FileInLettura file(f.string());
+    ASSERT_TRUE(file.Aperto());
+    std::vector<uint8_t> testa;
+    ASSERT_TRUE(file.Testa(4, testa));
+    EXPECT_EQ(Testo(testa), "0123");
+    EXPECT_EQ(file.Dimensione(), 10u);
+    ASSERT_TRUE(file.Testa(32, testa));
+    EXPECT_EQ(Testo(testa), "0123456789");
+}
