@@ -267,13 +267,11 @@ std::shared_ptr<const cWorkPalo> PrimoPalo(const Progetto& p) {
     return p.risultati.pali.front();
 }
 
-void Mostra(QWidget* w) { PortaAvanti(w); }
-
 void PressioneLimitePalo(QWidget* owner) {
     const std::shared_ptr<const cWorkPalo> palo = PrimoPalo(ProgettoDi(owner));
     if (!palo || palo->valoriNodi.empty()) return;
     if (!frmDiaPLimPalo()) frmDiaPLimPalo() = new TfrmDiaPLimPalo(owner, palo);
-    Mostra(frmDiaPLimPalo());
+    PortaAvanti(frmDiaPLimPalo());
 }
 
 void ValoriDiagrammiPalo(QWidget* owner) {
@@ -286,7 +284,7 @@ void ValoriDiagrammiPalo(QWidget* owner) {
     if (!frmValueDiagrammiPalo())
         frmValueDiagrammiPalo() =
             new TfrmValueDiagrammiPalo(owner, palo, g->M.Combinazione, vista != 21 ? 1 : 0, g->M.P.opzDiagrammiPalo);
-    Mostra(frmValueDiagrammiPalo());
+    PortaAvanti(frmValueDiagrammiPalo());
 }
 
 }  // namespace
