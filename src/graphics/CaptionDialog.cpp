@@ -117,7 +117,8 @@ void TfrmDidascalia::btnCharDidaClick() {
     initial.setItalic((f.style & fsItalic) != 0);
     initial.setUnderline((f.style & fsUnderline) != 0);
     bool ok = false;
-    QFont chosen = QFontDialog::getFont(&ok, initial, this, "Caratteri");
+    // Qt's own dialog, kept above this window (a desktop one may open under it).
+    QFont chosen = QFontDialog::getFont(&ok, initial, this, "Caratteri", QFontDialog::DontUseNativeDialog);
     if (!ok) return;
     f.name = chosen.family().toStdString();
     if (chosen.pixelSize() > 0)

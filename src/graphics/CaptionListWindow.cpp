@@ -162,7 +162,8 @@ void TfrmElencoDida::EditFont(int row) {
     QFont initial(QString::fromStdString(f.name));
     initial.setPixelSize(std::max(1, std::abs(f.height)));
     bool ok = false;
-    QFont chosen = QFontDialog::getFont(&ok, initial, this, "Font");
+    // Qt's own dialog, kept above this window (a desktop one may open under it).
+    QFont chosen = QFontDialog::getFont(&ok, initial, this, "Font", QFontDialog::DontUseNativeDialog);
     if (!ok) return;
     f.name = chosen.family().toStdString();
     if (chosen.pixelSize() > 0) f.height = -chosen.pixelSize();

@@ -108,6 +108,7 @@ int main(int argc, char** argv) {
     // (the filter installed last runs first).
     InstallaPosizionamentoFinestre();
     InstallaFuocoNuoveFinestre();
+    InstallaModaliSopraOgniFinestra();
     InstallaLarghezzaTitoli(app);
 
     // The hooks the lower libraries wait for.

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <vector>
@@ -25,22 +26,112 @@ void Ripristina(QWidget* w) {
     if (w->isMinimized()) w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
 }
 
-// A box that goes on top and takes the focus each time it shows. To the
-// window manager it belongs to the program as a whole, not to one window:
-// whichever window of the program is raised (a click on a window the box
-// blocks raises it), the box stays above it.
+bool Modale(const QWidget* w) { return w->isWindow() && w->windowModality() != Qt::NonModal; }
+
+// The window a modal window is kept above by the window manager: the modal
+// dialog it was opened from (the nearest one above it), so a click on that
+// dialog never buries it; none otherwise: then it belongs to the program as a
+// whole, not to one window, and whichever window of the program is raised (a
+// click on a window it blocks raises that window), it stays above it.
+QWindow* SopraA(const QWidget* w) {
+    for (const QWidget* x = w->parentWidget(); x; x = x->parentWidget()) {
+        x = x->window();
+        if (x->isVisible() && Modale(x)) return x->windowHandle();
+    }
+    return nullptr;
+}
+
+// Puts a window that is showing above every window of the program and gives
+// it the focus. Called as it shows: its native window exists, not yet on the
+// screen, so the window manager reads the flag and the owner when it maps it.
+void Alza(QWidget* w) {
+    if (QWindow* nativa = w->windowHandle()) {
+        if (!nativa->flags().testFlag(Qt::WindowStaysOnTopHint)) {
+            // Flags changed on the widget would make its native window anew
+            // in the middle of showing it: the native window takes the flag,
+            // the widget is told.
+            w->overrideWindowFlags(w->windowFlags() | Qt::WindowStaysOnTopHint);
+            nativa->setFlags(nativa->flags() | Qt::WindowStaysOnTopHint);
+        }
+        nativa->setTransientParent(SopraA(w));
+    }
+    w->raise();
+    w->activateWindow();
+}
+
+// Back from minimised by itself, once the window system has finished
+// minimising it.
+void RiportaIndietro(QWidget* w, bool attiva) {
+    QTimer::singleShot(0, w, [w, attiva] {
+        if (!w->isVisible() || !w->isMinimized()) return;
+        Ripristina(w);
+        w->raise();
+        if (attiva) w->activateWindow();
+    });
+}
+
+// A box that goes on top and takes the focus each time it shows.
 class AlzaAllaComparsa : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::Show && o->isWidgetType()) {
-            auto* w = static_cast<QWidget*>(o);
-            if (QWindow* nativa = w->windowHandle()) nativa->setTransientParent(nullptr);
-            w->raise();
-            w->activateWindow();
+        if (e->type() == QEvent::Show && o->isWidgetType()) Alza(static_cast<QWidget*>(o));
+        return false;
+    }
+};
+
+// Every modal window the program shows goes above every window and takes the
+// focus. A modal window or a tool window that the window manager minimises
+// (the program itself never does) comes back: the program is never left
+// waiting for an answer from a window out of sight, nor taken out of sight
+// with a small window of its own.
+class ModaliSopra : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (!o->isWidgetType()) return false;
+        auto* w = static_cast<QWidget*>(o);
+        switch (e->type()) {
+        case QEvent::WindowActivate:
+            if (w->isWindow()) ultimaAttiva_ = w;
+            break;
+        case QEvent::Show:
+            if (Modale(w) && Tipo(w) && !w->testAttribute(Qt::WA_DontShowOnScreen)) Alza(w);
+            break;
+        case QEvent::WindowStateChange:
+            if (e->spontaneous() && w->isWindow() && w->isMinimized() && Tipo(w)) Minimizzata(w);
+            break;
+        default: break;
         }
         return false;
     }
+
+private:
+    static bool Tipo(const QWidget* w) {
+        const Qt::WindowType tipo = w->windowType();
+        return tipo == Qt::Window || tipo == Qt::Dialog || tipo == Qt::Tool;
+    }
+    void Minimizzata(QWidget* w) {
+        const bool attiva = !w->testAttribute(Qt::WA_ShowWithoutActivating);
+        if (Modale(w)) {
+            RiportaIndietro(w, true);
+            return;
+        }
+        if (w->windowType() != Qt::Tool) return;
+        // Some window managers minimise a tool window together with the
+        // window it belongs to, as they do when that window is minimised:
+        // then it stays down with it, unless it was the tool window the user
+        // was working in (its own minimise button gives it the focus first).
+        QWidget* proprietario = w->parentWidget() ? w->parentWidget()->window() : nullptr;
+        const bool conProprietario = proprietario && proprietario->isMinimized();
+        if (conProprietario && ultimaAttiva_ != w) return;
+        if (conProprietario) {
+            for (QWidget* x = proprietario; x; x = x->parentWidget() ? x->parentWidget()->window() : nullptr)
+                RiportaIndietro(x, false);
+        }
+        RiportaIndietro(w, attiva);
+    }
+    QPointer<QWidget> ultimaAttiva_;
 };
 
 // A window the program shows takes the focus, unless a modal dialog that is
@@ -121,5 +212,12 @@ void InstallaFuocoNuoveFinestre() {
     static FuocoAlleNuoveFinestre* filtro = nullptr;
     if (filtro || !qApp) return;
     filtro = new FuocoAlleNuoveFinestre(qApp);
+    qApp->installEventFilter(filtro);
+}
+
+void InstallaModaliSopraOgniFinestra() {
+    static ModaliSopra* filtro = nullptr;
+    if (filtro || !qApp) return;
+    filtro = new ModaliSopra(qApp);
     qApp->installEventFilter(filtro);
 }

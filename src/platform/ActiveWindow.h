@@ -36,9 +36,10 @@ private:
 void PortaAvanti(QWidget* finestra);
 
 // Readies a modal box or question that is about to run: it stays above every
-// window of the program (windows kept on top included), answers even when the
-// window it belongs to is disabled (a long computation disables them), and
-// is raised and activated when it shows.
+// window of the program (windows kept on top included, and above the modal
+// dialog it was opened from), answers even when the window it belongs to is
+// disabled (a long computation disables them), and is raised and activated
+// when it shows.
 void SopraOgniFinestra(QWidget* box);
 
 // From now on a window the program shows takes the focus: a window just
@@ -46,3 +47,12 @@ void SopraOgniFinestra(QWidget* box);
 // Qt::WA_ShowWithoutActivating, a pop-up or a tool tip is not). Installed
 // once at start-up.
 void InstallaFuocoNuoveFinestre();
+
+// From now on every modal window the program shows (its dialogs, a file,
+// colour, font or print dialog, a message box) stays above every window of
+// the program, windows kept on top included, and takes the focus; one opened
+// from a modal dialog stays above that dialog. A modal window or a tool
+// window that the window manager minimises comes back by itself (a tool
+// window minimised together with the window it belongs to stays down with
+// it). Installed once at start-up.
+void InstallaModaliSopraOgniFinestra();

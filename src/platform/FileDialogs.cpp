@@ -42,15 +42,19 @@ QString FiltroQt(const std::string& filter) {
     return out.join(";;");
 }
 
+// Qt's own dialogs, never the desktop's: a desktop dialog is a window of
+// another toolkit that the program cannot keep above its windows kept on top.
 class QtDialogs : public DialogServices {
 public:
     std::string ApriFile(QWidget* parent, const std::string& title, const std::string& filter) override {
         return Ricorda(QFileDialog::getOpenFileName(FinestraProprietaria(parent), Q(title), CartellaIniziale(),
-                                                    FiltroQt(filter)));
+                                                    FiltroQt(filter), nullptr,
+                                                    QFileDialog::DontUseNativeDialog));
     }
     std::string SalvaFile(QWidget* parent, const std::string& title, const std::string& filter,
                           const std::string& extension, const std::string& fileName) override {
         QFileDialog dlg(FinestraProprietaria(parent), Q(title), CartellaIniziale(), FiltroQt(filter));
+        dlg.setOption(QFileDialog::DontUseNativeDialog);
         dlg.setAcceptMode(QFileDialog::AcceptSave);
         dlg.setFileMode(QFileDialog::AnyFile);
         if (!extension.empty()) dlg.setDefaultSuffix(Q(extension));
@@ -69,6 +73,7 @@ public:
         const QString filtri = FiltroQt(filter);
         QFileDialog dlg(FinestraProprietaria(parent), Q(title), folder.empty() ? CartellaIniziale() : Q(folder),
                         filtri);
+        dlg.setOption(QFileDialog::DontUseNativeDialog);
         dlg.setAcceptMode(QFileDialog::AcceptSave);
         dlg.setFileMode(QFileDialog::AnyFile);
         if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::string();
@@ -77,7 +82,8 @@ public:
     }
     bool ScegliColore(QWidget* parent, TColor& colour) override {
         QColor c = QColorDialog::getColor(QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour)),
-                                          FinestraProprietaria(parent), "Colore");
+                                          FinestraProprietaria(parent), "Colore",
+                                          QColorDialog::DontUseNativeDialog);
         if (!c.isValid()) return false;
         colour = RGB(c.red(), c.green(), c.blue());
         return true;
@@ -90,7 +96,8 @@ public:
         initial.setUnderline(font.style & fsUnderline);
         initial.setStrikeOut(font.style & fsStrikeOut);
         bool ok = false;
-        const QFont chosen = QFontDialog::getFont(&ok, initial, FinestraProprietaria(parent), "Caratteri");
+        const QFont chosen = QFontDialog::getFont(&ok, initial, FinestraProprietaria(parent), "Caratteri",
+                                             QFontDialog::DontUseNativeDialog);
         if (!ok) return false;
         font.name = chosen.family().toStdString();
         font.SetSize(chosen.pointSize() > 0 ? chosen.pointSize() : 8);

@@ -8,6 +8,16 @@
 #include <QWindow>
 
 #include "platform/ActiveWindow.h"
+#include "platform/FileDialogs.h"
+#include "platform/PrintDialogs.h"
+#include "platform/QtSinks.h"
+
+#include <QLabel>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPrinter>
+#include <memory>
+#include <functional>
 
 TEST(ActiveWindowTest, OwnerFollowsTheWindowTheUserWorksIn) {
     QWidget main;
@@ -114,4 +124,230 @@ TEST(ActiveWindowTest, ABoxGoesAboveEveryWindowAndAnswers) {
     EXPECT_TRUE(attiva);
     EXPECT_TRUE(delProgramma);
     EXPECT_EQ(box.parentWidget(), &sempreSopra);  // still centred on it, modal to it
+}
+
+namespace {
+// What a modal window shows of its place while it runs.
+struct Posto {
+    bool aperta = false;
+    bool sopra = false;        // kept on top by the window system
+    QWindow* legataA = nullptr;  // the window it is kept above, if one
+    bool attiva = false;
+    bool fuocoDentro = false;
+    QString titolo;
+};
+
+// Runs `apri` (which runs a modal window) and reads the place of the modal
+// window that opens, then closes it as its close box would.
+Posto ApriEGuarda(const std::function<void()>& apri, const QWidget* sotto = nullptr) {
+    auto p = std::make_shared<Posto>();
+    auto finito = std::make_shared<bool>(false);
+    QTimer::singleShot(0, [p, finito, sotto] {
+        if (*finito) return;
+        (void)QTest::qWaitFor(
+            [&] { return QApplication::activeModalWidget() && QApplication::activeModalWidget() != sotto; }, 2000);
+        QWidget* m = QApplication::activeModalWidget();
+        if (!m || m == sotto) return;
+        p->aperta = true;
+        p->titolo = m->windowTitle();
+        p->sopra = m->windowHandle() && m->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
+        p->legataA = m->windowHandle() ? m->windowHandle()->transientParent() : nullptr;
+        p->attiva = Attiva(m);
+        QWidget* fuoco = QApplication::focusWidget();
+        p->fuocoDentro = fuoco && fuoco->window() == m;
+        m->close();
+    });
+    apri();
+    *finito = true;
+    return *p;
+}
+}  // namespace
+
+// Every modal window the program runs (its own dialogs, the questions, the
+// file, colour, font and printer dialogs) goes above the windows kept on top,
+// whichever window it belongs to, and has the focus.
+TEST(ActiveWindowTest, EveryModalWindowGoesAboveTheWindowsKeptOnTop) {
+    InstallaModaliSopraOgniFinestra();
+    QWidget principale;
+    principale.resize(800, 600);
+    principale.show();
+    QWidget finestraSopra(&principale, Qt::Window | Qt::WindowStaysOnTopHint);
+    QWidget strumentoSopra(&principale, Qt::Tool | Qt::WindowStaysOnTopHint);
+    struct Sopra {
+        const char* nome;
+        QWidget* finestra;
+    };
+    const Sopra sopra[] = {{"finestra sempre in primo piano", &finestraSopra},
+                           {"finestra strumento sempre in primo piano", &strumentoSopra}};
+    QtMessageSink domande(&principale);
+    struct Modale {
+        const char* nome;
+        std::function<void(QWidget* proprietario)> apri;
+    };
+    const Modale modali[] = {
+        {"dialogo del programma",
+         [](QWidget* proprietario) {
+             QDialog d(proprietario);
+             d.setWindowTitle("Opzioni Analisi");
+             auto* campo = new QLineEdit(&d);
+             campo->setFocus();
+             d.exec();
+         }},
+        {"domanda", [&](QWidget*) { domande.MessageBox("Azzerare l'analisi?", MB_YESNO, ""); }},
+        {"Apri", [](QWidget* proprietario) { Dialoghi().ApriFile(proprietario, "Apri", "*.zrq"); }},
+        {"Salva con nome",
+         [](QWidget* proprietario) { Dialoghi().SalvaFile(proprietario, "Salva con nome", "*.zrq", "zrq", "prova"); }},
+        {"Colore",
+         [](QWidget* proprietario) {
+             TColor c = 0;
+             Dialoghi().ScegliColore(proprietario, c);
+         }},
+        {"Caratteri",
+         [](QWidget* proprietario) {
+             QzFont f;
+             f.name = "Arial";
+             Dialoghi().ScegliFont(proprietario, f);
+         }},
+        {"Impostazione pagina",
+         [](QWidget* proprietario) {
+             QPrinter stampante;
+             DialoghiStampa().ImpostaStampante(proprietario, stampante);
+         }},
+    };
+    for (const Sopra& s : sopra) {
+        s.finestra->show();
+        for (QWidget* proprietario : {&principale, s.finestra}) {
+            for (const Modale& m : modali) {
+                SCOPED_TRACE(std::string(s.nome) + ", " + m.nome +
+                             (proprietario == &principale ? ", dalla finestra principale" : ", dalla finestra sopra"));
+                // The user was working in the window kept on top.
+                s.finestra->activateWindow();
+                ASSERT_TRUE(Attiva(s.finestra));
+                const Posto p = ApriEGuarda([&] { m.apri(proprietario); });
+                ASSERT_TRUE(p.aperta);
+                EXPECT_TRUE(p.sopra);
+                // Tied to no single window: raising the window kept on top
+                // (a click on it) does not bury it.
+                EXPECT_EQ(p.legataA, nullptr);
+                EXPECT_TRUE(p.attiva);
+                EXPECT_TRUE(p.fuocoDentro);
+            }
+        }
+        s.finestra->hide();
+    }
+}
+
+// A dialog or a question opened from a modal dialog stays above that dialog:
+// a click on the dialog behind never buries it.
+TEST(ActiveWindowTest, AModalWindowOpenedFromADialogStaysAboveIt) {
+    InstallaModaliSopraOgniFinestra();
+    QWidget principale;
+    principale.show();
+    QWidget sempreSopra(&principale, Qt::Window | Qt::WindowStaysOnTopHint);
+    sempreSopra.show();
+    QtMessageSink domande(&principale);
+    QDialog esterno(&principale);
+    esterno.setWindowTitle("Definizione Falda");
+    Posto interno, domanda, esternoVisto;
+    QTimer::singleShot(0, &esterno, [&] {
+        esternoVisto.sopra = esterno.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
+        esternoVisto.legataA = esterno.windowHandle()->transientParent();
+        interno = ApriEGuarda(
+            [&] {
+                QDialog d(&esterno);
+                d.setWindowTitle("Materiale");
+                d.exec();
+            },
+            &esterno);
+        domanda = ApriEGuarda([&] { domande.MessageBox("Valore non valido", MB_OK, ""); }, &esterno);
+        esterno.reject();
+    });
+    esterno.exec();
+    EXPECT_TRUE(esternoVisto.sopra);
+    EXPECT_EQ(esternoVisto.legataA, nullptr);
+    for (const Posto* p : {&interno, &domanda}) {
+        SCOPED_TRACE(p->titolo.toStdString());
+        ASSERT_TRUE(p->aperta);
+        EXPECT_TRUE(p->sopra);
+        EXPECT_EQ(p->legataA, esterno.windowHandle());
+        EXPECT_TRUE(p->attiva);
+    }
+}
+
+namespace {
+// Minimises a window as the window manager does (the program never does).
+void MinimizzaDaFuori(QWidget* w) {
+    w->windowHandle()->setWindowState(Qt::WindowMinimized);
+    (void)QTest::qWaitFor([w] { return w->isMinimized(); }, 1000);
+}
+}  // namespace
+
+// A question, a modal dialog or a tool window minimised by the window manager
+// comes back by itself; a tool window that went down with the window it
+// belongs to, while the user worked in that window, stays down with it.
+TEST(ActiveWindowTest, AMinimisedModalOrToolWindowComesBack) {
+    InstallaModaliSopraOgniFinestra();
+    struct Caso {
+        const char* nome;
+        bool modale;
+        bool domanda;  // a question of the program, readied as the message sink does
+        Qt::WindowFlags tipo;
+        bool senzaFuoco;          // a hint that leaves the focus where it is
+        bool conProprietario;     // minimised together with its owner
+        bool lavoravaNelloStrumento;
+        bool torna;
+    };
+    const Caso casi[] = {
+        {"domanda", true, true, Qt::Dialog, false, false, false, true},
+        {"dialogo", true, false, Qt::Dialog, false, false, false, true},
+        {"dialogo giù con la finestra principale", true, false, Qt::Dialog, false, true, false, true},
+        {"finestra strumento", false, false, Qt::Tool | Qt::WindowStaysOnTopHint, false, false, false, true},
+        {"suggerimento", false, false, Qt::Tool | Qt::WindowStaysOnTopHint, true, false, false, true},
+        {"finestra strumento minimizzata da sé con la principale", false, false, Qt::Tool, false, true, true, true},
+        {"finestra principale minimizzata con la sua finestra strumento", false, false, Qt::Tool, false, true,
+         false, false},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        QWidget principale;
+        principale.show();
+        ASSERT_TRUE(Attiva(&principale));
+        std::unique_ptr<QDialog> proprio(c.domanda ? new QMessageBox(&principale) : new QDialog(&principale, c.tipo));
+        QDialog& finestra = *proprio;
+        if (c.domanda) SopraOgniFinestra(&finestra);
+        if (c.senzaFuoco) finestra.setAttribute(Qt::WA_ShowWithoutActivating);
+        bool tornata = false, principaleTornata = false, attiva = false;
+        auto prova = [&] {
+            if (c.lavoravaNelloStrumento) {
+                finestra.activateWindow();
+                ASSERT_TRUE(Attiva(&finestra));
+            } else if (!c.modale) {
+                principale.activateWindow();
+                ASSERT_TRUE(Attiva(&principale));
+            }
+            if (c.conProprietario) MinimizzaDaFuori(&principale);
+            MinimizzaDaFuori(&finestra);
+            tornata = QTest::qWaitFor([&] { return !finestra.isMinimized(); }, 300);
+            principaleTornata = !principale.isMinimized();
+            if (c.modale) attiva = Attiva(&finestra);
+        };
+        if (c.modale) {
+            QTimer::singleShot(0, &finestra, [&] {
+                prova();
+                finestra.reject();
+            });
+            finestra.exec();
+        } else {
+            finestra.show();
+            prova();
+        }
+        EXPECT_EQ(tornata, c.torna);
+        if (c.modale) {
+            EXPECT_TRUE(attiva);
+        }
+        // The window it went down with comes back with it.
+        if (!c.modale && c.conProprietario) {
+            EXPECT_EQ(principaleTornata, c.torna);
+        }
+    }
 }

@@ -1,0 +1,167 @@
+// The modal dialogs of the commands over the windows kept on top: whichever
+// of those windows is open and being worked in, the dialog a command opens
+// goes above every window of the program and takes the focus.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "AppFixture.h"
+#include "app/MainWindow.h"
+#include "app/ProjectWindows.h"
+#include "main/Registrazioni.h"
+#include "model/Project.h"
+#include "platform/ActiveWindow.h"
+#include "support/FakeSinks.h"
+#include "support/ResultProjects.h"
+
+namespace {
+
+bool Attendi(const std::function<bool()>& fatto, int ms = 5000) {
+    QElapsedTimer t;
+    t.start();
+    while (!fatto() && t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    return fatto();
+}
+
+// What a modal window showed of its place while it ran.
+struct Visto {
+    QString titolo;
+    bool sopra = false;          // kept on top by the window system
+    QWindow* legataA = nullptr;  // the one window it is kept above, if any
+    bool attiva = false;
+    bool fuocoDentro = false;
+};
+
+// While it lives, looks at every modal window that opens and then closes it
+// as its close box would (a command that goes on opens the next one).
+class GuardaModali {
+public:
+    GuardaModali() {
+        timer_.setInterval(0);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Guarda(); });
+        timer_.start();
+    }
+    std::vector<Visto> visti;
+
+private:
+    void Guarda() {
+        QWidget* m = QApplication::activeModalWidget();
+        if (occupato_ || !m) return;
+        occupato_ = true;
+        if (!m->property("zorqVisto").toBool()) {
+            m->setProperty("zorqVisto", true);
+            Visto v;
+            v.titolo = m->windowTitle();
+            v.attiva = QTest::qWaitFor([m] { return QApplication::activeWindow() == m; }, 1000);
+            v.sopra = m->windowHandle() && m->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
+            v.legataA = m->windowHandle() ? m->windowHandle()->transientParent() : nullptr;
+            QWidget* fuoco = QApplication::focusWidget();
+            v.fuocoDentro = fuoco && fuoco->window() == m;
+            visti.push_back(v);
+        }
+        QPointer<QWidget> guardia = m;
+        m->close();
+        if (guardia && QApplication::activeModalWidget() == guardia)
+            if (auto* d = qobject_cast<QDialog*>(guardia.data())) d->reject();
+        occupato_ = false;
+    }
+    QTimer timer_;
+    bool occupato_ = false;
+};
+
+class DialoghiModali : public ::testing::Test {
+protected:
+    void SetUp() override {
+        InstallaModaliSopraOgniFinestra();
+        Comandi().Svuota();
+        RegistraComandi();
+        Comandi().Registra("Informazioni", [](QWidget*) {});
+        ProgettoCorrente() = Progetto();
+        main_ = std::make_unique<TfrmMain>(ProgettoCorrente());
+        main_->resize(1200, 800);
+        QuandoApre<TfrmNuovo> nuovo([](TfrmNuovo* d) { d->btCrea->click(); });
+        main_->show();
+        ASSERT_TRUE(Attendi([&] { return nuovo.Aperta() && !QApplication::activeModalWidget(); }));
+        // A project with results, opened as the user opens one.
+        auto fixture = ProgettoFondazioniRisultati(FondazioniTipo());
+        ASSERT_TRUE(SalvaERileggi(*fixture, env.dir.Path().string()));
+        ASSERT_TRUE(main_->ApriLavoro((env.dir.Path() / "prova.zrq").string()));
+        QApplication::processEvents();
+    }
+    void TearDown() override {
+        if (main_) main_->close();
+        main_.reset();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ProgettoCorrente() = Progetto();
+        ResetProgetto(ProgettoCorrente(), MODO_SUPERFICIALI, 1);
+    }
+    // The visible window of the program with that caption.
+    static QWidget* Finestra(const QString& titolo) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->windowTitle() == titolo) return w;
+        return nullptr;
+    }
+    AmbienteApp env{"dialoghi_modali"};
+    ScriptedMessageSink sink;
+    std::unique_ptr<TfrmMain> main_;
+};
+
+}  // namespace
+
+TEST_F(DialoghiModali, EveryCommandsDialogGoesAboveTheWindowKeptOnTop) {
+    struct Sopra {
+        const char* comando;
+        const char* titolo;
+    };
+    const Sopra sopra[] = {
+        {"Terreni", "Descrizione terreni"},
+        {"Risultati portanza fondazione superficiale", "Risultati portanza"},
+        {"Risultati cedimenti fondazione superficiale", "Risultati cedimento"},
+    };
+    const char* modali[] = {"Opzioni fondazione superficiale",
+                            "Falda",
+                            "NORMATIVA",
+                            "Unità di misura",
+                            "Combinazioni di carico",
+                            "Genera relazione",
+                            "Apri",
+                            "Salva con nome ..."};
+    for (const Sopra& s : sopra) {
+        main_->Esegui(s.comando);
+        QWidget* finestra = nullptr;
+        ASSERT_TRUE(Attendi([&] { return (finestra = Finestra(s.titolo)) != nullptr; })) << s.titolo;
+        ASSERT_TRUE(finestra->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) << s.titolo;
+        for (const char* comando : modali) {
+            SCOPED_TRACE(std::string(s.titolo) + ", " + comando);
+            // The user was working in the window kept on top.
+            finestra->activateWindow();
+            ASSERT_TRUE(Attendi([&] { return QApplication::activeWindow() == finestra; }));
+            GuardaModali guarda;
+            main_->Esegui(comando);
+            ASSERT_FALSE(guarda.visti.empty());
+            const Visto& v = guarda.visti.front();
+            SCOPED_TRACE(v.titolo.toStdString());
+            EXPECT_TRUE(v.sopra);
+            // Tied to no one window: a click that raises the window kept on
+            // top (or any other) leaves it above.
+            EXPECT_EQ(v.legataA, nullptr);
+            EXPECT_TRUE(v.attiva);
+            EXPECT_TRUE(v.fuocoDentro);
+            finestra = Finestra(s.titolo);  // a command may have opened the project anew
+            if (!finestra) {
+                main_->Esegui(s.comando);
+                ASSERT_TRUE(Attendi([&] { return (finestra = Finestra(s.titolo)) != nullptr; }));
+            }
+        }
+        finestra->close();
+        QApplication::processEvents();
+    }
+}
