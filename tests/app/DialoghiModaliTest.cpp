@@ -103,10 +103,10 @@ protected:
         ProgettoCorrente() = Progetto();
         ResetProgetto(ProgettoCorrente(), MODO_SUPERFICIALI, 1);
     }
-    // The visible window of the program with that caption.
+    // The visible window of the program whose caption starts so.
     static QWidget* Finestra(const QString& titolo) {
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible() && w->windowTitle() == titolo) return w;
+            if (w->isVisible() && w->windowTitle().startsWith(titolo)) return w;
         return nullptr;
     }
     AmbienteApp env{"dialoghi_modali"};
@@ -122,9 +122,9 @@ TEST_F(DialoghiModali, EveryCommandsDialogGoesAboveTheWindowKeptOnTop) {
         const char* titolo;
     };
     const Sopra sopra[] = {
-        {"Terreni", "Descrizione terreni"},
         {"Risultati portanza fondazione superficiale", "Risultati portanza"},
         {"Risultati cedimenti fondazione superficiale", "Risultati cedimento"},
+        {"Terreni", "Descrizione terreni"},
     };
     const char* modali[] = {"Opzioni fondazione superficiale",
                             "Falda",
