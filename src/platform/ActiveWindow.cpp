@@ -26,6 +26,9 @@ void Ripristina(QWidget* w) {
     if (w->isMinimized()) w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
 }
 
+// Marks a window kept on top only while it runs modal.
+constexpr const char* kSopraPerModale = "zorqSopraPerModale";
+
 bool Modale(const QWidget* w) { return w->isWindow() && w->windowModality() != Qt::NonModal; }
 
 // The window a modal window is kept above by the window manager: the modal
@@ -49,9 +52,10 @@ void Alza(QWidget* w) {
         if (!nativa->flags().testFlag(Qt::WindowStaysOnTopHint)) {
             // Flags changed on the widget would make its native window anew
             // in the middle of showing it: the native window takes the flag,
-            // the widget is told.
+            // the widget is told. It lasts while the window is shown.
             w->overrideWindowFlags(w->windowFlags() | Qt::WindowStaysOnTopHint);
             nativa->setFlags(nativa->flags() | Qt::WindowStaysOnTopHint);
+            w->setProperty(kSopraPerModale, true);
         }
         nativa->setTransientParent(SopraA(w));
     }
@@ -97,6 +101,15 @@ public:
             break;
         case QEvent::Show:
             if (Modale(w) && Tipo(w) && !w->testAttribute(Qt::WA_DontShowOnScreen)) Alza(w);
+            break;
+        case QEvent::Hide:
+            // A dialog shown again without a modal run is an ordinary window.
+            if (w->property(kSopraPerModale).toBool()) {
+                w->setProperty(kSopraPerModale, QVariant());
+                w->overrideWindowFlags(w->windowFlags() & ~Qt::WindowStaysOnTopHint);
+                if (QWindow* nativa = w->windowHandle())
+                    nativa->setFlags(nativa->flags() & ~Qt::WindowStaysOnTopHint);
+            }
             break;
         case QEvent::WindowStateChange:
             if (e->spontaneous() && w->isWindow() && w->isMinimized() && Tipo(w)) Minimizzata(w);

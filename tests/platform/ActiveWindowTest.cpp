@@ -272,6 +272,10 @@ TEST(ActiveWindowTest, AModalWindowOpenedFromADialogStaysAboveIt) {
         EXPECT_EQ(p->legataA, esterno.windowHandle());
         EXPECT_TRUE(p->attiva);
     }
+    // Shown again without a modal run, it is an ordinary window.
+    esterno.show();
+    EXPECT_FALSE(esterno.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_FALSE(esterno.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }
 
 namespace {
