@@ -26,7 +26,8 @@ void Ripristina(QWidget* w) {
     if (w->isMinimized()) w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
 }
 
-// Marks a window kept on top only while it runs modal.
+// Marks a window put above every window while it runs modal: true when
+// the flag that keeps it on top was added for that.
 constexpr const char* kSopraPerModale = "zorqSopraPerModale";
 
 bool Modale(const QWidget* w) { return w->isWindow() && w->windowModality() != Qt::NonModal; }
@@ -49,14 +50,15 @@ QWindow* SopraA(const QWidget* w) {
 // screen, so the window manager reads the flag and the owner when it maps it.
 void Alza(QWidget* w) {
     if (QWindow* nativa = w->windowHandle()) {
-        if (!nativa->flags().testFlag(Qt::WindowStaysOnTopHint)) {
+        const bool aggiunto = !nativa->flags().testFlag(Qt::WindowStaysOnTopHint);
+        if (aggiunto) {
             // Flags changed on the widget would make its native window anew
             // in the middle of showing it: the native window takes the flag,
             // the widget is told. It lasts while the window is shown.
             w->overrideWindowFlags(w->windowFlags() | Qt::WindowStaysOnTopHint);
             nativa->setFlags(nativa->flags() | Qt::WindowStaysOnTopHint);
-            w->setProperty(kSopraPerModale, true);
         }
+        if (!w->property(kSopraPerModale).isValid()) w->setProperty(kSopraPerModale, aggiunto);
         nativa->setTransientParent(SopraA(w));
     }
     w->raise();
@@ -103,12 +105,17 @@ public:
             if (Modale(w) && Tipo(w) && !w->testAttribute(Qt::WA_DontShowOnScreen)) Alza(w);
             break;
         case QEvent::Hide:
-            // A dialog shown again without a modal run is an ordinary window.
-            if (w->property(kSopraPerModale).toBool()) {
+            // A dialog shown again without a modal run is an ordinary window
+            // of the one it belongs to.
+            if (w->isWindow() && w->property(kSopraPerModale).isValid()) {
+                const bool aggiunto = w->property(kSopraPerModale).toBool();
                 w->setProperty(kSopraPerModale, QVariant());
-                w->overrideWindowFlags(w->windowFlags() & ~Qt::WindowStaysOnTopHint);
-                if (QWindow* nativa = w->windowHandle())
-                    nativa->setFlags(nativa->flags() & ~Qt::WindowStaysOnTopHint);
+                if (aggiunto) w->overrideWindowFlags(w->windowFlags() & ~Qt::WindowStaysOnTopHint);
+                if (QWindow* nativa = w->windowHandle()) {
+                    if (aggiunto) nativa->setFlags(nativa->flags() & ~Qt::WindowStaysOnTopHint);
+                    QWidget* genitore = w->parentWidget() ? w->parentWidget()->window() : nullptr;
+                    nativa->setTransientParent(genitore ? genitore->windowHandle() : nullptr);
+                }
             }
             break;
         case QEvent::WindowStateChange:

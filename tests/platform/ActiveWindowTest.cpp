@@ -276,6 +276,7 @@ TEST(ActiveWindowTest, AModalWindowOpenedFromADialogStaysAboveIt) {
     esterno.show();
     EXPECT_FALSE(esterno.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_FALSE(esterno.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(esterno.windowHandle()->transientParent(), principale.windowHandle());
 }
 
 namespace {
