@@ -206,10 +206,13 @@ void DrawColonnaDiagramma(cWorkPalo& palo, QZ_Dxf* dev, const cPointR* punti, in
         Allinea(dev, TA_RIGHT | TA_BOTTOM);
         Trasparente(dev);
         if (o.lineeDiagrammi) {
+            // Position 0 is the head, which has no line of its own.
+            const EtichetteScala profondita(dev, 10, passo, false, [&](int i) { return Profondita(i * passo * 0.01); });
             for (int i = 1; i <= 10; ++i) {
                 const int y = i * passo;
                 dev->Line(Tronca(x - sinistra - Margine), y, Tronca(x + destra + Margine), y);
-                dev->TextOut(Tronca(x - sinistra - Margine - h0 / 2), y - h0 / 2, Profondita(y * 0.01));
+                if (profondita.Scritta(i))
+                    dev->TextOut(Tronca(x - sinistra - Margine - h0 / 2), y - h0 / 2, profondita[i]);
             }
         }
         Allinea(dev, TA_LEFT | TA_TOP);

@@ -286,22 +286,26 @@ void DiagrammaVerticale(ModelloGrafica& m, QZ_Dxf* dev) {
     const double W = F * k / ScalaGrafica;
     const int h = AltezzaTesto(dev, "M");
     const int nz = PassiGriglia(zb - zt, 0.5);
+    const EtichetteScala profondita(dev, nz, 0.5 * ScalaGrafica, false,
+                               [&](int i) { return FormatValue(-(zt + 0.5 * i), LUNG1, 2); });
     for (int i = 0; i <= nz; ++i) {
         const double t = zt + 0.5 * i;
         Linea(dev, cPointR(s0 - 0.1, -t), cPointR(s0 + W, -t));
-        if (og.quotaDiagrammi)
-            Testo(dev, (s0 - 0.1) * ScalaGrafica, -t * ScalaGrafica - h / 2.0, FormatValue(-t, LUNG1, 2));
+        if (og.quotaDiagrammi && profondita.Scritta(i))
+            Testo(dev, (s0 - 0.1) * ScalaGrafica, -t * ScalaGrafica - h / 2.0, profondita[i]);
     }
     Font(dev, -900, m.FontQuote);
     Allinea(dev, TA_BOTTOM);
     const double passo = W / 5;
     const int ns = PassiGriglia(W, passo);
+    // Turned a quarter: across the stress axis, one text height each.
+    const EtichetteScala valori(dev, ns, passo * ScalaGrafica, false,
+                           [&](int j) { return FormatValue(j * passo / ScalaGrafica / k, PRESS1, 2); });
     for (int j = 0; j <= ns; ++j) {
         const double a = j * passo;
         Linea(dev, cPointR(s0 + a, 0.1 - zt), cPointR(s0 + a, -zb));
-        if (og.quotaDiagrammi)
-            Testo(dev, h / 2.0 + (s0 + a) * ScalaGrafica, (0.1 - zt) * ScalaGrafica,
-                  FormatValue(a / ScalaGrafica / k, PRESS1, 2));
+        if (og.quotaDiagrammi && valori.Scritta(j))
+            Testo(dev, h / 2.0 + (s0 + a) * ScalaGrafica, (0.1 - zt) * ScalaGrafica, valori[j]);
     }
 }
 
@@ -336,22 +340,25 @@ void DiagrammaOrizzontale(ModelloGrafica& m, QZ_Dxf* dev) {
     const int h = AltezzaTesto(dev, "M");
     const double passo = H / 5;
     const int nf = PassiGriglia(H, passo);
+    const EtichetteScala valori(dev, nf, passo * ScalaGrafica, false,
+                           [&](int j) { return FormatValue(j * passo / k / ScalaGrafica, PRESS1, 2); });
     for (int j = 0; j <= nf; ++j) {
         const double f = j * passo;
         Linea(dev, cPointR(a0 - 0.1, -(P.z + f)), cPointR(a1, -(P.z + f)));
-        if (og.quotaDiagrammi)
-            Testo(dev, (a0 - 0.1) * ScalaGrafica, -(P.z + f) * ScalaGrafica - h / 2.0,
-                  FormatValue(f / k / ScalaGrafica, PRESS1, 2));
+        if (og.quotaDiagrammi && valori.Scritta(j))
+            Testo(dev, (a0 - 0.1) * ScalaGrafica, -(P.z + f) * ScalaGrafica - h / 2.0, valori[j]);
     }
     Font(dev, -900, m.FontQuote);
     Allinea(dev, TA_BOTTOM);
     const int wM = LarghezzaTesto(dev, "M");
     const int ng = PassiGriglia(a1 - a0, 0.5);
+    const EtichetteScala posizioni(dev, ng, 0.5 * ScalaGrafica, false,
+                              [&](int i) { return FormatValue(a0 + 0.5 * i, LUNG1, 2); });
     for (int i = 0; i <= ng; ++i) {
         const double g = a0 + 0.5 * i;
         Linea(dev, cPointR(g, 0.1 - P.z), cPointR(g, -P.z - H));
-        if (og.quotaDiagrammi)
-            Testo(dev, wM / 2.0 + g * ScalaGrafica, (0.1 - P.z) * ScalaGrafica, FormatValue(g, LUNG1, 2));
+        if (og.quotaDiagrammi && posizioni.Scritta(i))
+            Testo(dev, wM / 2.0 + g * ScalaGrafica, (0.1 - P.z) * ScalaGrafica, posizioni[i]);
     }
 }
 }  // namespace
@@ -381,10 +388,11 @@ void DrawValoriTensioni(ModelloGrafica& m, QZ_Dxf* dev) {
         RiquadroScala(m, dev, A, B, TA_CENTER | TA_BOTTOM);
         const double passo = std::fabs(a1 - a0) / n;
         const double alto = B.y - A.y;
+        const EtichetteScala valori(dev, n, passo * ScalaGrafica, true, [&](int j) { return DueDecimali(a0 + j * passo); });
         for (int j = 0; j <= n; ++j) {
             const double u = a0 + j * passo;
             Linea(dev, cPointR(u, B.y - 0.4 * alto), cPointR(u, B.y));
-            Testo(dev, u * ScalaGrafica, B.y * ScalaGrafica, DueDecimali(u));
+            if (valori.Scritta(j)) Testo(dev, u * ScalaGrafica, B.y * ScalaGrafica, valori[j]);
             if (j < n) Linea(dev, cPointR(u + passo / 2, B.y - 0.2 * alto), cPointR(u + passo / 2, B.y));
         }
     } else {
@@ -394,10 +402,11 @@ void DrawValoriTensioni(ModelloGrafica& m, QZ_Dxf* dev) {
         const double passo = std::fabs(zb - zt) / n;
         const double largo = B.x - A.x;
         const int h = AltezzaTesto(dev, "M");
+        const EtichetteScala valori(dev, n, passo * ScalaGrafica, false, [&](int i) { return DueDecimali(-zt - i * passo); });
         for (int i = 0; i <= n; ++i) {
             const double e = -zt - i * passo;
             Linea(dev, cPointR(A.x, e), cPointR(A.x + 0.4 * largo, e));
-            Testo(dev, A.x * ScalaGrafica, e * ScalaGrafica + h / 2.0, DueDecimali(e));
+            if (valori.Scritta(i)) Testo(dev, A.x * ScalaGrafica, e * ScalaGrafica + h / 2.0, valori[i]);
             if (i < n) Linea(dev, cPointR(A.x, e - passo / 2), cPointR(A.x + 0.2 * largo, e - passo / 2));
         }
     }

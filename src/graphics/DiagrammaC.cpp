@@ -143,24 +143,28 @@ void cDiagrammaC::DrawGrid(QZ_Dxf* dev) {
         c->SetBkMode(TRANSPARENT);
         c->SetTextAlign(TA_RIGHT | TA_BOTTOM);
     }
+    // The values turned a quarter stand across the x axis, the others across
+    // the y axis: one text height each.
+    const EtichetteScala valoriX(dev, divisioniX - 1, step * scalaX, false,
+                                 [&](int i) { return FormatValue(minimo.x + i * step, tipoX, decimaliX); });
     for (int i = 0; i < divisioniX; ++i) {
         double x = i * step * scalaX + p0.x;
         if (i > 0 && i < divisioniX - 1) dev->LineR(P(x, p1.y), P(x, p0.y), 1.0);
-        if (stile.quotaTuttiPunti)
-            dev->TextOut(LogicoTroncato(x + half), LogicoTroncato(p0.y - half),
-                         FormatValue(minimo.x + i * step, tipoX, decimaliX));
+        if (stile.quotaTuttiPunti && valoriX.Scritta(i))
+            dev->TextOut(LogicoTroncato(x + half), LogicoTroncato(p0.y - half), valoriX[i]);
     }
     step = divisioniY > 1 ? rangeY / (divisioniY - 1) : 0.0;
     if (c) {
         SetCanvasFont(c, 0, &fontQuote);
         c->SetTextAlign(TA_RIGHT | TA_BOTTOM);
     }
+    const EtichetteScala valoriY(dev, divisioniY - 1, step * scalaY, false,
+                                 [&](int i) { return FormatValue(minimo.y + i * step, tipoY, decimaliY); });
     for (int i = 0; i < divisioniY; ++i) {
         double y = i * step * scalaY + p0.y;
         if (i > 0 && i < divisioniY - 1) dev->LineR(P(p1.x, y), P(p0.x, y), 1.0);
-        if (stile.quotaTuttiPunti)
-            dev->TextOut(LogicoTroncato(p0.x - half), LogicoTroncato(y - half),
-                         FormatValue(minimo.y + i * step, tipoY, decimaliY));
+        if (stile.quotaTuttiPunti && valoriY.Scritta(i))
+            dev->TextOut(LogicoTroncato(p0.x - half), LogicoTroncato(y - half), valoriY[i]);
     }
     RestoreBrushPen(dev, 1, 1);
 }

@@ -77,6 +77,35 @@ int AltezzaTesto(QZ_Dxf* dev, const std::string& text) { return dev->Canvas ? de
 
 int LarghezzaTesto(QZ_Dxf* dev, const std::string& text) { return dev->Canvas ? dev->Canvas->TextWidth(text) : 0; }
 
+std::vector<bool> EtichetteDistanziate(QZ_Dxf* dev, const std::vector<double>& posizioni,
+                                       const std::vector<std::string>& testi, bool lungoAsse) {
+    const size_t n = std::min(posizioni.size(), testi.size());
+    std::vector<bool> scritte(testi.size(), true);
+    if (!dev || !dev->Canvas) return scritte;
+    std::vector<double> lungo(n), alto(n);
+    for (size_t i = 0; i < n; ++i) {
+        const TSize s = dev->Canvas->TextExtent(testi[i]);
+        lungo[i] = lungoAsse ? s.cx : s.cy;
+        alto[i] = s.cy;
+    }
+    std::vector<size_t> ordine(n);
+    for (size_t i = 0; i < n; ++i) ordine[i] = i;
+    std::stable_sort(ordine.begin(), ordine.end(), [&](size_t a, size_t b) { return posizioni[a] < posizioni[b]; });
+    bool primo = true;
+    size_t ultimo = 0;
+    for (size_t i : ordine) {
+        // Two boxes centred on their positions: half of each, and the gap.
+        const double serve = (lungo[i] + lungo[ultimo]) / 2 + std::max(alto[i], alto[ultimo]) / 4;
+        if (primo || !(posizioni[i] - posizioni[ultimo] < serve)) {
+            primo = false;
+            ultimo = i;
+        } else {
+            scritte[i] = false;
+        }
+    }
+    return scritte;
+}
+
 std::string FindFirstMarker(const std::string& text) {
     static const char* const markers[] = {"__S", "__B", "__I", "__U", "__R", "__P", "__A", "__C"};
     size_t best = std::string::npos;

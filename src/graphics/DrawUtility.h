@@ -4,7 +4,9 @@
 // texts with inline markup, chains of dimension lines, committing typed
 // edits and the shared progress bar. The message boxes are MessageBoxApp and
 // MessageBoxAppOk of core/Sinks.h.
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "core/Point.h"
 #include "core/Units.h"
@@ -37,6 +39,36 @@ void Allinea(QZ_Dxf* dev, int align);
 void Trasparente(QZ_Dxf* dev);
 int AltezzaTesto(QZ_Dxf* dev, const std::string& text);
 int LarghezzaTesto(QZ_Dxf* dev, const std::string& text);
+// Which values of a scale are written so that no two written ones overlap:
+// the values at `posizioni` (logical units along the axis), measured in the
+// canvas's current font along the axis (their width when they run along it,
+// their height when they stand across it) with a gap of a quarter of a text
+// height; from the lowest position up, a value is written when it stands
+// clear of the last one written. All of them when the device measures
+// nothing (DXF only). Evenly spaced values come out every k-th.
+std::vector<bool> EtichetteDistanziate(QZ_Dxf* dev, const std::vector<double>& posizioni,
+                                       const std::vector<std::string>& testi, bool lungoAsse);
+
+// The values of a scale's positions 0..n, `distanza` apart, and which of
+// them are written (EtichetteDistanziate).
+class EtichetteScala {
+public:
+    template <class Testo>
+    EtichetteScala(QZ_Dxf* dev, int n, double distanza, bool lungoAsse, Testo testo) {
+        std::vector<double> posizioni;
+        for (int i = 0; i <= n; ++i) {
+            testi_.push_back(testo(i));
+            posizioni.push_back(i * std::fabs(distanza));
+        }
+        scritte_ = EtichetteDistanziate(dev, posizioni, testi_, lungoAsse);
+    }
+    bool Scritta(int i) const { return scritte_[static_cast<size_t>(i)]; }
+    const std::string& operator[](int i) const { return testi_[static_cast<size_t>(i)]; }
+
+private:
+    std::vector<std::string> testi_;
+    std::vector<bool> scritte_;
+};
 
 // The markup of RichTextOut: a run between two equal markers.
 // "__S" Symbol face, "__B" bold, "__I" italic, "__U" underline, "__R" new

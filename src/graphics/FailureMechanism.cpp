@@ -45,7 +45,8 @@ double AngoloSpiraleLogaritmica(const Progetto& p, int combinazione, double h, d
                                 const cGeometriaSup& g) {
     const RISULTATO_PORTANZA* r = Risultato(p, combinazione);
     const double phi = r ? r->phiEquivalente : 0.0;
-    const double b = std::min(g.B, g.L);
+    // The mechanism's width: a strip (the embankment too) keeps no length.
+    const double b = g.forma == FORMA_NASTRIFORME ? g.B : std::min(g.B, g.L);
     const double r0 = std::sqrt((b / 2) * (b / 2) + h * h);
     const double k = std::tan(phi * Pi / 180);
     auto f = [&](double t) { return r0 * std::exp(t * k) * std::sin(Pi + theta0 + t) - g.D; };
@@ -64,8 +65,8 @@ void DrawCuneoRottura(ModelloGrafica& m, QZ_Dxf* dev) {
     if (!dev) return;
     const Progetto& p = m.P;
     const int sel = p.fondazioneSelezionata;
-    if (p.datiProgetto.modoFondazione != MODO_SUPERFICIALI || sel < 0 || sel >= static_cast<int>(p.fondazioni.size()))
-        return;
+    // The embankment stands as a strip of its base (its one foundation).
+    if (p.datiProgetto.modoFondazione == MODO_PALO || sel < 0 || sel >= m.NumFondazioni()) return;
     const RISULTATO_PORTANZA* r = Risultato(p, m.Combinazione);
     if (!r) return;
     const cGeometriaSup g = GeometriaFondazione(p, sel);

@@ -113,18 +113,34 @@ void DrawSolidoPressioneSezione(ModelloGrafica& m, QZ_Dxf* dev) {
     SetBrush(dev, clWhite, bsSolid, 1);
     SetPen(dev, clBlack, psSolid, 1, 1);
     Trasparente(dev);
+    struct Valore {
+        TPoint q;
+        std::string testo;
+    };
+    std::vector<Valore> valori;
     for (const Estremi& e : diagrammi) {
         cPoligono diagramma;
         for (const cPointR& v : {cPointR(e.a1, 0), cPointR(e.a1, e.p1), cPointR(e.a2, e.p2), cPointR(e.a2, 0)})
             diagramma.AddVertex(v);
         DisegnaDiagramma(dev, diagramma, ScalaGrafica, -f, cPointR(0, -e.D * ScalaGrafica));
-        Font(dev, -900, m.FontQuote);
-        Allinea(dev, TA_RIGHT | TA_BOTTOM);
-        Trasparente(dev);
         for (const cPointR& q : {cPointR(e.a1, e.p1), cPointR(e.a2, e.p2)})
-            dev->TextOut(Tronca(100 * q.x + 0.5 * th), Tronca(-(100 * (e.D + 0.1) + q.y * f)),
-                         FormatValue(q.y / 10000, PRESS1, 2));
+            valori.push_back({TPoint{Tronca(100 * q.x + 0.5 * th), Tronca(-(100 * (e.D + 0.1) + q.y * f))},
+                              FormatValue(q.y / 10000, PRESS1, 2)});
     }
+    Font(dev, -900, m.FontQuote);
+    Allinea(dev, TA_RIGHT | TA_BOTTOM);
+    Trasparente(dev);
+    // Turned a quarter, the values stand across the section line: those of
+    // footings side by side keep apart.
+    std::vector<double> posizioni;
+    std::vector<std::string> testi;
+    for (const Valore& v : valori) {
+        posizioni.push_back(v.q.x);
+        testi.push_back(v.testo);
+    }
+    const std::vector<bool> scritti = EtichetteDistanziate(dev, posizioni, testi, false);
+    for (size_t i = 0; i < valori.size(); ++i)
+        if (scritti[i]) dev->TextOut(valori[i].q.x, valori[i].q.y, valori[i].testo);
     RestoreBrushPen(dev, 1, 1);
 }
 
@@ -245,10 +261,20 @@ void DrawSolidoPressioneRilevato(ModelloGrafica& m, QZ_Dxf* dev) {
     Font(dev, -900, m.FontQuote);
     Allinea(dev, TA_CENTER | TA_BOTTOM);
     Trasparente(dev);
+    // Turned a quarter, the values stand across the section line: where two
+    // parts meet (or a load's edge falls close) one of them is written.
+    std::vector<double> posizioni;
+    std::vector<std::string> testi;
     for (const cPointR& e : etichette) {
-        const std::string testo = FormatValue(std::fabs(e.y / 10000) / f, PRESS1, 3) + " ";
-        const int tw = LarghezzaTesto(dev, testo);
-        dev->TextOutR(cPointR(100 * e.x, e.y - 100 * r.pianoPosa - Tronca(tw / 2.0)), testo);
+        posizioni.push_back(100 * e.x);
+        testi.push_back(FormatValue(std::fabs(e.y / 10000) / f, PRESS1, 3) + " ");
+    }
+    const std::vector<bool> scritti = EtichetteDistanziate(dev, posizioni, testi, false);
+    for (size_t i = 0; i < etichette.size(); ++i) {
+        if (!scritti[i]) continue;
+        const cPointR& e = etichette[i];
+        const int tw = LarghezzaTesto(dev, testi[i]);
+        dev->TextOutR(cPointR(100 * e.x, e.y - 100 * r.pianoPosa - Tronca(tw / 2.0)), testi[i]);
     }
     RestoreBrushPen(dev, 1, 1);
 }

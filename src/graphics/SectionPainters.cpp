@@ -49,6 +49,9 @@ int DirezioneSezioneVista(const ModelloGrafica& m) {
         const int sel = m.P.fondazioneSelezionata;
         if (sel >= 0 && sel < NumeroFondazioni(m.P)) {
             const cGeometriaSup g = GeometriaFondazione(m.P, sel);
+            // A strip (the embankment is one) runs along y and keeps no
+            // length of its own: its width and its mechanism lie across it.
+            if (g.forma == FORMA_NASTRIFORME) return 1;
             return g.B < g.L ? 1 : 2;
         }
     }

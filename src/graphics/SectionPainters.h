@@ -70,7 +70,8 @@ void DrawTratteggioCilindro(ModelloGrafica& m, QZ_Dxf* dev, double scala, int di
 
 // The direction and the plan point of the section the current view shows:
 // view 8 cuts the picked footing across its shorter side (along X when
-// B < L, else along Y) through PuntoSezione; views 9 and 10 pass through
+// B < L, else along Y; a strip or the embankment always along X) through
+// PuntoSezione; views 9 and 10 pass through
 // PuntoSezione3D; the others through PuntoSezione in DirezioneSezione.
 int DirezioneSezioneVista(const ModelloGrafica& m);
 cPointR PuntoSezioneVista(const ModelloGrafica& m);

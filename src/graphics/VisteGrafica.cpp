@@ -55,9 +55,10 @@ void PiantaTensioni(ModelloGrafica& m, QZ_Dxf* dev) {
 void DrawSezionePressioni(ModelloGrafica& m, QZ_Dxf* dev) {
     const StatoVistaGrafica& s = StatoVista();
     if (m.Vista() == 8) {
-        // A footing that is not there draws nothing.
+        // A footing that is not there draws nothing; the embankment is the
+        // one foundation of its mode.
         const int sel = m.P.fondazioneSelezionata;
-        if (m.Modo() != MODO_SUPERFICIALI || sel < 0 || sel >= static_cast<int>(m.P.fondazioni.size())) return;
+        if (m.Modo() == MODO_PALO || sel < 0 || sel >= m.NumFondazioni()) return;
         DrawSezione(m, dev, DirezioneSezioneVista(m), s.PuntoSezione);
         DrawCuneoRottura(m, dev);
         return;

@@ -336,6 +336,65 @@ TEST_F(VisteTensioniTest, HorizontalDiagramGrowsDownwardsFromThePointDepth) {
     EXPECT_TRUE(Testi().empty());
 }
 
+// Every scale of the stress sections (the diagram's depths or positions and
+// stresses, the ruler's coordinates) writes its values apart: in a large
+// font every k-th value only, at least a text's size along the axis from the
+// next; in a small one all of them.
+TEST_F(VisteTensioniTest, ScaleValuesStayApartAndAllAreWrittenWhenThereIsRoom) {
+    auto p = Caricato();
+    p->opzTensioni.scala = 150;
+    p->statoTensioni.tensioneRiferimento = 20000;
+    p->opzGrafica.quotaDiagrammi = 1;
+    Area(0.5, 3.5, 4, 2);
+    cPoligono orizzontale;
+    orizzontale.AddVertex(cPointR(0, 0));
+    for (int i = 0; i <= 12; ++i) orizzontale.AddVertex(cPointR(i, 6000));
+    orizzontale.AddVertex(cPointR(12, 0));
+    const struct {
+        int vista;
+        bool righello;   // the ruler under or beside the section, else the diagram
+        size_t x, y;     // the values along x and along y with room for all
+    } casi[] = {{11, false, 6, 7}, {13, false, 25, 6}, {11, true, 11, 0}, {13, true, 0, 11}};
+    for (const auto& k : casi) {
+        for (int altezza : {8, 60}) {
+            SCOPED_TRACE(std::to_string(k.vista) + (k.righello ? " ruler, font " : " diagram, font ") +
+                         std::to_string(altezza));
+            auto m = Vista(*p, k.vista);
+            m->PoligonoTensioni = k.vista == 11 ? ProfiloTipo() : orizzontale;
+            m->DimCursore = 0.2;
+            m->FontQuote.height = -altezza;
+            c.items.clear();
+            if (k.righello) DrawValoriTensioni(*m, &dev);
+            else DrawDiagrammaTensioni(*m, &dev);
+            // Position along the axis and size along it of each value: a
+            // value turned a quarter stands across x, one text height wide.
+            std::vector<std::pair<int, int>> lungoX, lungoY;
+            for (const CanvasItem* t : Testi()) {
+                const int h = altezza, w = static_cast<int>(t->text.size()) * altezza / 2;
+                const bool girato = t->font.escapement == -900;
+                const bool asseX = k.righello ? k.vista == 11 : girato;
+                if (asseX) lungoX.push_back({t->points[0].x, girato ? h : w});
+                else lungoY.push_back({t->points[0].y, h});
+            }
+            for (auto* asse : {&lungoX, &lungoY}) {
+                std::sort(asse->begin(), asse->end());
+                for (size_t i = 1; i < asse->size(); ++i)
+                    EXPECT_GE((*asse)[i].first - (*asse)[i - 1].first, std::max((*asse)[i].second, (*asse)[i - 1].second))
+                        << "values " << i - 1 << " and " << i;
+            }
+            if (altezza == 8) {
+                EXPECT_EQ(lungoX.size(), k.x);
+                EXPECT_EQ(lungoY.size(), k.y);
+            } else {
+                // Fewer, but the scale still reads: two values at least.
+                EXPECT_LT(lungoX.size() + lungoY.size(), k.x + k.y);
+                EXPECT_GE(lungoX.size(), std::min<size_t>(k.x, 2));
+                EXPECT_GE(lungoY.size(), std::min<size_t>(k.y, 2));
+            }
+        }
+    }
+}
+
 TEST_F(VisteTensioniTest, RulerLabelsThePlainCoordinatesAndTheCursorSitsOnIt) {
     auto p = Caricato();
     Area(0.5, 3.5, 4.5, 2);

@@ -199,6 +199,33 @@ TEST(DimensionLinesTest, NarrowCoincidentShortAndWrongSide) {
     }
 }
 
+// Values of 4 bytes: 20 wide and 10 high, 2.5 of gap. Along the axis a
+// value needs its width (its height when it stands across) plus the gap
+// from the last one written.
+TEST(DrawUtilityTest, ScaleValuesAreKeptOnlyClearOfTheLastOneWritten) {
+    const struct {
+        const char* caso;
+        std::vector<double> posizioni;
+        bool lungoAsse;
+        std::vector<bool> attese;
+    } casi[] = {
+        {"room for all", {0, 30, 60}, true, {true, true, true}},
+        {"evenly crowded: every second", {0, 15, 30, 45, 60}, true, {true, false, true, false, true}},
+        {"across the axis they need their height", {0, 15, 30, 45, 60}, false, {true, true, true, true, true}},
+        {"two at one place: the first", {0, 0, 40}, true, {true, false, true}},
+        {"uneven and out of order", {50, 0, 10, 25}, true, {true, true, false, true}},
+    };
+    for (const auto& k : casi) {
+        Fixture f;
+        const std::vector<std::string> testi(k.posizioni.size(), "1.00");
+        EXPECT_EQ(EtichetteDistanziate(&f.d, k.posizioni, testi, k.lungoAsse), k.attese) << k.caso;
+    }
+    // A device that measures nothing (DXF only) keeps every value.
+    QZ_Dxf dxf(nullptr);
+    EXPECT_EQ(EtichetteDistanziate(&dxf, {0, 0, 1}, {"1.00", "2.00", "3.00"}, true),
+              (std::vector<bool>{true, true, true}));
+}
+
 TEST(DrawDeviceWorldTest, ArrowAndCross) {
     Fixture f;
     f.d.Arrow(MakePointR(0, 0), MakePointR(100, 0), 0, 1.0, 1, 0, nullptr, 0.0);

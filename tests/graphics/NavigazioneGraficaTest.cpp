@@ -191,6 +191,45 @@ TEST_F(NavigazioneTest, PicksWithTheirMessagesAndTitles) {
     Salva(w, "navigazione_solido_pianta.png");
 }
 
+// "Cuneo" in an embankment project: the embankment picked, its title, the
+// section across it with the failure mechanism; after "Zoom tutto" every
+// point of the mechanism lies inside the frame and the window shows it.
+TEST_F(NavigazioneTest, EmbankmentWedgeIsDrawnAndFramed) {
+    Progetto& p = Apri(ProgettoRilevatoRisultati());
+    TfrmGrafica* w = Finestra();
+    ScriptedMessageSink msg;
+    ASSERT_TRUE(w->sbCuneoRottura->isEnabled());
+    w->sbCuneoRottura->click();
+    UnoAUno();
+    Clic(D(static_cast<int>(100 * p.rilevato.posizione.x) + 100, 0));
+    EXPECT_TRUE(msg.asked.empty()) << msg.Texts();
+    EXPECT_EQ(p.fondazioneSelezionata, 0);
+    EXPECT_EQ(StatoVista().FaseSezione, 1);
+    EXPECT_EQ(Titolo(), "Cuneo di rottura fondazione [Rilevato ]");
+    w->Zoomt->trigger();
+    Salva(w, "cuneo_rilevato.png");
+
+    RecordingCanvas c;
+    QZ_Dxf dev(&c);
+    DrawVista(w->M, &dev);
+    const std::array<int32_t, 4> l = DrawingLimits();
+    int meccanismo = 0;
+    for (const CanvasItem& i : c.items) {
+        if (i.kind != CanvasItem::Polygon || i.brush.color != 0xFF0000u) continue;
+        ++meccanismo;
+        for (TPoint v : i.points) {
+            EXPECT_TRUE(v.x >= l[0] && v.x <= l[1] && v.y >= l[2] && v.y <= l[3]) << v.x << ", " << v.y;
+        }
+    }
+    EXPECT_EQ(meccanismo, 3);  // the wedge and the two shear zones
+    // On screen: the blue hatching of the mechanism.
+    const QImage img = w->grab().toImage();
+    int blu = 0;
+    for (int y = 0; y < img.height() - w->AltezzaBasso(); ++y)
+        for (int x = 0; x < img.width() - w->LarghezzaDestra(); ++x) blu += img.pixelColor(x, y) == QColor(0, 0, 255);
+    EXPECT_GT(blu, 200);
+}
+
 TEST_F(NavigazioneTest, HorizontalStressPickTakesTheDeepestFoundation) {
     auto progetto = ProgettoFondazioniRisultati(FondazioniTipo());
     progetto->fondazioni[1].D = 2.0;  // the circle is the deepest

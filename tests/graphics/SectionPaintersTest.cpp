@@ -391,6 +391,70 @@ TEST_F(CuneoTest, NoMechanismWithoutAFootingOrItsResult) {
     }
 }
 
+// The embankment is its mode's one foundation, a strip of its base: view 8
+// cuts it across (whatever the section direction was), draws its trapezoid
+// and the mechanism of the base's width under the base plane, and the fitted
+// frame holds the whole mechanism with its passive wedges.
+TEST_F(SezioniTest, EmbankmentMechanismLiesAcrossItsBaseInsideTheFrame) {
+    auto p = Nuovo(MODO_RILEVATO);
+    cGeometriaRilevato& r = p->rilevato;
+    r.posizione = cPointR(3, 0);
+    r.B = 8;
+    r.H = 3;
+    r.pianoPosa = 0.5;
+    r.AggiornaPesoProprio(p->terreni);
+    p->datiProgetto.analisiEseguita = 1;
+    p->risultati.sup.clear();
+    p->risultati.sup.emplace_back();
+    p->risultati.sup[0].portanza.resize(1);
+    // h = (b/2) tan 60: the spiral starts at the apex.
+    p->risultati.sup[0].portanza[0].phiEquivalente = 30;
+    p->risultati.sup[0].portanza[0].altezzaCuneo = 4 * std::sqrt(3.0);
+    p->opzPortanza.metodo = 2;
+    p->fondazioneSelezionata = 0;
+    int direzioneRilevato = 0;
+    Pittori().rilevatoSezione = [&](ModelloGrafica&, QZ_Dxf*, double, int d, double) { direzioneRilevato = d; };
+    auto m = Modello(*p);
+    m->Zoom.Vista = 8;
+    StatoVista().FaseSezione = 1;
+    StatoVista().DirezioneSezione = 2;
+    StatoVista().PuntoSezione = cPointR(3, 1);
+    m->ComputeViewExtents();
+    DrawVista(*m, &dev);
+
+    std::vector<const CanvasItem*> blu, sezione;
+    for (const CanvasItem* q : Di(CanvasItem::Polygon)) (q->brush.color == 0xFF0000u ? blu : sezione).push_back(q);
+    ASSERT_EQ(blu.size(), 3u);
+    EXPECT_EQ(blu[0]->points, (std::vector<TPoint>{{-100, -50}, {300, -743}, {700, -50}}));
+    // The passive-wedge tips four times as far out as those of a 2 m footing.
+    EXPECT_NEAR(blu[1]->points[30].x, 300 - 4 * 958, 4);
+    EXPECT_NEAR(blu[2]->points[30].x, 300 + 4 * 958, 4);
+    EXPECT_EQ(Di(CanvasItem::Line).size(), 2u);
+    // The embankment itself is drawn in the same section, across its axis.
+    EXPECT_EQ(direzioneRilevato, 1);
+    EXPECT_FALSE(sezione.empty());  // the soil layers
+
+    const std::array<int32_t, 4> l = DrawingLimits();
+    for (const CanvasItem* q : blu)
+        for (TPoint v : q->points) {
+            EXPECT_GE(v.x, l[0]);
+            EXPECT_LE(v.x, l[1]);
+            EXPECT_GE(v.y, l[2]);
+            EXPECT_LE(v.y, l[3]);
+        }
+
+    // Meyerhof: the spirals of the 8 m base sweep up to ground level.
+    p->opzPortanza.metodo = 1;
+    c.items.clear();
+    DrawVista(*m, &dev);
+    blu.clear();
+    for (const CanvasItem* q : Di(CanvasItem::Polygon))
+        if (q->brush.color == 0xFF0000u) blu.push_back(q);
+    ASSERT_EQ(blu.size(), 3u);
+    EXPECT_NEAR(blu[1]->points[30].y, 0, 2);
+    EXPECT_NEAR(blu[2]->points[30].y, 0, 2);
+}
+
 // -------------------------------------------------------- contact pressure
 
 class PressioniTest : public SezioniTest {
