@@ -170,7 +170,7 @@ TfrmMain::TfrmMain(Progetto& p, QWidget* parent) : QMainWindow(parent), progetto
 
     SetAreaFigli(Area);
     SetProprietarioComandi(this);
-    SetOsservatoreFinestre([this] { QTimer::singleShot(0, this, [this] { Abilita(); }); });
+    SetOsservatoreFinestre([this] { QTimer::singleShot(0, this, [this] { Abilita(); }); }, this);
     ricevitorePrecedente_ = SetDataChangedReceiver(this);
     progress_ = new QtProgressSink();
     progress_->SetControls(Meter, LabelM);
@@ -196,7 +196,7 @@ TfrmMain::TfrmMain(Progetto& p, QWidget* parent) : QMainWindow(parent), progetto
 }
 
 TfrmMain::~TfrmMain() {
-    SetOsservatoreFinestre({});
+    TogliOsservatoreFinestre(this);
     if (DataChangedReceiver() == this) SetDataChangedReceiver(ricevitorePrecedente_);
     if (ProprietarioComandi() == this) SetProprietarioComandi(nullptr);
     if (AreaFigli() == Area) SetAreaFigli(nullptr);

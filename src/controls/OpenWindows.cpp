@@ -14,12 +14,20 @@ std::array<QPointer<QWidget>, static_cast<size_t>(Finestra::Numero)>& Finestre()
     static std::array<QPointer<QWidget>, static_cast<size_t>(Finestra::Numero)> finestre;
     return finestre;
 }
-std::function<void()>& ResetGrafica() {
-    static std::function<void()> reset;
-    return reset;
+struct ResetInstallato {
+    std::function<void()> reset;
+    const QObject* proprietario = nullptr;
+};
+ResetInstallato& ResetGrafica() {
+    static ResetInstallato installato;
+    return installato;
 }
-std::function<void()>& Osservatore() {
-    static std::function<void()> o;
+struct OsservatoreInstallato {
+    std::function<void()> osserva;
+    const QObject* proprietario = nullptr;
+};
+OsservatoreInstallato& Osservatore() {
+    static OsservatoreInstallato o;
     return o;
 }
 QPointer<QMdiArea>& Area() {
@@ -27,7 +35,8 @@ QPointer<QMdiArea>& Area() {
     return area;
 }
 void Avvisa() {
-    if (Osservatore()) Osservatore()();
+    const std::function<void()> osserva = Osservatore().osserva;
+    if (osserva) osserva();
 }
 // Shows a window and brings it forward: a child of the main window's area
 // becomes its active child (restored when it was minimised), any other
@@ -86,10 +95,18 @@ QWidget* MostraFinestra(Finestra kind, const std::function<QWidget*()>& make) {
     return w;
 }
 
-void SetResetGrafica(std::function<void()> reset) { ResetGrafica() = std::move(reset); }
+void SetResetGrafica(std::function<void()> reset, const QObject* proprietario) {
+    ResetGrafica() = ResetInstallato{std::move(reset), proprietario};
+}
+
+void TogliResetGrafica(const QObject* proprietario) {
+    if (ResetGrafica().proprietario == proprietario) ResetGrafica() = ResetInstallato{};
+}
 
 void ResetGraficaSeAperta() {
-    if (FinestraAperta(Finestra::Grafica) && ResetGrafica()) ResetGrafica()();
+    // A copy: the reset may replace itself while it runs.
+    const std::function<void()> reset = ResetGrafica().reset;
+    if (FinestraAperta(Finestra::Grafica) && reset) reset();
 }
 
 void ChiudiRisultati(int modo) {
@@ -160,4 +177,10 @@ QWidget* MostraComeFiglia(QWidget* window, bool ingrandita) {
     return window;
 }
 
-void SetOsservatoreFinestre(std::function<void()> osservatore) { Osservatore() = std::move(osservatore); }
+void SetOsservatoreFinestre(std::function<void()> osservatore, const QObject* proprietario) {
+    Osservatore() = OsservatoreInstallato{std::move(osservatore), proprietario};
+}
+
+void TogliOsservatoreFinestre(const QObject* proprietario) {
+    if (Osservatore().proprietario == proprietario) Osservatore() = OsservatoreInstallato{};
+}

@@ -40,8 +40,12 @@ void ChiudiFinestra(Finestra kind);
 QWidget* MostraFinestra(Finestra kind, const std::function<QWidget*()>& make);
 
 // The graphics window installs what the main window calls after a data change
-// (its ResetAfterDataChange); empty when no graphics window exists.
-void SetResetGrafica(std::function<void()> reset);
+// (its ResetAfterDataChange), under its own name `proprietario`; empty when no
+// graphics window exists. A new window replaces the reset of the one before.
+void SetResetGrafica(std::function<void()> reset, const QObject* proprietario = nullptr);
+// Removes the reset when `proprietario` installed it: a window that goes
+// leaves alone the reset of the window that has replaced it.
+void TogliResetGrafica(const QObject* proprietario);
 // Runs the installed reset when the graphics window is open.
 void ResetGraficaSeAperta();
 
@@ -64,4 +68,6 @@ QWidget* MostraComeFiglia(QWidget* window, bool ingrandita = false);
 
 // Called after a window registers or an open window goes away (the main
 // window refreshes its buttons, e.g. "Grafica").
-void SetOsservatoreFinestre(std::function<void()> osservatore);
+// Installed under the name of `proprietario`, removed only by it.
+void SetOsservatoreFinestre(std::function<void()> osservatore, const QObject* proprietario = nullptr);
+void TogliOsservatoreFinestre(const QObject* proprietario);

@@ -6,6 +6,7 @@
 #include <QPalette>
 
 #include "platform/DataChangedEvent.h"
+#include "platform/MouseWindows.h"
 
 namespace {
 QColor DaBgr(int bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
@@ -85,6 +86,6 @@ int TfrmVerifiche::Colore(int indice) const {
 TfrmVerifiche* MostraFinestraVerifiche() {
     if (!FinestraVerifiche()) new TfrmVerifiche(qobject_cast<QWidget*>(DataChangedReceiver()));
     TfrmVerifiche* w = FinestraVerifiche();
-    w->show();
+    MostraSenzaFuoco(w);
     return w;
 }

@@ -13,6 +13,7 @@
 #include "graphics/FrmGrafica.h"
 #include "graphics/ModelloGrafica.h"
 #include "graphics/PittoriGrafica.h"
+#include "platform/MouseWindows.h"
 #include "platform/SymbolFace.h"
 
 namespace {
@@ -53,6 +54,8 @@ TfrmVisValue::TfrmVisValue(Progetto& p, int v, int c, const cPoligono& indotto, 
     setObjectName("frmVisValue");
     setWindowTitle("frmVisValue");
     setAttribute(Qt::WA_DeleteOnClose);
+    // It follows the mouse in the view: the keys stay with the view.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     resize(208, 144);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(192, 192, 192));
@@ -231,7 +234,7 @@ void RegistraLetturaTensioni() {
                                      FinestraAperta(Finestra::Grafica));
                 PosizionaFinestraLaterale(f);
             }
-            f->show();
+            MostraSenzaFuoco(f);
             return;
         }
         if (f) f->SetSezione(m.Vista(), m.Combinazione, punto, m.PoligonoTensioni, m.PoligonoTensioni0);

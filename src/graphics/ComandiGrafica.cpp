@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QPointer>
 
 #include "controls/CommandConvention.h"
 #include "controls/Commands.h"
@@ -29,10 +28,6 @@ void RegistraComandiGrafica() {
             // A child window of the main window's client area, maximised
             // within it (without that area, a window of its own).
             auto* w = new TfrmGrafica(ProgettoCorrente(), AreaFigli() ? nullptr : owner);
-            QPointer<TfrmGrafica> guardia(w);
-            SetResetGrafica([guardia] {
-                if (guardia) guardia->ResetAfterDataChange();
-            });
             MostraComeFiglia(w, true);
             // Maximised, its menu button left of "File" shows the program's
             // icon (when the program has one).

@@ -353,16 +353,20 @@ TfrmGrafica::TfrmGrafica(Progetto& p, QWidget* owner) : QWidget(owner, Qt::Windo
     AggiornaTitoloGrafica();
     Disponi();
     AggiornaPulsanti();
+    // The newest graphics window follows the data changes; the reset is its
+    // own, so the window it replaces, freed later, leaves it in place.
+    SetResetGrafica([this] { ResetAfterDataChange(); }, this);
 }
 
 TfrmGrafica::~TfrmGrafica() {
-    if (frmDettagliCombinazione) frmDettagliCombinazione->close();
-    ChiudiAvviso();
+    TogliResetGrafica(this);
+    // Its own side windows only: those of a window opened since stay.
+    if (frmDettagliCombinazione && frmDettagliCombinazione->parentWidget() == this) frmDettagliCombinazione->close();
+    if (frmMsg && frmMsg->parentWidget() == this) frmMsg->close();
     // The polygons and the pile points the window holds.
     M.CursoreSezione.Clear();
     M.ContornoCalcolo.Clear();
     M.Chiudi();
-    SetResetGrafica({});
 }
 
 int TfrmGrafica::LarghezzaDestra() const {
@@ -743,7 +747,8 @@ void TfrmGrafica::PCClick() {
         new TfrmDettagliCombinazione(this, M.P, q.x(), q.y(), indice);
     }
     frmDettagliCombinazione->SetCombinazione(indice);
-    frmDettagliCombinazione->show();
+    // Shown again, from minimised too, and brought forward.
+    PortaAvanti(frmDettagliCombinazione);
 }
 
 void TfrmGrafica::ResetAfterDataChange() {
@@ -766,7 +771,7 @@ void TfrmGrafica::closeEvent(QCloseEvent* e) {
     ChiudiFinestreCollegate();
     ChiudiAvviso();
     M.Chiudi();
-    SetResetGrafica({});
+    TogliResetGrafica(this);
     QWidget::closeEvent(e);
 }
 

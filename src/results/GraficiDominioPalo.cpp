@@ -1,6 +1,6 @@
 #include "results/GraficiDominioPalo.h"
 
-#include "platform/ActiveWindow.h"
+#include "platform/MouseWindows.h"
 #include "results/TfrmChart.h"
 
 namespace {
@@ -20,7 +20,8 @@ void MostraGraficiDominioPalo(QWidget* owner, const DOMINIO_FOGLIO_PALO& d) {
     TfrmChart* w = frmChartD();
     w->Imposta();
     w->SetSerieVisibile(2, !d.nonConfinato.empty());
-    PortaAvanti(w);
+    // Filled by a click on the sheet's section: the keys stay with the sheet.
+    MostraSenzaFuoco(w);
     w->AddPunti(Chiuso(d.dominio), 0);
     if (!d.nonConfinato.empty()) w->AddPunti(Chiuso(d.nonConfinato), 2);
     if (d.conPunto) w->AddPunto(1, nullptr, d.punto.x, d.punto.y);
@@ -29,7 +30,7 @@ void MostraGraficiDominioPalo(QWidget* owner, const DOMINIO_FOGLIO_PALO& d) {
     TfrmChart* c = frmChartMC();
     c->Svuota();
     c->Imposta();
-    PortaAvanti(c);
+    MostraSenzaFuoco(c);
     LPointR curva;
     for (const cPointR& p : d.momentoCurvatura) curva.Add(p);
     c->AddPunti(curva, 0);

@@ -10,6 +10,7 @@
 #include "graphics/FrmGrafica.h"
 #include "model/WorkPalo.h"
 #include "results/NodiPaloLettura.h"
+#include "platform/MouseWindows.h"
 #include "platform/QtText.h"
 #include "platform/SymbolFace.h"
 
@@ -69,7 +70,7 @@ public:
                                     l.pressioni);
         else
             f->SetData(palo, l.modo, l.punto, l.combinazione, l.direzione, l.pressioni);
-        f->show();
+        MostraSenzaFuoco(f);
     }
     void SetData(const cWorkPalo& palo, const LETTURA_SOLLECITAZIONI& l) override {
         if (TfrmVisSollPalo* f = frmVisSollPalo()) f->SetData(palo, l.modo, l.punto, l.combinazione, l.direzione, l.pressioni);

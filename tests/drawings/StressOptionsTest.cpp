@@ -26,6 +26,7 @@
 #include "drawings/FrmVisValue.h"
 #include "drawings/StressOptions.h"
 #include "drawings/StressViews.h"
+#include "graphics/CombinationDetails.h"
 #include "graphics/FrmGrafica.h"
 #include "graphics/DrawingOptionDialogs.h"
 #include "graphics/GraficaFixture.h"
@@ -404,9 +405,9 @@ TEST_F(OpzioniTensioniTest, PointsListAndReadOutOpenSideBySideWithTheirCaptionsW
     RegistraFinestra(Finestra::Grafica, nullptr);
 }
 
-// Every command that shows another view closes the list and the read-out,
-// which show the profile of the view left behind; "Sezione" keeps them and
-// refills the list for the other direction.
+// Every command that shows another view closes the list, the read-out and
+// the combination details, which show the view left behind; "Sezione" keeps
+// them and refills the list for the other direction.
 TEST_F(OpzioniTensioniTest, ViewCommandsCloseTheStressSideWindowsAndSectionKeepsThem) {
     RegistraVisteTensioni();
     RegistraPuntiTensione();
@@ -422,8 +423,11 @@ TEST_F(OpzioniTensioniTest, ViewCommandsCloseTheStressSideWindowsAndSectionKeeps
         {"Cuneo", &TfrmGrafica::sbCuneoRotturaClick, true},
         {"Solido pressioni", &TfrmGrafica::sbSolidoPressClick, true},
         {"Tensioni verticali", &TfrmGrafica::sbTensVertClick, true},
+        {"Tensioni orizzontali", &TfrmGrafica::sbTensOrizClick, true},
         {"Bulbo", &TfrmGrafica::sbBulboClick, true},
         {"Cedimenti", &TfrmGrafica::sbCedimentiClick, true},
+        {"Abachi", &TfrmGrafica::sbAbachiClick, true},
+        {"Scorri abachi", &TfrmGrafica::sbScorriAbachiClick, true},
         {"Sezione", &TfrmGrafica::sbTensSezXClick, false},
     };
     for (const auto& k : casi) {
@@ -435,11 +439,13 @@ TEST_F(OpzioniTensioniTest, ViewCommandsCloseTheStressSideWindowsAndSectionKeeps
         w->show();
         Pittori().puntiTensione(w->M, 1);
         Pittori().letturaTensioni(w->M, 1, cPointR(4.5, -2));
-        ASSERT_TRUE(FinestraPuntiTensione() && FinestraVisValue());
+        new TfrmDettagliCombinazione(w, *p, 0, 0, 0);
+        ASSERT_TRUE(FinestraPuntiTensione() && FinestraVisValue() && frmDettagliCombinazione);
         (w->*k.comando)();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(FinestraPuntiTensione() == nullptr, k.chiude);
         EXPECT_EQ(FinestraVisValue() == nullptr, k.chiude);
+        EXPECT_EQ(frmDettagliCombinazione == nullptr, k.chiude);
         if (!k.chiude) {
             EXPECT_EQ(w->M.Vista(), 12);
             EXPECT_EQ(FinestraPuntiTensione()->vista, 12);

@@ -210,6 +210,33 @@ TEST_F(FrmGraficaTest, CombinationPanelAndResetAfterADataChange) {
     ResetGraficaSeAperta();  // nothing left to reset
 }
 
+// The combination panel's click shows the details of the combination; the
+// details minimised come back, raised, at the next click, as every window
+// a command shows again.
+TEST_F(FrmGraficaTest, CombinationDetailsComeBackFromMinimisedAtTheNextClick) {
+    TfrmGrafica* w = Apri();
+    ASSERT_NE(w, nullptr);
+    ProgettoCorrente().datiProgetto.analisiEseguita = 1;
+    ResetGraficaSeAperta();
+    w->AggiornaPulsanti();
+    ASSERT_TRUE(w->PC->isEnabled());
+    w->PCClick();
+    TfrmDettagliCombinazione* d = frmDettagliCombinazione;
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(d->isVisible());
+    d->showMinimized();
+    QApplication::processEvents();
+    ASSERT_TRUE(d->isMinimized());
+    w->btsucc->click();
+    w->PCClick();
+    QApplication::processEvents();
+    EXPECT_EQ(frmDettagliCombinazione, d);
+    EXPECT_FALSE(d->isMinimized());
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(d->windowTitle(), "Dettagli combinazione n\u00B0 2");
+    d->close();
+}
+
 TEST_F(FrmGraficaTest, PileProjectShowsThePileToolbar) {
     ProgettoCorrente() = std::move(*Nuovo(MODO_PALO));
     TfrmGrafica* w = Apri();

@@ -4,6 +4,8 @@
 // foundation they share with the graphics window.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <QApplication>
 #include <QGroupBox>
 #include <QPointer>
@@ -480,6 +482,42 @@ TEST_F(CedDiffTest, RememberedPositionOffTheScreenComesBack) {
     EXPECT_EQ(PosizioneSulloSchermo(QPoint(10, 20), QSize(441, 127), QPoint()), QPoint(10, 20));
     w->close();
     EXPECT_EQ(frmCedDiff, nullptr);  // closing the settlement window closes it
+}
+
+// Below the settlement window, or where the toggle closed it, but whole on
+// the screen: the settlement window moved low or to the right edge, or a
+// place kept near the corner, moves it up or left as little as needed.
+TEST_F(CedDiffTest, StaysWholeOnTheScreen) {
+    const QRect schermo = QGuiApplication::primaryScreen()->availableGeometry();
+    const struct {
+        const char* caso;
+        int x;                         // the settlement window's left edge
+        int sotto;                     // room left below it on the screen
+        std::optional<QPoint> tenuta;  // where the toggle closed it last
+    } casi[] = {
+        {"settlement window moved low", 40, 60, std::nullopt},
+        {"settlement window at the right edge, low", schermo.right() - 150, 30, std::nullopt},
+        {"kept place near the bottom right corner", 40, 300, schermo.bottomRight() - QPoint(20, 20)},
+    };
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.caso);
+        auto p = TreFondazioni();
+        auto* w = Cedimenti(*p);
+        w->show();
+        QApplication::processEvents();
+        w->move(k.x, schermo.bottom() - k.sotto - w->frameGeometry().height());
+        QApplication::processEvents();
+        w->posCedDiff = k.tenuta;
+        w->sbCedDiff->setChecked(true);
+        ASSERT_NE(frmCedDiff, nullptr);
+        QApplication::processEvents();
+        const QRect f = frmCedDiff->frameGeometry();
+        EXPECT_TRUE(schermo.contains(f)) << f.x() << "," << f.y() << " " << f.width() << "x" << f.height();
+        // Moved no further than needed: one edge touches the screen's.
+        EXPECT_TRUE(f.bottom() == schermo.bottom() || f.right() == schermo.right());
+        w->close();
+        EXPECT_EQ(frmCedDiff, nullptr);
+    }
 }
 
 // First just below the settlement window (where that window is when the
