@@ -151,7 +151,7 @@ double Converti(PaginaConversione pagina, int da, int a, double valore) {
 
 std::string TestoRisultato(double valore) {
     if (valore == 0) return "0";
-    if (!std::isfinite(valore)) return std::isnan(valore) ? "NAN" : (valore > 0 ? "INF" : "-INF");
+    if (!std::isfinite(valore)) return TestoNonFinito;
     // The 12 significant digits and the decimal exponent of the first one.
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.11e", valore);

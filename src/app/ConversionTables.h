@@ -25,7 +25,8 @@ double Converti(PaginaConversione pagina, int da, int a, double valore);
 // A result as the tool shows it: general format with 12 significant digits,
 // trailing zeros dropped; exponent form ("1.4503E-0009") when the value has
 // more than 12 integer digits or is below 0.00001, with at least four
-// exponent digits. The display decimal separator.
+// exponent digits. The display decimal separator; "--" for a value that is
+// not finite.
 std::string TestoRisultato(double valore);
 
 // The slope of an angle v given in the unit `da` (0 degrees, 1 gon,

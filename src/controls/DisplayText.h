@@ -1,7 +1,8 @@
 #pragma once
 // Numbers as the bound controls show and read them: the display decimal
 // separator (core/DisplayNumber.h), fixed and exponent notation, and strict
-// parsing that refuses anything that is not a whole, finite number.
+// parsing that refuses anything that is not a whole, finite number. A value
+// that is not finite shows "--" (TestoNonFinito) in every notation.
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -36,8 +36,7 @@ const std::string& DecimalSeparator() { return Separator(); }
 void SetDecimalSeparator(std::string_view sep) { Separator() = sep.empty() ? std::string(".") : std::string(sep); }
 
 std::string FormatFixed(double value, int decimals) {
-    if (std::isnan(value)) return "NAN";
-    if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
+    if (!std::isfinite(value)) return TestoNonFinito;
     if (decimals < 0) decimals = 0;
     if (decimals > kMaxDecimals) decimals = kMaxDecimals;
 

@@ -188,6 +188,8 @@ void TfrmElencoGeometriaSup::btEliminaClick() {
 
 TfrmGeometriaSup::TfrmGeometriaSup(QWidget* owner, cGeometriaSup* f)
     : TDialogoModale(owner, "Caretteristiche fondazione superficiale", 121), f_(f) {
+    constexpr Intervallo Dim = limiti_fondazione::Dimensione, Pos = limiti_fondazione::Posizione,
+                         Incl = limiti_fondazione::Inclinazione;
     auto* v = new QVBoxLayout(this);
     auto* alto = new QHBoxLayout;
     RadioG1 = new TRadioG("Forma fondazione superficiale", this);
@@ -196,16 +198,17 @@ TfrmGeometriaSup::TfrmGeometriaSup(QWidget* owner, cGeometriaSup* f)
 
     auto* dimensioni = new QGroupBox("Dimensioni fondazione (L > B)", this);
     auto* gd = new QGridLayout(dimensioni);
-    QzEdit1 = EditNumerico(dimensioni, gd, 0, 0, "", LUNG1, 0, 100);
+    QzEdit1 = EditNumerico(dimensioni, gd, 0, 0, "", LUNG1, Dim.minimo, Dim.massimo);
     LabelB = new QLabel(dimensioni);
     gd->addWidget(LabelB, 0, 0);
     QzEdit1->SetVar(&f->B, nullptr, nullptr, 1);
-    QzEdit2 = EditDouble(dimensioni, gd, 1, 0, "Lunghezza della fondazione (L)", &f->L, LUNG1, 0, 100);
-    QzEdit3 = EditDouble(dimensioni, gd, 2, 0, "Profondità del piano di posa (D)", &f->D, LUNG1, 0, 100);
-    QzEdit5 = EditDouble(dimensioni, gd, 3, 0, "Ascissa baricentro della fondazione (X)", &f->posizione.x, LUNG1, -100,
-                         100);
-    QzEdit6 = EditDouble(dimensioni, gd, 4, 0, "Ordinata baricentro della fondazione (Y)", &f->posizione.y, LUNG1, -100,
-                         100);
+    QzEdit2 = EditDouble(dimensioni, gd, 1, 0, "Lunghezza della fondazione (L)", &f->L, LUNG1, Dim.minimo, Dim.massimo);
+    QzEdit3 = EditDouble(dimensioni, gd, 2, 0, "Profondità del piano di posa (D)", &f->D, LUNG1, Dim.minimo,
+                         Dim.massimo);
+    QzEdit5 = EditDouble(dimensioni, gd, 3, 0, "Ascissa baricentro della fondazione (X)", &f->posizione.x, LUNG1,
+                         Pos.minimo, Pos.massimo);
+    QzEdit6 = EditDouble(dimensioni, gd, 4, 0, "Ordinata baricentro della fondazione (Y)", &f->posizione.y, LUNG1,
+                         Pos.minimo, Pos.massimo);
     alto->addWidget(dimensioni, 1);
     v->addLayout(alto);
 
@@ -213,15 +216,15 @@ TfrmGeometriaSup::TfrmGeometriaSup(QWidget* owner, cGeometriaSup* f)
     auto* piano = new QGroupBox("Dati relativi al piano di posa e pendio", this);
     auto* gp = new QGridLayout(piano);
     gp->addWidget(new QLabel("Inclinazione fondazione", piano), 0, 0);
-    QzEdit4 = EditDouble(piano, gp, 0, 1, QString::fromUtf8("α  [ ° ]"), &f->alpha, UDIM, 0, 90);
+    QzEdit4 = EditDouble(piano, gp, 0, 1, QString::fromUtf8("α  [ ° ]"), &f->alpha, UDIM, Incl.minimo, Incl.massimo);
     gp->addWidget(new QLabel("Inclinazione pendio", piano), 1, 0);
-    QzEdit12 = EditDouble(piano, gp, 1, 1, QString::fromUtf8("ω  [ ° ]"), &f->omega, UDIM, 0, 90);
+    QzEdit12 = EditDouble(piano, gp, 1, 1, QString::fromUtf8("ω  [ ° ]"), &f->omega, UDIM, Incl.minimo, Incl.massimo);
     basso->addWidget(piano);
     auto* disegno = new QGroupBox("Dati relativi al disegno (ininfluenti per il calcolo)", this);
     auto* gg = new QGridLayout(disegno);
-    QzEdit13 = EditDouble(disegno, gg, 0, 0, "Altezza", &f->altezza, LUNG1, 0, 100);
-    QzEdit15 = EditDouble(disegno, gg, 1, 0, "Spessore anima", &f->spessoreAnima, LUNG1, 0, 100);
-    QzEdit14 = EditDouble(disegno, gg, 2, 0, "Spessore ala", &f->spessoreAla, LUNG1, 0, 100);
+    QzEdit13 = EditDouble(disegno, gg, 0, 0, "Altezza", &f->altezza, LUNG1, Dim.minimo, Dim.massimo);
+    QzEdit15 = EditDouble(disegno, gg, 1, 0, "Spessore anima", &f->spessoreAnima, LUNG1, Dim.minimo, Dim.massimo);
+    QzEdit14 = EditDouble(disegno, gg, 2, 0, "Spessore ala", &f->spessoreAla, LUNG1, Dim.minimo, Dim.massimo);
     basso->addWidget(disegno);
     v->addLayout(basso);
 

@@ -571,20 +571,21 @@ TfrmCaricoSup::TfrmCaricoSup(QWidget* owner, bool rilevato, const cGeometriaSup*
     auto* h = new QHBoxLayout;
     auto* boxDati = new QGroupBox(this);
     auto* g = new QGridLayout(boxDati);
+    using namespace limiti_carico;
     const struct {
         const char* label;
         double* var;
         TipoUnita unit;
-        double min;
+        Intervallo limiti;
     } campi[7] = {
-        {"Sforzo Normale", &c->N, FORZA1, -1e20}, {"Momento Mx", &c->Mx, MOMENTO, -1e20},
-        {"Momento My", &c->My, MOMENTO, -1e20},   {"Taglio Tx", &c->Tx, FORZA1, -1e20},
-        {"Taglio Ty", &c->Ty, FORZA1, -1e20},     {"h (altezza taglio)", &c->h, LUNG1, 0},
-        {"Peso fondazione", &c->pesoFondazione, FORZA1, 0},
+        {"Sforzo Normale", &c->N, FORZA1, Azione}, {"Momento Mx", &c->Mx, MOMENTO, Azione},
+        {"Momento My", &c->My, MOMENTO, Azione},   {"Taglio Tx", &c->Tx, FORZA1, Azione},
+        {"Taglio Ty", &c->Ty, FORZA1, Azione},     {"h (altezza taglio)", &c->h, LUNG1, AltezzaTaglio},
+        {"Peso fondazione", &c->pesoFondazione, FORZA1, PesoFondazione},
     };
     for (int i = 0; i < 7; ++i) {
         const auto& k = campi[i];
-        TQzEdit* e = EditDouble(boxDati, g, i, 0, k.label, k.var, k.unit, k.min, i == 5 ? 1e9 : 1e20);
+        TQzEdit* e = EditDouble(boxDati, g, i, 0, k.label, k.var, k.unit, k.limiti.minimo, k.limiti.massimo);
         e->OnExit = [this](TQzEdit*) { CalcolaTotali(); };
         edits[static_cast<size_t>(i)] = e;
         // Per unit length on a strip and on the embankment.
@@ -658,10 +659,11 @@ TfrmCaricoPalo::TfrmCaricoPalo(QWidget* owner, cCarico* c)
     auto* h = new QHBoxLayout;
     auto* box = new QGroupBox(this);
     auto* g = new QGridLayout(box);
-    QzEdit1 = EditDouble(box, g, 0, 0, "Sforzo Normale", &c->N, FORZA1, -1e20, 1e20);
-    QzEdit3 = EditDouble(box, g, 1, 0, "Momento My", &c->My, MOMENTO, -1e20, 1e20);
-    QzEdit4 = EditDouble(box, g, 2, 0, "Taglio Tx", &c->Tx, FORZA1, -1e20, 1e20);
-    QzEdit6 = EditDouble(box, g, 3, 0, "h (altezza taglio)", &c->h, LUNG1, 0, 1e9);
+    constexpr Intervallo A = limiti_carico::Azione, H = limiti_carico::AltezzaTaglio;
+    QzEdit1 = EditDouble(box, g, 0, 0, "Sforzo Normale", &c->N, FORZA1, A.minimo, A.massimo);
+    QzEdit3 = EditDouble(box, g, 1, 0, "Momento My", &c->My, MOMENTO, A.minimo, A.massimo);
+    QzEdit4 = EditDouble(box, g, 2, 0, "Taglio Tx", &c->Tx, FORZA1, A.minimo, A.massimo);
+    QzEdit6 = EditDouble(box, g, 3, 0, "h (altezza taglio)", &c->h, LUNG1, H.minimo, H.massimo);
     for (TQzEdit* e : {QzEdit1, QzEdit3, QzEdit4, QzEdit6}) e->OnExit = [this](TQzEdit*) { CalcolaTotali(); };
     h->addWidget(box);
     h->addWidget(new TFiguraCarico(3, this));

@@ -12,6 +12,7 @@
 #include "controls/QzCheck.h"
 #include "controls/QzGrid.h"
 #include "controls/RadioG.h"
+#include "core/DisplayNumber.h"
 #include "core/Sinks.h"
 #include "dialogs/PileOptionsDialogs.h"
 #include "model/Project.h"
@@ -352,9 +353,11 @@ QString TfrmSpecificheCed::Sommario(int strato) const {
     };
     switch (s->metodoCedimento) {
     case CED_CURVA_EDOMETRICA:
-        return QString::asprintf("RR=%.4f - CR=%.4f - OCR=%.2f", t->RR, t->CR, t->OCR);
+        return QString::fromStdString("RR=" + FormatFixed(t->RR, 4) + " - CR=" + FormatFixed(t->CR, 4) +
+                                      " - OCR=" + FormatFixed(t->OCR, 2));
     case CED_ELASTICO: return "E=" + pr(t->E);
-    case CED_SKEMPTON: return QString::asprintf("A=%.2f - Ed=", t->A) + pr(t->Ed) + " - Eu=" + pr(t->Eu);
+    case CED_SKEMPTON:
+        return QString::fromStdString("A=" + FormatFixed(t->A, 2) + " - Ed=") + pr(t->Ed) + " - Eu=" + pr(t->Eu);
     default: return "Ed=" + pr(t->Ed);
     }
 }

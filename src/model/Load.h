@@ -8,6 +8,14 @@
 #include <cstdint>
 
 #include "core/BinaryIO.h"
+#include "model/ValueRange.h"
+
+// What the load windows let the user enter.
+namespace limiti_carico {
+inline constexpr Intervallo Azione{-1e20, 1e20};       // kg, kg m: N, Mx, My, Tx, Ty
+inline constexpr Intervallo AltezzaTaglio{0, 1e9};     // m: h
+inline constexpr Intervallo PesoFondazione{0, 1e20};   // kg
+}  // namespace limiti_carico
 
 struct cCarico {
     static constexpr size_t FileSize = 128;

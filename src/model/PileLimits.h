@@ -5,21 +5,9 @@
 // table, so that the windows and the reader never disagree.
 #include <cmath>
 
+#include "model/ValueRange.h"
+
 class cWorkPalo;
-
-struct Intervallo {
-    double minimo = 0;
-    double massimo = 0;
-    // Finite and within the range (limits included).
-    constexpr bool Contiene(double v) const { return v >= minimo && v <= massimo; }
-    // Contiene, or 0 (a value not set).
-    constexpr bool ContieneOZero(double v) const { return v == 0 || Contiene(v); }
-};
-
-// The smallest range holding both.
-constexpr Intervallo Unione(Intervallo a, Intervallo b) {
-    return {a.minimo < b.minimo ? a.minimo : b.minimo, a.massimo > b.massimo ? a.massimo : b.massimo};
-}
 
 namespace limiti_palo {
 

@@ -11,8 +11,16 @@
 #include "model/DataHeader.h"
 #include "model/FoundationElement.h"
 #include "model/Load.h"
+#include "model/ValueRange.h"
 
 enum FormaFondazione : int32_t { FORMA_NASTRIFORME = 0, FORMA_RETTANGOLARE = 1, FORMA_CIRCOLARE = 2 };
+
+// What the foundation window lets the user enter.
+namespace limiti_fondazione {
+inline constexpr Intervallo Dimensione{0, 100};     // m: B, L, D and the drawing sizes
+inline constexpr Intervallo Posizione{-100, 100};   // m: X and Y of the centroid
+inline constexpr Intervallo Inclinazione{0, 90};    // degrees: the foundation and the slope
+}  // namespace limiti_fondazione
 
 // Files built after this date hold the load list of each foundation.
 inline constexpr int32_t DataCarichiFondazione = 20140525;

@@ -24,6 +24,7 @@ const char* const MsgImportCarichi = "Errore nell'importazione dei carichi.";
 const char* const MsgImportNumeroFondazioni = "Numero fondazioni diverso dal numero di fondazioni lette.";
 const char* const MsgImportEffettuata = "Importazione effettuata.";
 const char* const MsgImportFileInesistente = "File inesistente";
+const char* const MsgImportFuoriLimiti = "fuori dai limiti ammessi";
 
 namespace {
 
@@ -97,6 +98,8 @@ private:
 
 enum class Esito { Ok, Fine, Errore };
 
+std::string NomeNumerato(const std::string& prefisso, int n) { return prefisso + " n° " + std::to_string(n); }
+
 struct Intestazione {
     bool combinazioni = false;
     std::string prefisso;
@@ -104,7 +107,34 @@ struct Intestazione {
     int nC = 0;
     double forza = 0;
     double lunghezza = 0;
+    std::string parolaForza;      // the unit words as the file writes them
+    std::string parolaLunghezza;
 };
+
+// A number of a record as the file writes it, in its unit, and the range its
+// window allows in internal units.
+struct ValoreLetto {
+    const char* nome;
+    double valore;     // in the file's unit
+    double fattore;    // to internal units
+    Intervallo limiti;
+    int unita;         // 0 force, 1 length, 2 moment
+};
+
+// The shortest text that reads back as the number, with a point.
+std::string Numero(double v) {
+    char buf[32];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, r.ptr);
+}
+
+// A range limit in the file's unit: six significant digits are enough to
+// tell the user what to write.
+std::string Limite(double v) {
+    char buf[32];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 6);
+    return std::string(buf, r.ptr);
+}
 
 struct FondazioneLetta {
     int32_t forma = FORMA_RETTANGOLARE;
@@ -142,9 +172,11 @@ public:
         f_.Record();
         std::string parola;
         if (!f_.Parola(parola) || (t.forza = FattoreUnitaForza(parola)) == 0.0) return Errore(MsgImportUnitaForze);
+        t.parolaForza = parola;
         f_.Record();
         if (!f_.Parola(parola) || (t.lunghezza = FattoreUnitaLunghezza(parola)) == 0.0)
             return Errore(MsgImportUnitaLunghezze);
+        t.parolaLunghezza = parola;
         f_.Record();
         return true;
     }
@@ -165,8 +197,18 @@ public:
             default: break;
             }
             g.forma = forma;
+            const FondazioneLetta scritta = g;
             for (double* v : {&g.X, &g.Y, &g.B, &g.L, &g.D}) *v *= t.lunghezza;
             if (!Finiti({g.X, g.Y, g.B, g.L, g.D})) return Errore(MsgImportGeometria);
+            // The sizes the foundation window allows; a strip's L is not kept.
+            using namespace limiti_fondazione;
+            const double f = t.lunghezza;
+            const ValoreLetto valori[] = {{"X", scritta.X, f, Posizione, 1},
+                                          {"Y", scritta.Y, f, Posizione, 1},
+                                          {"B", scritta.B, f, Dimensione, 1},
+                                          {"L", forma == FORMA_NASTRIFORME ? 0.0 : scritta.L, f, Dimensione, 1},
+                                          {"D", scritta.D, f, Dimensione, 1}};
+            if (!NeiLimiti(MsgImportGeometria, NomeNumerato("Fondazione", i + 1), valori)) return false;
             fondazioni.push_back(g);
             f_.Record();
         }
@@ -205,6 +247,8 @@ public:
             CaricoLetto c;
             c.fondazione = nf - 1;
             if (!Carico(nc - 1, N, Tx, Ty, Mx, My, h, c.carico)) return Errore(MsgImportCarichi);
+            if (!AzioniNeiLimiti(NomeNumerato("Fondazione", nf) + ", " + NomeCondizione(nc), N, Tx, Ty, Mx, My, h))
+                return false;
             c.conTipo = nuovoTipo;
             c.tipo = tipo;
             c.sisma = sisma;
@@ -228,6 +272,7 @@ public:
             if (!f_.Reale(N) || !f_.Reale(Tx) || !f_.Reale(My) || !f_.Reale(h)) return Errore(MsgImportCarichi);
             CaricoLetto c;
             if (!Carico(k, N, Tx, 0, 0, My, h, c.carico)) return Errore(MsgImportCarichi);
+            if (!AzioniNeiLimiti("Palo, " + NomeCondizione(k + 1), N, Tx, 0, 0, My, h)) return false;
             c.conTipo = t.combinazioni;
             c.tipo = tipo;
             c.sisma = sisma;
@@ -243,6 +288,42 @@ public:
     std::vector<CaricoLetto> carichi;
 
 private:
+    // "condizione n° 3" or "combinazione n° 3", as the file's mode names them.
+    std::string NomeCondizione(int n) const {
+        return NomeNumerato(t.combinazioni ? "combinazione" : "condizione", n);
+    }
+
+    // True when every value, once in internal units, is within the range of
+    // its window; else shows the first one that is not, with its record, as
+    // the file writes it.
+    template <size_t N>
+    bool NeiLimiti(const char* messaggio, const std::string& record, const ValoreLetto (&valori)[N]) const {
+        for (const ValoreLetto& v : valori) {
+            if (v.limiti.Contiene(v.valore * v.fattore)) continue;
+            const std::string unita = v.unita == 0   ? t.parolaForza
+                                      : v.unita == 1 ? t.parolaLunghezza
+                                                     : t.parolaForza + "*" + t.parolaLunghezza;
+            const std::string testo = std::string(messaggio) + "\n" + record + ": " + v.nome + " = " +
+                                      Numero(v.valore) + " " + unita + " " + MsgImportFuoriLimiti + " [" +
+                                      Limite(v.limiti.minimo / v.fattore) + ".." +
+                                      Limite(v.limiti.massimo / v.fattore) + " " + unita + "].";
+            MessageBoxApp(testo, MB_OK);
+            return false;
+        }
+        return true;
+    }
+
+    // The values of a load record against the load windows' ranges.
+    bool AzioniNeiLimiti(const std::string& record, double N, double Tx, double Ty, double Mx, double My,
+                         double h) const {
+        using namespace limiti_carico;
+        const double forza = t.forza, momento = t.forza * t.lunghezza;
+        const ValoreLetto valori[] = {{"N", N, forza, Azione, 0},        {"Tx", Tx, forza, Azione, 0},
+                                      {"Ty", Ty, forza, Azione, 0},      {"Mx", Mx, momento, Azione, 2},
+                                      {"My", My, momento, Azione, 2},    {"h", h, t.lunghezza, AltezzaTaglio, 1}};
+        return NeiLimiti(MsgImportCarichi, record, valori);
+    }
+
     // The load of a record in internal units, with its resultants; false
     // when a value does not fit a double once converted (01e308 T), or a
     // resultant then does not: such a load is refused as a number that is
@@ -277,8 +358,6 @@ private:
 
     Campi f_;
 };
-
-std::string NomeNumerato(const std::string& prefisso, int n) { return prefisso + " n° " + std::to_string(n); }
 
 // A load condition as the import makes it: the defaults, permanent, named.
 CONDIZIONE CondizioneImportata(const std::string& prefisso, int numero) {

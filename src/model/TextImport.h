@@ -2,7 +2,8 @@
 // Import of foundation layouts and load tables from plain text files in a
 // small keyword format: the geometry and loads of the shallow foundations,
 // the loads of the existing shallow foundations, the loads of the pile. The
-// whole file is read and checked first; the project changes only when every
+// whole file is read and checked first (every number finite and within the
+// range its window allows); the project changes only when every
 // record is good, so a refused file leaves it exactly as it was.
 #include <cstdint>
 #include <string>
@@ -39,6 +40,11 @@ extern const char* const MsgImportCarichi;
 extern const char* const MsgImportNumeroFondazioni;
 extern const char* const MsgImportEffettuata;
 extern const char* const MsgImportFileInesistente;
+// A number a window would not take: the message of its record, then the
+// record, the value as the file writes it, these words and the range in the
+// file's unit ("Fondazione n° 1: B = 1e+308 M fuori dai limiti ammessi
+// [0..100 M].").
+extern const char* const MsgImportFuoriLimiti;
 
 // Each import returns the number of records read (at least 1) when the file
 // was imported, 0 when it could not be opened or was refused (with its

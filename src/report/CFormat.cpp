@@ -8,6 +8,8 @@
 #include <cstring>
 #include <cstddef>
 
+#include "core/DisplayNumber.h"
+
 namespace {
 
 struct Spec {
@@ -124,41 +126,39 @@ void EmitInteger(std::string& out, const Spec& s, va_list& ap) {
 }
 
 void EmitFloat(std::string& out, const Spec& s, double v) {
+    // Not finite: shown as the windows show it, no sign, no "nan" or "inf".
+    if (!std::isfinite(v)) {
+        Emit(out, s, TestoNonFinito, false);
+        return;
+    }
     char c = s.conv;
     bool upper = (c == 'F' || c == 'E' || c == 'G' || c == 'A');
     char lc = static_cast<char>(c | 0x20);
-    std::string body;
     bool neg = std::signbit(v);
     double a = std::fabs(v);
-    bool finite = std::isfinite(a);
-    if (!finite) {
-        body = std::isnan(a) ? "nan" : "inf";
-    } else {
-        int prec = s.precision;
-        std::chars_format f = std::chars_format::fixed;
-        if (lc == 'e') f = std::chars_format::scientific;
-        else if (lc == 'g') f = std::chars_format::general;
-        else if (lc == 'a') f = std::chars_format::hex;
-        if (prec < 0 && lc != 'a') prec = 6;
-        if (lc == 'g' && prec == 0) prec = 1;
-        // Room for 309 integer digits and the decimals asked for.
-        std::string buf(static_cast<size_t>(400 + (prec > 0 ? prec : 0)), '\0');
-        std::to_chars_result r = (prec < 0) ? std::to_chars(buf.data(), buf.data() + buf.size(), a, f)
-                                            : std::to_chars(buf.data(), buf.data() + buf.size(), a, f, prec);
-        buf.resize(static_cast<size_t>(r.ptr - buf.data()));
-        if (s.alt && lc != 'g' && buf.find('.') == std::string::npos) {
-            size_t at = buf.find_first_of(lc == 'a' ? "p" : "e");
-            buf.insert(at == std::string::npos ? buf.size() : at, 1, '.');
-        }
-        if (lc == 'a') buf.insert(0, "0x");
-        body = buf;
+    int prec = s.precision;
+    std::chars_format f = std::chars_format::fixed;
+    if (lc == 'e') f = std::chars_format::scientific;
+    else if (lc == 'g') f = std::chars_format::general;
+    else if (lc == 'a') f = std::chars_format::hex;
+    if (prec < 0 && lc != 'a') prec = 6;
+    if (lc == 'g' && prec == 0) prec = 1;
+    // Room for 309 integer digits and the decimals asked for.
+    std::string body(static_cast<size_t>(400 + (prec > 0 ? prec : 0)), '\0');
+    std::to_chars_result r = (prec < 0) ? std::to_chars(body.data(), body.data() + body.size(), a, f)
+                                        : std::to_chars(body.data(), body.data() + body.size(), a, f, prec);
+    body.resize(static_cast<size_t>(r.ptr - body.data()));
+    if (s.alt && lc != 'g' && body.find('.') == std::string::npos) {
+        size_t at = body.find_first_of(lc == 'a' ? "p" : "e");
+        body.insert(at == std::string::npos ? body.size() : at, 1, '.');
     }
+    if (lc == 'a') body.insert(0, "0x");
     if (upper)
         for (char& ch : body) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
     if (neg) body.insert(0, 1, '-');
     else if (s.plus) body.insert(0, 1, '+');
     else if (s.space) body.insert(0, 1, ' ');
-    Emit(out, s, body, finite);
+    Emit(out, s, body, true);
 }
 
 void EmitString(std::string& out, const Spec& s, const char* text) {

@@ -5,6 +5,8 @@
 // Supported: flags "-+ #0", width and precision (also "*"), the length
 // modifiers hh h l ll j z t L, and the conversions d i u o x X c s p f F e E
 // g G a A %. "%n" is refused (writes nothing and consumes its argument).
+// A floating value that is not finite is written "--" (TestoNonFinito), in
+// its field's width, never "nan" or "inf".
 #include <cstdarg>
 #include <string>
 

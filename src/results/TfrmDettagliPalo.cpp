@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/DisplayNumber.h"
 #include "core/Units.h"
 #include "model/Combination.h"
 #include "model/PileOptions.h"
@@ -34,7 +35,7 @@ void SetColore(QLabel* l, TColor c) {
 }
 
 // The number as the user typed it: 16 shows as 16, 12.5 as 12.5.
-QString Numero(double v) { return QString::number(v, 'g', 10); }
+QString Numero(double v) { return std::isfinite(v) ? QString::number(v, 'g', 10) : QString(TestoNonFinito); }
 
 // The negative skin friction of the pile: the double that follows its weight
 // in the record image.

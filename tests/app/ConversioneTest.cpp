@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <cmath>
+#include <limits>
 
 #include "app/AppTestSupport.h"
 #include "app/ComandiMain.h"
@@ -91,6 +92,9 @@ TEST_F(Conversione, GeneralFormatWithTwelveDigits) {
         {0.000001, "1E-0006"},
         {2.0 / 3.0, "0.666666666667"},
         {-2.5, "-2.5"},
+        {std::numeric_limits<double>::quiet_NaN(), "--"},
+        {std::numeric_limits<double>::infinity(), "--"},
+        {-std::numeric_limits<double>::infinity(), "--"},
     };
     for (const auto& [v, atteso] : casi) EXPECT_EQ(TestoRisultato(v), atteso) << v;
     SetDecimalSeparator(",");

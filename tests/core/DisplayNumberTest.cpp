@@ -2,8 +2,10 @@
 
 #include <clocale>
 #include <cstdio>
+#include <limits>
 
 #include "core/DisplayNumber.h"
+#include "core/Units.h"
 #include "support/Readers.h"
 
 namespace {
@@ -60,4 +62,29 @@ TEST(DisplayNumber, SeparatorIsOursNotTheProcessLocale) {
     EXPECT_EQ(DecimalSeparator(), ".");
     std::setlocale(LC_NUMERIC, saved.c_str());
     if (!italiana) RICHIEDI_LETTORE(MotivoSenzaLocaleItaliana());
+}
+
+// A value that is not finite shows "--" whatever the formatter, the count of
+// decimals, the separator or the unit: never NAN, INF or a sign.
+TEST(DisplayNumber, ValuesThatAreNotFiniteShowAsDashes) {
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    const DisplayUnitArray unita = DisplayUnitIndex;
+    DisplayUnitIndex[DU_P1] = 6;  // kPa: a factor that is not 1
+    DisplayUnitIndex[DU_ANG] = 1;
+    for (const char* sep : {".", ","}) {
+        SetDecimalSeparator(sep);
+        for (double v : {nan, -nan, inf, -inf}) {
+            for (int decimali : {-1, 0, 2, 18, 40}) {
+                SCOPED_TRACE(std::string(sep) + " " + std::to_string(v) + " / " + std::to_string(decimali));
+                EXPECT_EQ(FormatFixed(v, decimali), "--");
+                EXPECT_EQ(FormatFixedDisplay(v, decimali), "--");
+                for (TipoUnita k : {PRESS1, LUNG1, ANGOLI, UDIM}) EXPECT_EQ(FormatValue(v, k, decimali), "--") << k;
+            }
+            EXPECT_EQ(FormatValueUnit(v, LUNG1, 2), "-- m");
+        }
+        // the largest finite values are still numbers
+        EXPECT_EQ(FormatFixedDisplay(-std::numeric_limits<double>::max(), 2).rfind("-1", 0), 0u);
+    }
+    SetDecimalSeparator("");
+    DisplayUnitIndex = unita;
 }

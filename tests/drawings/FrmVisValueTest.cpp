@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
+#include <limits>
 
 #include "compute/StressProfiles.h"
 #include "core/Units.h"
@@ -124,6 +125,49 @@ TEST_F(VisValueTest, BulbViewsComputeTheStressAtThePointAndAboveGroundAtDepthZer
                      TensioneInPunto(*p, cPoint3D(4.5, 7.0, 2.0), 0, nullptr, cPointR(4.5, 7.25)) / 10000);
     EXPECT_GT(f->tensione, 0);
     EXPECT_EQ(T(f->Label3), "Y = 7.00 m");
+}
+
+// A stress that is not finite in a profile reads "--", as every number
+// shown: never NAN or INF; the values beside it keep their numbers.
+TEST_F(VisValueTest, AStressThatIsNotFiniteReadsAsDashes) {
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    RegistraLetturaTensioni();
+    auto* w = new TfrmGrafica(*p);
+    w->resize(800, 600);
+    w->M.Zoom.Vista = 11;
+    // The induced stress at -2.5 m is not a number; the overburden is.
+    w->M.PoligonoTensioni = Verticale(40000, 10000);
+    w->M.PoligonoTensioni.GetVertex(3)->x = nan;
+    w->M.PoligonoTensioni0 = Verticale(7000, 2000);
+    StatoVista().FaseSezione = 1;
+    Pittori().letturaTensioni(w->M, 1, cPointR(4.5, -3.0));
+    TfrmVisValue* r = FinestraVisValue();
+    ASSERT_TRUE(r);
+    // What a move of the mouse to 3 m below ground sends it.
+    r->SetSezione(11, 0, cPointR(4.5, -3.0), w->M.PoligonoTensioni, w->M.PoligonoTensioni0);
+    EXPECT_EQ(T(r->Label6), P("--"));
+    EXPECT_EQ(T(r->Label9), P("0.6000"));
+    EXPECT_EQ(T(r->Label12), P("--"));
+    EXPECT_EQ(T(r->Label3), "Z = -3.00 m");
+    // A horizontal profile with an infinite stress, on either side.
+    for (double v : {inf, -inf, nan}) {
+        cPoligono h;
+        h.AddVertex(cPointR(0, 0));
+        h.AddVertex(cPointR(0, 1000));
+        h.AddVertex(cPointR(1, v));
+        h.AddVertex(cPointR(2, 0));
+        r->SetSezione(13, 0, cPointR(0.5, -1), h, cPoligono());
+        EXPECT_EQ(T(r->Label6), P("--")) << v;
+        EXPECT_EQ(T(r->Label3), "X = 0.50 m");
+    }
+    for (QLabel* l : r->findChildren<QLabel*>()) {
+        const std::string t = l->text().toUpper().toStdString();
+        EXPECT_EQ(t.find("NAN"), std::string::npos) << t;
+        EXPECT_EQ(t.find("INF"), std::string::npos) << t;
+    }
+    ChiudiFinestreCollegate();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete w;
 }
 
 TEST_F(VisValueTest, TheGraphicsWindowOpensRetargetsAndClosesTheOneReadOut) {

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <filesystem>
+#include <limits>
 
 #include "../controls/WidgetInput.h"
 #include "compute/StressProfiles.h"
@@ -510,6 +511,35 @@ TEST_F(OpzioniTensioniTest, ElencoValoriListsTheProfileAndFollowsTheView) {
     w->sbTensOrizClick();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(FinestraPuntiTensione(), nullptr);
+}
+
+// "Elenco valori" of a profile holding stresses that are not finite: those
+// rows read "--", the others keep their numbers and every depth.
+TEST_F(OpzioniTensioniTest, ElencoValoriShowsDashesForAStressThatIsNotFinite) {
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    RegistraVisteTensioni();
+    RegistraPuntiTensione();
+    auto p = Caricato();
+    TfrmGrafica* w = Finestra(*p, 11);
+    Area(0.5, 3.5);
+    ComputeDiagrammaTensioni(w->M);
+    cPoligono& d = w->M.PoligonoTensioni;
+    ASSERT_EQ(d.GetCount(), 15);
+    d.GetVertex(14)->x = nan;   // row 1
+    d.GetVertex(8)->x = inf;    // row 7
+    d.GetVertex(2)->x = -inf;   // row 13
+    w->sbTensTabella->click();
+    TfrmPuntiTensione* f = FinestraPuntiTensione();
+    ASSERT_NE(f, nullptr);
+    QzGrid* g = f->QzGrid1;
+    ASSERT_EQ(g->DataRowCount(), 13);
+    for (int r = 1; r <= 13; ++r) {
+        EXPECT_EQ(Cella(g, 2, r), QString::number(0.25 + 0.25 * r, 'f', 2)) << r;
+        const bool assente = r == 1 || r == 7 || r == 13;
+        EXPECT_EQ(Cella(g, 3, r), assente ? QString("--") : QString::number(d.GetVertex(15 - r)->x / 10000, 'f', 4))
+            << r;
+    }
+    f->close();
 }
 
 TEST_F(OpzioniTensioniTest, StressViewsFollowTheCombinationAndShowTheirMenuAndColourOptions) {

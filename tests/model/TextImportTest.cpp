@@ -393,51 +393,60 @@ TEST(TextImport, MalformedFilesAreRefusedAndLeaveTheProjectAsItWas) {
 // A value that is finite in the text but not once converted to internal
 // units (01e308 times a factor above 1), or a resultant of the load that
 // then overflows, is refused with the message of its record, the project
-// kept; what fits a double is taken. A moment's factor is the product of
-// the two (T x MM is 1 and KN x CM 1.0197: 01e308 fits).
+// kept. A value that fits a double but not the range of the load window is
+// refused too, with the record, the value and the range; what the window
+// takes is taken. A moment's factor is the product of the two (T x MM is 1
+// and KN x CM 1.0197: 01e308 fits a double).
 TEST(TextImport, ValuesBeyondRangeOnceConvertedAreRefused) {
     enum Tipo { GEOMETRIA, SUPERFICIALI, PALO };
+    enum Esito { ACCETTATO, NON_FINITO, FUORI_LIMITI };
     struct Caso {
         Tipo tipo;
         const char *forza, *lunghezza;
         const char* valori;  // N Tx Ty Mx My h (pile: N Tx My h)
-        bool accettato;
+        Esito esito;
     };
     const Caso casi[] = {
         // N in every force unit
-        {GEOMETRIA, "KG", "M", "01e308 0 0 0 0 0", true},
-        {GEOMETRIA, "T", "M", "01e308 0 0 0 0 0", false},
-        {GEOMETRIA, "KN", "M", "01e308 0 0 0 0 0", false},
-        {GEOMETRIA, "N", "M", "01e308 0 0 0 0 0", true},
-        {GEOMETRIA, "MN", "M", "01e308 0 0 0 0 0", false},
-        {GEOMETRIA, "LB", "M", "01e308 0 0 0 0 0", true},
-        {GEOMETRIA, "KIPS", "M", "01e308 0 0 0 0 0", false},
-        {GEOMETRIA, "T", "M", "-01e308 0 0 0 0 0", false},
+        {GEOMETRIA, "KG", "M", "01e308 0 0 0 0 0", FUORI_LIMITI},
+        {GEOMETRIA, "T", "M", "01e308 0 0 0 0 0", NON_FINITO},
+        {GEOMETRIA, "KN", "M", "01e308 0 0 0 0 0", NON_FINITO},
+        {GEOMETRIA, "N", "M", "01e308 0 0 0 0 0", FUORI_LIMITI},
+        {GEOMETRIA, "MN", "M", "01e308 0 0 0 0 0", NON_FINITO},
+        {GEOMETRIA, "LB", "M", "01e308 0 0 0 0 0", FUORI_LIMITI},
+        {GEOMETRIA, "KIPS", "M", "01e308 0 0 0 0 0", NON_FINITO},
+        {GEOMETRIA, "T", "M", "-01e308 0 0 0 0 0", NON_FINITO},
         // the horizontal forces
-        {GEOMETRIA, "T", "CM", "0 01e308 0 0 0 0", false},
-        {GEOMETRIA, "MN", "MM", "0 0 01e308 0 0 0", false},
+        {GEOMETRIA, "T", "CM", "0 01e308 0 0 0 0", NON_FINITO},
+        {GEOMETRIA, "MN", "MM", "0 0 01e308 0 0 0", NON_FINITO},
         // the moments, in force x length
-        {GEOMETRIA, "T", "MM", "0 0 0 01e308 0 0", true},
-        {GEOMETRIA, "T", "CM", "0 0 0 01e308 0 0", false},
-        {GEOMETRIA, "KN", "CM", "0 0 0 0 01e308 0", true},
-        {GEOMETRIA, "KN", "M", "0 0 0 0 01e308 0", false},
-        {GEOMETRIA, "N", "M", "0 0 0 0 01e308 0", true},
-        {GEOMETRIA, "LB", "FT", "0 0 0 01e308 0 0", true},
-        {GEOMETRIA, "KIPS", "INCH", "0 0 0 0 -01e308 0", false},
-        {GEOMETRIA, "KG", "YRD", "0 0 0 0 01e308 0", true},
+        {GEOMETRIA, "T", "MM", "0 0 0 01e308 0 0", FUORI_LIMITI},
+        {GEOMETRIA, "T", "CM", "0 0 0 01e308 0 0", NON_FINITO},
+        {GEOMETRIA, "KN", "CM", "0 0 0 0 01e308 0", FUORI_LIMITI},
+        {GEOMETRIA, "KN", "M", "0 0 0 0 01e308 0", NON_FINITO},
+        {GEOMETRIA, "N", "M", "0 0 0 0 01e308 0", FUORI_LIMITI},
+        {GEOMETRIA, "LB", "FT", "0 0 0 01e308 0 0", FUORI_LIMITI},
+        {GEOMETRIA, "KIPS", "INCH", "0 0 0 0 -01e308 0", NON_FINITO},
+        {GEOMETRIA, "KG", "YRD", "0 0 0 0 01e308 0", FUORI_LIMITI},
         // h in every length unit (none above 1)
-        {GEOMETRIA, "KG", "M", "0 0 0 0 0 01e308", true},
-        {GEOMETRIA, "KG", "YRD", "0 0 0 0 0 01e308", true},
+        {GEOMETRIA, "KG", "M", "0 0 0 0 0 01e308", FUORI_LIMITI},
+        {GEOMETRIA, "KG", "YRD", "0 0 0 0 0 01e308", FUORI_LIMITI},
         // resultants: My + Tx h, Mx - Ty h, the horizontal force T
-        {GEOMETRIA, "KG", "M", "0 1e150 0 0 0 1e160", false},
-        {GEOMETRIA, "KG", "M", "0 0 -1e150 01e308 0 1e160", false},
-        {GEOMETRIA, "KG", "M", "0 1e200 0 0 0 0", false},
-        {SUPERFICIALI, "T", "M", "01e308 0 0 0 0 0", false},
-        {SUPERFICIALI, "KN", "MM", "0 0 0 01e308 0 0", true},
-        {PALO, "T", "M", "01e308 0 0 0", false},
-        {PALO, "KIPS", "M", "0 01e308 0 0", false},
-        {PALO, "T", "MM", "0 0 01e308 0", true},
-        {PALO, "MN", "CM", "0 0 01e308 0", false},
+        {GEOMETRIA, "KG", "M", "0 1e150 0 0 0 1e160", NON_FINITO},
+        {GEOMETRIA, "KG", "M", "0 0 -1e150 01e308 0 1e160", NON_FINITO},
+        {GEOMETRIA, "KG", "M", "0 1e200 0 0 0 0", NON_FINITO},
+        {SUPERFICIALI, "T", "M", "01e308 0 0 0 0 0", NON_FINITO},
+        {SUPERFICIALI, "KN", "MM", "0 0 0 01e308 0 0", FUORI_LIMITI},
+        {PALO, "T", "M", "01e308 0 0 0", NON_FINITO},
+        {PALO, "KIPS", "M", "0 01e308 0 0", NON_FINITO},
+        {PALO, "T", "MM", "0 0 01e308 0", FUORI_LIMITI},
+        {PALO, "MN", "CM", "0 0 01e308 0", NON_FINITO},
+        // the edges of the load window's ranges are taken
+        {GEOMETRIA, "KG", "M", "1e20 0 0 0 0 0", ACCETTATO},
+        {GEOMETRIA, "T", "MM", "0 0 0 -1e20 0 1e9", ACCETTATO},
+        {SUPERFICIALI, "KG", "M", "0 -1e20 0 0 1e20 0", ACCETTATO},
+        {PALO, "KG", "CM", "0 0 0 1e11", ACCETTATO},
+        {PALO, "KG", "M", "-1e20 0 0 0", ACCETTATO},
     };
     for (const Caso& c : casi) {
         const std::string unita = std::string(c.forza) + " " + c.lunghezza + " ";
@@ -458,14 +467,21 @@ TEST(TextImport, ValuesBeyondRangeOnceConvertedAreRefused) {
         case SUPERFICIALI: r = ImportaCarichiSuperficialiTesto(p, testo, 1); break;
         case PALO: r = ImportaCarichiPaliTesto(p, testo, 1); break;
         }
-        if (!c.accettato) {
+        if (c.esito != ACCETTATO) {
             EXPECT_EQ(r, 0);
             ASSERT_EQ(sink.asked.size(), 1u);
-            EXPECT_EQ(sink.asked[0].text, MsgImportCarichi);
+            const std::string& msg = sink.asked[0].text;
+            if (c.esito == NON_FINITO) {
+                EXPECT_EQ(msg, MsgImportCarichi);
+            } else {
+                EXPECT_EQ(msg.rfind(std::string(MsgImportCarichi) + "\n", 0), 0u) << msg;
+                EXPECT_NE(msg.find(MsgImportFuoriLimiti), std::string::npos) << msg;
+            }
             EXPECT_EQ(Istantanea(p), prima);
             continue;
         }
         EXPECT_GT(r, 0);
+        EXPECT_EQ(sink.asked.size(), c.tipo == GEOMETRIA ? 1u : 0u);  // "Importazione effettuata."
         const cCarico* letto = c.tipo == PALO           ? p.palo.carichi.Get(0)
                                : c.tipo == SUPERFICIALI ? p.fondazioni.at(1).carichi.Get(0)
                                                         : p.fondazioni.at(0).carichi.Get(0);
@@ -474,10 +490,88 @@ TEST(TextImport, ValuesBeyondRangeOnceConvertedAreRefused) {
                          letto->NP, letto->ex, letto->ey, letto->inclinazione, letto->T})
             EXPECT_TRUE(std::isfinite(v)) << v;
         // The value is there, converted.
-        const double massimo = std::max({std::fabs(letto->N), std::fabs(letto->Mx), std::fabs(letto->My),
-                                         std::fabs(letto->h)});
-        EXPECT_GT(massimo, 1e307);
+        const double massimo = std::max({std::fabs(letto->N), std::fabs(letto->Tx), std::fabs(letto->Mx),
+                                         std::fabs(letto->My), std::fabs(letto->h)});
+        EXPECT_GE(massimo, 1e9);
     }
+}
+
+// A footing or a load no window would take is refused with its own message
+// (the record, the value as the file writes it, the range in the file's
+// unit) and the project is kept; the edges of each range are taken.
+TEST(TextImport, NumbersBeyondTheWindowsRangesAreRefusedWithTheirRecord) {
+    enum Tipo { GEOMETRIA, SUPERFICIALI, PALO };
+    struct Caso {
+        Tipo tipo;
+        const char* testo;
+        const char* messaggio;  // null: taken
+    };
+    const std::string geo = std::string(MsgImportGeometria) + "\n";
+    const std::string car = std::string(MsgImportCarichi) + "\n";
+    const std::string b1e308 = geo + "Fondazione n° 1: B = 1e+308 M fuori dai limiti ammessi [0..100 M].";
+    const std::string d200 = geo + "Fondazione n° 2: D = 200 M fuori dai limiti ammessi [0..100 M].";
+    const std::string xCm = geo + "Fondazione n° 1: X = -10000.5 cm fuori dai limiti ammessi [-10000..10000 cm].";
+    const std::string yFt = geo + "Fondazione n° 1: Y = 400 FT fuori dai limiti ammessi [-328.084..328.084 FT].";
+    const std::string lNeg = geo + "Fondazione n° 1: L = -0.5 M fuori dai limiti ammessi [0..100 M].";
+    const std::string lCerchio = geo + "Fondazione n° 1: L = 101 M fuori dai limiti ammessi [0..100 M].";
+    const std::string n = car + "Fondazione n° 1, condizione n° 1: N = 1e+21 KG fuori dai limiti ammessi "
+                                "[-1e+20..1e+20 KG].";
+    const std::string mx = car + "Fondazione n° 1, combinazione n° 1: Mx = 1e+18 T*M fuori dai limiti ammessi "
+                                 "[-1e+17..1e+17 T*M].";
+    const std::string hSup = car + "Fondazione n° 2, condizione n° 1: h = -1 M fuori dai limiti ammessi "
+                                   "[0..1e+09 M].";
+    const std::string hPalo = car + "Palo, condizione n° 2: h = 1.5e+11 CM fuori dai limiti ammessi "
+                                    "[0..1e+11 CM].";
+    const Caso casi[] = {
+        // the footing of B = L = 1e308 m, and each size and place out of its range
+        {GEOMETRIA, "CONDIZIONI 1 1 KN M R 0 0 1e308 1e308 1 1 1 100 0 0 0 0 0", b1e308.c_str()},
+        {GEOMETRIA, "CONDIZIONI 2 1 KN M R 0 0 1 1 1 C 0 0 1 1 200", d200.c_str()},
+        {GEOMETRIA, "CONDIZIONI 1 1 KN cm R -10000.5 0 100 100 100", xCm.c_str()},
+        {GEOMETRIA, "CONDIZIONI 1 1 KN FT R 0 400 1 1 1", yFt.c_str()},
+        {GEOMETRIA, "CONDIZIONI 1 1 KN M R 0 0 1 -0.5 1", lNeg.c_str()},
+        {GEOMETRIA, "CONDIZIONI 1 1 KN M C 0 0 1 101 1", lCerchio.c_str()},
+        // the loads
+        {GEOMETRIA, "CONDIZIONI 1 1 KG M R 0 0 1 1 1 1 1 1e21 0 0 0 0 0", n.c_str()},
+        {GEOMETRIA, "COMBINAZIONI 1 1 T M R 0 0 1 1 1 SLEQ 0 1 1 0 0 0 1e18 0 0", mx.c_str()},
+        {SUPERFICIALI, "CONDIZIONI 2 1 KN M 2 1 0 0 0 0 0 -1", hSup.c_str()},
+        {PALO, "CONDIZIONI 2 KN CM 0 0 0 0 0 0 0 1.5e11", hPalo.c_str()},
+        // the edges, and a strip's L, which is not kept
+        {GEOMETRIA, "CONDIZIONI 1 1 KN M R -100 100 100 100 100", nullptr},
+        {GEOMETRIA, "CONDIZIONI 1 1 KN cm C 10000 -10000 0 0 0", nullptr},
+        {GEOMETRIA, "CONDIZIONI 1 1 KN M N 0 0 1 1e308 1", nullptr},
+        {PALO, "CONDIZIONI 1 KG M 1e20 -1e20 1e20 1e9", nullptr},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.testo);
+        ScriptedMessageSink sink;
+        Progetto p;
+        ProgettoDiPartenza(p);
+        const std::vector<uint8_t> prima = Istantanea(p);
+        int r = 0;
+        switch (c.tipo) {
+        case GEOMETRIA: r = ImportaGeometriaECarichiTesto(p, c.testo); break;
+        case SUPERFICIALI: r = ImportaCarichiSuperficialiTesto(p, c.testo, 1); break;
+        case PALO: r = ImportaCarichiPaliTesto(p, c.testo, 1); break;
+        }
+        if (!c.messaggio) {
+            EXPECT_GT(r, 0);
+            EXPECT_TRUE(sink.asked.empty() || sink.asked[0].text == MsgImportEffettuata);
+            continue;
+        }
+        EXPECT_EQ(r, 0);
+        ASSERT_EQ(sink.asked.size(), 1u);
+        EXPECT_EQ(sink.asked[0].text, c.messaggio);
+        EXPECT_EQ(sink.asked[0].flags, MB_OK);
+        EXPECT_EQ(Istantanea(p), prima);
+    }
+    // The edges are kept as read; the strip is 1 m long.
+    ScriptedMessageSink sink;
+    Progetto p;
+    ASSERT_GT(ImportaGeometriaECarichiTesto(p, "CONDIZIONI 2 1 KN M R -100 100 100 100 100 N 0 0 1 1e308 1"), 0);
+    EXPECT_EQ(p.fondazioni[0].posizione.x, -100);
+    EXPECT_EQ(p.fondazioni[0].posizione.y, 100);
+    EXPECT_EQ(p.fondazioni[0].B, 100);
+    EXPECT_EQ(p.fondazioni[1].L, 1);
 }
 
 TEST(TextImport, ReadsAFileAndRefusesAMissingOne) {

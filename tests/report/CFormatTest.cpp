@@ -2,6 +2,7 @@
 
 #include <clocale>
 #include <cstdio>
+#include <limits>
 
 #include "report/CFormat.h"
 #include "support/Readers.h"
@@ -27,7 +28,15 @@ TEST(CFormat, AgreesWithPrintfInTheCLocale) {
     EXPECT_EQ(FormatC("[%s][%6s][%-6s][%.2s]", "ab", "ab", "ab", "abc"), "[ab][    ab][ab    ][ab]");
     EXPECT_EQ(FormatC("%*d|%.*f", 4, 7, 1, 2.25), "   7|2.2");
     EXPECT_EQ(FormatC("100%% %s", "{x}"), "100% {x}");
-    EXPECT_EQ(FormatC("%f %f", 1.0 / 0.0, -1.0 / 0.0), "inf -inf");
+}
+
+// Unlike the C library, a value that is not finite is written as the windows
+// show it: "--" in its field, no sign, no zeros, never "nan" or "inf".
+TEST(CFormat, ValuesThatAreNotFiniteShowAsDashes) {
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(FormatC("%f %f", 1.0 / 0.0, -1.0 / 0.0), "-- --");
+    EXPECT_EQ(FormatC("[%8.2f][%-6.1e][%08.3G][%+g][% a][%.0F]", nan, -nan, inf, -inf, nan, -inf),
+              "[      --][--    ][      --][--][--][--]");
 }
 
 // Under an Italian locale the C library writes a comma; the report's

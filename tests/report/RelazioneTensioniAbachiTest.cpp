@@ -2,6 +2,8 @@
 // along lines, verticals and planes, and the design-chart tables.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -155,6 +157,36 @@ TEST_F(RelazioneTensioniTest, VerticalStartsAtTheDeepestFoundationPlaneAndKeepsI
     const Generata h = Scrivi();
     EXPECT_FALSE(h.esito.progettoModificato);
     EXPECT_EQ(Capitolo(h.rtf, "Tensioni"), Capitolo(g.rtf, "Tensioni"));
+}
+
+// Under a footing of B = L = 1e308 m the engine's stresses are not all
+// finite: the report writes those "--", never NAN or INF, in the vertical's
+// table and in a plane's grid.
+TEST_F(RelazioneTensioniTest, AStressThatIsNotFiniteIsWrittenAsDashes) {
+    cGeometriaSup& f = p->fondazioni[0];
+    f.B = f.L = 1e308;
+    const double x = f.posizione.x, y = f.posizione.y;
+    Righe(2, {{1, x, y, 0.5, 5}});
+    Righe(3, {{1, y, x - 1, 0.5, 4, 0.5, 3}});
+    const auto sigma = Sigma(cPoint3D(x, y, 1.2), 2, 1.2, 3.7, 0.5, 0);
+    ASSERT_EQ(sigma.size(), 6u);
+    ASSERT_NE(std::count(sigma.begin(), sigma.end(), "--"), 0);
+    const Generata g = Scrivi();
+    ASSERT_EQ(g.esito.esito, EsitoRelazione::Scritta);
+    const std::string c = Capitolo(g.rtf, "Andamento delle tensioni lungo la verticale");
+    size_t at = c.find("Z\\cell");
+    ASSERT_NE(at, std::string::npos);
+    for (const std::string& s : sigma) {
+        at = c.find(" " + s + "\\cell", at);
+        ASSERT_NE(at, std::string::npos) << s;
+    }
+    const std::string piano = Capitolo(g.rtf, "Andamento delle tensioni nel piano X-Z");
+    ASSERT_FALSE(piano.empty());
+    EXPECT_NE(piano.find("\\tab --"), std::string::npos);
+    std::string maiuscolo = c;
+    for (char& ch : maiuscolo) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    EXPECT_EQ(maiuscolo.find("NAN"), std::string::npos);
+    EXPECT_EQ(maiuscolo.find("INF"), std::string::npos);
 }
 
 TEST_F(RelazioneTensioniTest, PlaneGridInBlocksOfFivePositions) {
