@@ -5,6 +5,7 @@
 
 #include "controls/QzGrid.h"
 #include "model/Project.h"
+#include "platform/WindowPlacement.h"
 
 TfrmDettagliCombinazione* frmDettagliCombinazione = nullptr;
 
@@ -15,7 +16,8 @@ TfrmDettagliCombinazione::TfrmDettagliCombinazione(QWidget* owner, Progetto& p, 
     setWindowTitle("Dettagli combinazione");
     frmDettagliCombinazione = this;
     resize(380, 260);
-    move(x, static_cast<int>(y - 0.6 * width()));
+    // Whole on the screen, its frame included.
+    MuoviSulloSchermo(this, QPoint(x, static_cast<int>(y - 0.6 * width())), owner);
     auto* main = new QVBoxLayout(this);
 
     QzGrid1 = new QzGrid(this);

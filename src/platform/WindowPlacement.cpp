@@ -113,3 +113,28 @@ void InstallaPosizionamentoFinestre() {
     filtro = new PosizionaAllaPrimaApertura(qApp);
     qApp->installEventFilter(filtro);
 }
+
+QPoint PosizioneSulloSchermo(QPoint desiderato, QSize dimensione, QPoint riferimento) {
+    QScreen* s = QGuiApplication::screenAt(desiderato);
+    if (!s) s = QGuiApplication::screenAt(riferimento);
+    if (!s) s = QGuiApplication::primaryScreen();
+    if (!s) return desiderato;
+    const QRect a = s->availableGeometry();
+    const int x = std::clamp(desiderato.x(), a.left(), std::max(a.left(), a.right() + 1 - dimensione.width()));
+    const int y = std::clamp(desiderato.y(), a.top(), std::max(a.top(), a.bottom() + 1 - dimensione.height()));
+    return QPoint(x, y);
+}
+
+void MuoviSulloSchermo(QWidget* finestra, QPoint desiderato, const QWidget* vicina) {
+    if (!finestra) return;
+    // The frame of this window is not known before it shows: the one drawn
+    // around its visible neighbour stands for it.
+    QMargins cornice;
+    if (vicina && vicina->window()->isVisible()) {
+        const QWidget* w = vicina->window();
+        const QRect g = w->geometry(), f = w->frameGeometry();
+        cornice = QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+    }
+    finestra->move(PosizioneSulloSchermo(desiderato, finestra->size().grownBy(cornice),
+                                         vicina ? vicina->window()->pos() : QPoint()));
+}

@@ -21,6 +21,16 @@ void CentraSuGenitore(QWidget* finestra);
 // window that has no parent.
 void CentraSu(QWidget* finestra, const QWidget* riferimento);
 
+// The point where a window whose frame has the size opens: `desiderato`,
+// moved as little as needed for the whole frame to lie in the available area
+// of the screen that holds `desiderato` (else of the screen of `riferimento`,
+// or the primary screen).
+QPoint PosizioneSulloSchermo(QPoint desiderato, QSize dimensione, QPoint riferimento);
+// Moves the top-level `finestra`, not shown yet, to `desiderato` kept whole
+// on the screen, the frame the window manager draws around its visible
+// `vicina` (its owner; null: no frame) counted in.
+void MuoviSulloSchermo(QWidget* finestra, QPoint desiderato, const QWidget* vicina);
+
 // From now on every top-level window or dialog with a parent that shows for
 // the first time without a position set by the program is centred on it
 // (dialogs already are, by Qt, except those of a child window of the main

@@ -1,13 +1,12 @@
 #include "results/CedDiff.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 
 #include "controls/QzGrid.h"
+#include "platform/WindowPlacement.h"
 #include "model/Project.h"
 #include "results/RisultatiSupComuni.h"
 
@@ -17,17 +16,6 @@ TfrmCedDiff* frmCedDiff = nullptr;
 
 namespace {
 constexpr TColor VerdeSelezione = 8454016;  // RGB(128, 255, 128)
-}
-
-QPoint PosizioneSulloSchermo(QPoint desiderato, QSize dimensione, QPoint riferimento) {
-    QScreen* s = QGuiApplication::screenAt(desiderato);
-    if (!s) s = QGuiApplication::screenAt(riferimento);
-    if (!s) s = QGuiApplication::primaryScreen();
-    if (!s) return desiderato;
-    const QRect a = s->availableGeometry();
-    const int x = std::clamp(desiderato.x(), a.left(), std::max(a.left(), a.right() + 1 - dimensione.width()));
-    const int y = std::clamp(desiderato.y(), a.top(), std::max(a.top(), a.bottom() + 1 - dimensione.height()));
-    return QPoint(x, y);
 }
 
 QPoint PosizioneSotto(const QWidget* finestra) {
@@ -80,14 +68,8 @@ TfrmCedDiff::TfrmCedDiff(QWidget* owner, Progetto& p, int left, int top, int k)
     };
     QzGrid1->SetDataRowCount(NumeroFondazioni(p_));
     resize(441, 127);
-    // Whole on the screen, its frame included (the frame the manager draws
-    // around the settlement window, before this one has its own).
-    QMargins cornice;
-    if (owner && owner->isVisible()) {
-        const QRect g = owner->geometry(), f = owner->frameGeometry();
-        cornice = QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
-    }
-    move(PosizioneSulloSchermo(QPoint(left, top), size().grownBy(cornice), owner ? owner->pos() : QPoint()));
+    // Whole on the screen, its frame included.
+    MuoviSulloSchermo(this, QPoint(left, top), owner);
     SetCombinazione(k);
 }
 

@@ -42,11 +42,6 @@ private:
 
 extern TfrmCedDiff* frmCedDiff;
 
-// The point where a window whose frame has the size opens: `desiderato`,
-// moved as little as needed for the whole frame to lie in the available area
-// of the screen that holds `desiderato` (else of the screen of `riferimento`,
-// or the primary screen).
-QPoint PosizioneSulloSchermo(QPoint desiderato, QSize dimensione, QPoint riferimento);
 // The screen point just below the frame of `finestra`, at its left edge: where
 // the differential window first opens under the settlement window.
 QPoint PosizioneSotto(const QWidget* finestra);

@@ -8,6 +8,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QScreen>
 #include <QLabel>
 #include <QToolBar>
 #include <QToolButton>
@@ -235,6 +236,30 @@ TEST_F(FrmGraficaTest, CombinationDetailsComeBackFromMinimisedAtTheNextClick) {
     EXPECT_TRUE(d->isVisible());
     EXPECT_EQ(d->windowTitle(), "Dettagli combinazione n\u00B0 2");
     d->close();
+}
+
+// The details open above the envelope button, kept whole on the screen when
+// the graphics window stands low or far right.
+TEST_F(FrmGraficaTest, CombinationDetailsOpenWholeOnTheScreen) {
+    TfrmGrafica* w = Apri();
+    ASSERT_NE(w, nullptr);
+    ProgettoCorrente().datiProgetto.analisiEseguita = 1;
+    ResetGraficaSeAperta();
+    w->AggiornaPulsanti();
+    ASSERT_TRUE(w->PC->isEnabled());
+    QWidget* finestra = w->window();
+    const QRect schermo = finestra->screen()->availableGeometry();
+    for (const QPoint angolo : {QPoint(schermo.left() + 10, schermo.top() + 10),
+                                QPoint(schermo.right() - 200, schermo.bottom() - 60)}) {
+        finestra->move(angolo);
+        QApplication::processEvents();
+        w->PCClick();
+        TfrmDettagliCombinazione* d = frmDettagliCombinazione;
+        ASSERT_NE(d, nullptr);
+        EXPECT_TRUE(schermo.contains(d->frameGeometry())) << d->frameGeometry().x() << "," << d->frameGeometry().y();
+        d->close();
+        QApplication::processEvents();
+    }
 }
 
 TEST_F(FrmGraficaTest, PileProjectShowsThePileToolbar) {

@@ -23,6 +23,7 @@
 #include "core/Units.h"
 #include "model/CombinationFactors.h"
 #include "results/CedDiff.h"
+#include "platform/WindowPlacement.h"
 #include "results/ComandiRisultati.h"
 #include "results/RisCedSup.h"
 #include "results/RisPortSup.h"
