@@ -212,14 +212,9 @@ void SetAllaModificaImpostazioni(std::function<void()> salva) { HookImpostazioni
 std::string ParametroApplicativo(const std::string& cartellaProgetto) {
     std::string cartella = cartellaProgetto;
     if (cartella.empty() || (cartella.back() != '/' && cartella.back() != '\\')) cartella += PathSeparator;
-    std::string out;
-    for (char c : cartella) {
-        if (c == ' ')
-            out += "\xC3\x94";  // Ô
-        else
-            out += c;
-    }
-    return out;
+    // One byte for each blank; the rest as the file system holds it.
+    std::replace(cartella.begin(), cartella.end(), ' ', ByteSpazioApplicativo);
+    return cartella;
 }
 
 bool AvviaParametriSismici(const std::string& tool, const std::string& cartellaProgetto) {

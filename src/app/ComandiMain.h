@@ -27,8 +27,12 @@ inline const QString ComandoElencoCondizioniPalo = "Elenco condizioni di carico 
 // accepted, so that the main window writes its settings file.
 void SetAllaModificaImpostazioni(std::function<void()> salva);
 
+// The byte that stands for a blank in the argument of the outside tools
+// (they put the blanks back from it).
+inline constexpr char ByteSpazioApplicativo = '\xD4';
 // The argument of the outside tools: the project folder with a trailing
-// separator, every blank replaced by "Ô" (byte 212 of the tools' code page).
+// separator, every blank replaced by the single byte 212, the other bytes as
+// they stand (not converted: the path as the file system holds it).
 std::string ParametroApplicativo(const std::string& cartellaProgetto);
 // Starts the seismic-parameter tool (Korbat), resp. the steel-profile tool
 // (Trelvo), on the project folder. A missing tool or a project never saved

@@ -26,6 +26,8 @@
 const char* const MsgBMaggioreDiL = "Geometria errata!\nLa lunghezza L non può essere minore della base B (L > B).";
 const char* const MsgDiametroPaloNullo = "Geometria palo errata!\nIl diametro del fusto deve essere maggiore di zero.";
 const char* const MsgLunghezzaPaloNulla = "Geometria palo errata!\nLa lunghezza del palo deve essere maggiore di zero.";
+const char* const MsgRilevatoSenzaTerreno =
+    "Terreno del rilevato non definito!\nInserire almeno un terreno nella finestra <Descrizione terreni>.";
 
 namespace {
 template <typename... A>
@@ -287,7 +289,7 @@ bool TfrmGeometriaSup::ChiusuraConsentita() {
 // ---- embankment --------------------------------------------------------------------------
 
 TfrmGeomRilevato::TfrmGeomRilevato(QWidget* owner, Progetto& p)
-    : TDialogoModale(owner, "Geometria rilevato", 125), r_(p.rilevato) {
+    : TDialogoModale(owner, "Geometria rilevato", 125), p_(p), r_(p.rilevato) {
     auto* v = new QVBoxLayout(this);
     auto* g = new QGridLayout;
     g->addWidget(new QLabel("Descrizione", this), 0, 0);
@@ -321,6 +323,19 @@ TfrmGeomRilevato::TfrmGeomRilevato(QWidget* owner, Progetto& p)
 }
 
 void TfrmGeomRilevato::RadioG11Click() { QzEdit7->SetEnabled(r_.modoDiffusione != 0); }
+
+bool TfrmGeomRilevato::ChiusuraConsentita() {
+    const std::string errore = r_.ErroreGeometria();
+    if (!errore.empty()) {
+        ShowMessage(errore);
+        return false;
+    }
+    if (!r_.Terreno(p_.terreni)) {
+        ShowMessage(MsgRilevatoSenzaTerreno);
+        return false;
+    }
+    return true;
+}
 
 // ---- pile -----------------------------------------------------------------------------
 

@@ -29,6 +29,7 @@ struct Progetto;
 extern const char* const MsgBMaggioreDiL;       // a rectangle with B > L
 extern const char* const MsgDiametroPaloNullo;  // a pile diameter of 0
 extern const char* const MsgLunghezzaPaloNulla; // a pile length of 0
+extern const char* const MsgRilevatoSenzaTerreno; // an embankment in a project without soils
 
 class TLabelDescrizione : public QLabel {
     Q_OBJECT
@@ -100,7 +101,14 @@ public:
 
     void RadioG11Click();
 
+protected:
+    // A section that cannot exist (cGeometriaRilevato::ErroreGeometria) and a
+    // project without soils, whose embankment would weigh nothing, are
+    // refused; the dialog stays open.
+    bool ChiusuraConsentita() override;
+
 private:
+    Progetto& p_;
     cGeometriaRilevato& r_;
 };
 

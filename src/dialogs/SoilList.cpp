@@ -21,6 +21,7 @@ bool EliminaTerreno(Progetto& p, int k) {
     else if (p.rilevato.terreno == k)
         p.rilevato.terreno = 0;
     p.terreni.Delete(k);
+    AllineaTerreni(p);
     return true;
 }
 
@@ -98,6 +99,7 @@ void TfrmTerreni::btaggiungiClick() {
     TERRENOBASE t = NuovoTerreno(p_.terreni, p_.terrenoDefault);
     if (!DialogoTerreno(this, p_, p_.terreni.Count(), t)) return;
     p_.terreni.Add(t);
+    AllineaTerreni(p_);
     SendDataChanged(MsgTutti);
     Ricarica();
     QzGrid1->SetCurrentDataRow(p_.terreni.Count());
@@ -113,6 +115,8 @@ void TfrmTerreni::btmodificaClick() {
             if (auto* s = qobject_cast<TfrmStratigrafia*>(FinestraAperta(Finestra::Stratigrafia))) s->Ricarica();
         });
     (void)esito;
+    // The embankment's self-weight follows the unit weight of its soil.
+    AllineaTerreni(p_);
     Ricarica();
 }
 

@@ -12,8 +12,8 @@ struct Progetto;
 // Deletes soil k when no layer (nor, in embankment mode, the embankment)
 // uses it: the higher soil indexes of the layers and of the embankment move
 // down by one; an embankment left on the deleted soil (modes 0 and 1) moves
-// to soil 0. False, with nothing changed, for a soil in use or a k that names
-// no soil.
+// to soil 0; the embankment's self-weight follows its soil. False, with
+// nothing changed, for a soil in use or a k that names no soil.
 bool EliminaTerreno(Progetto& p, int k);
 
 class TfrmTerreni : public TFinestraTabella {

@@ -1,5 +1,9 @@
 #include "model/Embankment.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "core/Units.h"
 #include "model/Soil.h"
 
 cGeometriaRilevato::cGeometriaRilevato() { nome.Set("Rilevato"); }
@@ -25,6 +29,26 @@ cCarico* cGeometriaRilevato::GetCarico(int32_t k) {
 
 const TERRENOBASE* cGeometriaRilevato::Terreno(const Lista<TERRENOBASE>& terreni) const {
     return terreni.Get(terreno);
+}
+
+bool cGeometriaRilevato::RiportaTerreno(const Lista<TERRENOBASE>& terreni) {
+    if (terreno == 0 || Terreno(terreni)) return false;
+    terreno = 0;
+    return true;
+}
+
+std::string cGeometriaRilevato::ErroreGeometria() const {
+    auto lunghezza = [](double v) { return FormatValueUnit(v, LUNG1, 2); };
+    if (!(baseSinistra >= 0) || !(baseDestra >= 0))
+        return "Geometria rilevato errata!\nLe basi dei lati inclinati (" + lunghezza(baseSinistra) + ", " +
+               lunghezza(baseDestra) + ") non possono essere negative.";
+    // A margin for the last digit of lengths typed in another unit.
+    const double somma = baseSinistra + baseDestra;
+    if (!(somma - B <= 1e-9 * std::max(1.0, std::abs(B))))
+        return "Geometria rilevato errata!\nLa somma delle basi dei lati inclinati (" + lunghezza(baseSinistra) +
+               " + " + lunghezza(baseDestra) + " = " + lunghezza(somma) + ") supera la base totale (" +
+               lunghezza(B) + ").";
+    return std::string();
 }
 
 cCarico& cGeometriaRilevato::AggiornaPesoProprio(const Lista<TERRENOBASE>& terreni) {

@@ -2,6 +2,7 @@
 // cGeometriaRilevato: the embankment, a trapezoidal section across its axis,
 // with its loads (load 0 is the generated self-weight) and plan elements.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "core/BinaryIO.h"
@@ -55,6 +56,15 @@ public:
     // The embankment soil, or null when the soil index
     // names no soil of the list.
     const TERRENOBASE* Terreno(const Lista<TERRENOBASE>& terreni) const;
+    // Brings the soil index to a soil of the list: an index that names none
+    // becomes 0, the first soil (also with an empty list, so that the first
+    // soil added is the embankment's). True when the index changed.
+    bool RiportaTerreno(const Lista<TERRENOBASE>& terreni);
+    // Why the section cannot exist, empty when it can: a slope base that is
+    // negative (or not a number), or slope bases whose sum exceeds the base
+    // (the section would cross itself). The lengths are written in the
+    // display unit of lengths.
+    std::string ErroreGeometria() const;
     // Fills load 0 (appended when there is none) with the weight per unit
     // length of the section and marks it generated; returns it. A soil index
     // outside the list gives a weight of 0.

@@ -110,6 +110,18 @@ void ResetPressioniLimite(Progetto& p) {
     for (int i = 0; i < p.strati.Count(); ++i) p.pressioniLimite.Add(r);
 }
 
+int AllineaTerreni(Progetto& p) {
+    int cambiati = p.rilevato.RiportaTerreno(p.terreni) ? 1 : 0;
+    for (STRATO& s : p.strati)
+        if (s.terreno != 0 && !s.Terreno(p.terreni)) {
+            s.terreno = 0;
+            ++cambiati;
+        }
+    if (p.datiProgetto.modoFondazione == MODO_RILEVATO && !p.rilevato.carichi.IsEmpty())
+        p.rilevato.AggiornaPesoProprio(p.terreni);
+    return cambiati;
+}
+
 void AggiornaPianiStrati(Progetto& p) { AggiornaPianiStrati(p.strati, p.colonne, p.falda); }
 
 bool GrigliaCaricoSoloStrisce(const Progetto& p) {
@@ -128,6 +140,9 @@ void ResetProgetto(Progetto& p, int modo, int stratigrafia) {
     p.datiProgetto.modoFondazione = modo;
     InitMateriali(p.materiali[0], p.materiali[1]);
     if (stratigrafia) CreaStratigrafiaDefault(p);
+    // The embankment keeps its geometry from the previous project, but its
+    // soil must be one of these (before its self-weight is computed below).
+    AllineaTerreni(p);
     if (modo == MODO_PALO) p.pressioniLimite.Add(cPressioneLimitePalo{});
     p.datiProve.Init();
     p.acciai.InitAcciai();

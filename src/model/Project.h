@@ -149,6 +149,13 @@ void CreaRilevatoDefault(Progetto& p);
 // The limit-pressure list becomes one row per stratum built from the limit
 // pressure of the pile options.
 void ResetPressioniLimite(Progetto& p);
+// Every soil index of the project names a soil of the list: the
+// embankment's and the strata's that name none go to the first soil. In
+// embankment mode the self-weight load, when the embankment has its loads,
+// is then computed again from the embankment soil. Run whenever the soils
+// change (a reset, a file read, a soil added, edited or deleted). Returns
+// the number of indexes changed.
+int AllineaTerreni(Progetto& p);
 // Rebuilds the stratum and water-surface planes from the columns.
 void AggiornaPianiStrati(Progetto& p);
 // True when every load grid of the project is a strip's (nB elements): the

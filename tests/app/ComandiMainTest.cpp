@@ -19,6 +19,7 @@
 #include "model/TextImport.h"
 #include "model/WorkPalo.h"
 #include "platform/PathHelpers.h"
+#include "support/ArgumentTool.h"
 #include "support/FakeSinks.h"
 #include "support/TempDir.h"
 #include "support/qt/DataChangedRecorder.h"
@@ -192,8 +193,9 @@ TEST_F(ComandiMain, OutsideToolsGetTheProjectFolderAsOneArgument) {
     const std::string trelvo = dir / "Trelvo.exe";
     std::ofstream(korbat) << "x";
     std::ofstream(trelvo) << "x";
-    const std::string cartella = dir.Path().string() + "/Progetti A1/ponte 2";
-    const std::string atteso = dir.Path().string() + "/Progetti\xC3\x94" "A1/ponte\xC3\x94" "2/";
+    const std::string cartella = dir.Path().string() + "/Progetti A1/citt\xC3\xA0 2";
+    // Each blank becomes the single byte 212; the UTF-8 letter stays as it is.
+    const std::string atteso = dir.Path().string() + "/Progetti\xD4" "A1/citt\xC3\xA0\xD4" "2/";
     EXPECT_EQ(ParametroApplicativo(cartella), atteso);
 
     ASSERT_TRUE(AvviaParametriSismici(korbat, cartella));
@@ -227,6 +229,19 @@ TEST_F(ComandiMain, OutsideToolsGetTheProjectFolderAsOneArgument) {
     ASSERT_TRUE(EseguiComando("Importa profilato"));  // mode 0: nothing
     EXPECT_TRUE(messages.asked.empty());
     EXPECT_EQ(shell.programs.size(), 2u);
+}
+
+// The seismic tool started for real: the process gets the project folder
+// byte for byte, 212 for every blank.
+TEST_F(ComandiMain, SeismicToolProcessGetsTheFolderByteForByte) {
+    ScriptedMessageSink messages;
+    TempDir dir("korbat");
+    ArgumentTool tool(dir.Path(), "Korbat.exe");
+    const std::string cartella = dir.Path().string() + "/Lavori 2024/Argine sul Pi\xC3\xB9 ";
+    ASSERT_TRUE(AvviaParametriSismici(tool.Programma(), cartella));
+    const std::optional<std::string> letto = tool.Argomento();
+    ASSERT_TRUE(letto.has_value());
+    EXPECT_EQ(*letto, dir.Path().string() + "/Lavori\xD4" "2024/Argine\xD4" "sul\xD4" "Pi\xC3\xB9\xD4/");
 }
 
 TEST_F(ComandiMain, DocumentsAndHelpComeFromTheProgramFolder) {

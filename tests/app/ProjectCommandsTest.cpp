@@ -241,6 +241,60 @@ TEST(CambioModo, EdgeCases) {
     EXPECT_EQ(p.terreni.Count(), 2);
 }
 
+// An embankment of 10 x 4 m on the second of two soils, to the shallow mode
+// and back through the main window's buttons, the save question answered No
+// and the soils kept or not at each change: the embankment's soil is always a
+// soil of the project, and its self-weight that soil's unit weight times the
+// area of the trapezoid.
+TEST(CambioModo, EmbankmentSoilFollowsTheSoilsThroughTheModes) {
+    const double area = (10.0 + (10.0 - 2 - 2)) / 2 * 4;
+    struct Caso {
+        int versoSup, versoRilevato;  // "Vuoi mantenere gli archivi ...": Yes/No
+        int terreni, terreno;
+        double gamma;
+    } casi[] = {
+        {IDNO, IDNO, 1, 0, 1800},    // the default soil of the new subsoil
+        {IDYES, IDNO, 1, 0, 1800},
+        {IDNO, IDYES, 1, 0, 1800},
+        {IDYES, IDYES, 2, 1, 2100},  // the soils kept: the same soil
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::to_string(c.versoSup) + " " + std::to_string(c.versoRilevato));
+        AmbienteApp env("rilevato");
+        ScriptedMessageSink sink;
+        Progetto p;
+        TfrmMain main(p);
+        sink.Answer(IDNO);
+        main.btRileva->click();
+        TERRENOBASE ghiaia;
+        ghiaia.nome.Set("Ghiaia");
+        ghiaia.peso = 2100;
+        p.terreni.Add(ghiaia);
+        p.rilevato.H = 4;
+        p.rilevato.terreno = 1;
+        p.rilevato.AggiornaPesoProprio(p.terreni);
+        p.datiModificati = 1;
+        sink.asked.clear();
+
+        sink.Answer(IDNO);  // save? no
+        sink.Answer(c.versoSup);
+        main.btFndSup->click();
+        sink.Answer(c.versoRilevato);
+        main.btRileva->click();
+        EXPECT_EQ(Domande(sink, Domanda), 1);
+        EXPECT_EQ(Domande(sink, "Vuoi mantenere gli archivi dei terreni e della stratigrafia ?"), 2);
+
+        ASSERT_EQ(p.datiProgetto.modoFondazione, MODO_RILEVATO);
+        EXPECT_EQ(p.terreni.Count(), c.terreni);
+        EXPECT_EQ(p.rilevato.terreno, c.terreno);
+        ASSERT_NE(p.rilevato.Terreno(p.terreni), nullptr);
+        EXPECT_DOUBLE_EQ(p.rilevato.H, 4);  // the geometry stays
+        ASSERT_EQ(p.rilevato.carichi.Count(), 1);
+        EXPECT_DOUBLE_EQ(p.rilevato.carichi[0].N, c.gamma * area);
+        for (const STRATO& st : p.strati) EXPECT_NE(st.Terreno(p.terreni), nullptr);
+    }
+}
+
 // "Salva con nome" that fails at any step (the new folder, the status file,
 // the data file) leaves the project where it was: its folder, name, caption,
 // modified flag and recent list; the next "Salva" writes into the project the

@@ -273,6 +273,65 @@ TEST_F(GeometryTest, EmbankmentCommand) {
     EXPECT_GT(p.rilevato.carichi[0].N, peso);
 }
 
+// "Accetta" on a section that cannot exist, or with no soil for the
+// embankment to weigh, keeps the dialog open with the reason; after
+// "Annulla" the project is as before.
+TEST_F(GeometryTest, EmbankmentThatCannotExistIsRefused) {
+    struct Caso {
+        const char *sinistra, *destra;
+        bool senzaTerreni;
+        const char* messaggio;
+    } casi[] = {
+        {"6", "6", false,
+         "Geometria rilevato errata!\nLa somma delle basi dei lati inclinati (6.00 m + 6.00 m = 12.00 m) supera la "
+         "base totale (10.00 m)."},
+        {"9", "1.5", false,
+         "Geometria rilevato errata!\nLa somma delle basi dei lati inclinati (9.00 m + 1.50 m = 10.50 m) supera la "
+         "base totale (10.00 m)."},
+        {"2", "2", true, "Terreno del rilevato non definito!\nInserire almeno un terreno nella finestra <Descrizione "
+                         "terreni>."},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.messaggio);
+        NuovoProgetto(MODO_RILEVATO);
+        if (c.senzaTerreni) p.terreni.Clear();
+        const auto prima = Bytes();
+        messages.asked.clear();
+        bool trattenuto = false;
+        {
+            ScriptModale s({[&](QDialog& d) {
+                auto& r = static_cast<TfrmGeomRilevato&>(d);
+                Retype(r.QzEdit3, c.sinistra);
+                Retype(r.QzEdit4, c.destra);
+                r.btAccetta->click();
+                trattenuto = r.Trattenuto();
+                EXPECT_EQ(r.result(), QDialog::Rejected);
+                return Annulla(d);
+            }});
+            EXPECT_FALSE(ComandoGeometriaRilevato(nullptr, p).ok);
+        }
+        EXPECT_TRUE(trattenuto);
+        ASSERT_EQ(messages.asked.size(), 1u);
+        EXPECT_EQ(messages.asked[0].text, c.messaggio);
+        EXPECT_EQ(Bytes(), prima);
+        EXPECT_TRUE(main.messages.empty());
+    }
+    // Bases that fill the base exactly make a triangle: accepted, and the
+    // self-weight is the unit weight times its area.
+    NuovoProgetto(MODO_RILEVATO);
+    {
+        ScriptModale s({[](QDialog& d) {
+            auto& r = static_cast<TfrmGeomRilevato&>(d);
+            Retype(r.QzEdit3, "4");
+            Retype(r.QzEdit4, "6");
+            return Accetta(d);
+        }});
+        EXPECT_TRUE(ComandoGeometriaRilevato(nullptr, p).ok);
+    }
+    EXPECT_EQ(Sent(), std::vector<int>{31});
+    EXPECT_DOUBLE_EQ(p.rilevato.carichi[0].N, 1800 * 10.0 / 2 * 3);  // the default soil
+}
+
 TEST_F(GeometryTest, PileTaperedAndGenericSection) {
     NuovoProgetto(1);
     ASSERT_EQ(p.opzTipoPalo.geometria, 1);

@@ -84,6 +84,51 @@ TEST_F(SoilTest, EmbankmentSoilFollowsTheDeletionAndIsInUseOnlyInEmbankmentMode)
     EXPECT_FALSE(EliminaTerreno(p, 7));  // no such soil
 }
 
+// In embankment mode the self-weight follows the soils: a soil deleted below
+// the embankment's, its unit weight edited, the first soil added to an empty
+// list (the embankment's).
+TEST_F(SoilTest, EmbankmentSelfWeightFollowsItsSoil) {
+    NuovoProgetto(MODO_RILEVATO);
+    TreTerreni();
+    p.terreni[1].peso = 1700;
+    p.terreni[2].peso = 2100;
+    p.rilevato.terreno = 2;
+    const double area = (10.0 + 6.0) / 2 * 3;
+    TfrmTerreni w(nullptr, p);
+    w.QzGrid1->SetCurrentDataRow(2);
+    w.bteliminaClick();
+    ASSERT_EQ(p.terreni.Count(), 2);
+    EXPECT_EQ(p.rilevato.terreno, 1);
+    EXPECT_DOUBLE_EQ(p.rilevato.carichi[0].N, 2100 * area);
+
+    w.QzGrid1->SetCurrentDataRow(2);
+    {
+        ScriptModale s({[](QDialog& d) {
+            Retype(static_cast<TfrmDefTerreno&>(d).edGamma, "1950");
+            return Accetta(d);
+        }});
+        w.btmodificaClick();
+    }
+    EXPECT_DOUBLE_EQ(p.terreni[1].peso, 1950);
+    EXPECT_DOUBLE_EQ(p.rilevato.carichi[0].N, 1950 * area);
+
+    p.strati.Clear();
+    p.terreni.Clear();
+    AllineaTerreni(p);
+    EXPECT_DOUBLE_EQ(p.rilevato.carichi[0].N, 0);
+    w.Ricarica();
+    {
+        ScriptModale s({[](QDialog& d) {
+            Retype(static_cast<TfrmDefTerreno&>(d).edGamma, "1600");
+            return Accetta(d);
+        }});
+        w.btaggiungiClick();
+    }
+    ASSERT_EQ(p.terreni.Count(), 1);
+    EXPECT_EQ(p.rilevato.terreno, 0);
+    EXPECT_DOUBLE_EQ(p.rilevato.carichi[0].N, 1600 * area);
+}
+
 TEST_F(SoilTest, AddEditAndTheModalProtocol) {
     TreTerreni();
     TfrmTerreni w(nullptr, p);

@@ -906,3 +906,64 @@ TEST_F(DataFileTest, StressAndBulbOptionsAreBroughtWithinTheirLimitsWhenRead) {
         }
     }
 }
+
+// An embankment whose slope bases do not fit in its base cannot be drawn nor
+// weighed: the file is refused with the reason, the open project kept.
+TEST_F(DataFileTest, EmbankmentThatCannotExistRefusesTheFile) {
+    DisplayUnitIndex = DefaultDisplayUnits;
+    struct Caso {
+        double sinistra, destra;
+        const char* messaggio;  // null: read
+    } casi[] = {
+        {6, 6,
+         "File dati non valido!!\nGeometria rilevato errata!\nLa somma delle basi dei lati inclinati (6.00 m + 6.00 m "
+         "= 12.00 m) supera la base totale (10.00 m)."},
+        {-0.5, 1, "File dati non valido!!\nGeometria rilevato errata!\nLe basi dei lati inclinati"},
+        {5, 5, nullptr},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::to_string(c.sinistra) + " " + std::to_string(c.destra));
+        Salvato s(MODO_RILEVATO);
+        s.p.rilevato.baseSinistra = c.sinistra;
+        s.p.rilevato.baseDestra = c.destra;
+        ASSERT_EQ(WriteDati(s.p, s.sf), 1);
+
+        Progetto aperto;
+        CostruisciProgetto(aperto, MODO_SUPERFICIALI);
+        StatusFile sf;
+        sf.SetPath("/lavori/aperto.zrq");
+        const StatoAperto prima = Fotografa(aperto, sf);
+        ScriptedMessageSink msg;
+        int32_t vecchio = 0;
+        if (c.messaggio) {
+            EXPECT_EQ(ReadDati(aperto, sf, s.zrq, vecchio), 0);
+            ASSERT_EQ(msg.asked.size(), 1u);
+            EXPECT_EQ(msg.asked[0].text.rfind(c.messaggio, 0), 0u) << msg.Texts();
+            ExpectInvariato(prima, aperto, sf);
+        } else {
+            ASSERT_EQ(ReadDati(aperto, sf, s.zrq, vecchio), 1) << msg.Texts();
+            EXPECT_DOUBLE_EQ(aperto.rilevato.baseSinistra, 5);
+            EXPECT_DOUBLE_EQ(aperto.rilevato.carichi[0].N, 1900 * (10.0 + 0.0) / 2 * 4.5);
+        }
+    }
+}
+
+// Soil indexes that name no soil of the file (the embankment's, a
+// stratum's) are read as the first soil, and the self-weight is that soil's.
+TEST_F(DataFileTest, SoilIndexesOfTheFileNameItsSoils) {
+    Salvato s(MODO_RILEVATO);
+    s.p.rilevato.terreno = 2;  // two soils: 1800 and 1900
+    s.p.strati[1].terreno = 5;
+    ASSERT_EQ(WriteDati(s.p, s.sf), 1);
+    Progetto letto;
+    ScriptedMessageSink msg;
+    int32_t vecchio = 0;
+    StatusFile sf;
+    ASSERT_EQ(ReadDati(letto, sf, s.zrq, vecchio), 1) << msg.Texts();
+    EXPECT_EQ(letto.rilevato.terreno, 0);
+    EXPECT_EQ(letto.strati[0].terreno, 0);
+    EXPECT_EQ(letto.strati[1].terreno, 0);
+    ASSERT_EQ(letto.rilevato.carichi.Count(), 1);
+    EXPECT_DOUBLE_EQ(letto.rilevato.carichi[0].N, 1800 * (10.0 + 6.0) / 2 * 4.5);
+    EXPECT_TRUE(msg.asked.empty()) << msg.Texts();
+}

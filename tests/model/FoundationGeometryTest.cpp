@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "LoadFixtures.h"
 #include "RoundTrip.h"
+#include "core/Units.h"
 #include "model/Embankment.h"
 #include "model/Pile.h"
 #include "model/ShallowFoundation.h"
@@ -126,6 +130,41 @@ TEST(Embankment, SelfWeightAndParts) {
     EXPECT_EQ(s.IsEqual(cGeometriaRilevato{}), 1);
     s.angoloDiffusione = 30;
     EXPECT_EQ(s.IsEqual(cGeometriaRilevato{}), 0);
+}
+
+TEST(Embankment, SectionThatCannotExist) {
+    const DisplayUnitArray unita = DisplayUnitIndex;
+    DisplayUnitIndex = DefaultDisplayUnits;
+    struct Caso {
+        double B, sinistra, destra;
+        const char* errore;  // empty: the section exists
+    } casi[] = {
+        {10, 2, 2, ""},
+        {10, 5, 5, ""},  // a triangle
+        {10, 0, 0, ""},  // a rectangle
+        {0.3, 0.1, 0.2, ""},  // the sum as the doubles give it, 0.30000000000000004
+        {10, 6, 6,
+         "Geometria rilevato errata!\nLa somma delle basi dei lati inclinati (6.00 m + 6.00 m = 12.00 m) supera la "
+         "base totale (10.00 m)."},
+        {10, 10.01, 0, "supera la base totale (10.00 m)."},
+        {10, -1, 2, "Geometria rilevato errata!\nLe basi dei lati inclinati (-1.00 m, 2.00 m) non possono essere "
+                    "negative."},
+        {10, 2, std::nan(""), "non possono essere negative."},
+        {std::nan(""), 2, 2, "supera la base totale"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::to_string(c.B) + " " + std::to_string(c.sinistra) + " " + std::to_string(c.destra));
+        cGeometriaRilevato r;
+        r.B = c.B;
+        r.baseSinistra = c.sinistra;
+        r.baseDestra = c.destra;
+        const std::string errore = r.ErroreGeometria();
+        if (*c.errore == 0)
+            EXPECT_EQ(errore, "");
+        else
+            EXPECT_NE(errore.find(c.errore), std::string::npos) << errore;
+    }
+    DisplayUnitIndex = unita;
 }
 
 TEST(Embankment, FileFormByDates) {

@@ -152,6 +152,72 @@ TEST(Project, EmbankmentResetKeepingTheStratigraphy) {
     EXPECT_DOUBLE_EQ(q->rilevato.carichi[0].N, 43200);
 }
 
+// An embankment on the second of two soils, 10 x 4 m with slope bases of 2
+// m, through a reset that keeps or drops the soils (or leaves none): its soil
+// is always one of the project's and its self-weight comes from that soil's
+// unit weight times the area of the trapezoid; with no soil at all it weighs
+// nothing.
+TEST(Project, ResetBringsTheEmbankmentSoilToAnExistingSoil) {
+    const double area = (10.0 + (10.0 - 2 - 2)) / 2 * 4;
+    struct Caso {
+        const char* nome;
+        int pulisci, stratigrafia;  // ClearProgetto's and ResetProgetto's flag
+        int terreni, terreno;
+        double gamma;
+    } casi[] = {
+        {"soils kept", 0, 0, 2, 1, 1900},
+        {"soils dropped, default subsoil", 1, 1, 1, 0, 1800},
+        {"soils dropped, none made", 1, 0, 0, 0, 0},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        auto p = Nuovo(MODO_RILEVATO);
+        TERRENOBASE argilla;
+        argilla.peso = 1900;
+        p->terreni.Add(argilla);
+        p->rilevato.H = 4;
+        p->rilevato.terreno = 1;
+        // To the shallow mode and back, as the mode commands do it.
+        for (int modo : {MODO_SUPERFICIALI, MODO_RILEVATO}) {
+            ClearProgetto(*p, c.pulisci);
+            ResetProgetto(*p, modo, c.stratigrafia);
+        }
+        EXPECT_EQ(p->terreni.Count(), c.terreni);
+        EXPECT_EQ(p->rilevato.terreno, c.terreno);
+        EXPECT_DOUBLE_EQ(p->rilevato.H, 4);
+        ASSERT_EQ(p->rilevato.carichi.Count(), 1);
+        EXPECT_DOUBLE_EQ(p->rilevato.carichi[0].N, c.gamma * area);
+    }
+}
+
+TEST(Project, EverySoilIndexIsBroughtToAnExistingSoil) {
+    auto p = Nuovo(MODO_RILEVATO);
+    TERRENOBASE t;
+    t.peso = 2000;
+    p->terreni.Add(t);
+    STRATO s = p->strati[0];
+    s.terreno = 1;
+    p->strati.Add(s);
+    s.terreno = 9;
+    p->strati.Add(s);
+    p->rilevato.terreno = -3;
+    EXPECT_EQ(AllineaTerreni(*p), 2);
+    EXPECT_EQ(p->strati[0].terreno, 0);
+    EXPECT_EQ(p->strati[1].terreno, 1);
+    EXPECT_EQ(p->strati[2].terreno, 0);
+    EXPECT_EQ(p->rilevato.terreno, 0);
+    EXPECT_DOUBLE_EQ(p->rilevato.carichi[0].N, 1800 * (10.0 + 6.0) / 2 * 3);
+    // The soils as they are: nothing changes; the self-weight follows a new unit weight.
+    p->rilevato.terreno = 1;
+    EXPECT_EQ(AllineaTerreni(*p), 0);
+    EXPECT_DOUBLE_EQ(p->rilevato.carichi[0].N, 2000 * (10.0 + 6.0) / 2 * 3);
+    // Outside the embankment mode the embankment gets no load.
+    auto q = Nuovo(MODO_SUPERFICIALI);
+    q->rilevato.terreno = 4;
+    EXPECT_EQ(AllineaTerreni(*q), 1);
+    EXPECT_TRUE(q->rilevato.carichi.IsEmpty());
+}
+
 TEST(Project, PileResetHasOneLimitPressureRowEvenWithoutStrata) {
     auto p = Nuovo();
     ClearProgetto(*p, 1);

@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 
 #include "platform/PathHelpers.h"
+#include "support/ArgumentTool.h"
+#include "support/TempDir.h"
 #include "platform/Shell.h"
 #include "support/FakeSinks.h"
 #include "support/qt/RecordingShell.h"
@@ -76,4 +78,22 @@ TEST(Shell, DocumentsAddressesAndTools) {
     EXPECT_EQ(shell.programs, std::vector<std::string>{tool});
     EXPECT_EQ(shell.arguments, std::vector<std::string>{"/progetti/prova uno/"});
     EXPECT_EQ(shell.workingFolder, "/progetti");
+}
+
+// The desktop's start of a program hands it its arguments as their bytes
+// stand: a byte that is not UTF-8 (212) among UTF-8 letters, blanks and all,
+// reaches the process unchanged; a program that cannot be run is a failure.
+TEST(Shell, ProgramGetsItsArgumentsByteForByte) {
+    TempDir dir("argomenti");
+    ArgumentTool tool(dir.Path(), "strumento");
+    const std::string argomento = "/progetti/citt\xC3\xA0\xD4" "nuova/Ponte\xD4" "A1 bis/\xD4";
+    ASSERT_TRUE(Shell().StartProgram(tool.Programma(), {argomento}, dir.Path().string()));
+    const std::optional<std::string> letto = tool.Argomento();
+    ASSERT_TRUE(letto.has_value());
+    EXPECT_EQ(*letto, argomento);
+
+    const std::string testo = dir / "testo.txt";
+    std::ofstream(testo) << "non eseguibile";
+    EXPECT_FALSE(Shell().StartProgram(testo, {"x"}, std::string()));
+    EXPECT_FALSE(Shell().StartProgram(tool.Programma(), {"x"}, dir / "manca"));
 }
