@@ -125,7 +125,7 @@ void ReadBloccoSup(BinaryReader& r, Progetto& p, int32_t dataFile) {
     p.tensione.reset();
     p.tensione = NuovaTensione();
     p.opzBulbo.Read(r);
-    p.opzTensioni.Limita(GrigliaCaricoSoloStrisce(p));
+    p.opzTensioni.Limita();
     p.opzBulbo.Limita();
     p.opzAbachi.Read(r);
 }
