@@ -36,12 +36,8 @@ bool Esiste(const std::string& path) {
     return std::filesystem::is_regular_file(p, ec);
 }
 
-bool Leggibile(const std::string& path) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
-    std::fclose(f);
-    return true;
-}
+// Opened as a regular file, without waiting on whatever stands there now.
+bool Leggibile(const std::string& path) { return FileInLettura(path).Aperto(); }
 
 DopoControlloDimensioneFn dopoControlloDimensione = nullptr;
 
