@@ -1,5 +1,8 @@
 #include "core/BinaryIO.h"
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <cstdio>
@@ -9,6 +12,7 @@
 #include <random>
 
 #include "core/CausaErrore.h"
+#include "core/FileInLettura.h"
 
 namespace {
 
@@ -100,34 +104,42 @@ void BinaryWriter::PatchUInt16(size_t pos, uint16_t v) {
 }
 
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out) {
-    // Only a regular file is read: a folder or a device has no size to trust.
-    std::error_code ec;
-    const std::filesystem::path p(std::u8string(path.begin(), path.end()));
-    if (!std::filesystem::is_regular_file(p, ec) || ec) return false;
+    // Only a regular file is read: a folder or a device has no size to trust,
+    // and a FIFO would make the opening or the reading wait. The kind is
+    // that of the file opened, not of whatever stood at the path before.
+    uint64_t size = 0;
+    const int fd = ApriFileRegolare(path, size);
+    if (fd < 0) return false;
+    bool ok = false;
     try {
-        std::ifstream in(p, std::ios::binary);
-        if (!in) return false;
         std::vector<uint8_t> bytes;
-        const uintmax_t size = std::filesystem::file_size(p, ec);
         // Straight into the vector: first the size the file has, then
         // whatever it grew by meanwhile, a block at a time.
         size_t letti = 0;
-        size_t blocco = !ec && size <= bytes.max_size() ? static_cast<size_t>(size) : 0;
-        while (in && (blocco > 0 || in.peek() != std::char_traits<char>::eof())) {
+        size_t blocco = size <= bytes.max_size() ? static_cast<size_t>(size) : 0;
+        for (;;) {
             if (blocco == 0) blocco = 65536;
-            bytes.resize(letti + blocco);
-            in.read(reinterpret_cast<char*>(bytes.data() + letti), static_cast<std::streamsize>(blocco));
-            letti += static_cast<size_t>(in.gcount());
-            blocco = 0;
+            if (bytes.size() < letti + blocco) bytes.resize(letti + blocco);
+            const ssize_t r = ::read(fd, bytes.data() + letti, std::min<size_t>(blocco, size_t{1} << 30));
+            if (r < 0 && errno == EINTR) continue;
+            if (r < 0) break;
+            if (r == 0) {
+                ok = true;
+                break;
+            }
+            letti += static_cast<size_t>(r);
+            blocco = bytes.size() - letti;
         }
-        if (in.bad()) return false;
-        bytes.resize(letti);
-        out = std::move(bytes);
-        return true;
+        if (ok) {
+            bytes.resize(letti);
+            out = std::move(bytes);
+        }
     } catch (const std::exception&) {
         // No memory for the file (bad_alloc, length_error): it cannot be read.
-        return false;
+        ok = false;
     }
+    ::close(fd);
+    return ok;
 }
 
 std::string NomeTemporaneo(const std::string& target, unsigned numero) {

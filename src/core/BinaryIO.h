@@ -109,7 +109,8 @@ private:
 };
 
 // Whole-file helpers. ReadWholeFile returns false when the path is not a
-// regular file (a folder, a device, nothing), when the file cannot be opened
+// regular file (a folder, a FIFO, a device, nothing: judged on what was
+// opened, without waiting), when the file cannot be opened
 // or read, or when there is no memory for it. WriteFileAtomic writes to a temporary file in the same folder and
 // renames it over the target only when every byte was written and the file
 // closed; on failure the target is untouched and error says why (in Italian).

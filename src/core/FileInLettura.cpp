@@ -1,25 +1,45 @@
 #include "core/FileInLettura.h"
 
-#include <algorithm>
-#include <exception>
-#include <filesystem>
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-FileInLettura::FileInLettura(const std::string& path) {
-    std::error_code ec;
-    const std::filesystem::path p(std::u8string(path.begin(), path.end()));
-    if (!std::filesystem::is_regular_file(p, ec) || ec) return;
-    auto in = std::make_unique<std::ifstream>(p, std::ios::binary);
-    if (!*in) return;
-    // The size of the file as it is open, from the stream itself.
-    in->seekg(0, std::ios::end);
-    const std::streamoff fine = in->tellg();
-    if (!*in || fine < 0) return;
-    dimensione_ = static_cast<uint64_t>(fine);
-    in_ = std::move(in);
+#include <algorithm>
+#include <cerrno>
+#include <exception>
+
+int ApriFileRegolare(const std::string& path, uint64_t& dimensione) {
+    // O_NONBLOCK: the open itself never waits, whatever stands at the path.
+    int fd;
+    do {
+        fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) return -1;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 0) {
+        ::close(fd);
+        return -1;
+    }
+    // A regular file reads the same either way; the flag goes all the same,
+    // so that a read waits for the disk as any read does.
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    dimensione = static_cast<uint64_t>(st.st_size);
+    return fd;
 }
 
-FileInLettura::~FileInLettura() = default;
+FileInLettura::FileInLettura(const std::string& path) {
+    uint64_t dimensione = 0;
+    fd_ = ApriFileRegolare(path, dimensione);
+    if (fd_ >= 0) dimensione_ = dimensione;
+}
+
+FileInLettura::~FileInLettura() {
+    if (fd_ >= 0) ::close(fd_);
+}
 
 bool FileInLettura::Testa(size_t n, std::vector<uint8_t>& out) {
     return Leggi(static_cast<size_t>(std::min<uint64_t>(n, dimensione_)), out);
@@ -32,15 +52,21 @@ bool FileInLettura::Tutto(std::vector<uint8_t>& out) {
 
 // Up to n bytes from the start of the file: never more, whatever it holds now.
 bool FileInLettura::Leggi(size_t n, std::vector<uint8_t>& out) {
-    if (!in_) return false;
+    if (fd_ < 0) return false;
     try {
         std::vector<uint8_t> bytes(n);
-        in_->clear();
-        in_->seekg(0);
-        if (!*in_) return false;
-        in_->read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(n));
-        if (in_->bad()) return false;
-        bytes.resize(static_cast<size_t>(in_->gcount()));
+        size_t letti = 0;
+        while (letti < n) {
+            const size_t pezzo = std::min<size_t>(n - letti, size_t{1} << 30);
+            const ssize_t r = ::pread(fd_, bytes.data() + letti, pezzo, static_cast<off_t>(letti));
+            if (r < 0) {
+                if (errno == EINTR) continue;
+                return false;
+            }
+            if (r == 0) break;  // the file has shrunk since it was opened
+            letti += static_cast<size_t>(r);
+        }
+        bytes.resize(letti);
         out = std::move(bytes);
         return true;
     } catch (const std::exception&) {

@@ -3,23 +3,33 @@
 // at the opening. Nothing of it is read beyond that size, however the file
 // grows afterwards: a reader that checks the size before it reads the file
 // reads no more than it checked.
+//
+// The kind of the file is judged on what was opened, never on the path
+// looked at beforehand: the path is opened without waiting (a FIFO with no
+// writer, a device that is not ready) and only a regular file is kept, so
+// nothing put at the path in between can make the opening wait or read
+// from something that is not a file.
 #include <cstddef>
 #include <cstdint>
-#include <iosfwd>
-#include <memory>
 #include <string>
 #include <vector>
+
+// The regular file at `path` opened for reading, its kind judged on what
+// was opened and the opening never waiting; its size at the opening in
+// `dimensione`. -1 when there is no regular file there or it cannot be
+// opened. The caller closes the descriptor.
+int ApriFileRegolare(const std::string& path, uint64_t& dimensione);
 
 class FileInLettura {
 public:
     // Not open (Aperto false) when the path is not a regular file (a folder,
-    // a device, nothing) or cannot be opened.
+    // a FIFO, a device, nothing) or cannot be opened.
     explicit FileInLettura(const std::string& path);
     ~FileInLettura();
     FileInLettura(const FileInLettura&) = delete;
     FileInLettura& operator=(const FileInLettura&) = delete;
 
-    bool Aperto() const { return in_ != nullptr; }
+    bool Aperto() const { return fd_ >= 0; }
     // The size at the opening.
     uint64_t Dimensione() const { return dimensione_; }
     // The first `n` bytes (fewer when the file is shorter).
@@ -31,6 +41,6 @@ public:
 
 private:
     bool Leggi(size_t n, std::vector<uint8_t>& out);
-    std::unique_ptr<std::ifstream> in_;
+    int fd_ = -1;
     uint64_t dimensione_ = 0;
 };

@@ -36,12 +36,8 @@ bool Esiste(const std::string& path) {
     return std::filesystem::is_regular_file(p, ec);
 }
 
-bool Leggibile(const std::string& path) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
-    std::fclose(f);
-    return true;
-}
+// Opened as a regular file, without waiting on whatever stands there now.
+bool Leggibile(const std::string& path) { return FileInLettura(path).Aperto(); }
 
 DopoControlloDimensioneFn dopoControlloDimensione = nullptr;
 
@@ -125,7 +121,7 @@ void ReadBloccoSup(BinaryReader& r, Progetto& p, int32_t dataFile) {
     p.tensione.reset();
     p.tensione = NuovaTensione();
     p.opzBulbo.Read(r);
-    p.opzTensioni.Limita(GrigliaCaricoSoloStrisce(p));
+    p.opzTensioni.Limita();
     p.opzBulbo.Limita();
     p.opzAbachi.Read(r);
 }

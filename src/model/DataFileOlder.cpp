@@ -254,7 +254,7 @@ void LeggiBloccoSupVecchio(Lettura& l) {
     p.tensione.reset();
     p.tensione = NuovaTensione();
     p.opzBulbo.Read(l.r);
-    p.opzTensioni.Limita(GrigliaCaricoSoloStrisce(p));
+    p.opzTensioni.Limita();
     p.opzBulbo.Limita();
     p.opzAbachi.Read(l.r);
     if (l.Prima(DataAbachi) && p.opzAbachi.forma == 0 && p.opzAbachi.l > 1.0) {

@@ -160,6 +160,6 @@ int AllineaTerreni(Progetto& p);
 void AggiornaPianiStrati(Progetto& p);
 // True when every load grid of the project is a strip's (nB elements): the
 // embankment's, or those of shallow foundations none of which is a
-// rectangle or a circle. The bound of the grid counts follows from it
+// rectangle or a circle. Unless it holds, the options window bounds nB x nL
 // (LimitaGrigliaCarico).
 bool GrigliaCaricoSoloStrisce(const Progetto& p);

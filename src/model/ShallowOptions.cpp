@@ -96,12 +96,12 @@ void OPZTENSIONI::Read(BinaryReader& r) {
     campi::LeggiCampi(r, CampiDi(*this));
 }
 
-void OPZTENSIONI::Limita(bool soloStrisce) {
+void OPZTENSIONI::Limita() {
     // A value that is not a number takes the lower limit.
     auto entro = [](double v, double lo, double hi) { return v >= lo ? (v <= hi ? v : hi) : lo; };
     passo = entro(passo, 0.1, 10000.0);
     percentuale = entro(percentuale, 0.0, 1.0);
-    LimitaGrigliaCarico(nB, nL, soloStrisce);
+    LimitaGrigliaCarico(nB, nL, true);
 }
 
 void LimitaGrigliaCarico(int32_t& nB, int32_t& nL, bool soloStrisce) {

@@ -109,7 +109,9 @@ inline constexpr int32_t MaxElementiGriglia = 10000;
 // nB and nL brought to 1 .. MaxElementiGriglia each. For grids that are not
 // all strips (`soloStrisce` false) nB x nL is at most MaxElementiGriglia too:
 // a pair beyond it is scaled down in proportion (10000 x 10000 becomes 100 x
-// 100). A pair within the bound is left as it is.
+// 100). A pair within the bound is left as it is. The generator applies it
+// footing by footing, so the stored pair of a project holding strips and
+// rectangles serves each at its own bound.
 void LimitaGrigliaCarico(int32_t& nB, int32_t& nL, bool soloStrisce);
 
 struct OPZTENSIONI {
@@ -135,10 +137,13 @@ struct OPZTENSIONI {
     void Write(BinaryWriter& w) const;
     void Read(BinaryReader& r);
     // The step (0.1 to 10000 m), the percentage (0 to 1) and the load grid
-    // (LimitaGrigliaCarico, `soloStrisce` when every footing of the project
-    // is a strip) brought within the limits of the options window, as after
-    // reading a file.
-    void Limita(bool soloStrisce);
+    // counts (1 to MaxElementiGriglia each) brought within the limits of the
+    // options window, as after reading a file. The pair itself is kept as
+    // stored: what a rectangle or a circle takes of it is decided footing by
+    // footing where the grid is made (LimitaGrigliaCarico), so a project
+    // computes after reading what it computed before saving, and no footing
+    // gets more than MaxElementiGriglia elements whatever the file holds.
+    void Limita();
 
     bool operator==(const OPZTENSIONI& o) const { return IsEqual(o) == 1; }
 

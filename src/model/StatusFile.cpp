@@ -49,6 +49,38 @@ std::vector<fs::path> FileDi(const fs::path& cartella) {
     return v;
 }
 
+// True only when nothing at all stands at the path, looked at without
+// following links: a regular file, a folder, a link (dangling or not) or
+// anything else there is the user's. A name too long to exist is missing
+// too; a path that cannot be looked at (no permission) is not.
+bool Mancante(const fs::path& p) {
+    std::error_code ec;
+    const fs::file_status st = fs::symlink_status(p, ec);
+    if (st.type() == fs::file_type::not_found) return true;
+    return ec == std::errc::filename_too_long;
+}
+
+// The folders, from `cartella` up, that do not exist at all: the ones that
+// making `cartella` creates, innermost first.
+std::vector<fs::path> CartelleMancanti(const fs::path& cartella) {
+    std::vector<fs::path> v;
+    for (fs::path q = cartella; !q.empty() && Mancante(q); q = q.parent_path()) {
+        v.push_back(q);
+        if (q == q.parent_path()) break;
+    }
+    return v;
+}
+
+// Takes away the folders of `mancanti` (innermost first) that a failed
+// creation left: only empty folders, each one that is a folder now.
+void RimuoviCartelleVuote(const std::vector<fs::path>& mancanti) {
+    for (const fs::path& q : mancanti) {
+        std::error_code ec;
+        if (fs::symlink_status(q, ec).type() != fs::file_type::directory) continue;
+        fs::remove(q, ec);  // fails, and keeps it, when it is not empty
+    }
+}
+
 } // namespace
 
 StatusFile::StatusFile()
@@ -245,17 +277,15 @@ int PreparaSalvaConNome(StatusFile& sf, std::string& nome, int copia, CreazioniS
     } else {
         // The outermost folder that is missing is the one this save makes
         // (the chosen folder, or a parent of it that did not exist either).
-        fs::path alto = Percorso(nuova);
-        for (fs::path q = alto; !q.empty() && !fs::exists(fs::symlink_status(q, ec)); q = q.parent_path()) {
-            alto = q;
-            if (q == q.parent_path()) break;
-        }
+        const std::vector<fs::path> mancanti = CartelleMancanti(Percorso(nuova));
         fs::create_directories(Percorso(nuova), ec);
-        if (ec || !fs::is_directory(Percorso(nuova), ec)) {
+        if (ec || mancanti.empty() || !fs::is_directory(Percorso(nuova), ec)) {
+            // The parents made on the way go again.
+            RimuoviCartelleVuote(mancanti);
             MessageBoxAppOk("Non riesco a creare la cartella " + nuova);
             return 0;
         }
-        fatto.cartella = Testo(alto);
+        fatto.cartella = Testo(mancanti.back());
         dest.CreateSubDir(-1);
     }
 
@@ -273,13 +303,19 @@ int PreparaSalvaConNome(StatusFile& sf, std::string& nome, int copia, CreazioniS
     if (esistente) {
         // The project's own folder keeps its files: they are this project's.
         if (!stessa) dest.DeleteAllFiles();
+        // A sub-folder is this save's own only where nothing at all stood
+        // under its name: a file, a link or a folder of the user's that is
+        // there stays whatever becomes of the save.
+        std::vector<std::string> mancanti;
         for (int i = 0; i < StatusFile::NumSubDir; ++i) {
-            if (dest.SubDirExists(i)) continue;
             std::string d = dest.GetPath(i);
             d.pop_back();  // without its separator
-            fatto.sottoCartelle.push_back(d);
+            if (Mancante(Percorso(d))) mancanti.push_back(d);
         }
         dest.CheckSubDirs(1);
+        for (const std::string& d : mancanti)
+            if (fs::symlink_status(Percorso(d), ec).type() == fs::file_type::directory)
+                fatto.sottoCartelle.push_back(d);
     }
 
     if (copia && !vecchia.empty() && !stessa) {

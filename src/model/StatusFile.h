@@ -78,7 +78,8 @@ private:
 // (everything below it is the save's own), the sub-folders it added to a
 // folder that existed, and the files it put where there was none (the
 // status file, the copies of the open project). Nothing that was there
-// before is ever listed.
+// before is ever listed: "there" is judged without following links, so a
+// file, a dangling link or a folder under one of these names is the user's.
 struct CreazioniSalvaConNome {
     std::string cartella;
     std::vector<std::string> sottoCartelle;
@@ -92,7 +93,8 @@ void RimuoviCreazioni(const CreazioniSalvaConNome& c);
 // without extension takes ".zrq"; an existing folder is taken after the
 // question "La cartella selezionata già esiste. Sovrascrivere i lavori
 // contenuti ?" (No: 0); a new folder is created with its sub-folders ("Non
-// riesco a creare la cartella " on failure: 0). Then the status file is
+// riesco a creare la cartella " on failure: 0, and the missing parents made
+// on the way are taken away again). Then the status file is
 // written (a failure is reported: 0), and only then are the sub-folders of an
 // existing folder emptied, unless it is the open project's own folder under
 // any name, and with `copia` the open project's folder copied into the new

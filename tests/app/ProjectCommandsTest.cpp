@@ -424,6 +424,110 @@ TEST(SalvaConNome, AFailedSaveAsLeavesNoFolderBehindAndTheUsersFilesInPlace) {
     }
 }
 
+namespace {
+
+// Every entry of a folder as it stands, links not followed: a regular file
+// by its bytes, a link by its target, a folder as such.
+std::map<std::string, std::string> Albero(const fs::path& cartella) {
+    std::map<std::string, std::string> m;
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(cartella, ec))) return m;
+    for (auto it = fs::recursive_directory_iterator(cartella, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        const fs::path& e = it->path();
+        const std::string nome = fs::relative(e, cartella).string();
+        const fs::file_type tipo = fs::symlink_status(e).type();
+        if (tipo == fs::file_type::symlink) {
+            m[nome] = "link -> " + fs::read_symlink(e).string();
+        } else if (tipo == fs::file_type::regular) {
+            const std::vector<uint8_t> b = Bytes(e.string());
+            m[nome] = "file " + std::string(b.begin(), b.end());
+        } else {
+            m[nome] = "cartella";
+        }
+    }
+    return m;
+}
+
+}  // namespace
+
+// A failed "Salva con nome" onto a folder of the user's takes away only the
+// sub-folders it made: a regular file, a dangling link or a folder standing
+// under any of the eight sub-folder names stays, and the folder is left
+// exactly as it was.
+TEST(SalvaConNome, AFailedSaveAsKeepsWhatStoodUnderTheSubFolderNames) {
+    AmbienteApp env("salvacome_nomi");
+    ScriptedMessageSink sink;
+    ScriptedDialogs dialoghi;
+    ProgettoSalvato s(env, dialoghi);
+    const fs::path dir = env.dir.Path();
+    // Something in the open project's sub-folders, to be copied.
+    std::ofstream(dir / "lavoro" / "_relazione" / "rel.rtf") << "relazione";
+    std::ofstream(dir / "lavoro" / "_backup" / "dati.bak") << "copia";
+    enum Tipo { FILE_REGOLARE, LINK_ORFANO, CARTELLA };
+    for (Tipo tipo : {FILE_REGOLARE, LINK_ORFANO, CARTELLA}) {
+        for (int i = 0; i < StatusFile::NumSubDir; ++i) {
+            const std::string sotto = StatusFile().GetSubDirName(i);
+            SCOPED_TRACE(sotto + " " + std::to_string(tipo));
+            const fs::path beta = dir / ("beta" + std::to_string(tipo) + sotto);
+            fs::create_directories(beta);
+            std::ofstream(beta / "mio.txt") << "del progettista";
+            fs::create_directories(beta / "dati.dat");  // the data file cannot be written
+            if (tipo == FILE_REGOLARE)
+                std::ofstream(beta / sotto) << "un file dell'utente";
+            else if (tipo == LINK_ORFANO)
+                fs::create_symlink("manca", beta / sotto);
+            else
+                fs::create_directories(beta / sotto / "vecchi");
+            const auto prima = Albero(beta);
+            sink.asked.clear();
+            sink.Answer(IDYES);  // "La cartella selezionata già esiste."
+            dialoghi.files = {beta.string() + ".zrq"};
+            EXPECT_FALSE(s.main.SalvaConNome());
+            EXPECT_TRUE(sink.Saw("La cartella selezionata già esiste.")) << sink.Texts();
+            EXPECT_TRUE(sink.Saw("Errore nel salvataggio del file dati.")) << sink.Texts();
+            EXPECT_EQ(Albero(beta), prima);
+            EXPECT_FALSE(fs::exists(fs::symlink_status(beta.string() + ".zrq")));
+            EXPECT_EQ(FileLavoro, s.path);
+            EXPECT_EQ(s.p.datiModificati, 1);
+        }
+    }
+    EXPECT_TRUE(fs::is_regular_file(dir / "lavoro" / "_relazione" / "rel.rtf"));
+}
+
+// A project folder that cannot be made (a name longer than any the disk
+// takes) under parents that did not exist: the parents made on the way go
+// again, those that were there stay with what they hold.
+TEST(SalvaConNome, AFolderThatCannotBeMadeTakesItsNewParentsAway) {
+    struct Caso {
+        const char* nome;
+        const char* esistente;  // the part of the way there before ("" none)
+    } casi[] = {
+        {"two missing parents", ""},
+        {"one missing parent in a folder of the user's", "p1"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        AmbienteApp env("salvacome_lungo");
+        ScriptedMessageSink sink;
+        ScriptedDialogs dialoghi;
+        ProgettoSalvato s(env, dialoghi);
+        const fs::path dir = env.dir.Path();
+        if (*c.esistente) {
+            fs::create_directories(dir / c.esistente);
+            std::ofstream(dir / c.esistente / "mio.txt") << "del progettista";
+        }
+        const auto prima = Albero(dir);
+        sink.asked.clear();
+        dialoghi.files = {(dir / "p1" / "p2" / (std::string(256, 'a') + ".zrq")).string()};
+        EXPECT_FALSE(s.main.SalvaConNome());
+        EXPECT_TRUE(sink.Saw("Non riesco a creare la cartella ")) << sink.Texts();
+        EXPECT_EQ(Albero(dir), prima);
+        EXPECT_EQ(FileLavoro, s.path);
+        EXPECT_EQ(s.p.datiModificati, 1);
+    }
+}
+
 // The pile's reinforcement is saved with the project: an accepted edit that
 // changes it, or the split dragged on the sheet, makes "Nuovo" and "Esci"
 // ask "Vuoi salvare i dati su file ?", with the results kept; an Accetta that

@@ -7,9 +7,13 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "SoilTestSupport.h"
 #include "compute/CircularBars.h"
+#include "compute/CombinationLoads.h"
 #include "compute/PileDepth.h"
+#include "compute/StressProfiles.h"
 #include "compute/Tensione.h"
 #include "model/DataFile.h"
 #include "model/PileLimits.h"
@@ -233,4 +237,75 @@ TEST(DataFileStress, NoAllowedSectionHoldsMoreBarsThanTheBound) {
         EXPECT_LE(NumeroMassimoFerri(D, phi, 0, 0), limiti_palo::MaxFerri);
     }
     EXPECT_GT(FerriSullaCirconferenza(D, limiti_palo::DiametroFerriOpzioni.minimo, 0, 0), limiti_palo::MaxFerri * 9 / 10);
+}
+
+// A project computes after it is saved and opened again what it computed
+// before: the load grid counts are kept as stored, and each footing takes its
+// own share of them when its grid is made (a strip nB elements, a rectangle
+// or a circle nB x nL scaled to the bound), whether the footings' elements
+// were saved with the project or are made afresh.
+TEST(DataFileStress, AReopenedProjectComputesTheSameStresses) {
+    using namespace soiltest;
+    const TESTATA_DATI testata = TestataDati();
+    const int formato = FormatoFileDati();
+    struct Caso {
+        const char* nome;
+        std::vector<int> forme;
+        int32_t nB, nL;
+    } casi[] = {
+        // The strips' bound beside a rectangle: 2000 for the strip, 1414 x 7 for the rectangle.
+        {"striscia e rettangolo", {FORMA_NASTRIFORME, FORMA_RETTANGOLARE}, 2000, 10},
+        {"striscia e cerchio", {FORMA_NASTRIFORME, FORMA_CIRCOLARE}, 10000, 3},
+        {"rettangoli oltre il limite", {FORMA_RETTANGOLARE, FORMA_RETTANGOLARE}, 300, 300},
+        {"entro il limite", {FORMA_NASTRIFORME, FORMA_RETTANGOLARE}, 40, 25},
+    };
+    for (const Caso& c : casi) {
+        for (bool elementiSalvati : {false, true}) {
+            SCOPED_TRACE(std::string(c.nome) + (elementiSalvati ? ", elementi salvati" : ""));
+            TempDir tmp("griglia");
+            auto p = Nuovo();
+            for (size_t i = 0; i < c.forme.size(); ++i)
+                Aggiungi(*p, Fondazione(c.forme[i], 20.0 * static_cast<double>(i), 0, 2, 3, 1, 6000));
+            p->opzTensioni.nB = c.nB;
+            p->opzTensioni.nL = c.nL;
+            if (elementiSalvati)
+                for (cGeometriaSup& f : p->fondazioni) AssicuraElementi(f, p->opzTensioni);
+            std::vector<cPoint3D> punti;
+            for (const cGeometriaSup& f : p->fondazioni)
+                for (double z : {1.5, 2.0, 4.0}) {
+                    punti.emplace_back(f.posizione.x, 0, z);
+                    punti.emplace_back(f.posizione.x + 0.7, 0.4, z);
+                }
+            auto tensioni = [&](const Progetto& q) {
+                const CampoTensioni campo(q, 0);
+                std::vector<double> v;
+                for (const cPoint3D& pt : punti) v.push_back(campo.Tensione(pt, 0.3));
+                return v;
+            };
+            const std::vector<double> prima = tensioni(*p);
+            for (double v : prima) EXPECT_GT(v, 0);
+
+            StatusFile sf;
+            const std::string zrq = (tmp.Path() / "griglia.zrq").string();
+            sf.SetPath(zrq);
+            sf.CreateSubDir(-1);
+            ASSERT_TRUE(sf.Write(zrq));
+            ASSERT_EQ(WriteDati(*p, sf), 1);
+            ScriptedMessageSink msg;
+            Progetto letto;
+            int32_t vecchio = 0;
+            ASSERT_EQ(ReadDati(letto, sf, zrq, vecchio), 1) << msg.Texts();
+            EXPECT_TRUE(msg.asked.empty()) << msg.Texts();
+            EXPECT_EQ(letto.opzTensioni.nB, c.nB);
+            EXPECT_EQ(letto.opzTensioni.nL, c.nL);
+            EXPECT_EQ(tensioni(letto), prima);
+            // Saved again as read, it reads and computes the same once more.
+            ASSERT_EQ(WriteDati(letto, sf), 1);
+            Progetto riletto;
+            ASSERT_EQ(ReadDati(riletto, sf, zrq, vecchio), 1) << msg.Texts();
+            EXPECT_EQ(tensioni(riletto), prima);
+        }
+    }
+    TestataDati() = testata;
+    FormatoFileDati() = formato;
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "core/BinaryIO.h"
@@ -65,9 +67,14 @@ TEST(BinaryIO, WholeFileReaderTakesRegularFilesOnly) {
     TempDir tmp("binio");
     const fs::path& dir = tmp.Path();
     std::vector<uint8_t> back = {7};
-    // A folder (its stream size is no size), a device, nothing at all.
+    // A folder (its stream size is no size), a device, nothing at all, and a
+    // FIFO without a writer, directly or through a link (refused at once: a
+    // blocking open would wait for ever).
     fs::create_directory(dir / "Korbat.bin");
-    for (const std::string& p : {(dir / "Korbat.bin").string(), std::string("/dev/zero"), (dir / "manca").string()}) {
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+    fs::create_symlink(dir / "fifo", dir / "link_fifo");
+    for (const std::string& p : {(dir / "Korbat.bin").string(), std::string("/dev/zero"), (dir / "manca").string(),
+                                 (dir / "fifo").string(), (dir / "link_fifo").string()}) {
         EXPECT_FALSE(ReadWholeFile(p, back)) << p;
         EXPECT_EQ(back, std::vector<uint8_t>{7}) << p;
     }

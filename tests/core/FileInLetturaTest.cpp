@@ -4,6 +4,8 @@
 #include <fstream>
 #include <string>
 
+#include <sys/stat.h>
+
 #include "core/FileInLettura.h"
 #include "support/TempDir.h"
 
@@ -53,10 +55,18 @@ TEST(FileInLettura, ReadsNoFurtherThanTheSizeAtTheOpening) {
     fs::remove(f);
 }
 
+// Whatever stands at the path is judged once open, and the opening never
+// waits: a FIFO without a writer (which a blocking open would wait on for
+// ever), a device, a folder, reached directly or through a link, are
+// refused at once.
 TEST(FileInLettura, OnlyARegularFileOpens) {
     TempDir tmp("filelettura");
     fs::create_directory(tmp.Path() / "cartella");
-    for (const fs::path& p : {tmp.Path() / "cartella", fs::path("/dev/zero"), tmp.Path() / "manca"}) {
+    ASSERT_EQ(::mkfifo((tmp.Path() / "fifo").c_str(), 0600), 0);
+    fs::create_symlink(tmp.Path() / "fifo", tmp.Path() / "link_fifo");
+    fs::create_symlink("/dev/zero", tmp.Path() / "link_zero");
+    for (const fs::path& p : {tmp.Path() / "cartella", fs::path("/dev/zero"), tmp.Path() / "manca",
+                              tmp.Path() / "fifo", tmp.Path() / "link_fifo", tmp.Path() / "link_zero"}) {
         FileInLettura file(p.string());
         EXPECT_FALSE(file.Aperto()) << p;
         std::vector<uint8_t> letto;

@@ -849,27 +849,26 @@ TEST_F(DataFileTest, StressAndBulbOptionsAreBroughtWithinTheirLimitsWhenRead) {
             s.p.fondazioni.push_back(cerchio);
             s.p.datiProgetto.nFondazioni = static_cast<int32_t>(s.p.fondazioni.size());
         }
-        const bool strisce = k == Striscia || k == Rilevato;
         const struct {
             int32_t ncliv, nxb, nyb;
             double passo, percentuale;
             int32_t attesoCliv, attesoX, attesoY;
             double attesoPasso, attesaPercentuale;
-            // The load grid: each count from 1 to MaxElementiGriglia; beside
-            // a rectangle or a circle at most MaxElementiGriglia elements in
-            // all, a pair beyond it scaled down in proportion; strips alone
-            // take nB elements whatever nL is.
-            int32_t nB, nL, attesoB, attesoL, strisceB, strisceL;
+            // The load grid: each count from 1 to MaxElementiGriglia, the
+            // pair otherwise kept as stored whatever the footings are (a
+            // rectangle or a circle takes its share of it, at most
+            // MaxElementiGriglia elements, when its grid is made).
+            int32_t nB, nL, attesoB, attesoL;
         } casi[] = {
-            {0, 0, -3, 0.0, -1.0, 2, 1, 1, 0.1, 0.0, 0, -7, 1, 1, 1, 1},
-            {500, 5000, 1001, 1e9, 5.0, 100, 1000, 1000, 10000.0, 1.0, 2147483647, 10001, 100, 100, 10000, 10000},
-            {7, 40, 25, std::nan(""), 0.2, 7, 40, 25, 0.1, 0.2, 12, 30, 12, 30, 12, 30},
-            {2, 1, 1000, 0.25, 0.05, 2, 1, 1000, 0.25, 0.05, 1, 10000, 1, 10000, 1, 10000},
-            {2, 1, 1000, 0.25, 0.05, 2, 1, 1000, 0.25, 0.05, 10000, 10000, 100, 100, 10000, 10000},
-            {2, 1, 1000, 0.25, 0.05, 2, 1, 1000, 0.25, 0.05, 200, 100, 141, 70, 200, 100},
-            {2, 1, 1000, 0.25, 0.05, 2, 1, 1000, 0.25, 0.05, 100, 100, 100, 100, 100, 100},
-            {2, 1, 1000, 0.25, 0.05, 2, 1, 1000, 0.25, 0.05, 10000, 2, 7071, 1, 10000, 2},
-            {2, 1, 1000, 0.25, 0.05, 2, 1, 1000, 0.25, 0.05, 2000, 10, 1414, 7, 2000, 10},
+            {0, 0, -3, 0.0, -1.0, 2, 1, 1, 0.1, 0.0, 0, -7, 1, 1},
+            {500, 5000, 1001, 1e9, 5.0, 100, 1000, 1000, 10000.0, 1.0, 2147483647, 10001, 10000, 10000},
+            {7, 40, 25, std::nan(""), 0.2, 7, 40, 25, 0.1, 0.2, 12, 30, 12, 30},
+            {2, 1, 1000, 0.25, 0.05, 2, 1, 1000, 0.25, 0.05, 1, 10000, 1, 10000},
+            {2, 1, 1000, 0.25, 0.05, 2, 1, 1000, 0.25, 0.05, 10000, 10000, 10000, 10000},
+            {2, 1, 1000, 0.25, 0.05, 2, 1, 1000, 0.25, 0.05, 200, 100, 200, 100},
+            {2, 1, 1000, 0.25, 0.05, 2, 1, 1000, 0.25, 0.05, 100, 100, 100, 100},
+            {2, 1, 1000, 0.25, 0.05, 2, 1, 1000, 0.25, 0.05, 10000, 2, 10000, 2},
+            {2, 1, 1000, 0.25, 0.05, 2, 1, 1000, 0.25, 0.05, 2000, 10, 2000, 10},
         };
         for (const auto& c : casi) {
             s.p.opzBulbo.ncliv = c.ncliv;
@@ -889,8 +888,8 @@ TEST_F(DataFileTest, StressAndBulbOptionsAreBroughtWithinTheirLimitsWhenRead) {
             EXPECT_EQ(letto.opzBulbo.nyb, c.attesoY) << c.nyb;
             EXPECT_EQ(letto.opzTensioni.passo, c.attesoPasso) << c.passo;
             EXPECT_EQ(letto.opzTensioni.percentuale, c.attesaPercentuale) << c.percentuale;
-            EXPECT_EQ(letto.opzTensioni.nB, strisce ? c.strisceB : c.attesoB) << c.nB;
-            EXPECT_EQ(letto.opzTensioni.nL, strisce ? c.strisceL : c.attesoL) << c.nL;
+            EXPECT_EQ(letto.opzTensioni.nB, c.attesoB) << c.nB;
+            EXPECT_EQ(letto.opzTensioni.nL, c.attesoL) << c.nL;
             // The project itself is read whole, without a word.
             EXPECT_TRUE(msg.asked.empty()) << msg.Texts();
             EXPECT_EQ(letto.datiGenerali, s.p.datiGenerali);
