@@ -11,6 +11,7 @@
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
+#include <filesystem>
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -29,9 +30,14 @@ bool AvviaStaccato(const std::string& program, const std::vector<std::string>& a
                    const std::string& workingFolder) {
     // Everything the child needs is prepared before the fork: after it, the
     // child calls only functions that are safe there.
+    // A relative name is taken from the folder we are in, not the one the
+    // child moves to.
+    std::error_code ec;
+    std::string percorso = std::filesystem::absolute(program, ec).string();
+    if (ec) percorso = program;
     std::vector<char*> argv;
     argv.reserve(args.size() + 2);
-    argv.push_back(const_cast<char*>(program.c_str()));
+    argv.push_back(percorso.data());
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     const char* cartella = workingFolder.empty() ? nullptr : workingFolder.c_str();
