@@ -578,6 +578,7 @@ int LeggiDatiDaMemoria(Progetto& p, const uint8_t* dati, size_t n, int32_t vecch
                         ? LeggiSezioniVecchie(r, nuovo, unita, esito.formato, vecchio)
                         : LeggiSezioni(r, nuovo, unita, esito.formato, vecchio);
         NormalizzaCodiciOpzioni(nuovo);
+        NormalizzaValoriVerifiche(nuovo);
     } catch (const std::exception& e) {
         TestataDati() = testataPrima;
         FormatoFileDati() = formatoPrima;

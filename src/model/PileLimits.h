@@ -5,21 +5,9 @@
 // table, so that the windows and the reader never disagree.
 #include <cmath>
 
+#include "model/ValueRange.h"
+
 class cWorkPalo;
-
-struct Intervallo {
-    double minimo = 0;
-    double massimo = 0;
-    // Finite and within the range (limits included).
-    constexpr bool Contiene(double v) const { return v >= minimo && v <= massimo; }
-    // Contiene, or 0 (a value not set).
-    constexpr bool ContieneOZero(double v) const { return v == 0 || Contiene(v); }
-};
-
-// The smallest range holding both.
-constexpr Intervallo Unione(Intervallo a, Intervallo b) {
-    return {a.minimo < b.minimo ? a.minimo : b.minimo, a.massimo > b.massimo ? a.massimo : b.massimo};
-}
 
 namespace limiti_palo {
 
@@ -44,6 +32,7 @@ inline constexpr Intervallo PercentualeMinima{0, 100};
 inline constexpr Intervallo PassoMaxStaffe{5, 50};          // cm
 inline constexpr Intervallo DiametroTubo{1, 15000};         // mm
 inline constexpr Intervallo SpessoreTubo{1, 1500};          // mm
+inline constexpr Intervallo CotTheta{1, 2.5};               // given cot theta of the shear check
 
 // The most bars a stretch can hold in any section these ranges allow: the
 // bar circle of the largest section is shorter than pi x the largest
