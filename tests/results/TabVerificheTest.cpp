@@ -3,7 +3,8 @@
 // and their colours, the stress limits and crack widths, the tube layout,
 // the headers in full, the window re-targeted or empty through the sheet's
 // hook, and on the graphics window: the tables that follow every new check
-// table of the sheet and close with its side windows.
+// table of the sheet and close with its side windows. A crack limit or a
+// stress coefficient damaged in code or in a data file never makes a pass.
 #include <gtest/gtest.h>
 
 #include <QApplication>
