@@ -72,5 +72,6 @@ inline constexpr double NessunLimiteApertura = 100.0;
 // 4 frequent, 5 rare) by the design code and the serviceability options:
 // 0 no crack admitted, 100 no limit (every other known type as well).
 // LimiteAperturaIgnoto for a type, design code, environment class,
-// sensitivity or rare-combination choice outside its codes.
+// sensitivity or rare-combination choice outside its codes, and for a width
+// w1..w3 outside the range of the serviceability window.
 double LimiteAperturaFessure(int tipoCombinazione, int32_t normativa, const OPZIONI_SLE& opzioni);

@@ -13,12 +13,15 @@
 #include "model/ErrorList.h"
 #include "model/Materials.h"
 #include "model/PileOptions.h"
+#include "model/SectionCheckOptions.h"
 
 namespace {
 
 // Ratio a / b where a zero or negative resistance counts as a failure, never
 // as a division by zero.
+// A limit that is not known (NAN) fails whatever it is compared with.
 double Rapporto(double a, double b) {
+    if (std::isnan(b)) return 1e10;
     if (b > 0) return a / b;
     return a == 0 ? 0.0 : 1e10;
 }
@@ -46,7 +49,7 @@ bool AperturaFallita(const VERIFICA_NODO& v) { return v.verificato != 0 && v.ape
 
 EsitoApertura EsitoAperturaFessure(int32_t verificato, const APERTURA_FESSURE& a, double wlim) {
     if (verificato == 0) return EsitoApertura::NonRaggiunta;
-    if (a.fallita != 0 || !(wlim >= 0)) return EsitoApertura::NonEseguita;
+    if (a.fallita != 0 || !(wlim >= 0) || !std::isfinite(wlim)) return EsitoApertura::NonEseguita;
     if (a.apertura == AperturaNonCalcolata) return EsitoApertura::NonRaggiunta;
     if (!std::isfinite(a.apertura)) return EsitoApertura::NonEseguita;
     return a.apertura > wlim ? EsitoApertura::NonVerificata : EsitoApertura::Verificata;
@@ -59,7 +62,7 @@ int EsisteCombinazioneEsercizio(const cWorkPalo& p) {
 }
 
 cArmaturaPalo::cArmaturaPalo(const cWorkPalo& pile, int m, double fs, OPZIONI_VERIFICA_PALO opzioni)
-    : modo(m), fsRichiesto(fs), pile_(pile), opzioni_(opzioni) {
+    : modo(m), fsRichiesto(OPZSLU::SicurezzaRichiesta(fs)), pile_(pile), opzioni_(opzioni) {
     // The limit shear stresses of the allowable-stress method are the
     // material's tau_c0 (5.33) and tau_c1 (15) values.
     if (pile.materiale) tauC0 = pile.materiale->riservato1;

@@ -3,10 +3,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "compute/SectionMaterial.h"
 #include "model/ErrorList.h"
 #include "model/Materials.h"
+#include "model/PileLimits.h"
 #include "model/WorkPalo.h"
 
 namespace {
@@ -94,6 +96,9 @@ double TaglioResistenteNTC(const DATI_TAGLIO_PALO& p, double N, double diametroS
     const double alfaC = CoefficienteAlfaC(p, sigmaCp, fcd);
     double ct = p.cotTeta;
     if (p.cotTetaCalcolata) ct = staffe ? CotTetaCalcolato(p, passo, diametroStaffe, alfaC, fcd, fyd) : 1.0;
+    // A given cot theta outside the range of the reinforcement options gives
+    // no resistance (NAN): a check that cannot be made, never a pass.
+    else if (!limiti_palo::CotTheta.Contiene(ct)) ct = std::numeric_limits<double>::quiet_NaN();
     const double nu = 0.5;
     const double vrcd = 0.9 * d * (10 * b) * alfaC * nu * fcd * ct / (1 + ct * ct) / kNewtonKg;
     const double vrsd = staffe ? 0.9 * (b - c) * (Asw / passo) * s.fyd * ct : 0.0;

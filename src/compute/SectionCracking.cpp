@@ -408,8 +408,12 @@ double LimiteAperturaFessure(int tipo, int32_t normativa, const OPZIONI_SLE& o) 
     static const int dm96[3][3][2] = {{{2, 3}, {1, 2}, {-1, -1}}, {{1, 2}, {0, 1}, {-1, -1}}, {{0, 1}, {-1, -1}, {1, 2}}};
     const int colonna = tipo == COMB_SLEF ? 0 : tipo == COMB_SLEQ ? 1 : tipo == COMB_SLER ? 2 : -1;
     const int(*tabella)[3][2] = normativa >= NORMATIVA_NTC08_A1 ? ntc : normativa == NORMATIVA_SLU96 ? dm96 : nullptr;
+    // A width outside the window's range (not finite included) is no limit
+    // the check can be made against.
     auto valore = [&](int k) {
-        return k == 1 ? o.w1 : k == 2 ? o.w2 : k == 3 ? o.w3 : k == 0 ? 0.0 : NessunLimiteApertura;
+        if (k < 1 || k > 3) return k == 0 ? 0.0 : NessunLimiteApertura;
+        const double wk = k == 1 ? o.w1 : k == 2 ? o.w2 : o.w3;
+        return OPZIONI_SLE::AperturaLimite.Contiene(wk) ? wk : LimiteAperturaIgnoto;
     };
     if (tabella != nullptr && colonna >= 0) w = valore(tabella[amb][colonna][sensibile ? 0 : 1]);
     if (tipo == COMB_SLER && o.limiteRara >= 1) w = valore(o.limiteRara);

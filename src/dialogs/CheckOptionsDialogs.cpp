@@ -68,7 +68,7 @@ TfrmOpzArmPali::TfrmOpzArmPali(QWidget* owner, Progetto& p)
     rgCotTheta->SetItems({"Definita", "Calcolata"});
     rgCotTheta->SetVar(&a.cotThetaCalcolata, 1);
     gc->addWidget(rgCotTheta, 0, 0);
-    edCotTheta = EditNumerico(ct, nullptr, 0, 0, QString(), UDIM, 1, 2.5);
+    edCotTheta = EditNumerico(ct, nullptr, 0, 0, QString(), UDIM, CotTheta.minimo, CotTheta.massimo);
     edCotTheta->SetVar(&a.cotTheta, nullptr, nullptr, 1);
     gc->addWidget(edCotTheta, 0, 1, Qt::AlignTop);
     g->addWidget(ct, 3, 1, Qt::AlignTop);
@@ -182,9 +182,10 @@ TfrmVerificaSLE::TfrmVerificaSLE(QWidget* owner, Progetto& p)
         g->addWidget(rgTrazione, 2, 1);
         auto* box = new QGroupBox(" Valori limite delle aperture fessure ", pg);
         auto* gb = new QGridLayout(box);
-        edW1 = EditDouble(box, gb, 0, 0, "w1", &o.w1, LUNG3, 0, 10);
-        edW2 = EditDouble(box, gb, 0, 2, "w2", &o.w2, LUNG3, 0, 10);
-        edW3 = EditDouble(box, gb, 0, 4, "w3", &o.w3, LUNG3, 0, 10);
+        constexpr Intervallo w = OPZIONI_SLE::AperturaLimite;
+        edW1 = EditDouble(box, gb, 0, 0, "w1", &o.w1, LUNG3, w.minimo, w.massimo);
+        edW2 = EditDouble(box, gb, 0, 2, "w2", &o.w2, LUNG3, w.minimo, w.massimo);
+        edW3 = EditDouble(box, gb, 0, 4, "w3", &o.w3, LUNG3, w.minimo, w.massimo);
         g->addWidget(box, 3, 0, 1, 2);
         PageControl1->addTab(pg, "Verifica Fessurazione");
     }
@@ -201,7 +202,8 @@ TfrmVerificaSLE::TfrmVerificaSLE(QWidget* owner, Progetto& p)
         for (int r = 0; r < 3; ++r) {
             g->addWidget(new QLabel(righe[r], box), r + 1, 0);
             for (int c = 0; c < 2; ++c) {
-                TQzEdit* e = EditNumerico(box, nullptr, 0, 0, QString(), UDIM, 0.01, 1);
+                constexpr Intervallo k = OPZIONI_SLE::CoeffTensione;
+                TQzEdit* e = EditNumerico(box, nullptr, 0, 0, QString(), UDIM, k.minimo, k.massimo);
                 e->SetVar(campi[r][c], nullptr, nullptr, 1);
                 g->addWidget(e, r + 1, c + 1);
                 edTensioni[static_cast<size_t>(r)][static_cast<size_t>(c)] = e;
@@ -222,9 +224,7 @@ TfrmVerificaSLE::TfrmVerificaSLE(QWidget* owner, Progetto& p)
     Riferimento();
 }
 
-int TfrmVerificaSLE::Gruppo() const {
-    return p_.datiProgetto.normativa == 4 ? OPZIONI_SLE::GRUPPO_NTC18 : OPZIONI_SLE::GRUPPO_NTC08;
-}
+int TfrmVerificaSLE::Gruppo() const { return OPZIONI_SLE::GruppoFinestra(p_.datiProgetto.normativa); }
 
 void TfrmVerificaSLE::Riferimento() {
     OPZIONI_SLE& r = RiferimentoSLE();
@@ -274,18 +274,20 @@ TfrmVerificaSLU::TfrmVerificaSLU(QWidget* owner, Progetto& p) : TDialogoModale(o
     auto* v = new QVBoxLayout(this);
     auto* ca = new QGroupBox(" C.A. ", this);
     auto* g = new QGridLayout(ca);
-    edGammaC = EditDouble(ca, g, 0, 0, "Coefficiente di sicurezza calcestruzzo", &o.gammaC, UDIM, 1, 100);
-    edRapporto =
-        EditDouble(ca, g, 1, 0, "Fattore riduzione da resistenza cubica a cilindrica", &o.rapporto, UDIM, 0, 100);
-    edAlphaCC = EditDouble(ca, g, 2, 0, "Fattore di riduzione per carichi di lungo periodo", &o.alphaCC, UDIM, 0, 100);
-    edGammaS = EditDouble(ca, g, 3, 0, "Coefficiente di sicurezza acciaio", &o.gammaS, UDIM, 1, 100);
+    auto edit = [](QWidget* box, QGridLayout* g, int riga, const char* testo, double* campo, Intervallo limiti) {
+        return EditDouble(box, g, riga, 0, testo, campo, UDIM, limiti.minimo, limiti.massimo);
+    };
+    edGammaC = edit(ca, g, 0, "Coefficiente di sicurezza calcestruzzo", &o.gammaC, OPZSLU::Gamma);
+    edRapporto = edit(ca, g, 1, "Fattore riduzione da resistenza cubica a cilindrica", &o.rapporto, OPZSLU::Riduzione);
+    edAlphaCC = edit(ca, g, 2, "Fattore di riduzione per carichi di lungo periodo", &o.alphaCC, OPZSLU::Riduzione);
+    edGammaS = edit(ca, g, 3, "Coefficiente di sicurezza acciaio", &o.gammaS, OPZSLU::Gamma);
     v->addWidget(ca);
     auto* ac = new QGroupBox(" ACCIAIO ", this);
     auto* ga = new QGridLayout(ac);
-    edProfilati = EditDouble(ac, ga, 0, 0, "Coefficiente di sicurezza", &o.sicurezzaProfilati, UDIM, 1, 100);
+    edProfilati = edit(ac, ga, 0, "Coefficiente di sicurezza", &o.sicurezzaProfilati, OPZSLU::Gamma);
     v->addWidget(ac);
     auto* gs = new QGridLayout;
-    edSezione = EditDouble(this, gs, 0, 0, "Coefficiente di sicurezza sezione", &o.sicurezzaSezione, UDIM, 0, 100);
+    edSezione = edit(this, gs, 0, "Coefficiente di sicurezza sezione", &o.sicurezzaSezione, OPZSLU::Sezione);
     v->addLayout(gs);
     rgDominio = new TRadioG(" Costruzione DOMINIO ", this);
     rgDominio->SetItems({"Rapporto   Sforzo Normale/Momento costante", "Sforzo Normale costante"});
@@ -303,18 +305,16 @@ TfrmVerificaSLU::TfrmVerificaSLU(QWidget* owner, Progetto& p) : TDialogoModale(o
 
 void TfrmVerificaSLU::Riferimento() {
     const int n = p_.datiProgetto.normativa;
-    if (n >= 2 && n <= 4) RiferimentoGammaC() = 1.5;
-    else if (n == 1) RiferimentoGammaC() = 1.6;
+    if (n < 1 || n > 4) return;
+    OPZSLU riferimento;
+    riferimento.ImpostaValori(n);
+    RiferimentoGammaC() = riferimento.gammaC;
 }
 
 void TfrmVerificaSLU::ImpostaClick() {
     const int n = p_.datiProgetto.normativa;
     if (n < 1 || n > 4) return;
-    OPZSLU& o = p_.opzSlu;
-    const int32_t dominio = o.dominio;
-    o.Init();
-    o.dominio = dominio;
-    if (n >= 2) o.gammaC = 1.5;
+    p_.opzSlu.ImpostaValori(n);
     for (TQzEdit* e : {edGammaC, edRapporto, edAlphaCC, edGammaS, edProfilati, edSezione}) e->Aggiorna();
     Riferimento();
 }

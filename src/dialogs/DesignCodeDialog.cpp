@@ -10,12 +10,10 @@
 #include "controls/QzCombo.h"
 #include "controls/RadioG.h"
 #include "core/Sinks.h"
+#include "model/DesignFactors.h"
 #include "model/Project.h"
 
 namespace {
-const double Xi3[7] = {1.70, 1.65, 1.60, 1.55, 1.50, 1.45, 1.40};
-const double Xi4[7] = {1.70, 1.55, 1.48, 1.42, 1.34, 1.28, 1.21};
-
 using CampoParziale = double COEFFPARZIALI::*;
 // Page 0 rows (A1, A2 of each).
 const CampoParziale AzioniA1[4] = {&COEFFPARZIALI::permFavA1, &COEFFPARZIALI::permSfavA1, &COEFFPARZIALI::varFavA1,
@@ -29,8 +27,8 @@ const CampoParziale ParamM2[4] = {&COEFFPARZIALI::tanPhiM2, &COEFFPARZIALI::coes
 const CampoParziale Azioni96[3] = {&COEFFPARZIALI::slu96PermFav, &COEFFPARZIALI::slu96PermSfav,
                                    &COEFFPARZIALI::slu96Var};
 
-TQzEdit* Fattore(QWidget* parent, double* var, double minimo) {
-    TQzEdit* e = EditNumerico(parent, nullptr, 0, 0, QString(), UDIM, minimo, 100, 2);
+TQzEdit* Fattore(QWidget* parent, double* var, Intervallo limiti) {
+    TQzEdit* e = EditNumerico(parent, nullptr, 0, 0, QString(), UDIM, limiti.minimo, limiti.massimo, 2);
     e->setMinimumWidth(60);
     e->setMaximumWidth(70);
     e->SetVar(var, nullptr, nullptr, 1);
@@ -56,20 +54,6 @@ bool ParzialiUguali(const COEFFPARZIALI& a, const COEFFPARZIALI& b) {
     return x == b;
 }
 } // namespace
-
-void CoeffXi(int indice, double& xi3, double& xi4) {
-    if (indice < 0 || indice > 6) indice = 0;
-    xi3 = Xi3[indice];
-    xi4 = Xi4[indice];
-}
-
-double FattoreConfidenzaLivello(int livello) {
-    switch (livello) {
-    case 1: return 1.20;
-    case 2: return 1.00;
-    default: return 1.35;
-    }
-}
 
 TfrmNormativa::TfrmNormativa(QWidget* owner, Progetto& p)
     : TDialogoModale(owner, "Coefficienti parziali e di combinazione", 11), p_(p) {
@@ -97,10 +81,10 @@ TfrmNormativa::TfrmNormativa(QWidget* owner, Progetto& p)
         for (int c = 0; c < 4; ++c) g->addWidget(Intestazione(pg, col[c]), 2, c + 1);
         for (int r = 0; r < 4; ++r) {
             g->addWidget(new QLabel(righeAzioni[r], pg), r + 3, 0);
-            edAzioni[r][0] = Fattore(pg, &(st.*AzioniA1[r]), 0);
-            edAzioni[r][1] = Fattore(pg, &(st.*AzioniA2[r]), 0);
-            edAzioni[r][2] = Fattore(pg, &(si.*AzioniA1[r]), 0);
-            edAzioni[r][3] = Fattore(pg, &(si.*AzioniA2[r]), 0);
+            edAzioni[r][0] = Fattore(pg, &(st.*AzioniA1[r]), FattoreAzioni);
+            edAzioni[r][1] = Fattore(pg, &(st.*AzioniA2[r]), FattoreAzioni);
+            edAzioni[r][2] = Fattore(pg, &(si.*AzioniA1[r]), FattoreAzioni);
+            edAzioni[r][3] = Fattore(pg, &(si.*AzioniA2[r]), FattoreAzioni);
             for (int c = 0; c < 4; ++c) g->addWidget(edAzioni[r][c], r + 3, c + 1);
         }
         g->setRowStretch(7, 1);
@@ -120,10 +104,10 @@ TfrmNormativa::TfrmNormativa(QWidget* owner, Progetto& p)
                                 "Peso dell'unità di volume"};
         for (int r = 0; r < 4; ++r) {
             g->addWidget(new QLabel(righe[r], pg), r + 3, 0);
-            edParametri[r][0] = Fattore(pg, &(st.*ParamM1[r]), 1);
-            edParametri[r][1] = Fattore(pg, &(st.*ParamM2[r]), 1);
-            edParametri[r][2] = Fattore(pg, &(si.*ParamM1[r]), 1);
-            edParametri[r][3] = Fattore(pg, &(si.*ParamM2[r]), 1);
+            edParametri[r][0] = Fattore(pg, &(st.*ParamM1[r]), FattoreSicurezza);
+            edParametri[r][1] = Fattore(pg, &(st.*ParamM2[r]), FattoreSicurezza);
+            edParametri[r][2] = Fattore(pg, &(si.*ParamM1[r]), FattoreSicurezza);
+            edParametri[r][3] = Fattore(pg, &(si.*ParamM2[r]), FattoreSicurezza);
             for (int c = 0; c < 4; ++c) g->addWidget(edParametri[r][c], r + 3, c + 1);
         }
         g->setRowStretch(7, 1);
@@ -140,8 +124,8 @@ TfrmNormativa::TfrmNormativa(QWidget* owner, Progetto& p)
         const char* righe[3] = {"Permanenti favorevoli", "Permanenti sfavorevoli", "Variabili"};
         for (int r = 0; r < 3; ++r) {
             g->addWidget(new QLabel(righe[r], pg), r + 2, 0);
-            edAzioni96[r][0] = Fattore(pg, &(st.*Azioni96[r]), 0);
-            edAzioni96[r][1] = Fattore(pg, &(si.*Azioni96[r]), 0);
+            edAzioni96[r][0] = Fattore(pg, &(st.*Azioni96[r]), FattoreAzioni);
+            edAzioni96[r][1] = Fattore(pg, &(si.*Azioni96[r]), FattoreAzioni);
             g->addWidget(edAzioni96[r][0], r + 2, 1);
             g->addWidget(edAzioni96[r][1], r + 2, 2);
         }
@@ -160,33 +144,33 @@ TfrmNormativa::TfrmNormativa(QWidget* owner, Progetto& p)
         for (int c = 0; c < 4; ++c) g->addWidget(Intestazione(ntc, col[c]), 0, c + 1);
         g->itemAtPosition(0, 4)->widget()->setToolTip("Secondo  C7.11.5.3.1 (Circ. 21/01/2019 n° 7)");
         g->addWidget(new QLabel("Capacità portante della fondazione", ntc), 1, 0);
-        edPortanzaR1 = Fattore(ntc, &r.portanzaR1, 1);
-        edPortanzaR2 = Fattore(ntc, &r.portanzaR2, 1);
-        edPortanzaR3 = Fattore(ntc, &r.portanzaR3, 1);
-        edPortanzaSismicaR3 = Fattore(ntc, &r.portanzaSismicaR3, 1);
+        edPortanzaR1 = Fattore(ntc, &r.portanzaR1, FattoreSicurezza);
+        edPortanzaR2 = Fattore(ntc, &r.portanzaR2, FattoreSicurezza);
+        edPortanzaR3 = Fattore(ntc, &r.portanzaR3, FattoreSicurezza);
+        edPortanzaSismicaR3 = Fattore(ntc, &r.portanzaSismicaR3, FattoreSicurezza);
         edPortanzaSismicaR3->setToolTip("Secondo  C7.11.5.3.1 (Circ. 21/01/2019 n° 7)");
         g->addWidget(edPortanzaR1, 1, 1);
         g->addWidget(edPortanzaR2, 1, 2);
         g->addWidget(edPortanzaR3, 1, 3);
         g->addWidget(edPortanzaSismicaR3, 1, 4);
         g->addWidget(new QLabel("Scorrimento", ntc), 2, 0);
-        edScorrimentoR1 = Fattore(ntc, &r.scorrimentoR1, 1);
-        edScorrimentoR2 = Fattore(ntc, &r.scorrimentoR2, 1);
-        edScorrimentoR3 = Fattore(ntc, &r.scorrimentoR3, 1);
+        edScorrimentoR1 = Fattore(ntc, &r.scorrimentoR1, FattoreSicurezza);
+        edScorrimentoR2 = Fattore(ntc, &r.scorrimentoR2, FattoreSicurezza);
+        edScorrimentoR3 = Fattore(ntc, &r.scorrimentoR3, FattoreSicurezza);
         g->addWidget(edScorrimentoR1, 2, 1);
         g->addWidget(edScorrimentoR2, 2, 2);
         g->addWidget(edScorrimentoR3, 2, 3);
         g->addWidget(new QLabel("Resistenza sulle superfici laterali", ntc), 3, 0);
-        edLateraleR3 = Fattore(ntc, &r.lateraleR3, 1);
+        edLateraleR3 = Fattore(ntc, &r.lateraleR3, FattoreSicurezza);
         g->addWidget(edLateraleR3, 3, 3);
         pv->addWidget(ntc);
         auto* dm = new QGroupBox("Coefficienti di sicurezza per le verifiche geotecniche (D.M. 1988 + D.M. 1996)", pg);
         auto* gd = new QGridLayout(dm);
         gd->addWidget(new QLabel("Capacità portante della fondazione", dm), 0, 0);
-        edFsPortanza = Fattore(dm, &p_.opzPortanza.fsPortanza, 1);
+        edFsPortanza = Fattore(dm, &p_.opzPortanza.fsPortanza, FattoreSicurezza);
         gd->addWidget(edFsPortanza, 0, 1);
         gd->addWidget(new QLabel("Scorrimento", dm), 1, 0);
-        edFsScorrimento = Fattore(dm, &p_.opzPortanza.fsScorrimento, 1);
+        edFsScorrimento = Fattore(dm, &p_.opzPortanza.fsScorrimento, FattoreSicurezza);
         gd->addWidget(edFsScorrimento, 1, 1);
         gd->setColumnStretch(2, 1);
         pv->addWidget(dm);
@@ -200,14 +184,14 @@ TfrmNormativa::TfrmNormativa(QWidget* owner, Progetto& p)
         auto* g = new QGridLayout(pg);
         g->addWidget(new QLabel("CARICHI VERTICALI. Coefficienti di sicurezza.", pg), 0, 0, 1, 2);
         g->addWidget(new QLabel("Portanza alla punta", pg), 1, 0);
-        edFsPunta = Fattore(pg, &p_.opzPalo.fsPunta, 1);
+        edFsPunta = Fattore(pg, &p_.opzPalo.fsPunta, FattoreSicurezza);
         g->addWidget(edFsPunta, 1, 1);
         g->addWidget(new QLabel("Portanza attrito laterale", pg), 2, 0);
-        edFsLaterale = Fattore(pg, &p_.opzPalo.fsLaterale, 1);
+        edFsLaterale = Fattore(pg, &p_.opzPalo.fsLaterale, FattoreSicurezza);
         g->addWidget(edFsLaterale, 2, 1);
         g->addWidget(new QLabel("CARICHI TRASVERSALI. Coefficienti di sicurezza.", pg), 3, 0, 1, 2);
         g->addWidget(new QLabel("Portanza trasversale", pg), 4, 0);
-        edFsTrasversale = Fattore(pg, &p_.opzPalo.fsTrasversale, 1);
+        edFsTrasversale = Fattore(pg, &p_.opzPalo.fsTrasversale, FattoreSicurezza);
         g->addWidget(edFsTrasversale, 4, 1);
         g->setRowStretch(5, 1);
         g->setColumnStretch(2, 1);
@@ -230,14 +214,14 @@ TfrmNormativa::TfrmNormativa(QWidget* owner, Progetto& p)
             for (int t = 0; t < 3; ++t)
                 for (int s = 0; s < 3; ++s) {
                     const size_t k = static_cast<size_t>(9 * r + 3 * s + t);
-                    edPali[k] = Fattore(pg, &val[k], 1);
+                    edPali[k] = Fattore(pg, &val[k], FattoreSicurezza);
                     g->addWidget(edPali[k], r + 2, 1 + 3 * t + s);
                 }
         }
         g->addWidget(new QLabel("Trasversale (γT)", pg), 6, 0);
         for (int s = 0; s < 3; ++s) {
             const size_t k = static_cast<size_t>(36 + s);
-            edPali[k] = Fattore(pg, &val[k], 1);
+            edPali[k] = Fattore(pg, &val[k], FattoreSicurezza);
             g->addWidget(edPali[k], 6, 1 + s);
         }
         auto* box = new QGroupBox("Fattori di correlazione", pg);
@@ -247,10 +231,10 @@ TfrmNormativa::TfrmNormativa(QWidget* owner, Progetto& p)
         QzCombo1->addItems({"1", "2", "3", "4", "5", "7", "10"});
         gb->addWidget(QzCombo1, 0, 1);
         gb->addWidget(new QLabel("ξ3", box), 0, 2);
-        edXi3 = Fattore(box, &p_.coeffRiduzionePali.xi3, 1);
+        edXi3 = Fattore(box, &p_.coeffRiduzionePali.xi3, FattoreSicurezza);
         gb->addWidget(edXi3, 0, 3);
         gb->addWidget(new QLabel("ξ4", box), 0, 4);
-        edXi4 = Fattore(box, &p_.coeffRiduzionePali.xi4, 1);
+        edXi4 = Fattore(box, &p_.coeffRiduzionePali.xi4, FattoreSicurezza);
         gb->addWidget(edXi4, 0, 5);
         g->addWidget(box, 7, 0, 1, 10);
         g->setRowStretch(8, 1);
@@ -266,7 +250,7 @@ TfrmNormativa::TfrmNormativa(QWidget* owner, Progetto& p)
                            "LC3 (Livello di conoscenza alto)"});
         g->addWidget(RadioG2, 0, 0, 1, 2);
         g->addWidget(new QLabel("Fattori di Confidenza", pg), 1, 0);
-        edFC = Fattore(pg, &st.fattoreConfidenza, 1);
+        edFC = Fattore(pg, &st.fattoreConfidenza, FattoreSicurezza);
         g->addWidget(edFC, 1, 1);
         g->setRowStretch(2, 1);
         g->setColumnStretch(2, 1);

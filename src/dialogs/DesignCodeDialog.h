@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "dialogs/DialogBase.h"
+#include "model/DesignFactors.h"
 
 class QTabWidget;
 class TRadioG;
@@ -16,11 +17,6 @@ class TQzCombo;
 struct Progetto;
 struct COEFFRIDUZIONEPALI;
 
-// The correlation factors xi3 and xi4 for the index of the number of
-// investigated verticals (0..6 for 1, 2, 3, 4, 5, 7, 10); index 0 outside.
-void CoeffXi(int indice, double& xi3, double& xi4);
-// The confidence factor of a knowledge level (0 LC1, 1 LC2, 2 LC3).
-double FattoreConfidenzaLivello(int livello);
 
 class TfrmNormativa : public TDialogoModale {
     Q_OBJECT

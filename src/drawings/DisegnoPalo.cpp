@@ -12,6 +12,7 @@
 #include "graphics/QzDxf.h"
 #include "model/PileEnvelope.h"
 #include "model/PileOptions.h"
+#include "model/SectionCheckOptions.h"
 
 OPZDISEGNOPALO opzDisegnoPalo;
 
@@ -44,7 +45,8 @@ int ElementiPalo(const cWorkPalo* p) {
 
 DisegnoPalo::DisegnoPalo(std::shared_ptr<cWorkPalo> p, int c, int dir, const INVILUPPO_PALI* inv, int sl,
                          double cs, int conVerifiche, int staffe)
-    : statiLimite(sl), direzione(dir), csSezione(cs), palo(std::move(p)), inviluppo(inv), tipoStaffe(staffe) {
+    : statiLimite(sl), direzione(dir), csSezione(OPZSLU::SicurezzaRichiesta(cs)), palo(std::move(p)), inviluppo(inv),
+      tipoStaffe(staffe) {
     contorno.Clear();
     cmPerM = 100.0;
     yLettura = 0;

@@ -83,9 +83,10 @@ public:
 
     // palo: the pile drawn; inviluppo: the group envelope (not owned);
     // statiLimite 1 with the limit-state method, 0 with allowable stresses;
-    // csSezione the required section safety factor; conVerifiche 1 runs the
-    // section checks (the sheet view), 0 leaves the check table empty (the
-    // diagram views). tipoStaffe: 1 separate hoops, 2 spiral.
+    // csSezione the required section safety factor (one outside its range is
+    // one no section reaches); conVerifiche 1 runs the section checks (the
+    // sheet view), 0 leaves the check table empty (the diagram views).
+    // tipoStaffe: 1 separate hoops, 2 spiral.
     DisegnoPalo(std::shared_ptr<cWorkPalo> palo, int combinazione, int direzione, const INVILUPPO_PALI* inviluppo,
                 int statiLimite, double csSezione, int conVerifiche, int tipoStaffe = 1);
     ~DisegnoPalo();

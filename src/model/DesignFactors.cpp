@@ -1,5 +1,24 @@
 #include "model/DesignFactors.h"
 
+namespace {
+const double Xi3[7] = {1.70, 1.65, 1.60, 1.55, 1.50, 1.45, 1.40};
+const double Xi4[7] = {1.70, 1.55, 1.48, 1.42, 1.34, 1.28, 1.21};
+} // namespace
+
+void CoeffXi(int indice, double& xi3, double& xi4) {
+    if (indice < 0 || indice > 6) indice = 0;
+    xi3 = Xi3[indice];
+    xi4 = Xi4[indice];
+}
+
+double FattoreConfidenzaLivello(int livello) {
+    switch (livello) {
+    case 1: return 1.20;
+    case 2: return 1.00;
+    default: return 1.35;
+    }
+}
+
 // ---------------------------------------------------------------- COEFFPARZIALI
 
 void COEFFPARZIALI::InitStatici() {

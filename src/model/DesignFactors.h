@@ -8,6 +8,22 @@
 #include <cstdint>
 
 #include "core/BinaryIO.h"
+#include "model/ValueRange.h"
+
+// What the design-code window lets the user enter, what a data file may hold
+// and what the combinations and checks take: the partial factors of actions
+// (those of the limit states of D.M. 1996 as well), and every other factor
+// of the window (soil parameters, resistances, correlation, confidence, and
+// the safety factors of the allowable-stress checks of shallow foundations
+// and piles).
+inline constexpr Intervallo FattoreAzioni{0, 100};
+inline constexpr Intervallo FattoreSicurezza{1, 100};
+
+// The correlation factors xi3 and xi4 for the index of the number of
+// investigated verticals (0..6 for 1, 2, 3, 4, 5, 7, 10); index 0 outside.
+void CoeffXi(int indice, double& xi3, double& xi4);
+// The confidence factor of a knowledge level (0 LC1, 1 LC2, 2 LC3).
+double FattoreConfidenzaLivello(int livello);
 
 // Partial factors of actions (A1, A2), soil parameters (M1, M2) and the
 // D.M. 1996 limit-state factors. 184 bytes.

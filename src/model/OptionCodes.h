@@ -6,6 +6,14 @@
 // computation meets a code it has no branch for. Where no code can stand in
 // for the stored one (the type of a load condition or of a combination
 // decides which factors and checks apply) the file is refused.
+//
+// The numbers beside them that a check compares with or divides by (the
+// limits and factors of the serviceability, ultimate-state, reinforcement
+// and design-code windows, and the section factors of the pile materials)
+// are brought, once, into the range their window allows: a number that is
+// not finite or lies outside it takes the value the window's reset gives
+// for the project's design code, so that no damaged number reads as "no
+// limit" or a pass.
 #include <string>
 
 #include "core/BinaryIO.h"
@@ -22,6 +30,11 @@ public:
 // has no value that could stand in for it. Returns the number of codes
 // changed.
 int NormalizzaCodiciOpzioni(Progetto& p);
+
+// Brings the limits and factors of p to their ranges, after its codes (the
+// design code and the environment class choose the values that stand in).
+// Returns the number of values changed.
+int NormalizzaValoriVerifiche(Progetto& p);
 
 // The message of a data file that could not be read: the reason of a
 // refused code, else the general one.

@@ -32,6 +32,7 @@ inline constexpr Intervallo PercentualeMinima{0, 100};
 inline constexpr Intervallo PassoMaxStaffe{5, 50};          // cm
 inline constexpr Intervallo DiametroTubo{1, 15000};         // mm
 inline constexpr Intervallo SpessoreTubo{1, 1500};          // mm
+inline constexpr Intervallo CotTheta{1, 2.5};               // given cot theta of the shear check
 
 // The most bars a stretch can hold in any section these ranges allow: the
 // bar circle of the largest section is shorter than pi x the largest

@@ -10,6 +10,7 @@
 #include <tuple>
 
 #include "core/BinaryIO.h"
+#include "model/ValueRange.h"
 
 struct cPressioneLimitePalo;
 
@@ -181,6 +182,19 @@ struct OPZIONI_SLE {
 
     // Groups of SetLimiti.
     enum Gruppo { GRUPPO_DM = 1, GRUPPO_NTC08 = 2, GRUPPO_NTC18 = 3 };
+
+    // What the serviceability window lets the user enter, what a data file
+    // may hold and what the checks take as a limit: the crack widths w1..w3
+    // (mm) and the six stress coefficients (of fck for the concrete, of fyk
+    // for the steel).
+    static constexpr Intervallo AperturaLimite{0, 10};
+    static constexpr Intervallo CoeffTensione{0.01, 1};
+
+    // The group whose limits the window's "Imposta coeff" sets for a design
+    // code: NTC 2018 for code 4, else NTC 2008.
+    static constexpr int GruppoFinestra(int32_t normativa) {
+        return normativa == 4 ? GRUPPO_NTC18 : GRUPPO_NTC08;
+    }
 
     OPZIONI_SLE() { Init(); }
     // The defaults; the crack widths stay 0 until SetLimiti.

@@ -21,6 +21,13 @@ void OPZSLU::InitNuovoProgetto() {
     gammaC = GammaCNuovo;
 }
 
+void OPZSLU::ImpostaValori(int32_t normativa) {
+    const int32_t d = dominio;
+    Init();
+    dominio = d;
+    if (normativa >= 2) gammaC = GammaCNuovo;
+}
+
 void OPZSLU::Write(BinaryWriter& w) const {
     w.WriteInt32(flag);
     w.WriteBytes(pad1.data(), pad1.size());

@@ -4,8 +4,10 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 
 #include "core/BinaryIO.h"
+#include "model/ValueRange.h"
 
 struct OPZSLU {
     static constexpr size_t FileSize = 96;
@@ -16,6 +18,20 @@ struct OPZSLU {
     static constexpr double GammaSNuovo = 1.15;
     static constexpr double RapportoNuovo = 0.83;
     static constexpr double AlphaCCNuovo = 0.85;
+
+    // What the ultimate-check window lets the user enter, what a data file
+    // may hold and what the checks take: the concrete, steel and steel-section
+    // factors; the cube-to-cylinder and long-term factors; the factor the
+    // section must reach.
+    static constexpr Intervallo Gamma{1, 100};
+    static constexpr Intervallo Riduzione{0, 100};
+    static constexpr Intervallo Sezione{0, 100};
+
+    // The factor a section must reach: `fs` when within its range, else
+    // +inf (no section reaches a factor that is not known).
+    static double SicurezzaRichiesta(double fs) {
+        return Sezione.Contiene(fs) ? fs : std::numeric_limits<double>::infinity();
+    }
 
     int32_t flag = 0;                     // read by the pile views and the design-code command
     std::array<uint8_t, 4> pad1{};
@@ -37,6 +53,11 @@ struct OPZSLU {
     void Init();
     // A new project: Init, then the flag 1 and the section-check concrete factor 1.5.
     void InitNuovoProgetto();
+    // The values the window's "Imposta valori" sets for a design code: Init,
+    // with gamma_c 1.5 for the limit-state codes from NTC 2008 on (the
+    // window leaves code 0 alone; its values are those of Init). The domain
+    // construction stays.
+    void ImpostaValori(int32_t normativa);
 
     void Write(BinaryWriter& w) const;
     void Read(BinaryReader& r);

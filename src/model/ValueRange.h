@@ -1,7 +1,8 @@
 #pragma once
-// The range of a number a window lets the user enter. Each record keeps the
-// ranges of its own fields in its header, so that the window, the data-file
-// reader and the text import never disagree.
+// The range of a number a window lets the user enter and a data file or an
+// import may hold. Each record keeps the ranges of its own fields in its
+// header, so that the window, the data-file reader, the text import and the
+// checks never disagree.
 
 struct Intervallo {
     double minimo = 0;

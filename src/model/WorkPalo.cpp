@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/Sinks.h"
 #include "core/Utility.h"
@@ -10,6 +11,7 @@
 #include "model/FieldIO.h"
 #include "model/InSituTests.h"
 #include "model/Materials.h"
+#include "model/PileOptions.h"
 #include "model/Soil.h"
 #include "model/Stratum.h"
 
@@ -604,10 +606,16 @@ void cWorkPalo::TensioniAmmissibiliSLE(int c, double& sigmaC, double& sigmaS) co
         fc /= fattoreConfidenza;
         fy /= fattoreConfidenza;
     }
+    // A coefficient outside the window's range (not finite included) gives
+    // no limit: NAN, a check that cannot be made.
+    auto limite = [](double resistenza, double k) {
+        return OPZIONI_SLE::CoeffTensione.Contiene(k) ? resistenza * k : std::numeric_limits<double>::quiet_NaN();
+    };
+    const OPZIONI_SLE& o = *opzSle;
     switch (Descrittore(c).tipo) {
-    case COMB_SLEQ: sigmaC = fc * opzSle->qpCls; sigmaS = fy * opzSle->qpAcciaio; break;
-    case COMB_SLEF: sigmaC = fc * opzSle->frequenteCls; sigmaS = fy * opzSle->frequenteAcciaio; break;
-    case COMB_SLER: sigmaC = fc * opzSle->raraCls; sigmaS = fy * opzSle->raraAcciaio; break;
+    case COMB_SLEQ: sigmaC = limite(fc, o.qpCls); sigmaS = limite(fy, o.qpAcciaio); break;
+    case COMB_SLEF: sigmaC = limite(fc, o.frequenteCls); sigmaS = limite(fy, o.frequenteAcciaio); break;
+    case COMB_SLER: sigmaC = limite(fc, o.raraCls); sigmaS = limite(fy, o.raraAcciaio); break;
     default: break;
     }
 }

@@ -346,7 +346,8 @@ public:
     // bearing, z), the slices recomputed.
     Lista<cPoint3D> DiagrammaPressioneVerticale();
     // Concrete and steel service limits of combination c; outputs untouched
-    // for types other than 3 to 5.
+    // for types other than 3 to 5. A limit whose coefficient lies outside the
+    // serviceability window's range is NAN (unknown).
     void TensioniAmmissibiliSLE(int c, double& sigmaC, double& sigmaS) const;
     // Value of quantity q (0-9) at direction, combination and node.
     const NODI_PALO* NodiGrandezza(int q, int c, int& slot) const;

@@ -104,7 +104,7 @@ public:
     Tabella(RelazionePaloZORQ& rel, int c) : rel_(rel), c_(c) {
         const Progetto& p = rel.progetto;
         palo_ = p.risultati.pali.empty() ? nullptr : p.risultati.pali.front();
-        fsRichiesto_ = p.opzSlu.sicurezzaSezione;
+        fsRichiesto_ = OPZSLU::SicurezzaRichiesta(p.opzSlu.sicurezzaSezione);
         if (!palo_) return;
         n_ = std::max(palo_->Nodi(), 0);
         dy_ = n_ > 0 ? palo_->lunghezza / static_cast<double>(n_) : 0.0;

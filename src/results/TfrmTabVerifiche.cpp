@@ -1,5 +1,7 @@
 #include "results/TfrmTabVerifiche.h"
 
+#include <cmath>
+
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QFontMetrics>
@@ -233,8 +235,12 @@ void TfrmTabVerifiche::SetCombinazione(int combinazione, const std::vector<VERIF
         // Serviceability combinations only (the others leave them).
         if (!inviluppo) palo_->TensioniAmmissibiliSLE(combinazione_, sigmaC, sigmaS);
     }
-    Label[1]->setText(Testo("sigma_c = " + ValoreUnita(sigmaC, PRESS1, 2)));
-    Label[2]->setText(Testo("sigma_s = " + ValoreUnita(sigmaS, PRESS1, 2)));
+    // A limit that is not known (a coefficient out of its range) is no value.
+    auto limite = [](const char* nome, double v) {
+        return Testo(nome) + (std::isfinite(v) ? Testo(ValoreUnita(v, PRESS1, 2)) : Assente);
+    };
+    Label[1]->setText(limite("sigma_c = ", sigmaC));
+    Label[2]->setText(limite("sigma_s = ", sigmaS));
 
     // 4. Rows: one per node; none without check rows.
     const int nRighe = righe_.empty() ? 0 : nElementi_ + 1;

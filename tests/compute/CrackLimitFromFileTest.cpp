@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <vector>
 
 #include "compute/CrackWidth.h"
@@ -81,6 +82,10 @@ TEST(EsitoAperturaFessure, OneVerdictForEveryRow) {
         {1, 0, 0.0, 0.0, EsitoApertura::Verificata},
         {1, 0, 0.001, 0.0, EsitoApertura::NonVerificata},
         {1, 0, 0.77, NessunLimiteApertura, EsitoApertura::Verificata},
+        // A limit that is no number or no finite width is a check not made.
+        {1, 0, 0.77, std::numeric_limits<double>::infinity(), EsitoApertura::NonEseguita},
+        {1, 0, 0.77, std::numeric_limits<double>::quiet_NaN(), EsitoApertura::NonEseguita},
+        {1, 0, 0.0, std::numeric_limits<double>::infinity(), EsitoApertura::NonEseguita},
     };
     for (const Caso& c : casi) {
         APERTURA_FESSURE a;

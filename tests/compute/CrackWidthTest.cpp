@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "SectionTestSupport.h"
 #include "compute/CrackWidth.h"
+#include "model/Combination.h"
 #include "model/GeneralRecord.h"
 #include "model/PileOptions.h"
 
@@ -495,6 +497,36 @@ TEST(LimiteAperturaFessure, AnUnknownCodeGivesAnUnknownLimitNeverNoLimit) {
     EXPECT_DOUBLE_EQ(LimiteAperturaFessure(4, NORMATIVA_NTC18, o), 0.3);
     o.limiteRara = 1;
     EXPECT_DOUBLE_EQ(LimiteAperturaFessure(5, NORMATIVA_NTC18, o), 0.2);
+}
+
+TEST(LimiteAperturaFessure, AWidthOutsideTheWindowsRangeIsAnUnknownLimit) {
+    // Frequent, NTC 2018, environment (a), sensitive bars: w2; the rare
+    // combination with the choice w1. Widths of 0 and 10 mm are the edges
+    // of the window's range and stand.
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Caso {
+        double w;
+        double limite;
+    } casi[] = {
+        {inf, LimiteAperturaIgnoto}, {-inf, LimiteAperturaIgnoto},   {nan, LimiteAperturaIgnoto},
+        {11, LimiteAperturaIgnoto},  {1e308, LimiteAperturaIgnoto}, {-0.001, LimiteAperturaIgnoto},
+        {10.001, LimiteAperturaIgnoto}, {10, 10},                  {0, 0},
+        {0.25, 0.25},
+    };
+    for (const Caso& c : casi) {
+        OPZIONI_SLE o;
+        o.classeAmbiente = 0;
+        o.sensibilita = 0;
+        o.w1 = o.w2 = c.w;
+        EXPECT_EQ(LimiteAperturaFessure(COMB_SLEF, NORMATIVA_NTC18, o), c.limite) << c.w;
+        o.limiteRara = 1;
+        EXPECT_EQ(LimiteAperturaFessure(COMB_SLER, NORMATIVA_NTC18, o), c.limite) << c.w;
+        // Another width damaged does not touch this limit.
+        o.w3 = c.w;
+        o.w2 = 0.3;
+        EXPECT_EQ(LimiteAperturaFessure(COMB_SLEF, NORMATIVA_NTC18, o), 0.3) << c.w;
+    }
 }
 
 TEST(AperturaFessure, AnUnknownRuleComputesNoWidthAndFails) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "SectionTestSupport.h"
 #include "compute/PileChecks.h"
@@ -216,6 +217,49 @@ TEST(PileChecks, StirrupSpacingOfZeroGivesNoStirrupsAndFiniteValues) {
     }
     EXPECT_LE(righe[8].vrd, righe[2].vrd);
     EXPECT_EQ(righe[8].vrsd, 0);
+    ClearErrori();
+}
+
+TEST(PileChecks, ARequiredSectionFactorOutsideItsRangeIsReachedByNoSection) {
+    // Small actions: every node passes the factor 1 and the edges of the
+    // range (0 and 100 are legal; 100 is beyond these sections' factor).
+    ClearErrori();
+    PaloVerifica f(1);
+    f.Azioni(0, 100, 100, 1000);
+    const auto passa = VerificaSezioni(f.palo, 0, 1, 1.0);
+    ASSERT_FALSE(passa.empty());
+    for (const auto& r : passa) ASSERT_LE(r.rapportoFlessione, 1);
+    for (const auto& r : VerificaSezioni(f.palo, 0, 1, 0.0)) EXPECT_EQ(r.rapportoFlessione, 0);
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    for (double fs : {inf, -inf, std::numeric_limits<double>::quiet_NaN(), 1e308, 100.5, -1.0}) {
+        const auto righe = VerificaSezioni(f.palo, 0, 1, fs);
+        ASSERT_EQ(righe.size(), passa.size());
+        for (const auto& r : righe) EXPECT_GT(r.rapportoFlessione, 1) << fs;
+    }
+    ClearErrori();
+}
+
+TEST(PileChecks, AGivenCotThetaOutsideItsRangeGivesNoShearResistance) {
+    // NTC, RC section, cot theta given: the edges of the range give a
+    // resistance the shear passes; outside it none can be computed.
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    struct Caso {
+        double cotTeta;
+        bool passa;
+    } casi[] = {{1, true}, {2.5, true}, {0.5, false}, {2.6, false}, {40, false}, {inf, false},
+                {std::numeric_limits<double>::quiet_NaN(), false}};
+    for (const Caso& c : casi) {
+        ClearErrori();
+        PaloVerifica f(1);
+        f.P().gruppoNormativa = 2;
+        f.P().armatura.cotTeta = c.cotTeta;
+        f.Azioni(0, 1000, 3000, 20000);
+        for (const VERIFICA_NODO& r : VerificaSezioni(f.palo, 0, 1, 1.0)) {
+            ASSERT_TRUE(TaglioVerificato(r)) << c.cotTeta;
+            EXPECT_EQ(r.rapportoTaglio < 1, c.passa) << c.cotTeta;
+            EXPECT_EQ(CoeffTaglio(r) >= 1, c.passa) << c.cotTeta;
+        }
+    }
     ClearErrori();
 }
 

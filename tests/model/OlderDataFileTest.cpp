@@ -291,14 +291,14 @@ TEST_F(OlderDataFileTest, Format12Of2018ConvertsSoilsStrataConditionsAndFactors)
     EXPECT_EQ(c.riservato, 0);
 
     // Two COEFFPARZIALI of 21 doubles, then COEFFRESISTENZA.
-    EXPECT_EQ(p.coeffStatici.permFavA1, 12000.0);
-    EXPECT_EQ(p.coeffStatici.slu96Var, 12160.0);
-    EXPECT_EQ(p.coeffSismici.permFavA1, 12168.0);
-    EXPECT_EQ(p.coeffSismici.slu96Var, 12328.0);
+    EXPECT_EQ(p.coeffStatici.permFavA1, ValoreFattore(12, 0));
+    EXPECT_EQ(p.coeffStatici.slu96Var, ValoreFattore(12, 160));
+    EXPECT_EQ(p.coeffSismici.permFavA1, ValoreFattore(12, 168));
+    EXPECT_EQ(p.coeffSismici.slu96Var, ValoreFattore(12, 328));
     EXPECT_EQ(p.coeffStatici.fattoreConfidenza, Nuovo().coeffStatici.fattoreConfidenza);
     EXPECT_EQ(p.coeffSismici.livelloConoscenza, Nuovo().coeffSismici.livelloConoscenza);
-    EXPECT_EQ(p.coeffResistenza.portanzaR1, 12336.0);
-    EXPECT_EQ(p.coeffResistenza.portanzaR3, 12368.0);
+    EXPECT_EQ(p.coeffResistenza.portanzaR1, ValoreFattore(12, 336));
+    EXPECT_EQ(p.coeffResistenza.portanzaR3, ValoreFattore(12, 368));
     EXPECT_EQ(p.coeffResistenza.lateraleR3, 1.3);
     EXPECT_EQ(p.coeffResistenza.portanzaSismicaR3, 1.8);
 }
@@ -413,8 +413,8 @@ TEST_F(OlderDataFileTest, OldLoadsGoToTheirFoundationPileOrEmbankment) {
         EXPECT_EQ(m.pesoSpecifico, 100.0);
         EXPECT_EQ(m.riservato3, 180.0);
         EXPECT_EQ(m.aggiuntivi, (std::array<double, 3>{}));
-        EXPECT_EQ(m.gammaC, 212.0);
-        EXPECT_EQ(m.alphaCC, 236.0);
+        EXPECT_EQ(m.gammaC, ValoreFattore(1, 112));
+        EXPECT_EQ(m.alphaCC, ValoreFattore(1, 136));
         EXPECT_EQ(m.coeffFormaVecchia, 1.05);
         EXPECT_EQ(p.materiali[1].tipo, 2);
         EXPECT_EQ(p.materiali[1].rck, 300.0);
@@ -577,7 +577,7 @@ TEST_F(OlderDataFileTest, DrawingOptionsCaptionsAndCombinationsOfOlderFiles) {
     EXPECT_EQ(p.opzCedimenti.compensata, 1);
     EXPECT_EQ(p.opzCedimenti.puntiCalcolo, 1);
     EXPECT_EQ(p.opzCedimenti.h, 316.0);
-    EXPECT_EQ(p.opzPortanza.fsPortanza, 272.0);
+    EXPECT_EQ(p.opzPortanza.fsPortanza, ValoreFattore(1, 72));
     EXPECT_EQ(p.opzPortanza.spintaPassiva, 288.0);
     EXPECT_EQ(p.opzPortanza.coeffSismaSLU, 1.0);  // the 104-byte form, before 20091020
     EXPECT_EQ(p.opzPortanza.coeffSismaSLE, 1.0);

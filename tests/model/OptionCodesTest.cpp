@@ -1,9 +1,15 @@
 // The enumerated codes of a data file: a code outside its range is read as
 // the value its options window uses, a load condition or combination of an
 // unknown type refuses the file, with its reason and the open project kept.
+// The limits and factors the checks take: a number damaged on disk (not
+// finite, or outside its window's range) is read as the value the window's
+// reset gives for the design code; the legal ones, the edges of the ranges
+// included, stay.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -12,6 +18,7 @@
 #include "model/Project.h"
 #include "model/StatusFile.h"
 #include "model/WorkPalo.h"
+#include "support/DamagedDataFile.h"
 #include "support/DataFileState.h"
 #include "support/FakeSinks.h"
 #include "support/TempDir.h"
@@ -176,5 +183,120 @@ TEST_F(OptionCodesTest, ConditionsAndCombinationsOfAnUnknownTypeRefuseTheFile) {
                 << msg.Texts();
             EXPECT_EQ(Scrivi(aperto), prima);
         }
+    }
+}
+
+TEST_F(OptionCodesTest, DamagedLimitsAndFactorsAreReadAsTheResetOfTheirWindow) {
+    using Campo = std::function<double&(Progetto&)>;
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const Campo w1 = [](Progetto& p) -> double& { return p.opzSle.w1; };
+    const Campo w3 = [](Progetto& p) -> double& { return p.opzSle.w3; };
+    const Campo qpCls = [](Progetto& p) -> double& { return p.opzSle.qpCls; };
+    const Campo qpAcciaio = [](Progetto& p) -> double& { return p.opzSle.qpAcciaio; };
+    const Campo raraAcciaio = [](Progetto& p) -> double& { return p.opzSle.raraAcciaio; };
+    const Campo gammaC = [](Progetto& p) -> double& { return p.opzSlu.gammaC; };
+    struct Caso {
+        const char* nome;
+        int32_t normativa;
+        Campo campo;
+        double scritto, letto;
+        int modo = MODO_PALO;
+    };
+    const Caso casi[] = {
+        // Crack widths, 0 to 10 mm; "Imposta coeff" gives 0.2, 0.3, 0.4.
+        {"w1", NORMATIVA_NTC18, w1, inf, 0.2},
+        {"w1", NORMATIVA_NTC18, w1, -inf, 0.2},
+        {"w1", NORMATIVA_NTC18, w1, nan, 0.2},
+        {"w1", NORMATIVA_NTC18, w1, 11, 0.2},
+        {"w1", NORMATIVA_NTC18, w1, 1e308, 0.2},
+        {"w1", NORMATIVA_NTC18, w1, -0.001, 0.2},
+        {"w1", NORMATIVA_NTC18, w1, 10, 10},
+        {"w1", NORMATIVA_NTC18, w1, 0, 0},
+        {"w1", NORMATIVA_NTC18, w1, 0.15, 0.15},
+        {"w1", NORMATIVA_SLU96, w1, inf, 0.2},
+        {"w2", NORMATIVA_NTC18, [](Progetto& p) -> double& { return p.opzSle.w2; }, inf, 0.3},
+        {"w3", NORMATIVA_NTC08_A1, w3, 10.5, 0.4},
+        // Stress coefficients, 0.01 to 1.
+        {"qp cls", NORMATIVA_NTC18, qpCls, inf, 0.45},
+        {"qp cls", NORMATIVA_NTC18, qpCls, 1e308, 0.45},
+        {"qp cls", NORMATIVA_NTC18, qpCls, 5, 0.45},
+        {"qp cls", NORMATIVA_NTC18, qpCls, nan, 0.45},
+        {"qp cls", NORMATIVA_NTC18, qpCls, 0, 0.45},
+        {"qp cls", NORMATIVA_NTC18, qpCls, 0.005, 0.45},
+        {"qp cls", NORMATIVA_NTC18, qpCls, 0.01, 0.01},
+        {"qp cls", NORMATIVA_NTC18, qpCls, 1, 1},
+        {"qp acciaio", NORMATIVA_NTC18, qpAcciaio, 5, 1.0},
+        {"qp acciaio", NORMATIVA_NTC18, qpAcciaio, -inf, 1.0},
+        {"rara acciaio", NORMATIVA_NTC18, raraAcciaio, 1.01, 0.8},
+        {"rara cls", NORMATIVA_NTC18, [](Progetto& p) -> double& { return p.opzSle.raraCls; }, inf, 0.6},
+        {"frequente cls", NORMATIVA_NTC18, [](Progetto& p) -> double& { return p.opzSle.frequenteCls; }, 0, 1.0},
+        {"frequente acciaio", NORMATIVA_NTC18, [](Progetto& p) -> double& { return p.opzSle.frequenteAcciaio; },
+         nan, 1.0},
+        // Ultimate-state window: "Imposta valori" gives gamma_c 1.5 from NTC
+        // 2008 on, 1.6 before.
+        {"gamma c", NORMATIVA_NTC18, gammaC, inf, 1.5},
+        {"gamma c", NORMATIVA_NTC18, gammaC, 0.5, 1.5},
+        {"gamma c", NORMATIVA_SLU96, gammaC, nan, 1.6},
+        {"gamma c", NORMATIVA_TA, gammaC, -inf, 1.6},
+        {"gamma c", NORMATIVA_NTC18, gammaC, 1, 1},
+        {"gamma c", NORMATIVA_NTC18, gammaC, 100, 100},
+        {"gamma c", NORMATIVA_NTC18, gammaC, 100.5, 1.5},
+        {"gamma s", NORMATIVA_NTC18, [](Progetto& p) -> double& { return p.opzSlu.gammaS; }, 1e308, 1.15},
+        {"rapporto", NORMATIVA_NTC18, [](Progetto& p) -> double& { return p.opzSlu.rapporto; }, -1, 0.83},
+        {"rapporto", NORMATIVA_NTC18, [](Progetto& p) -> double& { return p.opzSlu.rapporto; }, 0, 0},
+        {"alpha cc", NORMATIVA_NTC18, [](Progetto& p) -> double& { return p.opzSlu.alphaCC; }, inf, 0.85},
+        {"profilati", NORMATIVA_NTC18, [](Progetto& p) -> double& { return p.opzSlu.sicurezzaProfilati; }, 0.9,
+         1.05},
+        {"sezione", NORMATIVA_NTC18, [](Progetto& p) -> double& { return p.opzSlu.sicurezzaSezione; }, nan, 1.0},
+        {"sezione", NORMATIVA_NTC18, [](Progetto& p) -> double& { return p.opzSlu.sicurezzaSezione; }, 0, 0},
+        // The section factors of the pile material the checks divide by.
+        {"materiale gamma c", NORMATIVA_NTC18, [](Progetto& p) -> double& { return p.materiali[0].gammaC; }, 1e308,
+         OPZSLU::GammaCNuovo},
+        {"materiale gamma s", NORMATIVA_NTC18, [](Progetto& p) -> double& { return p.materiali[0].gammaS; }, 0.5,
+         OPZSLU::GammaSNuovo},
+        {"materiale alpha", NORMATIVA_NTC18, [](Progetto& p) -> double& { return p.materiali[1].alphaCC; }, inf,
+         OPZSLU::AlphaCCNuovo},
+        // The given cot theta of the reinforcement options, 1 to 2.5.
+        {"cot theta", NORMATIVA_NTC18, [](Progetto& p) -> double& { return p.opzArmaturaPalo.cotTheta; }, 3, 2.5},
+        {"cot theta", NORMATIVA_NTC18, [](Progetto& p) -> double& { return p.opzArmaturaPalo.cotTheta; }, nan, 2.5},
+        {"cot theta", NORMATIVA_NTC18, [](Progetto& p) -> double& { return p.opzArmaturaPalo.cotTheta; }, 1, 1},
+        // Design-code window: actions 0 to 100, every other factor 1 to 100.
+        {"A1 permanenti sfav.", NORMATIVA_NTC18, [](Progetto& p) -> double& { return p.coeffStatici.permSfavA1; },
+         inf, 1.3},
+        {"A1 variabili fav.", NORMATIVA_NTC18, [](Progetto& p) -> double& { return p.coeffStatici.varFavA1; }, 0, 0},
+        {"A1 variabili sfav. sismici", NORMATIVA_NTC18,
+         [](Progetto& p) -> double& { return p.coeffSismici.varSfavA1; }, nan, 1.0},
+        {"M2 tan phi", NORMATIVA_NTC18, [](Progetto& p) -> double& { return p.coeffStatici.tanPhiM2; }, 0.5, 1.25},
+        {"FC", NORMATIVA_NTC18, [](Progetto& p) -> double& { return p.coeffStatici.fattoreConfidenza; }, 0.5, 1.35},
+        {"R3 portanza", NORMATIVA_NTC18, [](Progetto& p) -> double& { return p.coeffResistenza.portanzaR3; },
+         1e-300, 2.3},
+        {"pali R1 punta", NORMATIVA_NTC18, [](Progetto& p) -> double& { return p.coeffResistenzaPali.valori[0]; },
+         inf, 1.0},
+        {"gammaT R3", NORMATIVA_NTC18, [](Progetto& p) -> double& { return p.coeffResistenzaPali.valori[38]; },
+         0.2, COEFFRESISTENZAPALI::Default().valori[38]},
+        {"xi3", NORMATIVA_NTC18, [](Progetto& p) -> double& { return p.coeffRiduzionePali.xi3; }, 0, 1.7},
+        {"fs portanza", NORMATIVA_TA, [](Progetto& p) -> double& { return p.opzPortanza.fsPortanza; }, 0.5, 3.0,
+         MODO_SUPERFICIALI},
+        {"fs scorrimento", NORMATIVA_TA, [](Progetto& p) -> double& { return p.opzPortanza.fsScorrimento; }, inf,
+         2.0, MODO_SUPERFICIALI},
+        {"fs trasversale", NORMATIVA_TA, [](Progetto& p) -> double& { return p.opzPalo.fsTrasversale; }, inf, 2.0},
+        {"fs punta", NORMATIVA_TA, [](Progetto& p) -> double& { return p.opzPalo.fsPunta; }, 100, 100},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(std::string(k.nome) + " " + std::to_string(k.scritto) + " normativa " +
+                     std::to_string(k.normativa));
+        Progetto p;
+        Progetto_(p, k.modo);
+        p.datiProgetto.normativa = k.normativa;
+        TempDir d{"numeri"};
+        ScriptedMessageSink msg;
+        Progetto letto;
+        ASSERT_EQ(LeggiConNumeroDanneggiato(p, k.campo(p), k.scritto, d.Path().string(), letto), 1) << msg.Texts();
+        EXPECT_EQ(k.campo(letto), k.letto);
+        // Nothing else of the project moves, and nothing is said.
+        k.campo(p) = k.letto;
+        EXPECT_EQ(Scrivi(letto), Scrivi(p));
+        EXPECT_TRUE(msg.asked.empty()) << msg.Texts();
     }
 }

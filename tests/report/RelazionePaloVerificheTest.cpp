@@ -1,11 +1,13 @@
 // The section check chapter of the pile report: its sections and legends, the
-// choice of the tables, the nodes printed, the failed-check marks, the checks
-// run again for every table, and a stop inside a check.
+// choice of the tables, the nodes printed, the failed-check marks (a damaged
+// crack limit never printed as a pass), the checks run again for every
+// table, and a stop inside a check.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -14,8 +16,12 @@
 #include "compute/PileChecks.h"
 #include "core/DisplayNumber.h"
 #include "model/ErrorList.h"
+#include "model/DataFile.h"
+#include "model/DataHeader.h"
+#include "support/DamagedDataFile.h"
 #include "support/FakeSinks.h"
 #include "support/PileCheckFixtures.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -583,6 +589,61 @@ TEST_F(RelazionePaloVerificheTest, DamagedServiceabilityCodesPrintTheCrackCheckA
         // either; with a limit alone unknown the record was computed.
         for (const std::vector<std::string>& r : b[0].tabelle[1].righe)
             for (size_t col = 2; col <= 7; ++col) EXPECT_EQ(r[col] == "--", c.senzaRecord) << col;
+    }
+}
+
+TEST_F(RelazionePaloVerificheTest, DamagedCrackLimitsNeverPrintAPass) {
+    // Cracked rare combinations limited to w1. A damaged w1 built in code is
+    // a limit the check cannot be made against; written to a data file and
+    // read back it is the window's 0.2 mm, which the width exceeds.
+    auto Progetto_ = [] {
+        OpzioniVerifichePalo o;
+        o.combinazioni = {COMB_SLER};
+        o.nElementi = 4;
+        auto p = ProgettoVerifichePaloFixture(o);
+        AzioniCostanti(PrimoPalo(*p), 0, 60000, 2000, 20000);
+        p->relPalo.opzioniRisultati[11] = 0;
+        p->opzSle.limiteRara = 1;
+        return p;
+    };
+    auto fessure = [this](Progetto& p) {
+        auto b = Leggi(Scrivi(p));
+        EXPECT_EQ(b.size(), 1u);
+        EXPECT_EQ(b.at(0).tabelle.size(), 2u);
+        EXPECT_EQ(Testata(b.at(0).tabelle.at(1)), HFessure);
+        return b.at(0).tabelle.at(1).Colonna(8);
+    };
+    {
+        auto p = Progetto_();
+        ASSERT_GT(Verifica(*p, 0, 0)[0].aperturaFessure.apertura, 0.2);
+    }
+    // The reader sets the header, the format and the units of its file.
+    const TESTATA_DATI testata = TestataDati();
+    const int formato = FormatoFileDati();
+    const DisplayUnitArray unita = DisplayUnitIndex;
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    for (double w1 : {inf, -inf, std::numeric_limits<double>::quiet_NaN(), 1e308, 11.0, -0.001}) {
+        SCOPED_TRACE(w1);
+        auto p = Progetto_();
+        p->opzSle.w1 = w1;
+        ClearErrori();
+        for (const std::string& s : fessure(*p)) EXPECT_EQ(s, "{" + fallita + " --}");
+
+        p = Progetto_();
+        TempDir d{"relazione_fessure"};
+        Progetto letto;
+        ASSERT_EQ(LeggiConNumeroDanneggiato(*p, p->opzSle.w1, w1, d.Path().string(), letto), 1) << messages.Texts();
+        ASSERT_EQ(letto.opzSle.w1, 0.2);
+        ASSERT_FALSE(letto.risultati.pali.empty());
+        const std::string cella = FormatC("%.3f", Verifica(letto, 0, 0)[0].aperturaFessure.apertura);
+        ClearErrori();
+        const std::vector<std::string> colonna = fessure(letto);
+        ASSERT_FALSE(colonna.empty());
+        EXPECT_EQ(colonna[0], "{" + fallita + " " + cella + "}");
+        for (const std::string& s : colonna) EXPECT_EQ(s.rfind("{" + fallita + " ", 0), 0u) << s;
+        TestataDati() = testata;
+        FormatoFileDati() = formato;
+        DisplayUnitIndex = unita;
     }
 }
 

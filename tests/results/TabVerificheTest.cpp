@@ -3,7 +3,8 @@
 // and their colours, the stress limits and crack widths, the tube layout,
 // the headers in full, the window re-targeted or empty through the sheet's
 // hook, and on the graphics window: the tables that follow every new check
-// table of the sheet and close with its side windows.
+// table of the sheet and close with its side windows. A crack limit or a
+// stress coefficient damaged in code or in a data file never makes a pass.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,8 +30,11 @@
 #include "model/WorkPalo.h"
 #include "results/ComandiRisultati.h"
 #include "results/TfrmTabVerifiche.h"
+#include "support/DamagedDataFile.h"
+#include "support/DataFileState.h"
 #include "support/FakeSinks.h"
 #include "support/PileSheetFixtures.h"
+#include "support/TempDir.h"
 #include "support/qt/RenderWindow.h"
 
 namespace {
@@ -386,6 +391,120 @@ TEST_F(Tabelle, DamagedServiceabilityCodesLeaveTheCrackCheckUndoneNeverPassed) {
                 EXPECT_EQ(Leggi(w->QzGrid4, col, r).testo == "--", c.senzaRecord) << r << " " << col;
             EXPECT_NE(Leggi(w->QzGrid4, 5, r).testo, "--") << r;
         }
+    }
+}
+
+// A crack limit or a stress coefficient damaged in a project built in code,
+// or on disk and read back: the cracked head node and the stressed nodes
+// never pass. Built in code the check cannot be made; read back, the number
+// is the window's reset and the check fails as with the default options.
+struct NumeriDanneggiati : DataFileStateTest {
+    static constexpr int Rara = 1, QuasiPermanente = 2;
+    static std::unique_ptr<Progetto> Progetto_() {
+        OpzioniFoglioPalo o;
+        o.combinazioni = {COMB_A1, COMB_SLER, COMB_SLEQ};
+        auto p = ProgettoFoglioPaloFixture(o);
+        p->opzSle.limiteRara = 1;  // the rare combination limited to w1, 0.2 mm
+        // Quasi-permanent actions beyond 0.45 fck; rare ones that crack.
+        AzioniCostanti(*p->risultati.pali.front(), QuasiPermanente, 6e6, 1000, 3e5);
+        AzioniCostanti(*p->risultati.pali.front(), Rara, 4e6, 1000, 1e4);
+        return p;
+    }
+    // As the sheet runs them under a limit-state code.
+    static std::vector<VERIFICA_NODO> Righe(Progetto& p, int c) {
+        return VerificaSezioni(p.risultati.pali.front(), c, 1, 1.0);
+    }
+    static std::unique_ptr<TfrmTabVerifiche> Apri(Progetto& p, int c) {
+        auto w = std::make_unique<TfrmTabVerifiche>(nullptr, p, p.risultati.pali.front(), c, Righe(p, c));
+        w->setAttribute(Qt::WA_DeleteOnClose, false);
+        return w;
+    }
+    // The smallest stress ratio of the checked nodes (NAN without any).
+    static double RapportoMinimo(const std::vector<VERIFICA_NODO>& righe) {
+        double r = std::numeric_limits<double>::quiet_NaN();
+        for (const VERIFICA_NODO& v : righe)
+            if (TensioniVerificate(v) && !(v.rapportoTensioni >= r)) r = v.rapportoTensioni;
+        return r;
+    }
+};
+
+TEST_F(NumeriDanneggiati, TheCrackedHeadNodeNeverPasses) {
+    auto sano = Progetto_();
+    const double w0 = Righe(*sano, Rara)[0].aperturaFessure.apertura;
+    ASSERT_GT(w0, 0.2) << w0;
+    const std::string larghezza = Apri(*sano, Rara)->QzGrid4->ConvertDataToGrid(9, w0).toStdString();
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    for (double w1 : {inf, -inf, std::numeric_limits<double>::quiet_NaN(), 1e308, 11.0, 10.001, -0.001}) {
+        SCOPED_TRACE(w1);
+        // Built in code: the limit is unknown, the check not made.
+        auto p = Progetto_();
+        p->opzSle.w1 = w1;
+        auto w = Apri(*p, Rara);
+        EXPECT_EQ(w->Label[3]->text().toStdString(), "  wlim = --");
+        Cella testa = Leggi(w->QzGrid4, 9, 1);
+        EXPECT_EQ(testa.testo, "--");
+        EXPECT_EQ(testa.colore, clRed);
+
+        // Read back: w1 is 0.2 again and the head node fails against it.
+        p = Progetto_();
+        TempDir d{"fessure"};
+        ScriptedMessageSink msg;
+        Progetto letto;
+        ASSERT_EQ(LeggiConNumeroDanneggiato(*p, p->opzSle.w1, w1, d.Path().string(), letto), 1) << msg.Texts();
+        ASSERT_EQ(letto.opzSle.w1, 0.2);
+        ASSERT_FALSE(letto.risultati.pali.empty());
+        w = Apri(letto, Rara);
+        EXPECT_EQ(w->Label[3]->text().toStdString(), "  wlim = " + FormatValue(0.2, LUNG3, 2) + " " + UnitLabel(LUNG3));
+        testa = Leggi(w->QzGrid4, 9, 1);
+        EXPECT_EQ(testa.testo, larghezza);
+        EXPECT_EQ(testa.colore, clRed);
+        EXPECT_EQ(w->Label[4]->property("colore").toInt(), static_cast<int>(clRed));
+    }
+}
+
+TEST_F(NumeriDanneggiati, TheStressCheckNeverPasses) {
+    auto sano = Progetto_();
+    const double rapporto = RapportoMinimo(Righe(*sano, QuasiPermanente));
+    ASSERT_GT(rapporto, 1);  // the default coefficients fail every node
+    const std::string sigmaC = Apri(*sano, QuasiPermanente)->Label[1]->text().toStdString();
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    struct Caso {
+        const char* nome;
+        double OPZIONI_SLE::*campo;
+        double valore;
+        bool calcestruzzo;
+    };
+    const Caso casi[] = {
+        {"cls +inf", &OPZIONI_SLE::qpCls, inf, true},
+        {"cls 1e308", &OPZIONI_SLE::qpCls, 1e308, true},
+        {"cls 5", &OPZIONI_SLE::qpCls, 5, true},
+        {"cls NaN", &OPZIONI_SLE::qpCls, std::numeric_limits<double>::quiet_NaN(), true},
+        {"cls 0", &OPZIONI_SLE::qpCls, 0, true},
+        {"cls 0.005", &OPZIONI_SLE::qpCls, 0.005, true},
+        {"acciaio +inf", &OPZIONI_SLE::qpAcciaio, inf, false},
+        {"acciaio 1.5", &OPZIONI_SLE::qpAcciaio, 1.5, false},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        // Built in code: no limit, every node fails.
+        auto p = Progetto_();
+        p->opzSle.*c.campo = c.valore;
+        EXPECT_GT(RapportoMinimo(Righe(*p, QuasiPermanente)), 1);
+        auto w = Apri(*p, QuasiPermanente);
+        EXPECT_EQ(w->Label[c.calcestruzzo ? 1 : 2]->text().toStdString(),
+                  std::string(c.calcestruzzo ? "sigma_c = " : "sigma_s = ") + "--");
+
+        // Read back: the default coefficient, the default verdict.
+        p = Progetto_();
+        TempDir d{"tensioni"};
+        ScriptedMessageSink msg;
+        Progetto letto;
+        ASSERT_EQ(LeggiConNumeroDanneggiato(*p, p->opzSle.*c.campo, c.valore, d.Path().string(), letto), 1)
+            << msg.Texts();
+        EXPECT_EQ(letto.opzSle.*c.campo, sano->opzSle.*c.campo);
+        ASSERT_FALSE(letto.risultati.pali.empty());
+        EXPECT_DOUBLE_EQ(RapportoMinimo(Righe(letto, QuasiPermanente)), rapporto);
+        EXPECT_EQ(Apri(letto, QuasiPermanente)->Label[1]->text().toStdString(), sigmaC);
     }
 }
 

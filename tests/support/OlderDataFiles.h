@@ -46,6 +46,17 @@ inline Bytes Doppi(size_t n, double base) {
     return b;
 }
 
+// The double of a factor slot at offset `off` of a record: base + off / 100,
+// within the range a factor may hold (1 to 100) and naming its offset.
+constexpr double ValoreFattore(double base, size_t off) { return base + static_cast<double>(off) / 100.0; }
+
+// A record of factors of n bytes: every 8-byte slot holds ValoreFattore.
+inline Bytes DoppiFattori(size_t n, double base) {
+    Bytes b(n, 0x5A);
+    for (size_t off = 0; off + 8 <= n; off += 8) PutD(b, off, ValoreFattore(base, off));
+    return b;
+}
+
 inline Progetto& Nuovo() {
     static Progetto p;
     static bool fatto = false;
@@ -230,6 +241,8 @@ inline Bytes Palo(int32_t data) {
 
 inline Bytes MaterialeVecchio(double rck, int32_t acciaio) {
     Bytes b = Doppi(144, 100);
+    // The section factors (gamma_c, gamma_s, ratio, alpha_cc) as factors.
+    for (size_t off : {112, 120, 128, 136}) PutD(b, off, ValoreFattore(1, off));
     PutD(b, 8, rck);
     PutI32(b, 104, acciaio);
     PutI32(b, 108, 0);
@@ -283,6 +296,8 @@ struct FileVecchio {
         if (modo == MODO_RILEVATO) rilevato = Rilevato(d);
         if (f < 12) {
             portanza = Doppi(d < 20091020 ? 104 : 120, 200);
+            // The bearing and sliding safety factors as factors.
+            for (size_t off : {72, 96}) PutD(portanza, off, ValoreFattore(1, off));
             for (size_t off : {0, 16, 24, 28, 48, 52, 56, 60, 64}) PutI32(portanza, off, static_cast<int32_t>(off % 3));
             PutI32(portanza, 20, 1);
             cedimenti = Doppi(f < 10 ? 64 : 72, 300);
@@ -340,11 +355,11 @@ struct FileVecchio {
             condizioni = {BytesOf(CONDIZIONE{})};
         }
         if (f < 10)
-            fattori = Doppi(400, 11000);
+            fattori = DoppiFattori(400, 11);
         else if (f < 12 || d < 20221123)
-            fattori = Doppi(168 * 2 + 96, 12000);
+            fattori = DoppiFattori(168 * 2 + 96, 12);
         else
-            fattori = Doppi(184 * 2 + 96, 12000);
+            fattori = DoppiFattori(184 * 2 + 96, 12);
         OPZGRAFICA og;
         grafica = BytesOf(og);
         DIDASCALIA cap;

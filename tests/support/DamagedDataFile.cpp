@@ -1,0 +1,55 @@
+#include "support/DamagedDataFile.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "model/DataFile.h"
+#include "model/Project.h"
+#include "model/StatusFile.h"
+#include "support/FileContents.h"
+
+namespace {
+std::vector<uint8_t> Byte(double v) {
+    std::vector<uint8_t> b(sizeof v);
+    std::memcpy(b.data(), &v, sizeof v);
+    return b;
+}
+}  // namespace
+
+int LeggiConNumeroDanneggiato(Progetto& p, double& campo, double valore, const std::string& cartella,
+                              Progetto& letto) {
+    const std::string zrq = cartella + "/danneggiato.zrq";
+    StatusFile sf;
+    sf.SetPath(zrq);
+    sf.CreateSubDir(-1);
+    if (!sf.Write(zrq)) {
+        ADD_FAILURE() << "project not written";
+        return 0;
+    }
+    // A value no window would give and no record holds by chance.
+    constexpr double Marcatore = 7.123456789012345e-3;
+    const double prima = campo;
+    campo = Marcatore;
+    const int scritto = WriteDati(p, sf);
+    campo = prima;
+    if (scritto != 1) {
+        ADD_FAILURE() << "data file not written";
+        return 0;
+    }
+    const std::string dati = sf.GetPath(-1) + NomeFileDati;
+    std::vector<uint8_t> b = ReadFileBytes(dati);
+    const std::vector<uint8_t> m = Byte(Marcatore), v = Byte(valore);
+    const auto at = std::search(b.begin(), b.end(), m.begin(), m.end());
+    if (at == b.end() || std::search(at + 1, b.end(), m.begin(), m.end()) != b.end()) {
+        ADD_FAILURE() << "the marker is not in the data file once";
+        return 0;
+    }
+    std::copy(v.begin(), v.end(), at);
+    WriteFileBytes(dati, b);
+    StatusFile corrente;
+    int32_t vecchio = 0;
+    return ReadDati(letto, corrente, zrq, vecchio);
+}
