@@ -12,6 +12,7 @@
 #include <QToolButton>
 
 #include "AppFixture.h"
+#include "MainWindowStart.h"
 #include "app/MainWindow.h"
 #include "app/ProjectWindows.h"
 #include "controls/OpenWindows.h"
@@ -42,17 +43,9 @@ struct RegistroChiusure : QObject {
 class AreaFigli : public ::testing::Test {
 protected:
     void SetUp() override {
-        Comandi().Svuota();
-        RegistraComandi();
-        Comandi().Registra("Informazioni", [](QWidget*) {});
-        ProgettoCorrente() = Progetto();
-        main_ = std::make_unique<TfrmMain>(ProgettoCorrente());
-        main_->resize(1200, 800);
+        main_ = FinestraPrincipaleNuova();
         // The first paint: "Crea Nuovo Lavoro" opens the graphics window.
-        QuandoApre<TfrmNuovo> nuovo([](TfrmNuovo* d) { d->btCrea->click(); });
-        main_->show();
-        Attendi([&] { return nuovo.Aperta() && !QApplication::activeModalWidget(); });
-        ASSERT_TRUE(nuovo.Aperta());
+        ASSERT_TRUE(MostraEScegli(*main_, [](TfrmNuovo* d) { d->btCrea->click(); }));
         QApplication::processEvents();
     }
     void TearDown() override {

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "AppFixture.h"
+#include "MainWindowStart.h"
 #include "app/MainWindow.h"
 #include "app/ProjectWindows.h"
 #include "main/Registrazioni.h"
@@ -81,15 +82,8 @@ class DialoghiModali : public ::testing::Test {
 protected:
     void SetUp() override {
         InstallaModaliSopraOgniFinestra();
-        Comandi().Svuota();
-        RegistraComandi();
-        Comandi().Registra("Informazioni", [](QWidget*) {});
-        ProgettoCorrente() = Progetto();
-        main_ = std::make_unique<TfrmMain>(ProgettoCorrente());
-        main_->resize(1200, 800);
-        QuandoApre<TfrmNuovo> nuovo([](TfrmNuovo* d) { d->btCrea->click(); });
-        main_->show();
-        ASSERT_TRUE(Attendi([&] { return nuovo.Aperta() && !QApplication::activeModalWidget(); }));
+        main_ = FinestraPrincipaleNuova();
+        ASSERT_TRUE(MostraEScegli(*main_, [](TfrmNuovo* d) { d->btCrea->click(); }));
         // A project with results, opened as the user opens one.
         auto fixture = ProgettoFondazioniRisultati(FondazioniTipo());
         ASSERT_TRUE(SalvaERileggi(*fixture, env.dir.Path().string()));

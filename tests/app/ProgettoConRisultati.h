@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "AppFixture.h"
+#include "MainWindowStart.h"
 #include "app/MainWindow.h"
 #include "app/ProjectWindows.h"
 #include "controls/OpenWindows.h"
@@ -27,23 +28,15 @@
 class ProgettoConRisultati : public ::testing::Test {
 protected:
     void SetUp() override {
-        Comandi().Svuota();
-        RegistraComandi();
-        Comandi().Registra("Informazioni", [](QWidget*) {});
         const std::filesystem::path cartella = env.dir.Path() / "lavoro";
         std::filesystem::create_directories(cartella);
         auto salvato = ProgettoFondazioniRisultati(FondazioniTipo());
         ASSERT_TRUE(SalvaERileggi(*salvato, cartella.string()));
         zrq_ = (cartella / "prova.zrq").string();
-        ProgettoCorrente() = Progetto();
-        main_ = std::make_unique<TfrmMain>(ProgettoCorrente());
-        main_->resize(1200, 800);
+        main_ = FinestraPrincipaleNuova();
         // The first screen: "Apri" and the saved project.
         dialoghi.files = {zrq_};
-        QuandoApre<TfrmNuovo> nuovo([](TfrmNuovo* d) { d->btApri->click(); });
-        main_->show();
-        Attendi([&] { return nuovo.Aperta() && !QApplication::activeModalWidget(); });
-        ASSERT_TRUE(nuovo.Aperta());
+        ASSERT_TRUE(MostraEScegli(*main_, [](TfrmNuovo* d) { d->btApri->click(); }));
         Assesta();
         ASSERT_NE(Grafica(), nullptr);
         ASSERT_TRUE(Grafica()->M.HaRisultati());

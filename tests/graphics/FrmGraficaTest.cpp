@@ -54,6 +54,15 @@ protected:
         EXPECT_NE(w, nullptr);
         return w;
     }
+    // The window on a project marked analysed: the combination panel answers.
+    TfrmGrafica* ApriAnalizzata() {
+        TfrmGrafica* w = Apri();
+        if (!w) return nullptr;
+        ProgettoCorrente().datiProgetto.analisiEseguita = 1;
+        ResetGraficaSeAperta();
+        w->AggiornaPulsanti();
+        return w;
+    }
     static fs::path Uscita(const std::string& nome) {
         fs::path dir = CartellaImmagini();
         return dir / nome;
@@ -215,11 +224,8 @@ TEST_F(FrmGraficaTest, CombinationPanelAndResetAfterADataChange) {
 // details minimised come back, raised, at the next click, as every window
 // a command shows again.
 TEST_F(FrmGraficaTest, CombinationDetailsComeBackFromMinimisedAtTheNextClick) {
-    TfrmGrafica* w = Apri();
+    TfrmGrafica* w = ApriAnalizzata();
     ASSERT_NE(w, nullptr);
-    ProgettoCorrente().datiProgetto.analisiEseguita = 1;
-    ResetGraficaSeAperta();
-    w->AggiornaPulsanti();
     ASSERT_TRUE(w->PC->isEnabled());
     w->PCClick();
     TfrmDettagliCombinazione* d = frmDettagliCombinazione;
@@ -241,11 +247,8 @@ TEST_F(FrmGraficaTest, CombinationDetailsComeBackFromMinimisedAtTheNextClick) {
 // The details open above the envelope button, kept whole on the screen when
 // the graphics window stands low or far right.
 TEST_F(FrmGraficaTest, CombinationDetailsOpenWholeOnTheScreen) {
-    TfrmGrafica* w = Apri();
+    TfrmGrafica* w = ApriAnalizzata();
     ASSERT_NE(w, nullptr);
-    ProgettoCorrente().datiProgetto.analisiEseguita = 1;
-    ResetGraficaSeAperta();
-    w->AggiornaPulsanti();
     ASSERT_TRUE(w->PC->isEnabled());
     QWidget* finestra = w->window();
     const QRect schermo = finestra->screen()->availableGeometry();

@@ -1,0 +1,37 @@
+#pragma once
+// The main window as the program starts it: the commands registered as at
+// start-up ("Informazioni" answered by nothing), a fresh project, and the
+// first screen answered as the user answers it.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <functional>
+#include <memory>
+
+#include "AppFixture.h"
+#include "app/MainWindow.h"
+#include "app/ProjectWindows.h"
+#include "main/Registrazioni.h"
+#include "model/Project.h"
+
+// A main window of 1200 x 800 on a fresh project, not shown yet.
+inline std::unique_ptr<TfrmMain> FinestraPrincipaleNuova() {
+    Comandi().Svuota();
+    RegistraComandi();
+    Comandi().Registra("Informazioni", [](QWidget*) {});
+    ProgettoCorrente() = Progetto();
+    auto main = std::make_unique<TfrmMain>(ProgettoCorrente());
+    main->resize(1200, 800);
+    return main;
+}
+
+// Shows `main` and answers its first screen with `scelta` (a button of it
+// clicked); true when the first screen came and went within five seconds.
+inline bool MostraEScegli(TfrmMain& main, std::function<void(TfrmNuovo*)> scelta) {
+    QuandoApre<TfrmNuovo> nuovo(std::move(scelta));
+    main.show();
+    QElapsedTimer t;
+    t.start();
+    while (!(nuovo.Aperta() && !QApplication::activeModalWidget()) && t.elapsed() < 5000)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    return nuovo.Aperta();
+}
