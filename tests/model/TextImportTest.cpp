@@ -325,10 +325,22 @@ TEST(TextImport, KeptLoadsFollowAShorterOrLongerConditionList) {
     }
 }
 
+namespace {
+// The three imports a text is given to.
+enum TipoImport { GEOMETRIA, SUPERFICIALI, PALO };
+int Importa(Progetto& p, TipoImport tipo, const std::string& testo) {
+    switch (tipo) {
+    case GEOMETRIA: return ImportaGeometriaECarichiTesto(p, testo);
+    case SUPERFICIALI: return ImportaCarichiSuperficialiTesto(p, testo, 1);
+    case PALO: return ImportaCarichiPaliTesto(p, testo, 1);
+    }
+    return 0;
+}
+}  // namespace
+
 TEST(TextImport, MalformedFilesAreRefusedAndLeaveTheProjectAsItWas) {
-    enum Tipo { GEOMETRIA, SUPERFICIALI, PALO };
     struct Caso {
-        Tipo tipo;
+        TipoImport tipo;
         const char* testo;
         const char* messaggio;
     };
@@ -376,12 +388,7 @@ TEST(TextImport, MalformedFilesAreRefusedAndLeaveTheProjectAsItWas) {
         Progetto p;
         ProgettoDiPartenza(p);
         const std::vector<uint8_t> prima = Istantanea(p);
-        int r = 0;
-        switch (c.tipo) {
-        case GEOMETRIA: r = ImportaGeometriaECarichiTesto(p, c.testo); break;
-        case SUPERFICIALI: r = ImportaCarichiSuperficialiTesto(p, c.testo, 1); break;
-        case PALO: r = ImportaCarichiPaliTesto(p, c.testo, 1); break;
-        }
+        const int r = Importa(p, c.tipo, c.testo);
         EXPECT_EQ(r, 0) << c.testo;
         ASSERT_EQ(sink.asked.size(), 1u) << c.testo;
         EXPECT_EQ(sink.asked[0].text, c.messaggio) << c.testo;
@@ -398,10 +405,9 @@ TEST(TextImport, MalformedFilesAreRefusedAndLeaveTheProjectAsItWas) {
 // takes is taken. A moment's factor is the product of the two (T x MM is 1
 // and KN x CM 1.0197: 01e308 fits a double).
 TEST(TextImport, ValuesBeyondRangeOnceConvertedAreRefused) {
-    enum Tipo { GEOMETRIA, SUPERFICIALI, PALO };
     enum Esito { ACCETTATO, NON_FINITO, FUORI_LIMITI };
     struct Caso {
-        Tipo tipo;
+        TipoImport tipo;
         const char *forza, *lunghezza;
         const char* valori;  // N Tx Ty Mx My h (pile: N Tx My h)
         Esito esito;
@@ -461,12 +467,7 @@ TEST(TextImport, ValuesBeyondRangeOnceConvertedAreRefused) {
         Progetto p;
         ProgettoDiPartenza(p);
         const std::vector<uint8_t> prima = Istantanea(p);
-        int r = 0;
-        switch (c.tipo) {
-        case GEOMETRIA: r = ImportaGeometriaECarichiTesto(p, testo); break;
-        case SUPERFICIALI: r = ImportaCarichiSuperficialiTesto(p, testo, 1); break;
-        case PALO: r = ImportaCarichiPaliTesto(p, testo, 1); break;
-        }
+        const int r = Importa(p, c.tipo, testo);
         if (c.esito != ACCETTATO) {
             EXPECT_EQ(r, 0);
             ASSERT_EQ(sink.asked.size(), 1u);
@@ -500,9 +501,8 @@ TEST(TextImport, ValuesBeyondRangeOnceConvertedAreRefused) {
 // (the record, the value as the file writes it, the range in the file's
 // unit) and the project is kept; the edges of each range are taken.
 TEST(TextImport, NumbersBeyondTheWindowsRangesAreRefusedWithTheirRecord) {
-    enum Tipo { GEOMETRIA, SUPERFICIALI, PALO };
     struct Caso {
-        Tipo tipo;
+        TipoImport tipo;
         const char* testo;
         const char* messaggio;  // null: taken
     };
@@ -547,12 +547,7 @@ TEST(TextImport, NumbersBeyondTheWindowsRangesAreRefusedWithTheirRecord) {
         Progetto p;
         ProgettoDiPartenza(p);
         const std::vector<uint8_t> prima = Istantanea(p);
-        int r = 0;
-        switch (c.tipo) {
-        case GEOMETRIA: r = ImportaGeometriaECarichiTesto(p, c.testo); break;
-        case SUPERFICIALI: r = ImportaCarichiSuperficialiTesto(p, c.testo, 1); break;
-        case PALO: r = ImportaCarichiPaliTesto(p, c.testo, 1); break;
-        }
+        const int r = Importa(p, c.tipo, c.testo);
         if (!c.messaggio) {
             EXPECT_GT(r, 0);
             EXPECT_TRUE(sink.asked.empty() || sink.asked[0].text == MsgImportEffettuata);
