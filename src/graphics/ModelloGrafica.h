@@ -195,6 +195,10 @@ public:
     // PittoriGrafica.h (the built-in views' own frames, the frames the
     // drawing libraries register), with the world margin.
     void ComputeViewExtents();
+    // The limits of the view framed anew, the zoom and the pan kept: what
+    // the view shows grew or shrank (a new stress profile) and "Zoom tutto"
+    // is to hold it. False when the view has no frame (limits unchanged).
+    bool AggiornaLimitiVista();
     void ZoomAll();
     // Fonts of the view.
     int CalcolaIndiceFontVista();
