@@ -136,6 +136,7 @@ public:
     std::vector<cPointR> ElencoFondazioniTagliate;
     int NumFondazioniTagliate() const { return static_cast<int>(ElencoFondazioniTagliate.size()); }
     cPoligono PoligonoTensioni, PoligonoTensioni0;  // stress profiles of the stress views
+    int VistaProfili = -1;  // the view (11-14) whose profiles they are, -1 none
     // State of the toggle buttons the enabling reads.
     bool AbachiPremuto = false;
     bool CedimentiPremuto = false;

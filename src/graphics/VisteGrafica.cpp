@@ -235,13 +235,16 @@ void EstendiPerDiagrammaTensioni(ModelloGrafica& m, cPointR& lo, cPointR& hi) {
     const int v = m.Vista();
     if (v < 11 || v > 14 || StatoVista().FaseSezione != 1) return;
     const PittoriEsterni& e = Pittori();
-    if (!e.diagrammaTensioni && !e.valoriTensioni) return;
+    // Profiles of the other section (before they are computed for this one)
+    // would be laid out wrong: the ruler alone then.
+    const bool diagramma = e.diagrammaTensioni && m.VistaProfili == v;
+    if (!diagramma && !e.valoriTensioni) return;
     // The diagram's size follows the stresses of the profile, its grid
     // values are measured in the view's fonts.
     m.SelectFontsVista();
     EstendiConDisegno(
-        [&m, &e](QZ_Dxf* dev) {
-            if (e.diagrammaTensioni) e.diagrammaTensioni(m, dev);
+        [&m, &e, diagramma](QZ_Dxf* dev) {
+            if (diagramma) e.diagrammaTensioni(m, dev);
             if (e.valoriTensioni) e.valoriTensioni(m, dev);
         },
         ScalaGrafica, lo, hi);

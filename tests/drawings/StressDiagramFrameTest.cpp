@@ -167,7 +167,7 @@ TEST_F(CornicePiuDiagrammaTest, ZoomTuttoHoldsTheWholeDiagramAfterThePick) {
 // The cursor of view 13 dragged to the bottom of the calculation depth: the
 // diagram, 1.5 m deep at the default scale, now hangs below it. The drag and
 // a change of combination keep the zoom the user has; "Zoom tutto" shows
-// the diagram whole.
+// the diagram whole. A data change fits the view on it at once.
 TEST_F(CornicePiuDiagrammaTest, DraggedCursorAndNewCombinationKeepTheZoomAndZoomTuttoShowsAll) {
     // A reference stress above every stress: the diagram is as deep as the
     // scale sets, whatever the combination.
@@ -215,6 +215,14 @@ TEST_F(CornicePiuDiagrammaTest, DraggedCursorAndNewCombinationKeepTheZoomAndZoom
     EXPECT_EQ(w_->M.Zoom.LimiteMin.y, zoom2.LimiteMin.y);
     w_->Zoomt->trigger();
     n = Conta();
+    EXPECT_EQ(n.fuoriLimiti, 0) << n.primo;
+
+    // A data change that lowers the reference stress deepens the diagram
+    // many times over: the view is fitted on it.
+    P().statoTensioni.tensioneRiferimento = 250;
+    w_->ResetAfterDataChange();
+    n = Conta();
+    EXPECT_GT(n.diagrammaFuori, 0);
     EXPECT_EQ(n.fuoriLimiti, 0) << n.primo;
 }
 
