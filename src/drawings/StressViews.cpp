@@ -96,6 +96,7 @@ cPoligono ComputeDiagrammaTensioni(ModelloGrafica& m) {
     const int v = m.Vista();
     m.PoligonoTensioni.Clear();
     m.PoligonoTensioni0.Clear();
+    m.VistaProfili = v >= 11 && v <= 14 ? v : -1;
     if (v < 11 || v > 14) return cPoligono();
     StatoVisteTensioni& st = StatoTensioniCorrente();
     cPoint3D& P = StatoVista().PuntoSezione3D;

@@ -628,7 +628,7 @@ void TfrmGrafica::sbBulboClick() { VistaCoppia(15, true); }
 void TfrmGrafica::sbTensSezXClick() {
     if (M.CambiaSezione()) {
         if (M.Vista() <= 14) {
-            if (Pittori().calcolaTensioni) Pittori().calcolaTensioni(M);
+            CalcolaTensioni(true);
         } else if (Pittori().calcolaBulbo) {
             Pittori().calcolaBulbo(M);
         }
@@ -697,8 +697,16 @@ void TfrmGrafica::AggiornaCombinazione() {
     if (M.Modo() == MODO_PALO) return;
     if (StatoVista().FaseSezione != 1) return;
     const int v = M.Vista();
-    if (v >= 11 && v <= 14 && Pittori().calcolaTensioni) Pittori().calcolaTensioni(M);
+    if (v >= 11 && v <= 14) CalcolaTensioni(false);
     if ((v == 15 || v == 16) && Pittori().calcolaBulbo) Pittori().calcolaBulbo(M);
+}
+
+void TfrmGrafica::CalcolaTensioni(bool adatta) {
+    if (!Pittori().calcolaTensioni) return;
+    Pittori().calcolaTensioni(M);
+    // The diagram's size follows the stresses of the new profile.
+    if (adatta) M.ComputeViewExtents();
+    else M.AggiornaLimitiVista();
 }
 
 namespace {
@@ -758,6 +766,8 @@ void TfrmGrafica::ResetAfterDataChange() {
     // project without results has no sheet and no selected pile.
     if (M.HaRisultati()) {
         AggiornaCombinazione();
+        // Fitted again on the diagram of the new stress profiles.
+        if (M.Modo() != MODO_PALO) M.ZoomAll();
     } else {
         M.FoglioPalo.reset();
         M.PaloSel = nullptr;
@@ -897,7 +907,7 @@ void TfrmGrafica::MouseDown(Qt::MouseButton b, TPoint d, bool doppio, bool shift
         M.ComputeViewExtents();
         M.SelectFontsVista();
         t.z = cima;
-        if (v <= 14 && Pittori().calcolaTensioni) Pittori().calcolaTensioni(M);
+        if (v <= 14) CalcolaTensioni(true);
         if (v >= 15 && Pittori().calcolaBulbo) Pittori().calcolaBulbo(M);
         update();
         AggiornaTitoloGrafica();
@@ -1039,7 +1049,7 @@ void TfrmGrafica::FineCursore() {
         c = M.CursoreSezione.GetVertex(2);
         t.z = -c->y;
     }
-    if (Pittori().calcolaTensioni) Pittori().calcolaTensioni(M);
+    CalcolaTensioni(false);
     update();
     AggiornaTitoloGrafica();
     if (Pittori().puntiTensione) Pittori().puntiTensione(M, 2);

@@ -203,6 +203,10 @@ private:
     void ScegliMuovi(QAction* a);
     // The cursor drag of views 11-14 ends: kept in the calculation range.
     void FineCursore();
+    // The stress profiles of views 11-14 computed anew, then the limits of
+    // the view framed on the new diagram: fitted on it (`adatta`), or with
+    // the zoom and the pan kept, so that "Zoom tutto" shows it whole.
+    void CalcolaTensioni(bool adatta);
     void VistaCoppia(int prima, bool fonts);
     void Disponi();
     bool aggiornando_ = false;

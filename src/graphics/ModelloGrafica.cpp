@@ -194,11 +194,21 @@ int32_t LimiteDisegno(double v) {
 }  // namespace
 
 void ModelloGrafica::ComputeViewExtents() {
-    StatoVistaGrafica& s = StatoVista();
     if (Modo() == MODO_PALO && Pittori().estensioniPalo) {
         Pittori().estensioniPalo(*this);
         return;
     }
+    // A stress view framed anew starts centred on its own frame, not moved
+    // by the pan of the view shown before.
+    const int v = Vista();
+    if (AggiornaLimitiVista() && v >= 11 && v <= 16) Zoom.PanX = Zoom.PanY = 0;
+    ZoomAll();
+}
+
+bool ModelloGrafica::AggiornaLimitiVista() {
+    // The pile views keep the limits their own extents set.
+    if (Modo() == MODO_PALO && Pittori().estensioniPalo) return false;
+    StatoVistaGrafica& s = StatoVista();
     cPoligono frame;
     const int v = Vista();
     const bool scelto = s.FaseSezione == 1;
@@ -208,23 +218,19 @@ void ModelloGrafica::ComputeViewExtents() {
     const IngombroVista* f = v <= 1 || (v == 17 && !scelto) ? nullptr : IngombroRegistrato(v);
     if (!f) f = IngombroProprio(v);
     if (f) frame = (*f)(*this);
-    if (!frame.IsEmpty()) {
-        cPointR lo, hi;
-        frame.BoundingBox(&lo, &hi);
-        if (const EstensioneVista* e = EstensionePropria(v)) (*e)(*this, lo, hi);
-        const double sc = ScalaGrafica;
-        const cPointR mm = s.MargineMondo;
-        std::array<int32_t, 4>& l = DrawingLimits();
-        l[0] = LimiteDisegno(lo.x * sc - mm.x);
-        l[1] = LimiteDisegno(hi.x * sc + mm.x);
-        l[2] = LimiteDisegno(lo.y * sc - mm.y);
-        l[3] = LimiteDisegno(hi.y * sc + mm.y);
-        ContornoVista = frame;
-        // A stress view framed anew starts centred on its own frame, not
-        // moved by the pan of the view shown before.
-        if (v >= 11 && v <= 16) Zoom.PanX = Zoom.PanY = 0;
-    }
-    ZoomAll();
+    if (frame.IsEmpty()) return false;
+    cPointR lo, hi;
+    frame.BoundingBox(&lo, &hi);
+    if (const EstensioneVista* e = EstensionePropria(v)) (*e)(*this, lo, hi);
+    const double sc = ScalaGrafica;
+    const cPointR mm = s.MargineMondo;
+    std::array<int32_t, 4>& l = DrawingLimits();
+    l[0] = LimiteDisegno(lo.x * sc - mm.x);
+    l[1] = LimiteDisegno(hi.x * sc + mm.x);
+    l[2] = LimiteDisegno(lo.y * sc - mm.y);
+    l[3] = LimiteDisegno(hi.y * sc + mm.y);
+    ContornoVista = frame;
+    return true;
 }
 
 void ModelloGrafica::ZoomAll() {

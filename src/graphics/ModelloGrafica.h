@@ -136,6 +136,7 @@ public:
     std::vector<cPointR> ElencoFondazioniTagliate;
     int NumFondazioniTagliate() const { return static_cast<int>(ElencoFondazioniTagliate.size()); }
     cPoligono PoligonoTensioni, PoligonoTensioni0;  // stress profiles of the stress views
+    int VistaProfili = -1;  // the view (11-14) whose profiles they are, -1 none
     // State of the toggle buttons the enabling reads.
     bool AbachiPremuto = false;
     bool CedimentiPremuto = false;
@@ -195,6 +196,10 @@ public:
     // PittoriGrafica.h (the built-in views' own frames, the frames the
     // drawing libraries register), with the world margin.
     void ComputeViewExtents();
+    // The limits of the view framed anew, the zoom and the pan kept: what
+    // the view shows grew or shrank (a new stress profile) and "Zoom tutto"
+    // is to hold it. False when the view has no frame (limits unchanged).
+    bool AggiornaLimitiVista();
     void ZoomAll();
     // Fonts of the view.
     int CalcolaIndiceFontVista();

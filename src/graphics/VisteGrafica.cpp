@@ -231,6 +231,25 @@ void EstendiPerSezionePressioni(ModelloGrafica& m, cPointR& lo, cPointR& hi) {
         ScalaGrafica, lo, hi);
 }
 
+void EstendiPerDiagrammaTensioni(ModelloGrafica& m, cPointR& lo, cPointR& hi) {
+    const int v = m.Vista();
+    if (v < 11 || v > 14 || StatoVista().FaseSezione != 1) return;
+    const PittoriEsterni& e = Pittori();
+    // Profiles of the other section (before they are computed for this one)
+    // would be laid out wrong: the ruler alone then.
+    const bool diagramma = e.diagrammaTensioni && m.VistaProfili == v;
+    if (!diagramma && !e.valoriTensioni) return;
+    // The diagram's size follows the stresses of the profile, its grid
+    // values are measured in the view's fonts.
+    m.SelectFontsVista();
+    EstendiConDisegno(
+        [&m, &e, diagramma](QZ_Dxf* dev) {
+            if (diagramma) e.diagrammaTensioni(m, dev);
+            if (e.valoriTensioni) e.valoriTensioni(m, dev);
+        },
+        ScalaGrafica, lo, hi);
+}
+
 void RegistraVisteGrafica() {
     RegistraIngombroProprio(0, [](ModelloGrafica& m) { return IngombroPianta(m, -1); });
     RegistraIngombroProprio(1, IngombroStratigrafia);
@@ -239,5 +258,6 @@ void RegistraVisteGrafica() {
     RegistraIngombroProprio(8, IngombroCuneo);
     for (int v = 9; v <= 16; ++v) RegistraIngombroProprio(v, IngombroTensioni);
     for (int v = 8; v <= 10; ++v) RegistraEstensionePropria(v, EstendiPerSezionePressioni);
+    for (int v = 11; v <= 14; ++v) RegistraEstensionePropria(v, EstendiPerDiagrammaTensioni);
     RegistraIngombroProprio(17, IngombroCedimenti);
 }

@@ -23,6 +23,11 @@ void EstendiPerLegendeTerreni(ModelloGrafica& m, cPointR& lo, cPointR& hi);
 // their values, the texts measured in the view's fonts.
 void EstendiPerSezionePressioni(ModelloGrafica& m, cPointR& lo, cPointR& hi);
 
+// Widens the box (world metres) of views 11-14, the point picked, to hold
+// the stress diagram of the profile computed, whose size follows its
+// stresses, with its grid values, the position ruler and the cursor.
+void EstendiPerDiagrammaTensioni(ModelloGrafica& m, cPointR& lo, cPointR& hi);
+
 // Puts the frame of each built-in view (0-17) in the model's table: the plan,
 // the stratigraphy by sub-view, the design charts, the failure wedge, the
 // pressure, stress and bulb sections and the settlements. Done once at
