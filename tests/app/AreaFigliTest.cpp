@@ -24,12 +24,6 @@
 
 namespace {
 
-void Attendi(const std::function<bool()>& fatto, int ms = 5000) {
-    QElapsedTimer t;
-    t.start();
-    while (!fatto() && t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 20);
-}
-
 // Writes down the closing of every window it watches, by object name.
 struct RegistroChiusure : QObject {
     std::vector<QString> chiuse;

@@ -25,13 +25,6 @@
 
 namespace {
 
-bool Attendi(const std::function<bool()>& fatto, int ms = 5000) {
-    QElapsedTimer t;
-    t.start();
-    while (!fatto() && t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 20);
-    return fatto();
-}
-
 // What a modal window showed of its place while it ran.
 struct Visto {
     QString titolo;

@@ -13,6 +13,15 @@
 #include "main/Registrazioni.h"
 #include "model/Project.h"
 
+// Runs the event loop until `fatto` holds or `ms` milliseconds pass; whether
+// it holds.
+inline bool Attendi(const std::function<bool()>& fatto, int ms = 5000) {
+    QElapsedTimer t;
+    t.start();
+    while (!fatto() && t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    return fatto();
+}
+
 // A main window of 1200 x 800 on a fresh project, not shown yet.
 inline std::unique_ptr<TfrmMain> FinestraPrincipaleNuova() {
     Comandi().Svuota();
@@ -29,9 +38,6 @@ inline std::unique_ptr<TfrmMain> FinestraPrincipaleNuova() {
 inline bool MostraEScegli(TfrmMain& main, std::function<void(TfrmNuovo*)> scelta) {
     QuandoApre<TfrmNuovo> nuovo(std::move(scelta));
     main.show();
-    QElapsedTimer t;
-    t.start();
-    while (!(nuovo.Aperta() && !QApplication::activeModalWidget()) && t.elapsed() < 5000)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    Attendi([&] { return nuovo.Aperta() && !QApplication::activeModalWidget(); });
     return nuovo.Aperta();
 }
