@@ -227,3 +227,32 @@ TEST_F(CornicePiuDiagrammaTest, DraggedCursorAndNewCombinationKeepTheZoomAndZoom
 }
 
 }  // namespace
+
+// The embankment taken as a strip of its base: the horizontal view across it
+// picked under its axis, the stresses far above the reference one, shows the
+// whole diagram after "Zoom tutto" as the footings' views do.
+TEST_F(CornicePiuDiagrammaTest, TheEmbankmentsDiagramIsHeldToo) {
+    w_->close();
+    w_.reset();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ProgettoCorrente() = std::move(*ProgettoRilevatoRisultati());
+    Progetto& p = P();
+    p.opzTensioni.passo = 0.25;
+    p.opzGrafica.impostazioneDidascalie = 0;
+    p.statoTensioni.tensioneRiferimento = 250;
+    w_ = std::make_unique<TfrmGrafica>(p);
+    w_->resize(1000, 650);
+    w_->show();
+    QApplication::processEvents();
+    w_->sbTensOriz->click();
+    ASSERT_EQ(w_->M.Vista(), 13);
+    const cPointR asse = p.rilevato.posizione;
+    Scegli(asse.x, asse.y);
+    w_->M.Zoom.PanX = 3000;
+    w_->Zoomt->trigger();
+    const Conteggio n = Conta();
+    EXPECT_GT(n.elementi, 50);
+    EXPECT_GT(n.diagrammaFuori, 0);
+    EXPECT_EQ(n.fuoriLimiti, 0) << n.primo;
+    Salva("tensioni_cornice_rilevato_13.png");
+}
