@@ -29,9 +29,8 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 bool AvviaStaccato(const std::string& program, const std::vector<std::string>& args,
                    const std::string& workingFolder) {
     // Everything the child needs is prepared before the fork: after it, the
-    // child calls only functions that are safe there.
-    // A relative name is taken from the folder we are in, not the one the
-    // child moves to.
+    // child calls only functions that are safe there. A relative name is
+    // taken from the folder we are in, not from the one the child moves to.
     std::error_code ec;
     std::string percorso = std::filesystem::absolute(program, ec).string();
     if (ec) percorso = program;

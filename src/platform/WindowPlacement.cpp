@@ -78,17 +78,23 @@ public:
     }
 };
 
-}  // namespace
-
-QRect RettangoloCentrato(QSize frame, const QRect& genitore, const QRect& schermo) {
-    QRect r(QPoint(0, 0), frame);
-    r.moveCenter(genitore.center());
+// `r` moved as little as needed to lie inside `schermo` (none: as it is);
+// its top-left corner wins when it is larger than the screen.
+QRect DentroSchermo(QRect r, const QRect& schermo) {
     if (schermo.isEmpty()) return r;
     r.moveRight(std::min(r.right(), schermo.right()));
     r.moveBottom(std::min(r.bottom(), schermo.bottom()));
     r.moveLeft(std::max(r.left(), schermo.left()));
     r.moveTop(std::max(r.top(), schermo.top()));
     return r;
+}
+
+}  // namespace
+
+QRect RettangoloCentrato(QSize frame, const QRect& genitore, const QRect& schermo) {
+    QRect r(QPoint(0, 0), frame);
+    r.moveCenter(genitore.center());
+    return DentroSchermo(r, schermo);
 }
 
 void CentraSuGenitore(QWidget* finestra) {
@@ -119,22 +125,11 @@ QPoint PosizioneSulloSchermo(QPoint desiderato, QSize dimensione, QPoint riferim
     if (!s) s = QGuiApplication::screenAt(riferimento);
     if (!s) s = QGuiApplication::primaryScreen();
     if (!s) return desiderato;
-    const QRect a = s->availableGeometry();
-    const int x = std::clamp(desiderato.x(), a.left(), std::max(a.left(), a.right() + 1 - dimensione.width()));
-    const int y = std::clamp(desiderato.y(), a.top(), std::max(a.top(), a.bottom() + 1 - dimensione.height()));
-    return QPoint(x, y);
+    return DentroSchermo(QRect(desiderato, dimensione), s->availableGeometry()).topLeft();
 }
 
 void MuoviSulloSchermo(QWidget* finestra, QPoint desiderato, const QWidget* vicina) {
     if (!finestra) return;
-    // The frame of this window is not known before it shows: the one drawn
-    // around its visible neighbour stands for it.
-    QMargins cornice;
-    if (vicina && vicina->window()->isVisible()) {
-        const QWidget* w = vicina->window();
-        const QRect g = w->geometry(), f = w->frameGeometry();
-        cornice = QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
-    }
-    finestra->move(PosizioneSulloSchermo(desiderato, finestra->size().grownBy(cornice),
+    finestra->move(PosizioneSulloSchermo(desiderato, finestra->size().grownBy(Cornice(finestra, vicina)),
                                          vicina ? vicina->window()->pos() : QPoint()));
 }

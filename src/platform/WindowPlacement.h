@@ -26,9 +26,9 @@ void CentraSu(QWidget* finestra, const QWidget* riferimento);
 // of the screen that holds `desiderato` (else of the screen of `riferimento`,
 // or the primary screen).
 QPoint PosizioneSulloSchermo(QPoint desiderato, QSize dimensione, QPoint riferimento);
-// Moves the top-level `finestra`, not shown yet, to `desiderato` kept whole
-// on the screen, the frame the window manager draws around its visible
-// `vicina` (its owner; null: no frame) counted in.
+// Moves the top-level `finestra` to `desiderato` kept whole on the screen,
+// its frame counted in (before it shows, the frame drawn around the window
+// it belongs to or around `vicina`).
 void MuoviSulloSchermo(QWidget* finestra, QPoint desiderato, const QWidget* vicina);
 
 // From now on every top-level window or dialog with a parent that shows for
