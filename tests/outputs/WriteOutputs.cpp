@@ -212,9 +212,7 @@ public:
 
     // The view as it stands, exported as view `vista` under `cosa`.
     void Esporta(int vista, const std::string& cosa) {
-        char nn[8];
-        std::snprintf(nn, sizeof nn, "%02d", vista);
-        const std::string base = progetto_ + "_view-" + nn + "-" + cosa;
+        const std::string base = Nome(vista, cosa);
         // Painted on screen first, as the user sees it before exporting.
         w_.repaint();
         QApplication::processEvents();
@@ -238,9 +236,7 @@ public:
     bool Premi(const char* bottone, int vista, const std::string& cosa) {
         auto* b = w_.findChild<QToolButton*>(bottone);
         if (!b || !b->isVisibleTo(&w_) || !b->isEnabled()) {
-            char nn[8];
-            std::snprintf(nn, sizeof nn, "%02d", vista);
-            u_.Annota(progetto_ + "_view-" + nn + "-" + cosa + "  non offerta (" + bottone + ")");
+            u_.Annota(Nome(vista, cosa) + "  non offerta (" + bottone + ")");
             return false;
         }
         b->click();
@@ -256,9 +252,7 @@ public:
         QTest::mouseClick(&w_, Qt::LeftButton, Qt::NoModifier, QPoint(d.x, d.y));
         QApplication::processEvents();
         if (StatoVista().FaseSezione == 1) return true;
-        char nn[8];
-        std::snprintf(nn, sizeof nn, "%02d", vista);
-        u_.Errore(progetto_ + "_view-" + nn + "-" + cosa + ": il punto scelto non è stato preso");
+        u_.Errore(Nome(vista, cosa) + ": il punto scelto non è stato preso");
         return false;
     }
 
@@ -334,6 +328,12 @@ public:
     }
 
 private:
+    // <project>_view-NN-<what>, the name of a view's files.
+    std::string Nome(int vista, const std::string& cosa) const {
+        char nn[16];
+        std::snprintf(nn, sizeof nn, "%02d", vista);
+        return progetto_ + "_view-" + nn + "-" + cosa;
+    }
     // The envelope of the combinations, shown and left.
     void Inviluppo(int vista) {
         if (w_.M.Vista() != vista || !Premi("btInviluppo", vista, "inviluppo")) return;
