@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/ModalWindows.h"
+#include "platform/WindowManagerHints.h"
 #include "platform/WindowRelations.h"
 
 namespace {
@@ -91,6 +92,27 @@ public:
     }
 };
 
+// A window of the program opened from another one belongs to it for the
+// window manager too, which then minimises it and brings it back with it, as
+// a tool window or a dialog: Qt tells the manager only for those.
+class LegataAllaSua : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::Show || e->spontaneous() || !o->isWidgetType()) return false;
+        auto* w = static_cast<QWidget*>(o);
+        if (!w->isWindow() || w->windowType() != Qt::Window || Modale(w) || !FinestraSotto(w)) return false;
+        // Once on the screen: Qt tells the manager nothing of it as it shows.
+        QPointer<QWidget> guardia = w;
+        QTimer::singleShot(0, w, [guardia] {
+            QWidget* sotto = guardia && guardia->isVisible() ? FinestraSotto(guardia) : nullptr;
+            if (sotto && guardia->windowHandle() && sotto->windowHandle())
+                LegaA(guardia->windowHandle(), sotto->windowHandle());
+        });
+        return false;
+    }
+};
+
 }  // namespace
 
 bool MinimizzataConIlProgramma(const QWidget* w) {
@@ -104,4 +126,5 @@ void InstallaRitornoDaMinimizzata() {
     if (installato || !qApp) return;
     installato = true;
     qApp->installEventFilter(new RitornoDaMinimizzata(qApp));
+    qApp->installEventFilter(new LegataAllaSua(qApp));
 }

@@ -8,7 +8,9 @@
 // the program (its main window went down too), it stays down with it. The
 // program's main window minimised takes every window of the program down
 // with it, the modal windows that run among them, and brought back brings
-// them back.
+// them back. A window of the program opened from another one belongs to it
+// for the window manager too (Qt says so only for tool windows and dialogs),
+// so the manager takes it down and brings it back with that window.
 class QWidget;
 
 // Installs the rules above. Once per program; later calls do nothing.

@@ -300,8 +300,8 @@ TEST_F(SulDesktop, MinimisingIsTheUsers) {
                 return;
             }
             Scrivania::MinimizzaDaFuori(Id(principale_.get()));
-            giu.push_back(modale);
-            giu.push_back(principale_.get());
+            // Every window of the program, the windows kept on top too.
+            giu.insert(giu.end(), {modale, principale_.get(), sopra_, strumento_});
             auto tutteGiu = [&] {
                 for (QWidget* w : giu)
                     if (!s_.Minimizzata(Id(w))) return false;
@@ -335,19 +335,28 @@ TEST_F(SulDesktop, MinimisingIsTheUsers) {
 TEST_F(SulDesktop, TheProgramMinimisedFromAToolWindowStaysDown) {
     LavoraIn(strumento_, QPoint(100, 600));
     Scrivania::MinimizzaDaFuori(Id(principale_.get()));
-    auto giu = [&] { return s_.Minimizzata(Id(principale_.get())) && s_.Minimizzata(Id(strumento_)); };
+    auto giu = [&] {
+        return s_.Minimizzata(Id(principale_.get())) && s_.Minimizzata(Id(strumento_)) && s_.Minimizzata(Id(sopra_));
+    };
     EXPECT_TRUE(Attendi(giu)) << s_.Descrizione();
     QTest::qWait(600);
     EXPECT_TRUE(giu()) << "the program stays down\n" << s_.Descrizione();
     Scrivania::AttivaDaFuori(Id(principale_.get()));
-    EXPECT_TRUE(Attendi([&] { return !s_.Minimizzata(Id(principale_.get())) && !s_.Minimizzata(Id(strumento_)); }))
-        << s_.Descrizione();
+    EXPECT_TRUE(Attendi([&] {
+        return !s_.Minimizzata(Id(principale_.get())) && !s_.Minimizzata(Id(strumento_)) &&
+               !s_.Minimizzata(Id(sopra_));
+    })) << s_.Descrizione();
 }
 
 // Every window the program places has its whole frame, as the window manager
-// draws it, on the screen.
+// draws it, on the screen; its own frame, not the one of the maximised main
+// window it opens from (no border, no resize grip).
 TEST_F(SulDesktop, EveryWindowTheProgramPlacesIsWholeOnTheScreen) {
     const QRect schermo(0, 0, 1600, 1000);
+    QWidget grande(principale_.get(), Qt::Window);
+    grande.setWindowTitle("Quarn Sistemi * ZORQ 16.0");
+    grande.showMaximized();
+    ASSERT_TRUE(Attendi([&] { return s_.Posto(Id(&grande)) >= 0 && s_.Cornice(Id(&grande)).height() > 900; }));
     struct Caso {
         const char* nome;
         Qt::WindowFlags tipo;
@@ -361,14 +370,14 @@ TEST_F(SulDesktop, EveryWindowTheProgramPlacesIsWholeOnTheScreen) {
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
-        auto* w = new QWidget(principale_.get(), c.tipo);
+        auto* w = new QWidget(&grande, c.tipo);
         w->setWindowTitle("Dettagli combinazione");
         (new QVBoxLayout(w))->addWidget(new QLabel("Tipo", w));
         if (c.fissa)
             w->setFixedSize(380, 260);
         else
             w->resize(380, 260);
-        MuoviSulloSchermo(w, c.voluto, principale_.get());
+        MuoviSulloSchermo(w, c.voluto, &grande);
         w->show();
         ASSERT_TRUE(Attendi([&] { return s_.Posto(Id(w)) >= 0 && !s_.Cornice(Id(w)).isEmpty(); }));
         QTest::qWait(200);
@@ -378,7 +387,7 @@ TEST_F(SulDesktop, EveryWindowTheProgramPlacesIsWholeOnTheScreen) {
         delete w;
     }
     // A dialog centred on a window near the bottom of the screen.
-    QWidget basso(principale_.get(), Qt::Window);
+    QWidget basso(&grande, Qt::Window);
     basso.move(600, 800);
     basso.resize(300, 120);
     basso.show();
