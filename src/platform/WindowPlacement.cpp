@@ -76,13 +76,19 @@ void TieniIntera(QWidget* w) {
 
 // A window placed before it shows is kept whole on the screen as it shows,
 // when the window manager tells the frame it will draw.
+constexpr const char* kInteraAllaComparsa = "zorqInteraAllaComparsa";
+
 class InteraAllaComparsa : public QObject {
 public:
-    explicit InteraAllaComparsa(QWidget* w) : QObject(w) { w->installEventFilter(this); }
+    explicit InteraAllaComparsa(QWidget* w) : QObject(w) {
+        w->setProperty(kInteraAllaComparsa, true);
+        w->installEventFilter(this);
+    }
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() != QEvent::Show || o != parent()) return false;
         auto* w = static_cast<QWidget*>(o);
         w->removeEventFilter(this);
+        w->setProperty(kInteraAllaComparsa, QVariant());
         deleteLater();
         TieniIntera(w);
         return false;
@@ -90,8 +96,7 @@ public:
 };
 
 void InteraQuandoSiMostra(QWidget* w) {
-    if (!w->isVisible() && !w->findChild<InteraAllaComparsa*>(QString(), Qt::FindDirectChildrenOnly))
-        new InteraAllaComparsa(w);
+    if (!w->isVisible() && !w->property(kInteraAllaComparsa).toBool()) new InteraAllaComparsa(w);
 }
 
 class PosizionaAllaPrimaApertura : public QObject {

@@ -47,6 +47,10 @@ int ProgrammaSemplice(int argc, char** argv) {
 
 }  // namespace
 
+// Under the leak checker: Qt's X11 platform talks to the session bus through
+// libdbus, which keeps a buffer of its own to the end.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+
 std::string& ScrivaniaMancante() {
     static std::string motivo;
     return motivo;
