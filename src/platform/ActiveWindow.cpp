@@ -22,9 +22,8 @@ class FuocoAlleNuoveFinestre : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() != QEvent::Show || e->spontaneous() || !o->isWidgetType()) return false;
-        auto* w = static_cast<QWidget*>(o);
-        if (!w->isWindow() || w->testAttribute(Qt::WA_ShowWithoutActivating) ||
+        QWidget* w = FinestraDelProgramma(o, e, QEvent::Show);
+        if (!w || w->testAttribute(Qt::WA_ShowWithoutActivating) ||
             w->testAttribute(Qt::WA_DontShowOnScreen) || (w->windowFlags() & Qt::WindowDoesNotAcceptFocus))
             return false;
         if (!Decorata(w)) return false;

@@ -99,9 +99,8 @@ class LegataAllaSua : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() != QEvent::Show || e->spontaneous() || !o->isWidgetType()) return false;
-        auto* w = static_cast<QWidget*>(o);
-        if (!w->isWindow() || w->windowType() != Qt::Window || Modale(w) || !FinestraSotto(w)) return false;
+        QWidget* w = FinestraDelProgramma(o, e, QEvent::Show);
+        if (!w || w->windowType() != Qt::Window || Modale(w) || !FinestraSotto(w)) return false;
         // Once on the screen: Qt tells the manager nothing of it as it shows.
         QPointer<QWidget> guardia = w;
         QTimer::singleShot(0, w, [guardia] {

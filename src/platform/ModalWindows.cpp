@@ -104,9 +104,8 @@ public:
     }
     bool eventFilter(QObject* o, QEvent* e) override {
         // Shown by the program, not back from minimised.
-        if (e->type() != QEvent::Show || e->spontaneous() || !o->isWidgetType()) return false;
-        auto* w = static_cast<QWidget*>(o);
-        if (Modale(w) && Decorata(w) && !w->testAttribute(Qt::WA_DontShowOnScreen)) Solleva(w);
+        QWidget* w = FinestraDelProgramma(o, e, QEvent::Show);
+        if (w && Modale(w) && Decorata(w) && !w->testAttribute(Qt::WA_DontShowOnScreen)) Solleva(w);
         return false;
     }
 
@@ -159,9 +158,8 @@ public:
     using QObject::QObject;
     bool eventFilter(QObject* o, QEvent* e) override {
         // Hidden by the program, not minimised.
-        if (e->type() != QEvent::Hide || e->spontaneous() || !o->isWidgetType()) return false;
-        auto* w = static_cast<QWidget*>(o);
-        if (!w->isWindow() || !w->property(kSopraAggiunto).isValid()) return false;
+        QWidget* w = FinestraDelProgramma(o, e, QEvent::Hide);
+        if (!w || !w->property(kSopraAggiunto).isValid()) return false;
         const bool aggiunto = w->property(kSopraAggiunto).toBool();
         for (const char* p : {kSopraAggiunto, kPrima, kSuFinestraSopra}) w->setProperty(p, QVariant());
         auto& v = InCorso();

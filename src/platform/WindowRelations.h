@@ -2,7 +2,17 @@
 // Small facts about the program's top-level windows that the window rules of
 // the platform share: which are modal, which have a frame of their own, which
 // window one was opened over, and bringing one back from minimised.
+#include <QEvent>
 #include <QWidget>
+
+// The top-level window `o` when `e` is an event of the kind `tipo` that the
+// program itself sent it (shown or hidden by the program, not by the window
+// manager minimising it or bringing it back); null otherwise.
+inline QWidget* FinestraDelProgramma(QObject* o, const QEvent* e, QEvent::Type tipo) {
+    if (e->type() != tipo || e->spontaneous() || !o->isWidgetType()) return nullptr;
+    auto* w = static_cast<QWidget*>(o);
+    return w->isWindow() ? w : nullptr;
+}
 
 // A top-level window that runs modal.
 inline bool Modale(const QWidget* w) { return w->isWindow() && w->windowModality() != Qt::NonModal; }
