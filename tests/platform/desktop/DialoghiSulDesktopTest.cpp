@@ -127,7 +127,6 @@ void MentreCorre(const std::function<void()>& apri, const std::function<void(QWi
 }
 
 enum class Tipo { Dialogo, Domanda, File };
-enum class Sotto { Principale, FinestraSopra, Dialogo };
 
 void Apri(Tipo tipo, QWidget* sotto) {
     switch (tipo) {
@@ -229,44 +228,53 @@ TEST_F(SulDesktop, AModalWindowBelongsToItsProgram) {
     struct Caso {
         const char* nome;
         Tipo tipo;
-        Sotto sotto;
+        bool suSempreSopra;  // opened over the window kept on top, else over the main window
+        int dialoghiSotto;   // the dialogs it is opened over (a dialog of the main window, one of that)
     };
     const Caso casi[] = {
-        {"dialogo sulla finestra principale", Tipo::Dialogo, Sotto::Principale},
-        {"domanda sulla finestra principale", Tipo::Domanda, Sotto::Principale},
-        {"file sulla finestra principale", Tipo::File, Sotto::Principale},
-        {"dialogo sulla finestra sempre sopra", Tipo::Dialogo, Sotto::FinestraSopra},
-        {"domanda sulla finestra sempre sopra", Tipo::Domanda, Sotto::FinestraSopra},
-        {"dialogo di un dialogo", Tipo::Dialogo, Sotto::Dialogo},
-        {"domanda di un dialogo", Tipo::Domanda, Sotto::Dialogo},
-        {"file di un dialogo", Tipo::File, Sotto::Dialogo},
+        {"dialogo sulla finestra principale", Tipo::Dialogo, false, 0},
+        {"domanda sulla finestra principale", Tipo::Domanda, false, 0},
+        {"file sulla finestra principale", Tipo::File, false, 0},
+        {"dialogo sulla finestra sempre sopra", Tipo::Dialogo, true, 0},
+        {"domanda sulla finestra sempre sopra", Tipo::Domanda, true, 0},
+        {"dialogo di un dialogo", Tipo::Dialogo, false, 1},
+        {"domanda di un dialogo", Tipo::Domanda, false, 1},
+        {"file di un dialogo", Tipo::File, false, 1},
+        {"domanda di un dialogo di un dialogo", Tipo::Domanda, false, 2},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
-        QWidget* sotto = c.sotto == Sotto::FinestraSopra ? sopra_ : principale_.get();
-        LavoraIn(sotto, c.sotto == Sotto::FinestraSopra ? SpigoloSopra() : QPoint(100, 120));
-        auto prova = [&](QWidget* modale, QWidget* aperta, std::vector<IdFinestra> programma) {
-            Scena sc;
-            sc.modale = Id(modale);
-            sc.sotto = Id(aperta);
-            sc.programma = std::move(programma);
-            sc.altro = altro_;
-            sc.clicSuSempreSopra = SpigoloSopra();
-            sc.sopraConLaSua = c.sotto == Sotto::FinestraSopra;
-            ProvaSulDesktop(s_, sc);
-        };
-        if (c.sotto != Sotto::Dialogo) {
-            MentreCorre([&] { Apri(c.tipo, sotto); }, [&](QWidget* m) { prova(m, sotto, Programma()); });
-            continue;
-        }
-        // Over a dialog of the main window.
-        MentreCorre([&] { Apri(Tipo::Dialogo, sotto); },
-                    [&](QWidget* esterno) {
-                        std::vector<IdFinestra> programma = Programma();
-                        programma.push_back(Id(esterno));
-                        MentreCorre([&] { Apri(c.tipo, esterno); },
-                                    [&](QWidget* m) { prova(m, esterno, programma); }, esterno);
-                    });
+        QWidget* base = c.suSempreSopra ? sopra_ : principale_.get();
+        LavoraIn(base, c.suSempreSopra ? SpigoloSopra() : QPoint(100, 120));
+        // Opens the dialogs it stands over, each over the one before, then
+        // it over the last, and tries it.
+        std::function<void(QWidget*, int, std::vector<IdFinestra>)> apriSopra =
+            [&](QWidget* sotto, int restano, std::vector<IdFinestra> programma) {
+                QWidget* giaAperta = sotto == base ? nullptr : sotto;
+                if (restano > 0) {
+                    MentreCorre([&] { Apri(Tipo::Dialogo, sotto); },
+                                [&](QWidget* dialogo) {
+                                    std::vector<IdFinestra> conEsso = programma;
+                                    conEsso.push_back(Id(dialogo));
+                                    apriSopra(dialogo, restano - 1, conEsso);
+                                },
+                                giaAperta);
+                    return;
+                }
+                MentreCorre([&] { Apri(c.tipo, sotto); },
+                            [&](QWidget* modale) {
+                                Scena sc;
+                                sc.modale = Id(modale);
+                                sc.sotto = Id(sotto);
+                                sc.programma = programma;
+                                sc.altro = altro_;
+                                sc.clicSuSempreSopra = SpigoloSopra();
+                                sc.sopraConLaSua = c.suSempreSopra;
+                                ProvaSulDesktop(s_, sc);
+                            },
+                            giaAperta);
+            };
+        apriSopra(base, c.dialoghiSotto, Programma());
     }
 }
 
