@@ -37,8 +37,8 @@ void PortaAvanti(QWidget* finestra);
 
 // Readies a modal box or question that is about to run: it answers even when
 // the window it belongs to is disabled (a long computation disables them),
-// and it is placed as every modal window is (see the next but one): above
-// every window of the program, with the focus.
+// and it is placed as every modal window is (InstallaModaliSopraOgniFinestra):
+// above every window of the program, with the focus.
 void SopraOgniFinestra(QWidget* box);
 
 // From now on a window the program shows takes the focus: a window just

@@ -29,6 +29,12 @@ std::vector<QPointer<QWidget>>& InCorso() {
     return finestre;
 }
 
+// Off the list of the running ones (and any gone meanwhile).
+void Togli(const QWidget* w) {
+    auto& v = InCorso();
+    v.erase(std::remove_if(v.begin(), v.end(), [w](const QPointer<QWidget>& x) { return !x || x == w; }), v.end());
+}
+
 // The last modal window still running, other than `tranne`.
 QWidget* UltimaInCorso(const QWidget* tranne) {
     auto& v = InCorso();
@@ -117,10 +123,10 @@ private:
         if (!w->property(kSopraAggiunto).isValid())
             w->setProperty(kSopraAggiunto, !w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         w->setProperty(kPrima, prima == nullptr);
-        w->setProperty(kSuFinestraSopra, prima ? prima->property(kSuFinestraSopra).toBool() : SempreSopra(FinestraSotto(w)));
-        auto& v = InCorso();
-        v.erase(std::remove_if(v.begin(), v.end(), [w](const QPointer<QWidget>& x) { return !x || x == w; }), v.end());
-        v.push_back(w);
+        w->setProperty(kSuFinestraSopra,
+                       prima ? prima->property(kSuFinestraSopra).toBool() : SempreSopra(FinestraSotto(w)));
+        Togli(w);
+        InCorso().push_back(w);
         // Above the modal window it was opened from (a question from a
         // dialog may belong to the main window, never to be buried by the
         // dialog).
@@ -162,8 +168,7 @@ public:
         if (!w || !w->property(kSopraAggiunto).isValid()) return false;
         const bool aggiunto = w->property(kSopraAggiunto).toBool();
         for (const char* p : {kSopraAggiunto, kPrima, kSuFinestraSopra}) w->setProperty(p, QVariant());
-        auto& v = InCorso();
-        v.erase(std::remove_if(v.begin(), v.end(), [w](const QPointer<QWidget>& x) { return !x || x == w; }), v.end());
+        Togli(w);
         if (aggiunto) TieniSopra(w, false);
         QWidget* aperta = FinestraSotto(w);
         LegaA(w->windowHandle(), aperta ? aperta->windowHandle() : nullptr);

@@ -76,17 +76,23 @@ xcb_atom_t Atomo(xcb_connection_t* c, const char* nome) {
     return r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
+Risposta<xcb_get_property_reply_t> Leggi(xcb_connection_t* c, xcb_window_t w, xcb_atom_t nome, xcb_atom_t tipo) {
+    return Risposta<xcb_get_property_reply_t>(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, w, nome, tipo, 0, 4096), nullptr));
+}
+
 std::vector<uint32_t> Valori(xcb_connection_t* c, xcb_window_t w, xcb_atom_t nome, xcb_atom_t tipo) {
-    Risposta<xcb_get_property_reply_t> r(xcb_get_property_reply(c, xcb_get_property(c, 0, w, nome, tipo, 0, 4096), nullptr));
+    const Risposta<xcb_get_property_reply_t> r = Leggi(c, w, nome, tipo);
     if (!r || r->format != 32) return {};
     const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(r.get()));
     return std::vector<uint32_t>(v, v + xcb_get_property_value_length(r.get()) / 4);
 }
 
 QByteArray Testo(xcb_connection_t* c, xcb_window_t w, xcb_atom_t nome, xcb_atom_t tipo) {
-    Risposta<xcb_get_property_reply_t> r(xcb_get_property_reply(c, xcb_get_property(c, 0, w, nome, tipo, 0, 1024), nullptr));
+    const Risposta<xcb_get_property_reply_t> r = Leggi(c, w, nome, tipo);
     if (!r || r->format != 8) return {};
-    return QByteArray(static_cast<const char*>(xcb_get_property_value(r.get())), xcb_get_property_value_length(r.get()));
+    return QByteArray(static_cast<const char*>(xcb_get_property_value(r.get())),
+                      xcb_get_property_value_length(r.get()));
 }
 
 void Xdotool(const QStringList& argomenti) { QProcess::execute("xdotool", argomenti); }
