@@ -147,7 +147,9 @@ std::optional<QMargins> CorniceDelGestore(const QWidget* finestra) {
 #if ZORQ_X11
     xcb_connection_t* c = Connessione();
     if (!c || !finestra || !finestra->isWindow()) return std::nullopt;
-    const xcb_window_t id = static_cast<xcb_window_t>(finestra->winId());
+    // The native window now (Qt makes it anew when the window changes layer).
+    const QWindow* nativa = finestra->windowHandle();
+    const xcb_window_t id = static_cast<xcb_window_t>(nativa ? nativa->winId() : finestra->winId());
     const xcb_window_t radice = Radice(c, id);
     if (radice == XCB_WINDOW_NONE || !Sostenuta(c, radice, "_NET_REQUEST_FRAME_EXTENTS")) return std::nullopt;
     const xcb_atom_t estensioni = Atomo(c, "_NET_FRAME_EXTENTS");
