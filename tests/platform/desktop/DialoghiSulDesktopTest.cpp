@@ -117,6 +117,9 @@ void MentreCorre(const std::function<void()>& apri, const std::function<void(QWi
                 return m && m != giaAperta && m->isVisible();
             })) {
             ADD_FAILURE() << "no modal window opened";
+            // Never left waiting on one that opened late.
+            if (QWidget* tardiva = QApplication::activeModalWidget(); tardiva && tardiva != giaAperta)
+                tardiva->close();
             return;
         }
         QPointer<QWidget> guardia = m;
