@@ -50,8 +50,9 @@ TfrmCalcoloBD::TfrmCalcoloBD(QWidget* owner, TERRENOBASE* t)
         const CampoLimitato* campi[3] = {&limiti_terreno::Plim, &limiti_terreno::PlimMin, &limiti_terreno::PlimMed};
         for (int c = 0; c < 3; ++c) {
             const QString testo = c == 0 ? caption : QString();
-            e[static_cast<size_t>(c)] = readOnly ? EditNumerico(valori, nullptr, 0, 0, testo, PRESS1, 0, 999999, decimals)
-                                                 : EditNumerico(valori, nullptr, 0, 0, testo, *campi[c], decimals);
+            e[static_cast<size_t>(c)] = readOnly
+                                            ? EditNumerico(valori, nullptr, 0, 0, testo, PRESS1, 0, 999999, decimals)
+                                            : EditNumerico(valori, nullptr, 0, 0, testo, *campi[c], decimals);
             e[static_cast<size_t>(c)]->SetVar(vars[c], nullptr, nullptr, 1);
             e[static_cast<size_t>(c)]->setReadOnly(readOnly);
             if (readOnly) e[static_cast<size_t>(c)]->SetEnabled(false);

@@ -145,8 +145,8 @@ const CampoLimitato* CampoProprieta(const QObject* o, const char* nome) {
 
 TQzEdit* EditNumerico(QWidget* parent, QGridLayout* layout, int row, int col, const QString& caption,
                       const CampoLimitato& campo, int decimals) {
-    TQzEdit* e =
-        EditNumerico(parent, layout, row, col, caption, campo.unita, campo.limiti.minimo, campo.limiti.massimo, decimals);
+    const Intervallo& l = campo.limiti;
+    TQzEdit* e = EditNumerico(parent, layout, row, col, caption, campo.unita, l.minimo, l.massimo, decimals);
     e->setProperty(ProprietaCampo, QVariant::fromValue(reinterpret_cast<quintptr>(&campo)));
     return e;
 }

@@ -152,8 +152,10 @@ TfrmMateriale::TfrmMateriale(QWidget* owner, Progetto& p) : TDialogoModale(owner
         using namespace limiti_materiale;
         edPesoG = EditDouble(pg, g, 0, 0, "Peso specifico", &gen.pesoSpecifico, PesoSpecificoGenerico);
         edEG = EditDouble(pg, g, 1, 0, "Modulo elastico (E)", &gen.moduloElastico, EGenerico);
-        edSnervamentoG = EditDouble(pg, g, 2, 0, "Tensione di snervamento", &gen.tensioneSnervamento, TensioneSnervamento);
-        edAmmissibileG = EditDouble(pg, g, 3, 0, "Tensione ammissibile", &gen.tensioneAmmissibile, TensioneAmmissibile);
+        edSnervamentoG =
+            EditDouble(pg, g, 2, 0, "Tensione di snervamento", &gen.tensioneSnervamento, TensioneSnervamento);
+        edAmmissibileG =
+            EditDouble(pg, g, 3, 0, "Tensione ammissibile", &gen.tensioneAmmissibile, TensioneAmmissibile);
         g->setRowStretch(4, 1);
         PageControl1->addTab(pg, "Generico");
     }

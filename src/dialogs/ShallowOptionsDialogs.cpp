@@ -216,8 +216,9 @@ TfrmSpecificheCed::TfrmSpecificheCed(QWidget* owner, Progetto& p)
         if (k == SCHMERTMANN || k == BURLAND) {
             auto* box = new QGroupBox("Cedimento lungo termine", pg);
             auto* gb = new QGridLayout(box);
-            TQzEdit* e = EditNumerico(box, gb, 0, 0, "Tempo  [anni]",
-                                      k == BURLAND ? limiti_opzioni_sup::TempoBurland : limiti_opzioni_sup::TempoSchmertmann);
+            const CampoLimitato& tempo =
+                k == BURLAND ? limiti_opzioni_sup::TempoBurland : limiti_opzioni_sup::TempoSchmertmann;
+            TQzEdit* e = EditNumerico(box, gb, 0, 0, "Tempo  [anni]", tempo);
             e->SetVar(k == BURLAND ? &o.tempoBurland : &o.tempoSchmertmann, nullptr, nullptr, 1);
             gb->setColumnStretch(2, 1);
             pv->addWidget(box);

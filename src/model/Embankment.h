@@ -24,7 +24,7 @@ inline constexpr CampoLimitato H{"Altezza", LUNG1, {0.01, 999999}};
 inline constexpr CampoLimitato BaseSinistra{"Base lato inclinato sinistro", LUNG1, {0, 999999}};
 inline constexpr CampoLimitato BaseDestra{"Base lato inclinato destro", LUNG1, {0, 999999}};
 inline constexpr CampoLimitato PianoPosa{"Piano di posa", LUNG1, {0, 100}};
-inline constexpr CampoLimitato AngoloDiffusione{"Angolo diffusione carico", UDIM, {0, 90}};
+inline constexpr CampoLimitato AngoloDiffusione{"Angolo diffusione carico (°)", UDIM, {0, 90}};
 }  // namespace limiti_rilevato
 
 // Why an embankment section cannot exist: a slope base that is negative (or

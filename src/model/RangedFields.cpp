@@ -307,7 +307,8 @@ struct VoceOpzione {
 
 // The options of a record, each with the reset of `predefinito`.
 template <class R>
-void Opzioni(Percorso& w, const std::string& r, R& o, const R& predefinito, std::initializer_list<VoceOpzione<R>> voci) {
+void Opzioni(Percorso& w, const std::string& r, R& o, const R& predefinito,
+             std::initializer_list<VoceOpzione<R>> voci) {
     for (const VoceOpzione<R>& v : voci) {
         if (v.reale)
             w.Opzione(r, v.campo, o.*v.reale, predefinito.*v.reale);

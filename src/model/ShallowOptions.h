@@ -14,7 +14,7 @@
 namespace limiti_opzioni_sup {
 inline constexpr CampoLimitato SpintaPassiva{"Partecipazione Spinta Passiva (%)", UDIM, {0, 100}};
 inline constexpr CampoLimitato HCuneo{"Altezza del cuneo di rottura", LUNG1, {0, 100}};
-inline constexpr CampoLimitato RiduzioneVesic{"Riduzione angolo attrito (Vesic)", UDIM, {0, 100}};
+inline constexpr CampoLimitato RiduzioneVesic{"Riduzione angolo attrito (Vesic) (°)", UDIM, {0, 100}};
 inline constexpr CampoLimitato CoeffSano{"Coeff. intensità sismica (Sano)", UDIM, {0, 100}};
 inline constexpr CampoLimitato CoeffSismaSLU{"Coefficiente correttivo per l'effetto del sisma (SLU)", UDIM, {0, 1}};
 inline constexpr CampoLimitato CoeffSismaSLE{"Coefficiente correttivo per l'effetto del sisma (SLE)", UDIM, {0, 1}};

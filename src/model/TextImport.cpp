@@ -304,8 +304,8 @@ private:
                                                      : std::string();
             const std::string testo = std::string(messaggio) + "\n" + record + ": " + v.campo.nome + " = " +
                                       NumeroScritto(v.valore) + unita + " " + MsgImportFuoriLimiti + " [" +
-                                      LimiteScritto(limiti.minimo / v.fattore) + ".." + LimiteScritto(limiti.massimo / v.fattore) +
-                                      unita + "].";
+                                      LimiteScritto(limiti.minimo / v.fattore) + ".." +
+                                      LimiteScritto(limiti.massimo / v.fattore) + unita + "].";
             MessageBoxApp(testo, MB_OK);
             return false;
         }

@@ -136,11 +136,17 @@ struct Finestra {
 const std::vector<Finestra>& Finestre() {
     static OPZGENERAZIONE opz;
     static double psi[3] = {1, 1, 1};
+    static int32_t metodoG = 0;
     static const std::vector<Finestra> f = {
-        {"Terreno", [](Progetto& p) { return new TfrmDefTerreno(nullptr, 0, &p.terreni[0], p.datiProgetto.modoFondazione); }},
+        {"Terreno",
+         [](Progetto& p) { return new TfrmDefTerreno(nullptr, 0, &p.terreni[0], p.datiProgetto.modoFondazione); }},
         {"Terreno palo", [](Progetto& p) { return new TfrmDefTerrenoPalo(nullptr, 0, &p.terreni[0], 4); }},
         {"Bustamante e Doix", [](Progetto& p) { return new TfrmCalcoloBD(nullptr, &p.terreni[1]); }},
         {"Terreni", [](Progetto& p) { return new TfrmTerreni(nullptr, p); }, false},
+        {"Calcolo G", [](Progetto&) { return new TfrmCalcG(nullptr, &metodoG); }, false},
+        {"Colore terreno",
+         [](Progetto& p) { return new TfrmColoreTerreno(nullptr, &p.terreni[0].riempimento, &p.terreni[0].colore); },
+         false},
         {"Stratigrafia", [](Progetto& p) { return new TfrmStratigrafia(nullptr, p); }},
         {"Dettagli strato", [](Progetto& p) { return new TfrmDettagliStrato(nullptr, &p.strati[1]); }},
         {"Falda", [](Progetto& p) { return new TfrmFalda(nullptr, p); }},
