@@ -235,8 +235,9 @@ inline Bytes CaricoVecchio(int32_t fondazione, int32_t condizione, double N) {
 inline Bytes FondazioneVecchia(const std::string& nome, int32_t forma, double base) {
     Bytes b = Doppi(152, base);
     PutText(b, 0, nome, 64);
-    using namespace limiti_fondazione;
-    const CampoLimitato* campi[] = {&X, &Y, nullptr, &B, &L, &D, &Alpha, &Omega, &Altezza, &SpessoreAnima, &SpessoreAla};
+    namespace lf = limiti_fondazione;
+    const CampoLimitato* campi[] = {&lf::X,     &lf::Y,     nullptr,       &lf::B,         &lf::L,          &lf::D,
+                                    &lf::Alpha, &lf::Omega, &lf::Altezza, &lf::SpessoreAnima, &lf::SpessoreAla};
     for (size_t i = 0; i < std::size(campi); ++i)
         if (campi[i]) PutEntro(b, 64 + 8 * i, *campi[i], base);
     PutI32(b, 80, forma);
@@ -279,11 +280,11 @@ inline Bytes Rilevato(int32_t data) {
 inline Bytes PaloVecchio(const std::string& nome, double base) {
     Bytes b = Doppi(184, base);
     PutText(b, 0, nome, 64);
-    using namespace limiti_palo;
+    namespace lp = limiti_palo;
     const std::pair<size_t, const CampoLimitato*> campi[] = {
-        {64, &X},     {72, &Y},        {80, &L},    {88, &D},
-        {112, &Dmax}, {120, &Dmin},    {152, &Area}, {160, &Inerzia},
-        {168, &ModuloResistenza}, {176, &MomentoUltimo}};
+        {64, &lp::X},     {72, &lp::Y},     {80, &lp::L},     {88, &lp::D},
+        {112, &lp::Dmax}, {120, &lp::Dmin}, {152, &lp::Area}, {160, &lp::Inerzia},
+        {168, &lp::ModuloResistenza}, {176, &lp::MomentoUltimo}};
     for (const auto& [off, campo] : campi) PutEntro(b, off, *campo, base);
     PutI32(b, 128, 1);
     return b;
@@ -369,10 +370,10 @@ struct FileVecchio {
             for (size_t off : {0, 16, 24, 28, 48, 52, 56, 60, 64}) PutI32(portanza, off, static_cast<int32_t>(off % 3));
             PutI32(portanza, 20, 1);
             // The options with a range: outside it they would take their defaults.
-            using namespace limiti_opzioni_sup;
+            namespace ls = limiti_opzioni_sup;
             const std::pair<size_t, const CampoLimitato*> opzioni[] = {
-                {8, &HCuneo}, {32, &RiduzioneVesic}, {40, &CoeffSano}, {88, &SpintaPassiva},
-                {104, &CoeffSismaSLU}, {112, &CoeffSismaSLE}};
+                {8, &ls::HCuneo},         {32, &ls::RiduzioneVesic},  {40, &ls::CoeffSano},
+                {88, &ls::SpintaPassiva}, {104, &ls::CoeffSismaSLU}, {112, &ls::CoeffSismaSLE}};
             for (const auto& [off, campo] : opzioni)
                 if (off + 8 <= portanza.size()) PutEntro(portanza, off, *campo, 200);
             cedimenti = Doppi(f < 10 ? 64 : 72, 300);
@@ -382,16 +383,16 @@ struct FileVecchio {
             PutI32(cedimenti, 56, 12);
             cedimenti[60] = 1;
             if (f >= 10) PutI32(cedimenti, 64, 1);
-            PutEntro(cedimenti, 16, H, 300);
-            PutEntro(cedimenti, 24, Percentuale, 300);
-            PutEntro(cedimenti, 32, TempoBurland, 300);
-            PutEntro(cedimenti, 40, TempoSchmertmann, 300);
+            PutEntro(cedimenti, 16, ls::H, 300);
+            PutEntro(cedimenti, 24, ls::Percentuale, 300);
+            PutEntro(cedimenti, 32, ls::TempoBurland, 300);
+            PutEntro(cedimenti, 40, ls::TempoSchmertmann, 300);
             tensioni = Doppi(80, 400);
             PutI32(tensioni, 4, 1);
             PutI32(tensioni, 16, 0);
             PutI32(tensioni, 48, 8);
             PutI32(tensioni, 52, 9);
-            PutEntro(tensioni, 8, AngoloTensioni, 400);
+            PutEntro(tensioni, 8, ls::AngoloTensioni, 400);
         } else {
             portanza = BytesOf(OPZPORTANZA{});
             cedimenti = BytesOf(OPZCEDIMENTI{});
