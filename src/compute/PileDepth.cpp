@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <string>
 
 #include "compute/CircularBars.h"
@@ -12,6 +13,7 @@
 #include "model/ErrorList.h"
 #include "model/Materials.h"
 #include "model/PileOptions.h"
+#include "model/SectionCheckOptions.h"
 
 namespace {
 constexpr double Pi = 3.14159265358979323846;
@@ -21,11 +23,38 @@ const char* const TestoAnalisiNonDisponibile =
     "i risultati letti dal file dati restano invariati.";
 } // namespace
 
+bool MaterialePaloVerificabile(const cWorkPalo& p) {
+    if (!p.materiale) return false;
+    const MATERIALE& m = *p.materiale;
+    auto finiti = [](std::initializer_list<double> v) {
+        return std::all_of(v.begin(), v.end(), [](double x) { return std::isfinite(x); });
+    };
+    bool ok = OPZSLU::Gamma.Contiene(m.gammaS) && finiti({m.tensioneSnervamento, m.tensioneAmmissibile});
+    if (p.esistente) ok = ok && finiti({m.tensioneMediaAcciaio});
+    switch (p.tipoSezione) {
+    case SEZIONE_GENERICA:
+        return ok && MATERIALE::ModuloGenerico.Contiene(m.moduloElastico) &&
+               MATERIALE::TensioneGenerica.Contiene(m.tensioneSnervamento) &&
+               MATERIALE::TensioneGenerica.Contiene(m.tensioneAmmissibile);
+    case SEZIONE_TUBO:
+        // The steel-section factor of design codes 2 and 3: 0 gives no resistance.
+        return ok && (m.coeffFormaVecchia == 0 || OPZSLU::Gamma.Contiene(m.coeffFormaVecchia));
+    default:
+        ok = ok && MATERIALE::Resistenza.Contiene(m.rck) && MATERIALE::Modulo.Contiene(m.moduloElastico) &&
+             MATERIALE::Omogeneizzazione.Contiene(m.coeffOmogeneizzazione) && OPZSLU::Gamma.Contiene(m.gammaC) &&
+             OPZSLU::Riduzione.Contiene(m.rapportoCubCil) && OPZSLU::Riduzione.Contiene(m.alphaCC) &&
+             finiti({m.riservato1, m.riservato2});
+        if (p.esistente)
+            ok = ok && MATERIALE::ResistenzaMedia.Contiene(m.fcm) && MATERIALE::ModuloFcm.Contiene(m.moduloElasticoFcm);
+        return ok;
+    }
+}
+
 bool MaterialeSezionePalo(const cWorkPalo& p, MATERIALE_SEZIONE& out) {
     if (!p.materiale) return false;
     double fc = p.fattoreConfidenza;
     ImpostaMaterialeSezione(out, *p.materiale, SEZIONE_CALCESTRUZZO, p.esistente ? &fc : nullptr, true);
-    return true;
+    return MaterialePaloVerificabile(p);
 }
 
 double RapportoVolumetricoStaffe(const cWorkPalo& p, double diametroStaffe, double passoStaffe,

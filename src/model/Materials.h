@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "core/BinaryIO.h"
+#include "model/ValueRange.h"
 
 struct DATIPROGETTO;
 struct OPZSLU;
@@ -42,6 +43,18 @@ struct MATERIALE {
     double rapportoCubCil = 0;         // fck = ratio x Rck
     double alphaCC = 0;                // long-term effects on the concrete strength
     double coeffFormaVecchia = 0;      // 1.05 after reading the older material form
+
+    // The ranges of the material window ("Materiale"), kg/cm2: the strength
+    // Rck or Rbk, the mean strength fcm of an existing pile, the moduli E and
+    // E(fcm) and the homogenisation coefficient of the concrete; the modulus,
+    // yield and allowable stresses of the generic material.
+    static constexpr Intervallo Resistenza{30, 1000};
+    static constexpr Intervallo ResistenzaMedia{100, 9999};
+    static constexpr Intervallo Modulo{1, 1e9};
+    static constexpr Intervallo ModuloFcm{0, 99999999};
+    static constexpr Intervallo Omogeneizzazione{1, 100};
+    static constexpr Intervallo ModuloGenerico{1, 999999999};
+    static constexpr Intervallo TensioneGenerica{1, 999999999};
 
     // Every field 0, except the four section factors, which get the factors
     // of a new project's section checks (see CompletaFattoriSezione).
