@@ -7,6 +7,7 @@
 
 #include "compute/CircularBars.h"
 #include "compute/PileChecks.h"
+#include "core/DisplayNumber.h"
 #include "core/Sinks.h"
 #include "model/Combination.h"
 #include "model/DesignFactors.h"
@@ -240,7 +241,7 @@ int Ricalcola(cWorkPalo& p, double zc, int modo, const COEFFRESISTENZAPALI& coef
         double richiesto = p.opzPalo ? p.opzPalo->fsTrasversale : 1.0;
         double secondo = 10000;
         double primo = p.MinFattoreSicurezzaTrasversale(secondo);
-        ok = primo >= richiesto && secondo >= richiesto;
+        ok = Raggiunge(primo, richiesto) && Raggiunge(secondo, richiesto);
     }
     p.verificaTrasversale = ok ? 1 : 0;
     if (!ok) ShowMessage("Attenzione !!  Portanza trasversale del palo non verificata");

@@ -253,6 +253,19 @@ TEST_F(ShallowReportInputTest, SoilTableTakesTheStrengthOfTheAnalysisType) {
     }
 }
 
+// A soil number too large for its column is printed "--", as one that is not
+// finite, never as some 300 digits.
+TEST_F(ShallowReportInputTest, SoilNumbersTooLargeForTheirColumnPrintDashes) {
+    auto p = ProgettoDatiSuperficiali();
+    p->condizioneAnalisi.condizione = CONDIZIONEANALISI::DRENATE;
+    p->opzCedimenti.calcoloCedimenti = 0;
+    p->terreni.Get(0)->peso = 1e308;
+    p->terreni.Get(0)->phi = -1e308;
+    Capitolo c = Scrivi(*p, &R::WriteTerreni, false);
+    ASSERT_EQ(c.tabelle.size(), 1u);
+    EXPECT_EQ(c.tabelle[0][2], "Argilla #1#--#2000.0#--#20.00#0.100#0.050");
+}
+
 TEST_F(ShallowReportInputTest, SoilSectionTextsAndWaterTable) {
     auto p = ProgettoDatiSuperficiali();
     p->opzCedimenti.calcoloCedimenti = 0;
