@@ -296,7 +296,10 @@ void TfrmTabVerifiche::SetCombinazione(int combinazione, const std::vector<VERIF
     }
     const double L = palo_ ? palo_->lunghezza : 0;
     Label[5]->setText(Testo("y = " + ValoreUnita(nodoWmax_ * (L / nElementi_), LUNG1, 2)));
-    Label[4]->setText(Testo("  wmax = " + ValoreUnita(wmax_, LUNG3, 3)));
+    // No width computed at any node (every check failed or not made): no
+    // largest width either, never the marker of a failed one.
+    Label[4]->setText(Testo(wmax_ >= 0 ? "  wmax = " + ValoreUnita(wmax_, LUNG3, 3)
+                                       : std::string("  wmax = ") + Assente.toStdString()));
     ColoreTesto(Label[4], fallita ? clRed : clBlack);
 
     // 8. Pages by the check kind.

@@ -36,6 +36,7 @@
 #include "support/ShallowResultFixtures.h"
 #include "support/TempDir.h"
 #include "support/qt/GridCells.h"
+#include "support/qt/RenderWindow.h"
 #include "support/TestImages.h"
 
 namespace {
@@ -136,6 +137,26 @@ TEST_F(RisultatiSupTest, BearingTitleStripSuffixesAndShape) {
     EXPECT_TRUE(Testo(w2, "Label40").endsWith("rettangolare"));
 }
 
+namespace {
+// A project under allowable stresses (required factors 3 and 2) whose one
+// bearing record stores the given ratios; the shown ratios Pd / V and Rd / H
+// are 3 unless given.
+std::unique_ptr<Progetto> ProgettoRapporti(double portanza, double scorrimento, double mostrato = 3) {
+    OpzioniCedimentiFixture o;
+    o.combinazioni = {COMB_TAMM};
+    auto p = ProgettoCedimentiFixture(o);
+    p->datiProgetto.normativa = NORMATIVA_TA;
+    p->opzPortanza.fsPortanza = 3.0;
+    p->opzPortanza.fsScorrimento = 2.0;
+    RISULTATO_PORTANZA& r = p->risultati.sup[0].portanza[0];
+    r.fsPortanzaMemorizzato = portanza;
+    r.fsScorrimentoMemorizzato = scorrimento;
+    r.Pd = mostrato * r.V;
+    r.Rd = mostrato * r.forzaOrizzontale;
+    return p;
+}
+}  // namespace
+
 TEST_F(RisultatiSupTest, BearingRatiosAreColouredByTheStoredRatioAgainstTheRequiredFactor) {
     struct Caso {
         double portanza, scorrimento;
@@ -143,15 +164,7 @@ TEST_F(RisultatiSupTest, BearingRatiosAreColouredByTheStoredRatioAgainstTheRequi
     };
     const Caso casi[] = {{2.99, 1.99, clRed, clRed}, {3.00, 2.00, clMaroon, clBlue}, {3.5, 2.5, clMaroon, clBlue}};
     for (const Caso& c : casi) {
-        OpzioniCedimentiFixture o;
-        o.combinazioni = {COMB_TAMM};
-        auto p = ProgettoCedimentiFixture(o);
-        p->datiProgetto.normativa = NORMATIVA_TA;
-        p->opzPortanza.fsPortanza = 3.0;
-        p->opzPortanza.fsScorrimento = 2.0;
-        RISULTATO_PORTANZA& r = p->risultati.sup[0].portanza[0];
-        r.fsPortanzaMemorizzato = c.portanza;
-        r.fsScorrimentoMemorizzato = c.scorrimento;
+        auto p = ProgettoRapporti(c.portanza, c.scorrimento);
         auto* w = Portanza(*p);
         EXPECT_EQ(risultati_sup::ColoreTesto(w->Etichetta("Label32")), c.coloreP) << c.portanza;
         EXPECT_EQ(risultati_sup::ColoreTesto(w->Etichetta("Label35")), c.coloreS) << c.scorrimento;
@@ -178,19 +191,7 @@ TEST_F(RisultatiSupTest, BearingRatiosAreNeverAPassOnADamagedStoredRatioOrAShown
         {-1e308, 3, false, "3.00"}, {3.5, 0.9, false, "0.90"}, {3.5, nan, false, "--"},  {3.5, 2e15, false, "--"},
         {3.5, 1, true, "1.00"},
     };
-    auto progetto = [](double memorizzato, double mostrato) {
-        OpzioniCedimentiFixture o;
-        o.combinazioni = {COMB_TAMM};
-        auto p = ProgettoCedimentiFixture(o);
-        p->datiProgetto.normativa = NORMATIVA_TA;
-        p->opzPortanza.fsPortanza = 3.0;
-        p->opzPortanza.fsScorrimento = 2.0;
-        RISULTATO_PORTANZA& r = p->risultati.sup[0].portanza[0];
-        r.fsPortanzaMemorizzato = r.fsScorrimentoMemorizzato = memorizzato;
-        r.Pd = mostrato * r.V;
-        r.Rd = mostrato * r.forzaOrizzontale;
-        return p;
-    };
+    auto progetto = [](double memorizzato, double mostrato) { return ProgettoRapporti(memorizzato, memorizzato, mostrato); };
     auto colori = [this](Progetto& p, bool passa, const char* testo) {
         auto* w = Portanza(p);
         EXPECT_EQ(risultati_sup::ColoreTesto(w->Etichetta("Label32")), passa ? clMaroon : clRed);
@@ -202,6 +203,11 @@ TEST_F(RisultatiSupTest, BearingRatiosAreNeverAPassOnADamagedStoredRatioOrAShown
         SCOPED_TRACE(testing::Message() << c.memorizzato << " " << c.mostrato);
         auto p = progetto(c.memorizzato, c.mostrato);
         colori(*p, c.passa, c.testo);
+    }
+    {
+        auto p = progetto(nan, 0.9);
+        p->risultati.sup[0].portanza[0].qu = 1e308;
+        RenderWindow(Portanza(*p), "risultati_portanza_rapporti_danneggiati.png");
     }
     // Read back from a data file holding the damaged stored ratio.
     for (double v : {nan, inf, 1e308}) {

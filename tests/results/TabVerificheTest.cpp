@@ -778,10 +778,14 @@ TEST_F(NumeriDanneggiati, AConcreteStrengthOutOfItsRangeNeverPasses) {
         auto w = Apri(p, QuasiPermanente);
         EXPECT_EQ(w->Label[1]->text().toStdString(), "sigma_c = --");
         EXPECT_EQ(w->Label[2]->text().toStdString(), "sigma_s = --");
+        RenderWindow(w.get(), "verifiche_strutturali_rck_danneggiata_tensioni.png");
         w = Apri(p, Rara);
+        w->PageControl1->setCurrentIndex(Fessurazione);
+        RenderWindow(w.get(), "verifiche_strutturali_rck_danneggiata_fessure.png");
         const Cella testa = Leggi(w->QzGrid4, 9, 1);
         EXPECT_EQ(testa.testo, "--");
         EXPECT_EQ(testa.colore, clRed);
+        EXPECT_EQ(w->Label[4]->text().toStdString(), "  wmax = --");
         EXPECT_EQ(w->Label[4]->property("colore").toInt(), static_cast<int>(clRed));
     };
     for (double rck : {inf, 1e308, std::numeric_limits<double>::quiet_NaN(), -inf, -1e308, 29.99, 1000.01}) {
