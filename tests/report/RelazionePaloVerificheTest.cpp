@@ -1,7 +1,7 @@
 // The section check chapter of the pile report: its sections and legends, the
 // choice of the tables, the nodes printed, the failed-check marks (a damaged
-// crack limit never printed as a pass), the checks run again for every
-// table, and a stop inside a check.
+// crack limit or a concrete strength out of its range never printed as a
+// pass), the checks run again for every table, and a stop inside a check.
 #include <gtest/gtest.h>
 
 #include <algorithm>

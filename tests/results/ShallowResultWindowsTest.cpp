@@ -1,7 +1,8 @@
 // The result windows of shallow foundations on projects with results: the
 // bearing-capacity window, the settlement window and the differential
 // settlements, their texts, colours, tabs, grids and navigation, and the
-// foundation they share with the graphics window.
+// foundation they share with the graphics window. A damaged stored ratio is
+// never the colour of a pass; a number too large for its column reads "--".
 #include <gtest/gtest.h>
 
 #include <optional>

@@ -3,8 +3,9 @@
 // and their colours, the stress limits and crack widths, the tube layout,
 // the headers in full, the window re-targeted or empty through the sheet's
 // hook, and on the graphics window: the tables that follow every new check
-// table of the sheet and close with its side windows. A crack limit or a
-// stress coefficient damaged in code or in a data file never makes a pass.
+// table of the sheet and close with its side windows. A crack limit, a
+// stress coefficient or a concrete strength damaged in code or in a data file
+// never makes a pass.
 #include <gtest/gtest.h>
 
 #include <QApplication>
