@@ -8,6 +8,7 @@
 #include "compute/CircularBars.h"
 #include "compute/PileDepth.h"
 #include "compute/PileShear.h"
+#include "core/DisplayNumber.h"
 #include "core/Sinks.h"
 #include "model/Combination.h"
 #include "model/ErrorList.h"
@@ -44,6 +45,9 @@ bool TensioniVerificate(const VERIFICA_NODO& v) { return v.verificato != 0 && v.
 bool CapacitaVerificata(const VERIFICA_NODO& v) { return v.verificato != 0 && v.capacitaVerificata != 0; }
 bool TaglioVerificato(const VERIFICA_NODO& v) { return v.verificato != 0 && v.taglioVerificato != 0; }
 bool CotTetaCalcolata(const VERIFICA_NODO& v) { return TaglioVerificato(v) && v.conCotTeta != 0; }
+bool NodoVerificato(const VERIFICA_NODO& v) {
+    return Raggiunge(1, v.rapportoFlessione) && Raggiunge(1, v.rapportoTensioni);
+}
 double CoeffTaglio(const VERIFICA_NODO& v) { return v.rapportoTaglio != 0 ? 1.0 / v.rapportoTaglio : 100.0; }
 bool AperturaFallita(const VERIFICA_NODO& v) { return v.verificato != 0 && v.aperturaFessure.fallita != 0; }
 
@@ -248,6 +252,24 @@ double cArmaturaPalo::RapportiTensione(VERIFICA_NODO& v, double sc, double tau, 
     return std::max(normale, taglio);
 }
 
+double cArmaturaPalo::TensioniNonCalcolabili(VERIFICA_NODO& v) const {
+    ErroreSezione();
+    const double nessuna = std::numeric_limits<double>::quiet_NaN();
+    v.rapportoTensioni = std::max(v.rapportoTensioni, 1e10);
+    v.sigmaC = v.sigmaS = nessuna;
+    if (modo == 0) {
+        v.rapportoTaglioTensioni = std::max(v.rapportoTaglioTensioni, 1e10);
+        v.tau = v.sigmaStaffe = nessuna;
+    }
+    if (!v.aperturaFessure.fallita) {
+        InizializzaFessurazione(v.fessurazione);
+        v.aperturaFessure = APERTURA_FESSURE{};
+        v.aperturaFessure.fallita = 1;
+        v.aperturaFessure.apertura = -1;
+    }
+    return 1e10;
+}
+
 void cArmaturaPalo::VerificaFessurazione(VERIFICA_NODO& v, const RISULTATO_ELASTICO& el, double M, double N) {
     if (!sezione_ || !pile_.opzSle || !pile_.materiale) return;
     const OPZIONI_SLE& sle = *pile_.opzSle;
@@ -311,6 +333,7 @@ double cArmaturaPalo::VerificheEsercizio(VERIFICA_NODO& v, int c, int i, double 
     int g = pile_.gruppoNormativa;
 
     if (pile_.tipoSezione == SEZIONE_CA) {
+        if (!materialeOk_) return TensioniNonCalcolabili(v);
         if (!sezione_) return -1;
         RISULTATO_ELASTICO el = sezione_->TensioniElastiche(cPoint3D(0, M, N), cPointR(0, T));
         if (!el.ok) {
@@ -346,6 +369,8 @@ double cArmaturaPalo::VerificheEsercizio(VERIFICA_NODO& v, int c, int i, double 
     double fyk = materiale_.fyk;
     double sLim = (g == 2 || g == 3) ? fyk : limS;
     double tLim = (g == 2 || g == 3) ? 0.57735 * fyk : 0.57735 * mat->tensioneAmmissibile;
+    // A material the checks cannot be made on gives no limit: a failed check.
+    if (!materialeOk_) sLim = tLim = std::numeric_limits<double>::quiet_NaN();
     if (pile_.tipoSezione == SEZIONE_TUBO) {
         TensioniTubo(pile_.armatura.diametroTubo / 10.0, pile_.armatura.spessoreTubo / 10.0, M, N, T, fyk, sigma, tau,
                      sigmaId);
@@ -462,12 +487,18 @@ void cArmaturaPalo::VerificaUltimaCA(VERIFICA_NODO& v, int c, double z, double M
     dt.esistente = pile_.esistente;
     dt.FC = pile_.fattoreConfidenza;
     dt.tauC0 = tauC0;
+    // A material the checks cannot be made on gives no shear resistance.
+    const double nessuna = std::numeric_limits<double>::quiet_NaN();
     if (pile_.tipoSezione == SEZIONE_TUBO) {
-        const double vrd = TaglioResistenteTubo(dt);
+        const double vrd = materialeOk_ ? TaglioResistenteTubo(dt) : nessuna;
         RegistraTaglio(v, inviluppo, T, std::fabs(Rapporto(T, vrd)), vrd, 0, 0, 0, nullptr);
         return;
     }
     if (!(a.passoStaffeSup > 0) || !a.taglioStaffe) return;
+    if (!materialeOk_) {
+        RegistraTaglio(v, inviluppo, T, 1e10, nessuna, nessuna, nessuna, nessuna, nullptr);
+        return;
+    }
     double dFerri = 0, dSt = 0, passo = 0;
     int nF = 0;
     ArmaturaAQuota(z, dFerri, nF, dSt, passo);
@@ -504,7 +535,10 @@ void cArmaturaPalo::VerificaUltimaGenerica(VERIFICA_NODO& v, int i, double M, do
     }
     v.capacitaVerificata = 1;
     v.cs = std::min(v.cs, CS);
-    double fyd = materiale_.fyd;
+    // A material the checks cannot be made on gives no strength and no shear
+    // resistance: failed checks.
+    const double nessuna = std::numeric_limits<double>::quiet_NaN();
+    double fyd = materialeOk_ ? materiale_.fyd : nessuna;
     v.rapportoFlessione = std::max({v.rapportoFlessione, Rapporto(sigmaId, fyd), Rapporto(std::fabs(sigma), fyd)});
     v.mu = Mr;
     v.nu = 0;
@@ -515,7 +549,7 @@ void cArmaturaPalo::VerificaUltimaGenerica(VERIFICA_NODO& v, int i, double M, do
     dt.areaTaglio = As;
     dt.esistente = pile_.esistente;
     dt.FC = pile_.fattoreConfidenza;
-    const double vrd = TaglioResistenteGenerico(dt);
+    const double vrd = materialeOk_ ? TaglioResistenteGenerico(dt) : nessuna;
     RegistraTaglio(v, inviluppo, T, std::fabs(Rapporto(T, vrd)), vrd, 0, 0, 0, nullptr);
 }
 

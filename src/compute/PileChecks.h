@@ -70,6 +70,10 @@ bool TensioniVerificate(const VERIFICA_NODO& v);
 bool CapacitaVerificata(const VERIFICA_NODO& v);
 bool TaglioVerificato(const VERIFICA_NODO& v);
 bool CotTetaCalcolata(const VERIFICA_NODO& v);
+// The verdict of the pile sheet on a row: the bending and the stress
+// utilisations both numbers not above 1 (a node the checks did not reach
+// has none).
+bool NodoVerificato(const VERIFICA_NODO& v);
 // The shear safety factor of a checked row: 1 / utilisation, 100 without shear.
 double CoeffTaglio(const VERIFICA_NODO& v);
 // The crack width of the row could not be computed: the section cracks but
@@ -162,6 +166,9 @@ private:
     double VerificheEsercizio(VERIFICA_NODO& v, int c, int i, double z, double M, double N, double T);
     double RapportiTensione(VERIFICA_NODO& v, double sc, double tau, double ss, double sst, double limC,
                             double limS) const;
+    // The stresses of an RC section whose material the checks cannot be
+    // made on: unknown (NAN), the stress and crack checks failed.
+    double TensioniNonCalcolabili(VERIFICA_NODO& v) const;
     // Stores the shear resistances of a combination: for the envelope only
     // when its utilisation is the largest so far.
     void RegistraTaglio(VERIFICA_NODO& v, bool inviluppo, double T, double rapporto, double vrd, double vrd2,

@@ -2,16 +2,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <string>
 
 #include "compute/CircularBars.h"
 #include "compute/PileChecks.h"
+#include "core/DisplayNumber.h"
 #include "core/Sinks.h"
 #include "model/Combination.h"
 #include "model/DesignFactors.h"
 #include "model/ErrorList.h"
 #include "model/Materials.h"
 #include "model/PileOptions.h"
+#include "model/SectionCheckOptions.h"
 
 namespace {
 constexpr double Pi = 3.14159265358979323846;
@@ -21,11 +24,38 @@ const char* const TestoAnalisiNonDisponibile =
     "i risultati letti dal file dati restano invariati.";
 } // namespace
 
+bool MaterialePaloVerificabile(const cWorkPalo& p) {
+    if (!p.materiale) return false;
+    const MATERIALE& m = *p.materiale;
+    auto finiti = [](std::initializer_list<double> v) {
+        return std::all_of(v.begin(), v.end(), [](double x) { return std::isfinite(x); });
+    };
+    bool ok = OPZSLU::Gamma.Contiene(m.gammaS) && finiti({m.tensioneSnervamento, m.tensioneAmmissibile});
+    if (p.esistente) ok = ok && finiti({m.tensioneMediaAcciaio});
+    switch (p.tipoSezione) {
+    case SEZIONE_GENERICA:
+        return ok && limiti_materiale::EGenerico.limiti.Contiene(m.moduloElastico) &&
+               limiti_materiale::TensioneSnervamento.limiti.Contiene(m.tensioneSnervamento) &&
+               limiti_materiale::TensioneAmmissibile.limiti.Contiene(m.tensioneAmmissibile);
+    case SEZIONE_TUBO:
+        // The steel-section factor of design codes 2 and 3: 0 gives no resistance.
+        return ok && (m.coeffFormaVecchia == 0 || OPZSLU::Gamma.Contiene(m.coeffFormaVecchia));
+    default:
+        ok = ok && limiti_materiale::RckAmmesso.Contiene(m.rck) && limiti_materiale::E.limiti.Contiene(m.moduloElastico) &&
+             limiti_materiale::CoeffOmogeneizzazione.limiti.Contiene(m.coeffOmogeneizzazione) && OPZSLU::Gamma.Contiene(m.gammaC) &&
+             OPZSLU::Riduzione.Contiene(m.rapportoCubCil) && OPZSLU::Riduzione.Contiene(m.alphaCC) &&
+             finiti({m.riservato1, m.riservato2});
+        if (p.esistente)
+            ok = ok && limiti_materiale::Fcm.limiti.Contiene(m.fcm) && limiti_materiale::Efcm.limiti.Contiene(m.moduloElasticoFcm);
+        return ok;
+    }
+}
+
 bool MaterialeSezionePalo(const cWorkPalo& p, MATERIALE_SEZIONE& out) {
     if (!p.materiale) return false;
     double fc = p.fattoreConfidenza;
     ImpostaMaterialeSezione(out, *p.materiale, SEZIONE_CALCESTRUZZO, p.esistente ? &fc : nullptr, true);
-    return true;
+    return MaterialePaloVerificabile(p);
 }
 
 double RapportoVolumetricoStaffe(const cWorkPalo& p, double diametroStaffe, double passoStaffe,
@@ -211,7 +241,7 @@ int Ricalcola(cWorkPalo& p, double zc, int modo, const COEFFRESISTENZAPALI& coef
         double richiesto = p.opzPalo ? p.opzPalo->fsTrasversale : 1.0;
         double secondo = 10000;
         double primo = p.MinFattoreSicurezzaTrasversale(secondo);
-        ok = primo >= richiesto && secondo >= richiesto;
+        ok = Raggiunge(primo, richiesto) && Raggiunge(secondo, richiesto);
     }
     p.verificaTrasversale = ok ? 1 : 0;
     if (!ok) ShowMessage("Attenzione !!  Portanza trasversale del palo non verificata");

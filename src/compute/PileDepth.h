@@ -12,8 +12,19 @@
 
 struct COEFFRESISTENZAPALI;
 
+// Whether the checks of the pile can be made on its material: every number of
+// the material that the checks of the pile's section kind depend on lies in
+// the range of the window that edits it (the material window's strength,
+// moduli and homogenisation coefficient; the partial factors of the
+// ultimate-check window) and every other one they take is finite (the steel
+// and shear stresses no window edits). A material that is not gives no
+// section and no limit: every check of the pile is a failed one, never a pass.
+bool MaterialePaloVerificabile(const cWorkPalo& p);
+
 // The section material of the pile (concrete kind; mean strengths over the
-// confidence factor for an existing pile). False without a pile material.
+// confidence factor for an existing pile). False without a pile material and
+// for one the checks cannot be made on (MaterialePaloVerificabile); `out` is
+// filled all the same when there is a material.
 bool MaterialeSezionePalo(const cWorkPalo& p, MATERIALE_SEZIONE& out);
 
 // Confinement ratio of the stirrups: the section circle (diameter given, else

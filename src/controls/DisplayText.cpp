@@ -33,8 +33,8 @@ double RoundSignificant(double value, int precision) {
     return out;
 }
 
-std::string FormatFixedPrecision(double value, int precision, int decimals) {
-    return FormatFixedDisplay(RoundSignificant(value, precision), decimals);
+std::string FormatFixedPrecision(double value, int precision, int decimals, OltreCifre oltre) {
+    return FormatFixedDisplay(RoundSignificant(value, precision), decimals, oltre);
 }
 
 std::string FormatExponentDisplay(double value, int precision, int minExpDigits) {

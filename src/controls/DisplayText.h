@@ -7,11 +7,14 @@
 #include <string>
 #include <string_view>
 
+#include "core/DisplayNumber.h"
+
 // Rounds to `precision` significant digits (1 to 17).
 double RoundSignificant(double value, int precision);
 // The value rounded to `precision` significant digits, in fixed notation with
-// `decimals` decimals and the display separator.
-std::string FormatFixedPrecision(double value, int precision, int decimals);
+// `decimals` decimals and the display separator (a number too large for it
+// as `oltre` says, core/DisplayNumber.h).
+std::string FormatFixedPrecision(double value, int precision, int decimals, OltreCifre oltre = OltreCifre::Trattini);
 // Exponent notation: one digit, the separator, precision - 1 digits, "E", the
 // exponent's sign and at least minExpDigits digits ("2.5E-05").
 std::string FormatExponentDisplay(double value, int precision, int minExpDigits = 2);

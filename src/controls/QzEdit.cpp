@@ -428,8 +428,8 @@ void TQzEdit::GetValue() {
 void TQzEdit::RangeError() {
     // The box belongs to the dialog that holds the edit, on top of it.
     const ProprietarioMessaggi proprietario(this);
-    ShowMessage("Valore fuori dai limiti ammessi [" + FormatFixedPrecision(vMin_, 12, 1) + ".." +
-                FormatFixedPrecision(vMax_, 12, 1) + "]");
+    ShowMessage("Valore fuori dai limiti ammessi [" + FormatFixedPrecision(vMin_, 12, 1, OltreCifre::Esponente) + ".." +
+                FormatFixedPrecision(vMax_, 12, 1, OltreCifre::Esponente) + "]");
     switch (Vtype) {
     case TINT: display_ = entryInt_; break;
     case TFLOAT: display_ = entryFloat_; break;

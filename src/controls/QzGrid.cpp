@@ -337,7 +337,7 @@ QString QzGrid::ConvertGridToData(int n, const QString& text, bool* ok) const {
             if (ok) *ok = false;
             return text;
         }
-        return Q(FormatFixedDisplay(RoundSignificant(v * c.factor, 8), 16));
+        return Q(FormatFixedDisplay(RoundSignificant(v * c.factor, 8), 16, OltreCifre::Esponente));
     }
     if (c.dataType == TINT) {
         int32_t i = 0;
@@ -363,8 +363,8 @@ bool QzGrid::CheckRange(int n, const QString& internalText) const {
 
 QString QzGrid::RangeMessage(int n) const {
     const TQzGridColumn& c = Column(n);
-    return Q("Valore fuori dai limiti ammessi [" + FormatFixedPrecision(c.minimum / c.factor, 12, 2) + ".." +
-             FormatFixedPrecision(c.maximum / c.factor, 12, 2) + "]");
+    return Q("Valore fuori dai limiti ammessi [" + FormatFixedPrecision(c.minimum / c.factor, 12, 2, OltreCifre::Esponente) +
+             ".." + FormatFixedPrecision(c.maximum / c.factor, 12, 2, OltreCifre::Esponente) + "]");
 }
 
 void QzGrid::GridSendMessage(int n) {

@@ -12,6 +12,9 @@ std::string& Separator() {
 
 constexpr int kPrecision = 15;  // significant digits kept before formatting
 constexpr int kMaxDecimals = 18;
+// The smallest magnitude that rounds to 16 integer digits at 15 significant
+// digits (the spacing of doubles there is 1/8, the tie rounds up to 1E15).
+constexpr double kOltreCifre = 999999999999999.5;
 
 // Exponent notation of the 15 significant digits: trailing zeros dropped,
 // "E" and the exponent without leading zeros ("1.23E17", "-5E-3" never occurs
@@ -35,7 +38,9 @@ const std::string& DecimalSeparator() { return Separator(); }
 
 void SetDecimalSeparator(std::string_view sep) { Separator() = sep.empty() ? std::string(".") : std::string(sep); }
 
-std::string FormatFixed(double value, int decimals) {
+bool NumeroMostrabile(double v) { return std::isfinite(v) && std::fabs(v) < kOltreCifre; }
+
+std::string FormatFixed(double value, int decimals, OltreCifre oltre) {
     if (!std::isfinite(value)) return TestoNonFinito;
     if (decimals < 0) decimals = 0;
     if (decimals > kMaxDecimals) decimals = kMaxDecimals;
@@ -57,7 +62,8 @@ std::string FormatFixed(double value, int decimals) {
     if (value == 0) exp10 = 0;
 
     int intDigits = exp10 + 1;  // digits before the point (may be <= 0)
-    if (intDigits > kPrecision) return Exponent(negative, digits, exp10);
+    if (intDigits > kPrecision)
+        return oltre == OltreCifre::Esponente ? Exponent(negative, digits, exp10) : TestoNonFinito;
 
     // Keep intDigits + decimals significant digits, rounding half away from zero.
     int keep = intDigits + decimals;
@@ -99,8 +105,8 @@ std::string FormatFixed(double value, int decimals) {
     return out;
 }
 
-std::string FormatFixedDisplay(double value, int decimals) {
-    std::string s = FormatFixed(value, decimals);
+std::string FormatFixedDisplay(double value, int decimals, OltreCifre oltre) {
+    std::string s = FormatFixed(value, decimals, oltre);
     const std::string& sep = Separator();
     if (sep == ".") return s;
     size_t p = s.find('.');

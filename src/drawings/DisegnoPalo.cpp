@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/DisplayNumber.h"
 #include "core/Sinks.h"
 #include "core/Units.h"
 #include "core/Utility.h"
@@ -118,7 +119,7 @@ void DisegnoPalo::CalcolaVerifiche(const std::string& titolo) {
     verifiche = VerificaSezioni(palo, combinazione, statiLimite, csSezione);
     sezioneVerificata = 1;
     for (const VERIFICA_NODO& v : verifiche)
-        if (v.rapportoFlessione > 1 || v.rapportoTensioni > 1) sezioneVerificata = 0;
+        if (!NodoVerificato(v)) sezioneVerificata = 0;
     Progress().Hide();
     if (stop) Stopper().Close();
     AvvisaVerifiche();
@@ -447,10 +448,11 @@ void DisegnoPalo::DrawImpegno(QZ_Dxf* dev) {
                 else if (tipo == 0) v = tens;
                 else if (tipo == 1) v = ult;
             }
-            if (!std::isfinite(v) || v <= 0) continue;
+            // A utilisation that is no number is a failed check: a full red bar.
+            if (NumeroMostrabile(v) && v <= 0) continue;
             TColor colore = k == 0 ? clLime : RGB(0, 128, 255);
             double lung = v * o.dxImpegno;
-            if (v > 1) {
+            if (!Raggiunge(1, v)) {
                 lung = o.dxImpegno;
                 colore = clRed;
             }

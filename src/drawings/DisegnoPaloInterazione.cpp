@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "compute/PileDepth.h"
+#include "core/DisplayNumber.h"
 #include "core/Sinks.h"
 #include "core/Units.h"
 #include "drawings/DisegnoPalo.h"
@@ -52,6 +53,10 @@ double TaglioMassimo(const cWorkPalo& p) {
 struct Ammissibili {
     double sigmaC = 0, tauC = 0, sigmaF = 0, limiteAcciaio = 0;
 };
+
+// A value strictly below its limit, both numbers that can be shown: a check
+// decided on any other is a failed one.
+bool Minore(double valore, double limite) { return Raggiunge(limite, valore) && valore != limite; }
 
 Ammissibili TensioniMateriale(const cWorkPalo& p) {
     Ammissibili a;
@@ -201,7 +206,7 @@ void DisegnoPalo::RicalcolaVerifiche() {
     verifiche = VerificaSezioni(palo, combinazione, statiLimite, csSezione);
     sezioneVerificata = 1;
     for (const VERIFICA_NODO& v : verifiche)
-        if (v.rapportoFlessione > 1 || v.rapportoTensioni > 1) sezioneVerificata = 0;
+        if (!NodoVerificato(v)) sezioneVerificata = 0;
     if (!sezioneVerificata) AddErrore(ERR_SEZIONE_PALO, TIPO_ERRORE_VERIFICA, 0, palo->numero + 1);
     Progress().Hide();
     Stopper().Close();
@@ -237,21 +242,23 @@ void DisegnoPalo::ShowSollecitazioni(const cPointR* punto) {
     const VERIFICA_NODO v = static_cast<size_t>(i) < verifiche.size() ? verifiche[static_cast<size_t>(i)] : VERIFICA_NODO{};
     const int k = palo->Descrittore(c).statoLimite;
     auto ultime = [&] {
-        w->SetVerifica(1, Valore("CS = ", v.cs, UDIM, 2), v.cs >= csSezione ? 1 : 0);
+        w->SetVerifica(1, Valore("CS = ", v.cs, UDIM, 2), Raggiunge(v.cs, csSezione) ? 1 : 0);
         w->SetVerifica(2, Valore("Mu = ", v.mu, MOMENTO, 2), 2);
         w->SetVerifica(3, Valore("Nu = ", v.nu, FORZA1, 2), 2);
         // The shear resistance holds for either sign of the shear; where none
         // was computed the line is neither a pass nor a failure.
-        if (TaglioVerificato(v)) w->SetVerifica(4, Valore("VRd = ", v.vrd, FORZA1, 2), std::fabs(T) < v.vrd ? 1 : 0);
+        if (TaglioVerificato(v))
+            w->SetVerifica(4, Valore("VRd = ", v.vrd, FORZA1, 2), Minore(std::fabs(T), v.vrd) ? 1 : 0);
         else w->SetVerifica(4, "VRd = --", 1);
     };
     if (palo->tipoSezione == SEZIONE_CA) {
         if (k == 0) {
-            w->SetVerifica(1, Valore("sigmac = ", v.sigmaC, PRESS1, 2), v.sigmaC <= a.sigmaC ? 1 : 0);
-            w->SetVerifica(2, Valore("sigmaf = ", v.sigmaS, PRESS1, 2), v.sigmaS <= a.sigmaF ? 1 : 0);
+            w->SetVerifica(1, Valore("sigmac = ", v.sigmaC, PRESS1, 2), Raggiunge(a.sigmaC, v.sigmaC) ? 1 : 0);
+            w->SetVerifica(2, Valore("sigmaf = ", v.sigmaS, PRESS1, 2), Raggiunge(a.sigmaF, v.sigmaS) ? 1 : 0);
             if (statiLimite == 0) {
-                w->SetVerifica(3, Valore("tauc   = ", v.tau, PRESS1, 2), v.tau <= a.tauC ? 1 : 0);
-                w->SetVerifica(4, Valore("sigmast = ", v.sigmaStaffe, PRESS1, 2), v.sigmaStaffe <= a.sigmaF ? 1 : 0);
+                w->SetVerifica(3, Valore("tauc   = ", v.tau, PRESS1, 2), Raggiunge(a.tauC, v.tau) ? 1 : 0);
+                w->SetVerifica(4, Valore("sigmast = ", v.sigmaStaffe, PRESS1, 2),
+                               Raggiunge(a.sigmaF, v.sigmaStaffe) ? 1 : 0);
             }
         } else if (k == 1) {
             ultime();
@@ -264,10 +271,10 @@ void DisegnoPalo::ShowSollecitazioni(const cPointR* punto) {
     }
     if (k != 0) return;
     const double sigma = palo->gruppoNormativa > 1 ? a.limiteAcciaio : a.sigmaF;
-    w->SetVerifica(1, Valore("sigmaf = ", v.sigmaS, PRESS1, 2), v.sigmaS <= sigma ? 1 : 0);
-    w->SetVerifica(2, Valore("sigmaid = ", v.sigmaC, PRESS1, 2), v.sigmaC <= sigma ? 1 : 0);
+    w->SetVerifica(1, Valore("sigmaf = ", v.sigmaS, PRESS1, 2), Raggiunge(sigma, v.sigmaS) ? 1 : 0);
+    w->SetVerifica(2, Valore("sigmaid = ", v.sigmaC, PRESS1, 2), Raggiunge(sigma, v.sigmaC) ? 1 : 0);
     if (palo->gruppoNormativa <= 1)
-        w->SetVerifica(3, Valore("tauf = ", v.tau, PRESS1, 2), v.tau <= 0.577 * sigma ? 1 : 0);
+        w->SetVerifica(3, Valore("tauf = ", v.tau, PRESS1, 2), Raggiunge(0.577 * sigma, v.tau) ? 1 : 0);
 }
 
 void DisegnoPalo::ShowVerificheInviluppo(int i) {
@@ -285,23 +292,24 @@ void DisegnoPalo::ShowVerificheInviluppo(int i) {
     const bool tensioni = HaVerificheTensioni(*palo);
     if (palo->tipoSezione == SEZIONE_CA) {
         if (tensioni) {
-            scrivi(Valore("sigmac = ", v.sigmaC, PRESS1, 2), v.sigmaC <= a.sigmaC ? 1 : 0);
-            scrivi(Valore("sigmaf = ", v.sigmaS, PRESS1, 2), v.sigmaS <= a.sigmaF ? 1 : 0);
+            scrivi(Valore("sigmac = ", v.sigmaC, PRESS1, 2), Raggiunge(a.sigmaC, v.sigmaC) ? 1 : 0);
+            scrivi(Valore("sigmaf = ", v.sigmaS, PRESS1, 2), Raggiunge(a.sigmaF, v.sigmaS) ? 1 : 0);
             if (statiLimite == 0) {
-                scrivi(Valore("tauc   = ", v.tau, PRESS1, 2), v.tau <= a.tauC ? 1 : 0);
-                scrivi(Valore("sigmast = ", v.sigmaStaffe, PRESS1, 2), v.sigmaStaffe <= a.sigmaF ? 1 : 0);
+                scrivi(Valore("tauc   = ", v.tau, PRESS1, 2), Raggiunge(a.tauC, v.tau) ? 1 : 0);
+                scrivi(Valore("sigmast = ", v.sigmaStaffe, PRESS1, 2), Raggiunge(a.sigmaF, v.sigmaStaffe) ? 1 : 0);
             }
         }
     } else if (tensioni) {
-        scrivi(Valore("sigmaf = ", v.sigmaS, PRESS1, 2), v.sigmaS <= a.sigmaF ? 1 : 0);
-        scrivi(Valore("sigmaid = ", v.sigmaC, PRESS1, 2), v.sigmaC <= a.sigmaF ? 1 : 0);
-        scrivi(Valore("tauf = ", v.tau, PRESS1, 2), v.tau <= 0.577 * a.sigmaF ? 1 : 0);
+        scrivi(Valore("sigmaf = ", v.sigmaS, PRESS1, 2), Raggiunge(a.sigmaF, v.sigmaS) ? 1 : 0);
+        scrivi(Valore("sigmaid = ", v.sigmaC, PRESS1, 2), Raggiunge(a.sigmaF, v.sigmaC) ? 1 : 0);
+        scrivi(Valore("tauf = ", v.tau, PRESS1, 2), Raggiunge(0.577 * a.sigmaF, v.tau) ? 1 : 0);
     }
     if (statiLimite == 1) {
-        scrivi(Valore("CS = ", v.cs, UDIM, 2), v.cs >= csSezione ? 1 : 0);
+        scrivi(Valore("CS = ", v.cs, UDIM, 2), Raggiunge(v.cs, csSezione) ? 1 : 0);
         scrivi(Valore("Mu = ", v.mu, MOMENTO, 2), 2);
         scrivi(Valore("Nu = ", v.nu, FORZA1, 2), 2);
-        if (TaglioVerificato(v)) scrivi(Valore("VRd = ", v.vrd, FORZA1, 2), std::fabs(tMax) < v.vrd ? 1 : 0);
+        if (TaglioVerificato(v))
+            scrivi(Valore("VRd = ", v.vrd, FORZA1, 2), Minore(std::fabs(tMax), v.vrd) ? 1 : 0);
         else scrivi("VRd = --", 1);
     }
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/DisplayNumber.h"
 #include "core/Units.h"
 #include "core/Utility.h"
 #include "graphics/DrawUtility.h"
@@ -73,6 +74,7 @@ void Intestazione(QZ_Dxf* dev, int x, int y, const std::string& t) {
 }
 
 std::string Profondita(double v) {
+    if (!NumeroMostrabile(v)) return TestoNonFinito;
     char b[64];
     std::snprintf(b, sizeof b, "%.2f", v);
     return b;

@@ -26,9 +26,10 @@ constexpr int MaxLineeGriglia = 10000;
 
 bool VistaX(int vista) { return vista % 2 == 1; }
 void Linea(QZ_Dxf* dev, cPointR a, cPointR b) { dev->LineR(a, b, ScalaGrafica); }
-// "%.2f" whatever the process locale; "--" for a value that is not finite.
+// "%.2f" whatever the process locale; "--" for a value that is not finite or
+// too large to be shown.
 std::string DueDecimali(double v) {
-    if (!std::isfinite(v)) return FormatFixed(v, 2);
+    if (!NumeroMostrabile(v)) return TestoNonFinito;
     char buf[64];
     const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 2);
     std::string t(buf, r.ec == std::errc() ? r.ptr : buf);

@@ -26,6 +26,8 @@ inline constexpr Intervallo RckClassi = [] {
     for (double v : rckClassiCalcestruzzo) r = Unione(r, {v, v});
     return r;
 }();
+// What a data file and the checks take for Rck: the edit's range or a class.
+inline constexpr Intervallo RckAmmesso = Unione(Rck.limiti, RckClassi);
 // fcm of 0 is a pile that is not an existing one (a new project).
 inline constexpr CampoLimitato Fcm{"Resistenza caratteristica media (fcm)", PRESS1, {100, 9999}};
 inline constexpr CampoLimitato PesoSpecifico{"Peso specifico", PESO, {0.1, 1e9}};

@@ -248,7 +248,7 @@ void Materiali(Percorso& w, Progetto& p) {
     using namespace limiti_materiale;
     MATERIALE& cls = p.materiali[0];
     const std::string rc = "Materiale del palo (C.A.)";
-    w.DatoEntro(rc, Rck, cls.rck, Unione(Rck.limiti, RckClassi));
+    w.DatoEntro(rc, Rck, cls.rck, RckAmmesso);
     w.Dato(rc, Fcm, cls.fcm, true);
     w.Dato(rc, PesoSpecifico, cls.pesoSpecifico);
     w.Dato(rc, E, cls.moduloElastico);

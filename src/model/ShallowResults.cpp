@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/DisplayNumber.h"
 #include "model/ChartOptions.h"
 #include "model/FieldIO.h"
 #include "model/InSituTests.h"
@@ -64,6 +65,14 @@ double RISULTATO_PORTANZA::FsScorrimento() const {
     // reach the foundation level leaves nothing to slide: the capped ratio.
     if (forzaOrizzontaleVecchia == 0 || forzaOrizzontale == 0) return 100.0;
     return Rd / std::fabs(forzaOrizzontale);
+}
+
+bool RISULTATO_PORTANZA::PortanzaVerificata(double richiesto) const {
+    return Raggiunge(fsPortanzaMemorizzato, richiesto) && Raggiunge(FsPortanza(), 1.0);
+}
+
+bool RISULTATO_PORTANZA::ScorrimentoVerificato(double richiesto) const {
+    return Raggiunge(fsScorrimentoMemorizzato, richiesto) && Raggiunge(FsScorrimento(), 1.0);
 }
 
 namespace {

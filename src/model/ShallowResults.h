@@ -81,6 +81,15 @@ struct RISULTATO_PORTANZA {
     // or when none of it reaches the foundation level.
     double FsScorrimento() const;
 
+    // The verdict of the bearing (sliding) check against the factor the
+    // combination requires, one for the window and the report: passed when
+    // the stored ratio reaches the required factor and the ratio shown
+    // (FsPortanza, FsScorrimento: design resistance over load) reaches 1,
+    // every one of them a number that can be shown. A stored ratio that is
+    // not finite or too large, or a shown ratio below 1, is a failed check.
+    bool PortanzaVerificata(double richiesto) const;
+    bool ScorrimentoVerificato(double richiesto) const;
+
     void Write(BinaryWriter& w) const;
     // `size` is 504, or 496 for files before 20180315 (Rult3 stays 0).
     void Read(BinaryReader& r, size_t size = FileSize);

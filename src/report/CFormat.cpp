@@ -126,14 +126,16 @@ void EmitInteger(std::string& out, const Spec& s, va_list& ap) {
 }
 
 void EmitFloat(std::string& out, const Spec& s, double v) {
-    // Not finite: shown as the windows show it, no sign, no "nan" or "inf".
-    if (!std::isfinite(v)) {
-        Emit(out, s, TestoNonFinito, false);
-        return;
-    }
     char c = s.conv;
     bool upper = (c == 'F' || c == 'E' || c == 'G' || c == 'A');
     char lc = static_cast<char>(c | 0x20);
+    // Not finite, or in fixed notation too large to be shown (more than 15
+    // integer digits): shown as the windows show it, no sign, no "nan" or
+    // "inf", never hundreds of digits.
+    if (!std::isfinite(v) || (lc == 'f' && !NumeroMostrabile(v))) {
+        Emit(out, s, TestoNonFinito, false);
+        return;
+    }
     bool neg = std::signbit(v);
     double a = std::fabs(v);
     int prec = s.precision;

@@ -5,8 +5,9 @@
 // Supported: flags "-+ #0", width and precision (also "*"), the length
 // modifiers hh h l ll j z t L, and the conversions d i u o x X c s p f F e E
 // g G a A %. "%n" is refused (writes nothing and consumes its argument).
-// A floating value that is not finite is written "--" (TestoNonFinito), in
-// its field's width, never "nan" or "inf".
+// A floating value that is not finite, or one with more than 15 integer
+// digits under "%f", is written "--" (TestoNonFinito), in its field's width,
+// never "nan", "inf" or hundreds of digits.
 #include <cstdarg>
 #include <string>
 

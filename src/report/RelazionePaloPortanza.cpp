@@ -1,4 +1,5 @@
 // Axial bearing capacity results of the pile report.
+#include "core/DisplayNumber.h"
 #include "model/Project.h"
 #include "report/RelazionePalo.h"
 #include "report/RelazionePaloRisultati.h"
@@ -135,7 +136,7 @@ void RelazionePaloZORQ::WriteTabellaPortanzaVerticale() {
     PerCombinazioneEPalo(progetto, [&](int i, const cWorkPalo& palo, const RISULTATO_PALO& r) {
         const double eta = r.FattoreSicurezza();
         // A failed check in the failed-check style; the ratio always with a point.
-        const std::string stile = eta < 1.0 ? Codice(19) : std::string();
+        const std::string stile = Raggiunge(eta, 1.0) ? std::string() : Codice(19);
         if (ammissibile)
             t.WriteRow(*this, FormatC("%d#%s#%s#%s#%s#%s#{%s %.3f}", i + 1, forza(portanzaLateraleMedia(r)).c_str(),
                                       forza(portanzaPuntaMedia(r)).c_str(), forza(r.PortanzaProgetto()).c_str(),

@@ -17,6 +17,7 @@
 
 #include "compute/CrackWidth.h"
 #include "compute/PileChecks.h"
+#include "core/DisplayNumber.h"
 #include "core/Units.h"
 #include "model/Project.h"
 #include "report/CFormat.h"
@@ -168,11 +169,11 @@ public:
 
     std::string CsFlessione(const VERIFICA_SEZIONE_PALO& r) const {
         if (!r.capacita) return CoefficienteAssente();
-        return Coefficiente(r.coeffSicurezza, r.coeffSicurezza < fsRichiesto_);
+        return Coefficiente(r.coeffSicurezza, !Raggiunge(r.coeffSicurezza, fsRichiesto_));
     }
     std::string CsTaglio(const VERIFICA_SEZIONE_PALO& r, double richiesto) const {
         if (!r.taglioCalcolato) return CoefficienteAssente();
-        return Coefficiente(r.coeffTaglio, r.coeffTaglio < richiesto);
+        return Coefficiente(r.coeffTaglio, !Raggiunge(r.coeffTaglio, richiesto));
     }
 
     static std::string Valore(bool presente, double v, TipoUnita k, int decimali) {

@@ -14,11 +14,18 @@
 
 namespace {
 
-// The cell of a safety ratio: marked in the style of failed checks below 1.
-std::string CellaVerifica(const GeneratoreRelazione& g, double eta) {
-    const char* codice = (std::isfinite(eta) && eta >= 1.0) ? "" : g.Codice(19).c_str();
-    return FormatC("{%s %.2f}", codice, eta);
+// The cell of a safety ratio: marked in the style of failed checks where the
+// check fails (RISULTATO_PORTANZA::PortanzaVerificata, ScorrimentoVerificato,
+// as the results window colours it).
+std::string CellaVerifica(const GeneratoreRelazione& g, double eta, bool verificata) {
+    return FormatC("{%s %.2f}", verificata ? "" : g.Codice(19).c_str(), eta);
 }
+
+// The factors combination c requires of the bearing and sliding ratios.
+struct Richiesti {
+    double portanza = 1.0, scorrimento = 1.0;
+    Richiesti(const Progetto& p, int c) { CoefficientiCombinazione(p, c, portanza, scorrimento); }
+};
 
 bool SezioneRisultati(const Progetto& p, cRelFond::Flag interruttore) {
     const cRelFond& rel = p.relFond;
@@ -92,7 +99,7 @@ void RelazioneZORQ::WritePortanza() {
             t.WriteRow(*this, FormatC("%d#%d#%s#%s#%s#%s#%s#%s#%s", c + 1, f + 1, r->punzonamentoFalda ? "SI" : "NO",
                                       Valore(r->qu, PRESS1, 2).c_str(), Valore(r->qd, PRESS1, 2).c_str(),
                                       Valore(r->Pu, FORZA1, 0).c_str(), Valore(r->Pd, FORZA1, 0).c_str(),
-                                      Valore(r->V, FORZA1, 0).c_str(), CellaVerifica(*this, r->FsPortanza()).c_str()));
+                                      Valore(r->V, FORZA1, 0).c_str(), CellaVerifica(*this, r->FsPortanza(), r->PortanzaVerificata(Richiesti(p, c).portanza)).c_str()));
         }
         if (RelazioneFermata()) {
             t.WriteEnd(*this);
@@ -267,7 +274,8 @@ void RelazioneZORQ::WriteScorrimento() {
                                        : FormatC("%d#%d#--#--#--#--#--#--", c + 1, f + 1));
                 continue;
             }
-            const std::string eta = CellaVerifica(*this, r->FsScorrimento());
+            const std::string eta =
+                CellaVerifica(*this, r->FsScorrimento(), r->ScorrimentoVerificato(Richiesti(p, c).scorrimento));
             if (nove)
                 t.WriteRow(*this, FormatC("%d#%d#%s#%s#%s#%s#%s#%s#%s", c + 1, f + 1, Valore(r->Rult1, FORZA1, 0).c_str(),
                                           Valore(r->Rult2, FORZA1, 0).c_str(), Valore(r->Rult3, FORZA1, 0).c_str(),

@@ -407,7 +407,7 @@ void TfrmRisPortSup::SetRisultati() {
     L("Label31")->setText(ValU(r->Pd, FORZA1, 2));
     L("Label42")->setText(ValU(r->V, FORZA1, 2));
     ColoreTesto(L("Label32"), clMaroon);
-    if (r->fsPortanzaMemorizzato < fsPortanzaRichiesto) ColoreTesto(L("Label32"), clRed);
+    if (!r->PortanzaVerificata(fsPortanzaRichiesto)) ColoreTesto(L("Label32"), clRed);
     L("Label32")->setText(R(r->FsPortanza()));
     L("Label58")->setText("( Fs = " + R(fsPortanzaRichiesto) + " )");
     const QString perMetro = " /" + QString::fromStdString(UnitName(LUNG1));
@@ -421,7 +421,7 @@ void TfrmRisPortSup::SetRisultati() {
     L("Label41")->setText(ValU(r->Rd, FORZA1, 2));
     L("Label34")->setText(ValU(r->forzaOrizzontale, FORZA1, 2));
     ColoreTesto(L("Label35"), clBlue);
-    if (r->fsScorrimentoMemorizzato < fsScorrimentoRichiesto) ColoreTesto(L("Label35"), clRed);
+    if (!r->ScorrimentoVerificato(fsScorrimentoRichiesto)) ColoreTesto(L("Label35"), clRed);
     L("Label35")->setText(R(r->FsScorrimento()));
     L("Label59")->setText("( Fs = " + R(fsScorrimentoRichiesto) + " )");
     if (s == 0)

@@ -35,7 +35,7 @@ void SetColore(QLabel* l, TColor c) {
 }
 
 // The number as the user typed it: 16 shows as 16, 12.5 as 12.5.
-QString Numero(double v) { return std::isfinite(v) ? QString::number(v, 'g', 10) : QString(TestoNonFinito); }
+QString Numero(double v) { return NumeroMostrabile(v) ? QString::number(v, 'g', 10) : QString(TestoNonFinito); }
 
 // The negative skin friction of the pile: the double that follows its weight
 // in the record image.
@@ -272,7 +272,7 @@ void TfrmDettagliPalo::SetRisultati() {
 
     const double r = std::fabs(N) > 0 ? portanza / std::fabs(N) : 100.0;
     L("Label41")->setText(Rapporto(std::fabs(r)));
-    SetColore(L("Label41"), portanza < std::fabs(N) ? clRed : clBlack);
+    SetColore(L("Label41"), Raggiunge(portanza, std::fabs(N)) ? clBlack : clRed);
 
     if (metodo_ > 5) {
         for (const char* n : {"Label42", "Label43", "Label44", "Label45"}) L(n)->setText("--");
@@ -312,7 +312,7 @@ void TfrmDettagliPalo::SetRisultati() {
     if (v.fatta) {
         L("Label46")->setText(Forza(v.resistenza));
         L("Label49")->setText(Rapporto(v.rapporto));
-        SetColore(L("Label49"), v.rapporto < 1 ? clRed : clBlack);
+        SetColore(L("Label49"), Raggiunge(v.rapporto, 1) ? clBlack : clRed);
     } else {
         // A check not done is neither passed nor failed.
         L("Label46")->setText("--");

@@ -13,6 +13,7 @@
 #include "compute/CircularBars.h"
 #include "controls/PanelColor.h"
 #include "controls/QzCheck.h"
+#include "core/DisplayNumber.h"
 #include "core/Sinks.h"
 #include "core/Units.h"
 #include "model/PileLimits.h"
@@ -155,7 +156,7 @@ void TfrmInfoPalo::AggiornaAree() {
     auto scrivi = [&](QLabel* l, double af) {
         const double perc = acls > 0 ? af / acls * 100 : 0;
         l->setText(TestoAree(af, perc));
-        ColoreTesto(l, perc < minimo ? clRed : clBlack);
+        ColoreTesto(l, Raggiunge(perc, minimo) ? clBlack : clRed);
     };
     scrivi(Label13, p.AreaArmatura(0));
     Label15->clear();

@@ -1,6 +1,7 @@
 #include "results/TfrmTabVerifiche.h"
 
 #include <cmath>
+#include <limits>
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -14,8 +15,10 @@
 #include <string>
 
 #include "compute/CrackWidth.h"
+#include "compute/PileDepth.h"
 #include "compute/SectionMaterial.h"
 #include "controls/QzGrid.h"
+#include "core/DisplayNumber.h"
 #include "graphics/FrmGrafica.h"
 #include "model/CombinationGenerator.h"
 #include "model/Materials.h"
@@ -234,6 +237,8 @@ void TfrmTabVerifiche::SetCombinazione(int combinazione, const std::vector<VERIF
         sigmaS = m.fyk;
         // Serviceability combinations only (the others leave them).
         if (!inviluppo) palo_->TensioniAmmissibiliSLE(combinazione_, sigmaC, sigmaS);
+        // A material the checks cannot be made on has no limits.
+        if (!MaterialePaloVerificabile(*palo_)) sigmaC = sigmaS = std::numeric_limits<double>::quiet_NaN();
     }
     // A limit that is not known (a coefficient out of its range) is no value.
     auto limite = [](const char* nome, double v) {
@@ -291,7 +296,10 @@ void TfrmTabVerifiche::SetCombinazione(int combinazione, const std::vector<VERIF
     }
     const double L = palo_ ? palo_->lunghezza : 0;
     Label[5]->setText(Testo("y = " + ValoreUnita(nodoWmax_ * (L / nElementi_), LUNG1, 2)));
-    Label[4]->setText(Testo("  wmax = " + ValoreUnita(wmax_, LUNG3, 3)));
+    // No width computed at any node (every check failed or not made): no
+    // largest width either, never the marker of a failed one.
+    Label[4]->setText(Testo(wmax_ >= 0 ? "  wmax = " + ValoreUnita(wmax_, LUNG3, 3)
+                                       : std::string("  wmax = ") + Assente.toStdString()));
     ColoreTesto(Label[4], fallita ? clRed : clBlack);
 
     // 8. Pages by the check kind.
@@ -360,7 +368,7 @@ void TfrmTabVerifiche::QzGrid1CellLoaded(int col, int row, QVariant& value) {
     case 6:
         // Below 1, or below the factor the section must reach (a node the
         // sheet fails): red.
-        if (v->cs < 1 || v->rapportoFlessione > 1) ColoreCella(QzGrid1, 6, clRed);
+        if (!Raggiunge(v->cs, 1) || !Raggiunge(1, v->rapportoFlessione)) ColoreCella(QzGrid1, 6, clRed);
         value = v->cs;
         break;
     default: break;
@@ -399,7 +407,7 @@ void TfrmTabVerifiche::QzGrid2CellLoaded(int col, int row, QVariant& value) {
     case 5: value = v->vrd; break;
     case 6: {
         const double fs = CoeffTaglio(*v);
-        if (fs < 1) ColoreCella(QzGrid2, 6, clRed);
+        if (!Raggiunge(fs, 1)) ColoreCella(QzGrid2, 6, clRed);
         value = fs;
         break;
     }

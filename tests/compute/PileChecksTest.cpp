@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
 #include <limits>
 
 #include "SectionTestSupport.h"
@@ -511,3 +514,103 @@ TEST(PileChecks, AKentAndParkPileHasItsUnconfinedDomainWhateverCodeStoresTheLaw)
     }
 }
 
+
+// A material number outside the range of the window that edits it, or one
+// no window edits that is not finite, leaves the pile without section: in
+// every mode, section kind and combination each check fails (stresses and
+// crack width unknown, no capacity, no shear resistance), never a pass. The
+// edges of the ranges are materials like any other.
+TEST(PileChecks, AMaterialTheChecksCannotTakeFailsEveryCheck) {
+    constexpr double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+    // Just beyond the strongest class the window offers (C90/105), above its edit's 1000.
+    constexpr double RckOltre = limiti_materiale::RckAmmesso.massimo + 0.01;
+    struct Caso {
+        const char* nome;
+        int32_t sezione;
+        bool esistente;
+        double MATERIALE::*campo;
+        std::vector<double> danneggiati, legali;
+    };
+    const Caso casi[] = {
+        {"Rck", SEZIONE_CA, false, &MATERIALE::rck, {nan, inf, -inf, 1e308, -1e308, 29.99, RckOltre}, {30, 1000, limiti_materiale::RckAmmesso.massimo}},
+        {"E", SEZIONE_CA, false, &MATERIALE::moduloElastico, {nan, 1e308, 0.5, 1.1e9}, {1, 1e9}},
+        {"n", SEZIONE_CA, false, &MATERIALE::coeffOmogeneizzazione, {inf, 0.99, 100.01}, {1, 100}},
+        {"gamma_c", SEZIONE_CA, false, &MATERIALE::gammaC, {nan, 0.5, 1e308}, {1, 100}},
+        {"fyk", SEZIONE_CA, false, &MATERIALE::tensioneSnervamento, {nan, inf}, {}},
+        {"tau_c1", SEZIONE_CA, false, &MATERIALE::riservato2, {inf}, {}},
+        {"fcm", SEZIONE_CA, true, &MATERIALE::fcm, {nan, 99.9, 1e308}, {100, 9999}},
+        {"E(fcm)", SEZIONE_CA, true, &MATERIALE::moduloElasticoFcm, {-1, inf}, {}},
+        {"fy generico", SEZIONE_GENERICA, false, &MATERIALE::tensioneSnervamento, {nan, 0.5, 1e308}, {1, 999999999}},
+        {"E generico", SEZIONE_GENERICA, false, &MATERIALE::moduloElastico, {inf, 0}, {}},
+        {"gamma_s tubo", SEZIONE_TUBO, false, &MATERIALE::gammaS, {nan, 1e-300, inf}, {1, 100}},
+        {"gamma_M tubo", SEZIONE_TUBO, false, &MATERIALE::coeffFormaVecchia, {0.5, inf}, {0, 1.05}},
+    };
+    auto palo = [](const Caso& c) {
+        auto f = std::make_unique<PaloVerifica>(2);
+        cWorkPalo& p = f->P();
+        p.descrittori = {{COMB_A1, 1, 0}, {COMB_SLER, 0, 0}};
+        p.tipoSezione = c.sezione;
+        p.esistente = c.esistente ? 1 : 0;
+        p.fattoreConfidenza = 1.2;
+        f->sle.riservato100 = 1;  // the service checks of an existing pile are made
+        f->mat.fcm = 300;
+        f->mat.moduloElasticoFcm = 300000;
+        f->mat.tensioneMediaAcciaio = 4500;
+        f->mat.coeffFormaVecchia = 1.05;
+        p.armatura.diametroTubo = 500;
+        p.armatura.spessoreTubo = 20;
+        p.moduloResistenza = 20000;
+        p.areaTaglio = 1500;
+        p.momentoResistente = 1e7;
+        if (c.sezione == SEZIONE_GENERICA) f->mat.rck = 0;  // not a number of a generic material
+        // Small actions every section takes.
+        f->Azioni(0, 100, 100, 1000);
+        f->Azioni(1, 100, 100, 1000);
+        return f;
+    };
+    for (const Caso& c : casi) {
+        for (int modo : {0, 1}) {
+            SCOPED_TRACE(std::string(c.nome) + " mode " + std::to_string(modo));
+            ClearErrori();
+            for (double v : c.legali) {
+                auto f = palo(c);
+                f->mat.*c.campo = v;
+                // Under allowable stresses only the service combination is checked.
+                for (int comb = modo == 0 ? 1 : 0; comb <= 1; ++comb) {
+                    for (const VERIFICA_NODO& r : VerificaSezioni(f->palo, comb, modo, 1.0)) {
+                        EXPECT_TRUE(NodoVerificato(r)) << v << " comb " << comb;
+                        EXPECT_FALSE(AperturaFallita(r)) << v;
+                    }
+                }
+            }
+            for (double v : c.danneggiati) {
+                auto f = palo(c);
+                f->mat.*c.campo = v;
+                const bool ca = c.sezione == SEZIONE_CA;
+                // The ultimate combination: no capacity, no shear resistance.
+                if (modo == 1) {
+                    for (const VERIFICA_NODO& r : VerificaSezioni(f->palo, 0, 1, 1.0)) {
+                        EXPECT_FALSE(NodoVerificato(r)) << v;
+                        ASSERT_TRUE(CapacitaVerificata(r)) << v;
+                        ASSERT_TRUE(TaglioVerificato(r)) << v;
+                        EXPECT_FALSE(CoeffTaglio(r) >= 1) << v;
+                    }
+                }
+                // The service combination: stresses and crack width unknown.
+                for (const VERIFICA_NODO& r : VerificaSezioni(f->palo, 1, modo, 1.0)) {
+                    EXPECT_FALSE(NodoVerificato(r)) << v;
+                    ASSERT_TRUE(TensioniVerificate(r)) << v;
+                    if (!ca) continue;
+                    EXPECT_TRUE(std::isnan(r.sigmaC) && std::isnan(r.sigmaS)) << v;
+                    EXPECT_TRUE(AperturaFallita(r)) << v;
+                    EXPECT_EQ(EsitoAperturaFessure(r, 0.2), EsitoApertura::NonEseguita) << v;
+                    if (modo == 0) {
+                        EXPECT_GE(r.rapportoTaglioTensioni, 1) << v;
+                    }
+                }
+                EXPECT_GE(ErroriConCodice(ERR_SEZIONE_PALO), ca ? 1 : 0) << v;
+                ClearErrori();
+            }
+        }
+    }
+}

@@ -34,8 +34,6 @@ TEST(DisplayNumber, FixedNotation) {
         {12.5, -3, "13"},         // negative count means no decimals
         {1.0 / 3.0, 18, "0.333333333333333000"},
         {123456789012345.0, 2, "123456789012345.00"},
-        {1e20, 2, "1E20"},        // more than 15 integer digits
-        {-1.25e17, 0, "-1.25E17"},
         {1e-30, 2, "0.00"},
     };
     for (const Case& c : cases) EXPECT_EQ(FormatFixed(c.value, c.decimals), c.text) << c.value << " / " << c.decimals;
@@ -82,9 +80,67 @@ TEST(DisplayNumber, ValuesThatAreNotFiniteShowAsDashes) {
             }
             EXPECT_EQ(FormatValueUnit(v, LUNG1, 2), "-- m");
         }
-        // the largest finite values are still numbers
-        EXPECT_EQ(FormatFixedDisplay(-std::numeric_limits<double>::max(), 2).rfind("-1", 0), 0u);
     }
     SetDecimalSeparator("");
     DisplayUnitIndex = unita;
+}
+
+// A number with more than 15 integer digits (once rounded to 15 significant
+// digits) is too large for any column: "--" as a value that is not finite,
+// in every formatter for display; exponent notation only where asked for
+// (the limits of a range, the text a grid keeps of a typed value).
+TEST(DisplayNumber, NumbersTooLargeToShowAreDashes) {
+    const double massimo = std::numeric_limits<double>::max();
+    struct Caso {
+        double v;
+        bool mostrabile;
+        const char* esponente;  // the text with OltreCifre::Esponente
+    } casi[] = {
+        {999999999999999.0, true, "999999999999999.00"},
+        {-999999999999999.0, true, "-999999999999999.00"},
+        {999999999999999.375, true, "999999999999999.00"},  // the last double that rounds to 15 digits
+        {999999999999999.5, false, "1E15"},
+        {1e15, false, "1E15"},
+        {1e20, false, "1E20"},
+        {-1.25e17, false, "-1.25E17"},
+        {1e308, false, "1E308"},
+        {-1e308, false, "-1E308"},
+        {massimo, false, "1.79769313486232E308"},
+    };
+    const DisplayUnitArray unita = DisplayUnitIndex;
+    DisplayUnitIndex[DU_F1] = 1;  // T: the factor 1000 brings 1e17 kg to 1e14 T
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.v);
+        EXPECT_EQ(NumeroMostrabile(c.v), c.mostrabile);
+        EXPECT_EQ(FormatFixed(c.v, 2, OltreCifre::Esponente), c.esponente);
+        if (c.mostrabile) continue;
+        for (int decimali : {0, 2, 18}) {
+            EXPECT_EQ(FormatFixed(c.v, decimali), "--");
+            EXPECT_EQ(FormatFixedDisplay(c.v, decimali), "--");
+            EXPECT_EQ(FormatValue(c.v, PRESS1, decimali), "--");
+        }
+        EXPECT_EQ(FormatValueUnit(c.v, LUNG1, 2), "-- m");
+    }
+    EXPECT_EQ(FormatValue(1e17, FORZA1, 0), "100000000000000.000");
+    for (double v : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+        EXPECT_FALSE(NumeroMostrabile(v));
+        EXPECT_EQ(FormatFixed(v, 2, OltreCifre::Esponente), "--");
+    }
+    DisplayUnitIndex = unita;
+}
+
+// A check passes only on numbers that can be shown, the value reaching what
+// is required of it.
+TEST(DisplayNumber, AVerdictOnANumberThatCannotBeShownIsNoPass) {
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    struct Caso {
+        double valore, richiesto;
+        bool passa;
+    } casi[] = {
+        {3.0, 3.0, true},   {3.5, 3.0, true},     {2.99, 3.0, false}, {-1, -2, true},
+        {nan, 3.0, false},  {inf, 3.0, false},    {-inf, 3.0, false}, {1e308, 3.0, false},
+        {3.0, nan, false},  {3.0, -inf, false},   {3.0, -1e308, false}, {1e15, 1.0, false},
+        {999999999999999.0, 1.0, true},
+    };
+    for (const Caso& c : casi) EXPECT_EQ(Raggiunge(c.valore, c.richiesto), c.passa) << c.valore << " " << c.richiesto;
 }

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <sstream>
 
 #include "controls/Commands.h"
@@ -612,6 +613,33 @@ TEST_F(FoglioInterazioneTest, ReadOutOfAServiceCombinationByStresses) {
     EXPECT_EQ(w->Testo(2), "sigmaf = " + FormatValueUnit(v.sigmaS, PRESS1, 2));
     EXPECT_EQ(w->Testo(3), "");  // limit states: no tauc, no sigmast
     EXPECT_EQ(w->Testo(7), "M = " + FormatValueUnit(12000 * 0.8, MOMENTO, 0));
+}
+
+// A concrete strength the material window would refuse: the sheet fails the
+// section and the read-out's stress, factor and shear lines are red, never a
+// pass; with the strength as it was they are black.
+TEST_F(FoglioInterazioneTest, ReadOutOfAMaterialOutOfItsRangeIsNeverAPass) {
+    constexpr int rosso = 0x0000FF, nero = 0;
+    const double inf = std::numeric_limits<double>::infinity();
+    // The first case keeps the fixture's strength.
+    for (double rck : {-1.0, inf, 1e308, std::numeric_limits<double>::quiet_NaN(), 29.99}) {
+        SCOPED_TRACE(rck);
+        const bool sano = rck == -1.0;
+        auto p = ProgettoFoglioPaloFixture();
+        if (!sano) p->materiali[0].rck = rck;
+        const cPointR q(900, -200);
+        auto servizio = Vista24(*p, 1);  // the rare combination
+        TfrmVerifiche* w = MostraFinestraVerifiche();
+        servizio->FoglioPalo->ShowSollecitazioni(&q);
+        EXPECT_EQ(servizio->FoglioPalo->sezioneVerificata, sano ? 1 : 0);
+        if (!sano) {
+            EXPECT_EQ(w->Testo(1), "sigmac = -- " + UnitName(PRESS1));
+        }
+        for (int riga : {1, 2}) EXPECT_EQ(w->Colore(riga), sano ? nero : rosso) << riga;
+        auto ultima = Vista24(*p, 0);
+        ultima->FoglioPalo->ShowSollecitazioni(&q);
+        for (int riga : {1, 4}) EXPECT_EQ(w->Colore(riga), sano ? nero : rosso) << riga;
+    }
 }
 
 TEST_F(FoglioInterazioneTest, EnvelopeReadOutNumbersItsLinesFromOneAndKeepsTheActions) {

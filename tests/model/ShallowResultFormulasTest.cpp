@@ -36,6 +36,30 @@ TEST(ShallowResultFormulas, SafetyRatios) {
     }
 }
 
+// The verdict of the bearing and sliding checks: the stored ratio against the
+// required factor and the ratio shown against 1, every number one that can be
+// shown. A stored ratio that is damaged, or a shown ratio below 1, fails
+// whatever the other says.
+TEST(ShallowResultFormulas, RatioVerdicts) {
+    const double nan = std::nan(""), inf = HUGE_VAL;
+    struct Caso {
+        double memorizzato, Pd, richiesto;
+        bool verificata;
+    } casi[] = {
+        {3.0, 300, 3.0, true},    {2.99, 300, 3.0, false}, {3.5, 100, 3.0, true},  // shown 1.00: reached
+        {3.5, 99, 3.0, false},    {nan, 300, 3.0, false},  {inf, 300, 3.0, false}, {-inf, 300, 3.0, false},
+        {1e308, 300, 3.0, false}, {-1e308, 300, 3.0, false}, {3.5, nan, 3.0, false}, {3.5, 1e308, 3.0, false},
+        {3.5, 300, nan, false},   {3.5, 300, inf, false},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(testing::Message() << c.memorizzato << " " << c.Pd << " " << c.richiesto);
+        RISULTATO_PORTANZA r = Record(100, 50, 100, c.Pd, c.Pd);
+        r.fsPortanzaMemorizzato = r.fsScorrimentoMemorizzato = c.memorizzato;
+        EXPECT_EQ(r.PortanzaVerificata(c.richiesto), c.verificata);
+        EXPECT_EQ(r.ScorrimentoVerificato(c.richiesto), c.verificata);
+    }
+}
+
 TEST(ShallowResultFormulas, SeismicMultipliers) {
     RISULTATO_PORTANZA r;
     r.phiEquivalente = 30;

@@ -15,7 +15,7 @@ TEST(CFormat, AgreesWithPrintfInTheCLocale) {
         {"%.2f", 3.14159}, {"%.3f", -0.0005}, {"%.2f", 2.675}, {"%8.2f", 1.5}, {"%-8.2f|", 1.5},
         {"%08.2f", -1.5}, {"%+.1f", 2.0}, {"% .1f", 2.0}, {"%f", 1e10}, {"%.0f", 0.5},
         {"%.0f", 1.5}, {"%#.0f", 3.0}, {"%e", 12345.678}, {"%.3E", 0.000123}, {"%g", 0.0001},
-        {"%g", 123456789.0}, {"%.3g", 1234.5}, {"%G", 1e-10}, {"%.2f", 1e300}, {"%10.4g|", -3.0},
+        {"%g", 123456789.0}, {"%.3g", 1234.5}, {"%G", 1e-10}, {"%.2f", 999999999999999.0}, {"%e", 1e300}, {"%g", -1e308}, {"%10.4g|", -3.0},
     };
     for (const auto& c : cases) {
         char expected[512];
@@ -37,6 +37,14 @@ TEST(CFormat, ValuesThatAreNotFiniteShowAsDashes) {
     EXPECT_EQ(FormatC("%f %f", 1.0 / 0.0, -1.0 / 0.0), "-- --");
     EXPECT_EQ(FormatC("[%8.2f][%-6.1e][%08.3G][%+g][% a][%.0F]", nan, -nan, inf, -inf, nan, -inf),
               "[      --][--    ][      --][--][--][--]");
+}
+
+// So is a number of more than 15 integer digits in fixed notation: never a
+// cell of hundreds of digits. The exponent forms are short and stay.
+TEST(CFormat, NumbersTooLargeForFixedNotationShowAsDashes) {
+    EXPECT_EQ(FormatC("[%8.2f][%-6.0f][%+F][%.2f]", 1e308, -1e308, 1e15, -999999999999999.5), "[      --][--    ][--][--]");
+    EXPECT_EQ(FormatC("%.2f|%.0f", 999999999999999.0, -123456789012345.0), "999999999999999.00|-123456789012345");
+    EXPECT_EQ(FormatC("%.3e|%g", 1e308, -1e20), "1.000e+308|-1e+20");
 }
 
 // Under an Italian locale the C library writes a comma; the report's

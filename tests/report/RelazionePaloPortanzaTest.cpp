@@ -2,6 +2,7 @@
 // it prints, its two layouts, the factor tables by method and the safety cell.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,10 @@ TEST_F(RelazionePaloPortanzaTest, SafetyCellMarksAFailedCheckOnly) {
         {2000, 2000, "{ 1.000}"},
         {1980, 0.004, "{ 1000.000}"},  // no axial load at two decimals
         {-3000, 1500, "{ 2.000}"},
+        // A damaged capacity is no pass.
+        {std::numeric_limits<double>::quiet_NaN(), 2000, "{\\f21\\cf21\\fs12 --}"},
+        {std::numeric_limits<double>::infinity(), 2000, "{\\f21\\cf21\\fs12 --}"},
+        {1e308, 2000, "{\\f21\\cf21\\fs12 --}"},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.cella);

@@ -1,7 +1,7 @@
 // The section check chapter of the pile report: its sections and legends, the
 // choice of the tables, the nodes printed, the failed-check marks (a damaged
-// crack limit never printed as a pass), the checks run again for every
-// table, and a stop inside a check.
+// crack limit or a concrete strength out of its range never printed as a
+// pass), the checks run again for every table, and a stop inside a check.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -644,6 +644,49 @@ TEST_F(RelazionePaloVerificheTest, DamagedCrackLimitsNeverPrintAPass) {
         TestataDati() = testata;
         FormatoFileDati() = formato;
         DisplayUnitIndex = unita;
+    }
+}
+
+TEST_F(RelazionePaloVerificheTest, AConcreteStrengthOutOfItsRangeNeverPrintsAPass) {
+    // Actions every section takes: the bending factors and the crack widths
+    // pass with the material as it is; with a strength the material window
+    // would refuse, every factor and every width is a failed check.
+    auto Progetto_ = [] {
+        OpzioniVerifichePalo o;
+        o.combinazioni = {COMB_A1, COMB_SLER};
+        o.nElementi = 4;
+        auto p = ProgettoVerifichePaloFixture(o);
+        AzioniCostanti(PrimoPalo(*p), 0, 1000, 100, 20000);
+        AzioniCostanti(PrimoPalo(*p), 1, 1000, 100, 20000);
+        p->relPalo.opzioniRisultati[11] = 0;
+        p->opzSle.limiteRara = 1;
+        return p;
+    };
+    // The cells of the factors and of the crack widths, every table.
+    auto celle = [this](Progetto& p) {
+        std::vector<std::string> v;
+        for (const BloccoLetto& b : Leggi(Scrivi(p)))
+            for (const TabellaLetta& t : b.tabelle) {
+                if (Testata(t) == HPressoFlessione) for (const std::string& s : t.Colonna(6)) v.push_back(s);
+                if (Testata(t) == HFessure) for (const std::string& s : t.Colonna(8)) v.push_back(s);
+            }
+        return v;
+    };
+    {
+        auto p = Progetto_();
+        const auto sane = celle(*p);
+        ASSERT_EQ(sane.size(), 10u);
+        for (const std::string& s : sane) EXPECT_EQ(s.rfind("{ ", 0), 0u) << s;
+    }
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    for (double rck : {inf, -inf, std::numeric_limits<double>::quiet_NaN(), 1e308, -1e308, 29.99, limiti_materiale::RckAmmesso.massimo + 0.01}) {
+        SCOPED_TRACE(rck);
+        auto p = Progetto_();
+        p->materiali[0].rck = rck;
+        const auto danneggiate = celle(*p);
+        ASSERT_EQ(danneggiate.size(), 10u);
+        for (const std::string& s : danneggiate) EXPECT_EQ(s.rfind("{" + fallita + " ", 0), 0u) << s;
+        ClearErrori();
     }
 }
 

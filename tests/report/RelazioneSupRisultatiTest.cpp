@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -204,6 +205,39 @@ TEST_F(RelazioneSupRisultatiTest, SafetyRatiosAreMarkedBelowOne) {
     for (const std::string& sez : {Sezione(g.rtf, TitoloA), Sezione(g.rtf, TitoloScorrimento)}) {
         EXPECT_EQ(sez.find("inf"), std::string::npos);
         EXPECT_EQ(sez.find("nan"), std::string::npos);
+    }
+}
+
+// The ratio is marked failed, as the results window colours it, where the
+// stored ratio is damaged or below the factor the combination requires,
+// whatever the ratio printed.
+TEST_F(RelazioneSupRisultatiTest, SafetyRatiosAreMarkedWhereTheStoredRatioFailsOrIsDamaged) {
+    const double richiesto = 2.3;  // R3 of the combination A1+M1+R3
+    auto p = ProgettoSuperficialeFixture({.normativa = NORMATIVA_NTC08_A2, .combinazioni = {COMB_A1M1R3}, .nFondazioni = 6});
+    SoloRisultati(*p);
+    double fsP = 0, fsS = 0;
+    CoefficientiCombinazione(*p, 0, fsP, fsS);
+    ASSERT_EQ(fsP, richiesto);
+    auto& r = p->risultati.sup[0].portanza;
+    const double memorizzati[] = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                                  1e308, -1e308, 2.29, 2.3};
+    for (size_t f = 0; f < r.size(); ++f) {
+        r[f].forzaOrizzontaleVecchia = r[f].forzaOrizzontale;
+        r[f].fsPortanzaMemorizzato = memorizzati[f];
+        r[f].fsScorrimentoMemorizzato = memorizzati[f] == 2.29 ? 1.09 : memorizzati[f] == 2.3 ? 1.1 : memorizzati[f];
+    }
+    auto g = Scrivi(*p);
+    const std::string marcato = "{" + OpzFormato.stili[19].codice + " ";
+    auto a = Corpo(Sezione(g.rtf, TitoloA));
+    auto s = Corpo(Sezione(g.rtf, TitoloScorrimento));
+    ASSERT_EQ(a.size(), 6u);
+    ASSERT_EQ(s.size(), 6u);
+    for (size_t f = 0; f < 6; ++f) {
+        SCOPED_TRACE(memorizzati[f]);
+        const bool passa = f == 5;
+        EXPECT_EQ(a[f][8].rfind(passa ? "{ " : marcato, 0), 0u) << a[f][8];
+        EXPECT_EQ(s[f].back().rfind(passa ? "{ " : marcato, 0), 0u) << s[f].back();
+        EXPECT_EQ(r[f].PortanzaVerificata(fsP), passa);
     }
 }
 

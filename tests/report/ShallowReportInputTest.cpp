@@ -253,6 +253,19 @@ TEST_F(ShallowReportInputTest, SoilTableTakesTheStrengthOfTheAnalysisType) {
     }
 }
 
+// A soil number too large for its column is printed "--", as one that is not
+// finite, never as some 300 digits.
+TEST_F(ShallowReportInputTest, SoilNumbersTooLargeForTheirColumnPrintDashes) {
+    auto p = ProgettoDatiSuperficiali();
+    p->condizioneAnalisi.condizione = CONDIZIONEANALISI::DRENATE;
+    p->opzCedimenti.calcoloCedimenti = 0;
+    p->terreni.Get(0)->peso = 1e308;
+    p->terreni.Get(0)->phi = -1e308;
+    Capitolo c = Scrivi(*p, &R::WriteTerreni, false);
+    ASSERT_EQ(c.tabelle.size(), 1u);
+    EXPECT_EQ(c.tabelle[0][2], "Argilla #1#--#2000.0#--#20.00#0.100#0.050");
+}
+
 TEST_F(ShallowReportInputTest, SoilSectionTextsAndWaterTable) {
     auto p = ProgettoDatiSuperficiali();
     p->opzCedimenti.calcoloCedimenti = 0;
@@ -380,8 +393,8 @@ TEST_F(ShallowReportInputTest, StratigraphyLateralResistanceColumn) {
             Capitolo c = Scrivi(*p, &R::WriteStratigrafia, english);
             ASSERT_EQ(c.tabelle.size(), 1u);
             const Tabella atteso = k.kh ? Tabella{"n°#Z1#Z2#Z3#Terreno#kh", " #[m]#[m]#[m]# # ",
-                                                  "1#-2.0#-2.5#-3.0#Argilla #1#0.50", "2#-5.0#-5.5#-6.0#Sabbia \\{fine\\}#1.50",
-                                                  "3#-12.0#-12.5#-13.0#Ghiaia\\\\#2.50"}
+                                                  "1#-2.0#-2.5#-3.0#Argilla #1#0.50", "2#-5.0#-5.5#-6.0#Sabbia \\{fine\\}#0.75",
+                                                  "3#-12.0#-12.5#-13.0#Ghiaia\\\\#1.00"}
                                         : Tabella{"n°#Z1#Z2#Z3#Terreno", " #[m]#[m]#[m]# ", "1#-2.0#-2.5#-3.0#Argilla #1",
                                                   "2#-5.0#-5.5#-6.0#Sabbia \\{fine\\}", "3#-12.0#-12.5#-13.0#Ghiaia\\\\"};
             EXPECT_EQ(c.tabelle[0], atteso);
@@ -517,8 +530,8 @@ TEST_F(ShallowReportInputTest, IndexesThatNameNothingGiveDashes) {
     p->fondazioni[1].carichi[0].N = 99999;
 
     Capitolo s = Scrivi(*p, &R::WriteStratigrafia);
-    EXPECT_EQ(s.tabelle[0][3], "2#-5.0#-5.5#--#--#1.50");
-    EXPECT_EQ(s.tabelle[0][4], "3#-12.0#-12.5#--#Ghiaia\\\\#2.50");
+    EXPECT_EQ(s.tabelle[0][3], "2#-5.0#-5.5#--#--#0.75");
+    EXPECT_EQ(s.tabelle[0][4], "3#-12.0#-12.5#--#Ghiaia\\\\#1.00");
 
     Capitolo k = Scrivi(*p, &R::WriteCombinazioni);
     EXPECT_EQ(k.tabelle[0][2], "--#--#1.50");

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -251,6 +252,12 @@ TEST(DettagliPalo, TheDesignValueIsTheSmallerOneAndAFailingRatioIsRed) {
         {1, COMB_A1, 1200, 1180, 1180, static_cast<int>(clRed)},
         {1, COMB_A1, 1180, 1200, 1180, static_cast<int>(clRed)},
         {0, COMB_TAMM, 1500, 0, 1500, static_cast<int>(clBlack)},  // only the mean value is filled
+        // A damaged capacity is no value and no pass.
+        {0, COMB_TAMM, std::numeric_limits<double>::quiet_NaN(), 0, std::numeric_limits<double>::quiet_NaN(),
+         static_cast<int>(clRed)},
+        {0, COMB_TAMM, std::numeric_limits<double>::infinity(), 0, std::numeric_limits<double>::infinity(),
+         static_cast<int>(clRed)},
+        {0, COMB_TAMM, 1e308, 0, 1e308, static_cast<int>(clRed)},
     };
     for (const Caso& c : casi) {
         Finestra f = Apri(c.classe, {c.tipo}, 3, [&](cWorkPalo& p) {

@@ -1,7 +1,8 @@
 // The result windows of shallow foundations on projects with results: the
 // bearing-capacity window, the settlement window and the differential
 // settlements, their texts, colours, tabs, grids and navigation, and the
-// foundation they share with the graphics window.
+// foundation they share with the graphics window. A damaged stored ratio is
+// never the colour of a pass; a number too large for its column reads "--".
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -14,6 +15,7 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <cstdlib>
+#include <limits>
 #include <memory>
 
 #include "controls/Commands.h"
@@ -30,10 +32,12 @@
 #include "results/RisultatiSupComuni.h"
 #include "model/DataFile.h"
 #include "model/StatusFile.h"
+#include "support/DamagedDataFile.h"
 #include "support/FakeSinks.h"
 #include "support/ShallowResultFixtures.h"
 #include "support/TempDir.h"
 #include "support/qt/GridCells.h"
+#include "support/qt/RenderWindow.h"
 #include "support/TestImages.h"
 
 namespace {
@@ -134,6 +138,26 @@ TEST_F(RisultatiSupTest, BearingTitleStripSuffixesAndShape) {
     EXPECT_TRUE(Testo(w2, "Label40").endsWith("rettangolare"));
 }
 
+namespace {
+// A project under allowable stresses (required factors 3 and 2) whose one
+// bearing record stores the given ratios; the shown ratios Pd / V and Rd / H
+// are 3 unless given.
+std::unique_ptr<Progetto> ProgettoRapporti(double portanza, double scorrimento, double mostrato = 3) {
+    OpzioniCedimentiFixture o;
+    o.combinazioni = {COMB_TAMM};
+    auto p = ProgettoCedimentiFixture(o);
+    p->datiProgetto.normativa = NORMATIVA_TA;
+    p->opzPortanza.fsPortanza = 3.0;
+    p->opzPortanza.fsScorrimento = 2.0;
+    RISULTATO_PORTANZA& r = p->risultati.sup[0].portanza[0];
+    r.fsPortanzaMemorizzato = portanza;
+    r.fsScorrimentoMemorizzato = scorrimento;
+    r.Pd = mostrato * r.V;
+    r.Rd = mostrato * r.forzaOrizzontale;
+    return p;
+}
+}  // namespace
+
 TEST_F(RisultatiSupTest, BearingRatiosAreColouredByTheStoredRatioAgainstTheRequiredFactor) {
     struct Caso {
         double portanza, scorrimento;
@@ -141,15 +165,7 @@ TEST_F(RisultatiSupTest, BearingRatiosAreColouredByTheStoredRatioAgainstTheRequi
     };
     const Caso casi[] = {{2.99, 1.99, clRed, clRed}, {3.00, 2.00, clMaroon, clBlue}, {3.5, 2.5, clMaroon, clBlue}};
     for (const Caso& c : casi) {
-        OpzioniCedimentiFixture o;
-        o.combinazioni = {COMB_TAMM};
-        auto p = ProgettoCedimentiFixture(o);
-        p->datiProgetto.normativa = NORMATIVA_TA;
-        p->opzPortanza.fsPortanza = 3.0;
-        p->opzPortanza.fsScorrimento = 2.0;
-        RISULTATO_PORTANZA& r = p->risultati.sup[0].portanza[0];
-        r.fsPortanzaMemorizzato = c.portanza;
-        r.fsScorrimentoMemorizzato = c.scorrimento;
+        auto p = ProgettoRapporti(c.portanza, c.scorrimento);
         auto* w = Portanza(*p);
         EXPECT_EQ(risultati_sup::ColoreTesto(w->Etichetta("Label32")), c.coloreP) << c.portanza;
         EXPECT_EQ(risultati_sup::ColoreTesto(w->Etichetta("Label35")), c.coloreS) << c.scorrimento;
@@ -159,6 +175,74 @@ TEST_F(RisultatiSupTest, BearingRatiosAreColouredByTheStoredRatioAgainstTheRequi
         EXPECT_EQ(Testo(w, "Label58"), "( Fs = 3.00 )");
         EXPECT_EQ(Testo(w, "Label59"), "( Fs = 2.00 )");
     }
+}
+
+// A stored ratio that is damaged (not finite, or too large to be shown) is a
+// failed check, and so is a shown ratio below 1, whatever the stored one
+// says: never the colour of a pass. The same on a project read back from a
+// data file that holds the damaged ratio.
+TEST_F(RisultatiSupTest, BearingRatiosAreNeverAPassOnADamagedStoredRatioOrAShownOneBelowOne) {
+    constexpr double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+    struct Caso {
+        double memorizzato, mostrato;  // the stored ratios, Pd / V and Rd / H
+        bool passa;
+        const char* testo;
+    } casi[] = {
+        {nan, 3, false, "3.00"},   {inf, 3, false, "3.00"},    {-inf, 3, false, "3.00"}, {1e308, 3, false, "3.00"},
+        {-1e308, 3, false, "3.00"}, {3.5, 0.9, false, "0.90"}, {3.5, nan, false, "--"},  {3.5, 2e15, false, "--"},
+        {3.5, 1, true, "1.00"},
+    };
+    auto progetto = [](double memorizzato, double mostrato) { return ProgettoRapporti(memorizzato, memorizzato, mostrato); };
+    auto colori = [this](Progetto& p, bool passa, const char* testo) {
+        auto* w = Portanza(p);
+        EXPECT_EQ(risultati_sup::ColoreTesto(w->Etichetta("Label32")), passa ? clMaroon : clRed);
+        EXPECT_EQ(risultati_sup::ColoreTesto(w->Etichetta("Label35")), passa ? clBlue : clRed);
+        EXPECT_EQ(Testo(w, "Label32"), testo);
+        EXPECT_EQ(Testo(w, "Label35"), testo);
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(testing::Message() << c.memorizzato << " " << c.mostrato);
+        auto p = progetto(c.memorizzato, c.mostrato);
+        colori(*p, c.passa, c.testo);
+    }
+    {
+        auto p = progetto(nan, 0.9);
+        p->risultati.sup[0].portanza[0].qu = 1e308;
+        RenderWindow(Portanza(*p), "risultati_portanza_rapporti_danneggiati.png");
+    }
+    // Read back from a data file holding the damaged stored ratio.
+    for (double v : {nan, inf, 1e308}) {
+        SCOPED_TRACE(v);
+        for (bool scorrimento : {false, true}) {
+            auto p = progetto(3.5, 3);
+            RISULTATO_PORTANZA& r = p->risultati.sup[0].portanza[0];
+            TempDir d{"rapporti"};
+            ScriptedMessageSink msg;
+            Progetto letto;
+            const int32_t leggi = LeggiRisultati();
+            LeggiRisultati() = 1;
+            const int esito = LeggiConNumeroDanneggiato(
+                *p, scorrimento ? r.fsScorrimentoMemorizzato : r.fsPortanzaMemorizzato, v, d.Path().string(), letto);
+            LeggiRisultati() = leggi;
+            ASSERT_EQ(esito, 1) << msg.Texts();
+            auto* w = Portanza(letto);
+            EXPECT_EQ(risultati_sup::ColoreTesto(w->Etichetta("Label32")), scorrimento ? clMaroon : clRed);
+            EXPECT_EQ(risultati_sup::ColoreTesto(w->Etichetta("Label35")), scorrimento ? clRed : clBlue);
+        }
+    }
+}
+
+// A result too large for its column shows "--", as a value that is not finite.
+TEST_F(RisultatiSupTest, BearingValuesTooLargeForTheirColumnShowDashes) {
+    auto p = ProgettoCedimentiFixture();
+    RISULTATO_PORTANZA& r = p->risultati.sup[0].portanza[0];
+    r.qu = 1e308;
+    r.Pu = -1e308;
+    r.Nc = 1e16;
+    auto* w = Portanza(*p);
+    EXPECT_EQ(Testo(w, "Label28"), "-- kg/cmq");
+    EXPECT_EQ(Testo(w, "Label30"), "-- kg");
+    EXPECT_EQ(Testo(w, "Label1"), "--");
 }
 
 TEST_F(RisultatiSupTest, BearingCappedRatiosWithoutLoad) {

@@ -3,8 +3,9 @@
 // and their colours, the stress limits and crack widths, the tube layout,
 // the headers in full, the window re-targeted or empty through the sheet's
 // hook, and on the graphics window: the tables that follow every new check
-// table of the sheet and close with its side windows. A crack limit or a
-// stress coefficient damaged in code or in a data file never makes a pass.
+// table of the sheet and close with its side windows. A crack limit, a
+// stress coefficient or a concrete strength damaged in code or in a data file
+// never makes a pass.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -21,6 +22,7 @@
 #include <vector>
 
 #include "compute/CrackWidth.h"
+#include "compute/PileChecks.h"
 #include "controls/QzGrid.h"
 #include "drawings/ComandiDisegni.h"
 #include "drawings/DisegnoPalo.h"
@@ -752,5 +754,54 @@ TEST_F(TabelleSulFoglio, LeavingTheSheetClosesTheTables) {
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(FinestraTabVerifiche(), nullptr);
         for (QWidget* x : QApplication::topLevelWidgets()) EXPECT_NE(x->objectName(), "frmTabVerifiche");
+    }
+}
+
+// The concrete's strength outside the range of the material window, in a
+// project built in code or read back from a data file that holds it: the
+// stressed nodes of the quasi-permanent combination and of the envelope, and
+// the cracked head node of the rare one, never pass. The stresses and the
+// limits are unknown ("--"), the crack check is a failed one.
+TEST_F(NumeriDanneggiati, AConcreteStrengthOutOfItsRangeNeverPasses) {
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    auto verifica = [](Progetto& p, const std::string& come) {
+        SCOPED_TRACE(come);
+        for (int c : {QuasiPermanente, -1}) {
+            const auto righe = Righe(p, c);
+            ASSERT_FALSE(righe.empty());
+            for (const VERIFICA_NODO& v : righe) {
+                EXPECT_FALSE(NodoVerificato(v)) << c;
+                EXPECT_GT(v.rapportoTensioni, 1) << c;
+            }
+            auto w = Apri(p, c);
+            EXPECT_EQ(Leggi(w->QzGrid3, 2, 1).testo, "--") << c;
+        }
+        auto w = Apri(p, QuasiPermanente);
+        EXPECT_EQ(w->Label[1]->text().toStdString(), "sigma_c = --");
+        EXPECT_EQ(w->Label[2]->text().toStdString(), "sigma_s = --");
+        RenderWindow(w.get(), "verifiche_strutturali_rck_danneggiata_tensioni.png");
+        w = Apri(p, Rara);
+        w->PageControl1->setCurrentIndex(Fessurazione);
+        RenderWindow(w.get(), "verifiche_strutturali_rck_danneggiata_fessure.png");
+        const Cella testa = Leggi(w->QzGrid4, 9, 1);
+        EXPECT_EQ(testa.testo, "--");
+        EXPECT_EQ(testa.colore, clRed);
+        EXPECT_EQ(w->Label[4]->text().toStdString(), "  wmax = --");
+        EXPECT_EQ(w->Label[4]->property("colore").toInt(), static_cast<int>(clRed));
+    };
+    for (double rck : {inf, 1e308, std::numeric_limits<double>::quiet_NaN(), -inf, -1e308, 29.99, limiti_materiale::RckAmmesso.massimo + 0.01}) {
+        SCOPED_TRACE(rck);
+        auto p = Progetto_();
+        p->materiali[0].rck = rck;
+        verifica(*p, "in code");
+
+        // On disk: a reader that takes the number gives the same failed checks.
+        p = Progetto_();
+        TempDir d{"rck"};
+        ScriptedMessageSink msg;
+        Progetto letto;
+        if (LeggiConNumeroDanneggiato(*p, p->materiali[0].rck, rck, d.Path().string(), letto) != 1) continue;
+        ASSERT_FALSE(letto.risultati.pali.empty());
+        verifica(letto, "read back");
     }
 }

@@ -133,6 +133,10 @@ std::unique_ptr<Progetto> ProgettoSuperficialeFixture(const OpzioniFixture& o) {
             b.qd = 195000;
             b.Pd = 1170000;
             b.Rd = 20000;
+            // The ratios the analysis stores: ultimate over acting, as the
+            // results window compares them with the required factors.
+            b.fsPortanzaMemorizzato = b.Pu / b.V;
+            b.fsScorrimentoMemorizzato = 1.1 * b.Rd / b.forzaOrizzontale;
         }
     }
     CedimentiFixture(*p, o.nFondazioni);

@@ -75,7 +75,7 @@ std::unique_ptr<Progetto> ProgettoDatiSuperficiali() {
     for (int s = 0; s < 3; ++s) {
         STRATO st;
         st.terreno = s;
-        st.kh = 0.5 + s;
+        st.kh = 0.5 + 0.25 * s;  // within the window's 0..1
         p->strati.Add(st);
     }
     for (size_t k = 0; k < 3; ++k) {
