@@ -236,6 +236,18 @@ void StileQuoteDiagramma(ModelloGrafica& m, QZ_Dxf* dev) {
     Allinea(dev, TA_RIGHT | TA_BOTTOM);
 }
 
+// Where a diagram's two scales meet, at the top left corner of its frame:
+// the right edge of the upright values written left of the frame
+// (right-aligned at `destra`, h high, the top one centred on `cima`), moved
+// left of the first turned value standing above the frame (its left edge at
+// `sinistra`, rising from `base`) when the two would come closer than a
+// quarter of a text height.
+double DestraAllAngolo(double destra, double cima, int h, double sinistra, double base) {
+    const double spazio = h / 4.0;
+    if (cima + h / 2.0 + spazio <= base) return destra;
+    return std::min(destra, sinistra - spazio);
+}
+
 // The frame of a value scale from A to B, then the style of its numbers.
 void RiquadroScala(ModelloGrafica& m, QZ_Dxf* dev, const cPointR& A, const cPointR& B, int allinea) {
     dev->RectangleR(A, B, ScalaGrafica);
@@ -289,21 +301,24 @@ void DiagrammaVerticale(ModelloGrafica& m, QZ_Dxf* dev) {
     const double W = F * k / ScalaGrafica;
     const int h = AltezzaTesto(dev, "M");
     const int nz = PassiGriglia(zb - zt, 0.5);
-    const EtichetteScala profondita(dev, nz, 0.5 * ScalaGrafica, false,
-                               [&](int i) { return FormatValue(-(zt + 0.5 * i), LUNG1, 2); });
+    const EtichetteScala profondita(dev, 0, nz, 0.5 * ScalaGrafica, false,
+                                    [&](int i) { return FormatValue(-(zt + 0.5 * i), LUNG1, 2); });
+    // The stress 0 stands turned over the axis, centred on it.
+    const double destra = DestraAllAngolo((s0 - 0.1) * ScalaGrafica, -zt * ScalaGrafica, h,
+                                          s0 * ScalaGrafica - h / 2.0, (0.1 - zt) * ScalaGrafica);
     for (int i = 0; i <= nz; ++i) {
         const double t = zt + 0.5 * i;
         Linea(dev, cPointR(s0 - 0.1, -t), cPointR(s0 + W, -t));
         if (og.quotaDiagrammi && profondita.Scritta(i))
-            Testo(dev, (s0 - 0.1) * ScalaGrafica, -t * ScalaGrafica - h / 2.0, profondita[i]);
+            Testo(dev, destra, -t * ScalaGrafica - h / 2.0, profondita[i]);
     }
     Font(dev, -900, m.FontQuote);
     Allinea(dev, TA_BOTTOM);
     const double passo = W / 5;
     const int ns = PassiGriglia(W, passo);
     // Turned a quarter: across the stress axis, one text height each.
-    const EtichetteScala valori(dev, ns, passo * ScalaGrafica, false,
-                           [&](int j) { return FormatValue(j * passo / ScalaGrafica / k, PRESS1, 2); });
+    const EtichetteScala valori(dev, 0, ns, passo * ScalaGrafica, false,
+                                [&](int j) { return FormatValue(j * passo / ScalaGrafica / k, PRESS1, 2); });
     for (int j = 0; j <= ns; ++j) {
         const double a = j * passo;
         Linea(dev, cPointR(s0 + a, 0.1 - zt), cPointR(s0 + a, -zb));
@@ -341,22 +356,25 @@ void DiagrammaOrizzontale(ModelloGrafica& m, QZ_Dxf* dev) {
     StileQuoteDiagramma(m, dev);
     const double H = F * k / ScalaGrafica;
     const int h = AltezzaTesto(dev, "M");
+    const int wM = LarghezzaTesto(dev, "M");
     const double passo = H / 5;
     const int nf = PassiGriglia(H, passo);
-    const EtichetteScala valori(dev, nf, passo * ScalaGrafica, false,
-                           [&](int j) { return FormatValue(j * passo / k / ScalaGrafica, PRESS1, 2); });
+    const EtichetteScala valori(dev, 0, nf, passo * ScalaGrafica, false,
+                                [&](int j) { return FormatValue(j * passo / k / ScalaGrafica, PRESS1, 2); });
+    // The first position stands turned over the frame's left edge.
+    const double destra = DestraAllAngolo((a0 - 0.1) * ScalaGrafica, -P.z * ScalaGrafica, h,
+                                          wM / 2.0 + a0 * ScalaGrafica - h, (0.1 - P.z) * ScalaGrafica);
     for (int j = 0; j <= nf; ++j) {
         const double f = j * passo;
         Linea(dev, cPointR(a0 - 0.1, -(P.z + f)), cPointR(a1, -(P.z + f)));
         if (og.quotaDiagrammi && valori.Scritta(j))
-            Testo(dev, (a0 - 0.1) * ScalaGrafica, -(P.z + f) * ScalaGrafica - h / 2.0, valori[j]);
+            Testo(dev, destra, -(P.z + f) * ScalaGrafica - h / 2.0, valori[j]);
     }
     Font(dev, -900, m.FontQuote);
     Allinea(dev, TA_BOTTOM);
-    const int wM = LarghezzaTesto(dev, "M");
     const int ng = PassiGriglia(a1 - a0, 0.5);
-    const EtichetteScala posizioni(dev, ng, 0.5 * ScalaGrafica, false,
-                              [&](int i) { return FormatValue(a0 + 0.5 * i, LUNG1, 2); });
+    const EtichetteScala posizioni(dev, 0, ng, 0.5 * ScalaGrafica, false,
+                                   [&](int i) { return FormatValue(a0 + 0.5 * i, LUNG1, 2); });
     for (int i = 0; i <= ng; ++i) {
         const double g = a0 + 0.5 * i;
         Linea(dev, cPointR(g, 0.1 - P.z), cPointR(g, -P.z - H));
@@ -384,18 +402,29 @@ void DrawValoriTensioni(ModelloGrafica& m, QZ_Dxf* dev) {
     SalvaPennaPennello salva(dev);
     SetBrush(dev, clSilver, bsSolid, 0);
     SetPen(dev, clBlack, psSolid, 1, 0);
+    // The values stand on the section's side of the band, in the room of 2d
+    // between the two; where the values of the diagram drawn there reach
+    // into that room and would leave them too little, on the far side.
+    const bool quote = m.P.opzGrafica.quotaDiagrammi != 0 && !m.PoligonoTensioni.IsEmpty();
     if (v == 11 || v == 12) {
         const cPointR r = lim[v == 11 ? 0 : 1];
         const double a0 = r.x, a1 = r.y;
         const cPointR A(a0, -(zb + 3 * d)), B(a1, -(zb + 2 * d));
         RiquadroScala(m, dev, A, B, TA_CENTER | TA_BOTTOM);
+        // The depth scale's bottom value reaches half a text height below
+        // the calculation depth.
+        const int h = AltezzaTesto(dev, "M");
+        const bool sotto = quote && 1.75 * h > 2 * d * ScalaGrafica;
+        if (sotto) Allinea(dev, TA_CENTER | TA_TOP);
         const double passo = std::fabs(a1 - a0) / n;
         const double alto = B.y - A.y;
-        const EtichetteScala valori(dev, n, passo * ScalaGrafica, true, [&](int j) { return DueDecimali(a0 + j * passo); });
+        const EtichetteScala valori(dev, 0, n, passo * ScalaGrafica, true,
+                                    [&](int j) { return DueDecimali(a0 + j * passo); });
         for (int j = 0; j <= n; ++j) {
             const double u = a0 + j * passo;
             Linea(dev, cPointR(u, B.y - 0.4 * alto), cPointR(u, B.y));
-            if (valori.Scritta(j)) Testo(dev, u * ScalaGrafica, B.y * ScalaGrafica, valori[j]);
+            if (valori.Scritta(j))
+                Testo(dev, u * ScalaGrafica, sotto ? A.y * ScalaGrafica - h / 4.0 : B.y * ScalaGrafica, valori[j]);
             if (j < n) Linea(dev, cPointR(u + passo / 2, B.y - 0.2 * alto), cPointR(u + passo / 2, B.y));
         }
     } else {
@@ -405,11 +434,21 @@ void DrawValoriTensioni(ModelloGrafica& m, QZ_Dxf* dev) {
         const double passo = std::fabs(zb - zt) / n;
         const double largo = B.x - A.x;
         const int h = AltezzaTesto(dev, "M");
-        const EtichetteScala valori(dev, n, passo * ScalaGrafica, false, [&](int i) { return DueDecimali(-zt - i * passo); });
+        const EtichetteScala valori(dev, 0, n, passo * ScalaGrafica, false,
+                                    [&](int i) { return DueDecimali(-zt - i * passo); });
+        // The diagram's position values rise over the section's end, half
+        // the width of "M" past it.
+        int larga = 0;
+        for (int i = 0; i <= n; ++i)
+            if (valori.Scritta(i)) larga = std::max(larga, LarghezzaTesto(dev, valori[i]));
+        const bool destra = quote && larga + h / 4.0 + LarghezzaTesto(dev, "M") / 2.0 > 2 * d * ScalaGrafica;
+        if (destra) Allinea(dev, TA_LEFT | TA_TOP);
         for (int i = 0; i <= n; ++i) {
             const double e = -zt - i * passo;
             Linea(dev, cPointR(A.x, e), cPointR(A.x + 0.4 * largo, e));
-            if (valori.Scritta(i)) Testo(dev, A.x * ScalaGrafica, e * ScalaGrafica + h / 2.0, valori[i]);
+            if (valori.Scritta(i))
+                Testo(dev, destra ? B.x * ScalaGrafica + h / 4.0 : A.x * ScalaGrafica, e * ScalaGrafica + h / 2.0,
+                      valori[i]);
             if (i < n) Linea(dev, cPointR(A.x, e - passo / 2), cPointR(A.x + 0.2 * largo, e - passo / 2));
         }
     }
