@@ -367,6 +367,48 @@ TEST_F(CuneoTest, RectangleWiderThanLongStandsAtItsOrdinateWithWidthL) {
     EXPECT_EQ(poligoni[0]->points, (std::vector<TPoint>{{400, -100}, {500, -273}, {600, -100}}));
 }
 
+// View 8 cuts each kind of footing across its shorter way: the direction of
+// the section, the width of the mechanism and the footing's abscissa in it
+// are one decision, which the section, the wedge drawn and the Meyerhof
+// spiral all follow (a circle's width is its diameter, whatever length a
+// file holds; a strip keeps no length of its own).
+TEST_F(CuneoTest, EveryShapeIsCutOneWayForTheSectionTheWedgeAndTheSpiral) {
+    const struct {
+        const char* caso;
+        cGeometriaSup f;
+        int direzione;
+        double larghezza, ascissa;
+    } casi[] = {
+        {"rectangle longer along y", Plinto(3, 7, 2, 3), 1, 2, 3},
+        {"rectangle wider than long", Plinto(3, 7, 3, 2), 2, 2, 7},
+        {"square", Plinto(3, 7, 2, 2), 2, 2, 7},
+        {"circle", Plinto(3, 7, 2, 2, FORMA_CIRCOLARE), 2, 2, 7},
+        {"circle with a stray length", Plinto(3, 7, 2, 1, FORMA_CIRCOLARE), 2, 2, 7},
+        {"strip stored with L 1", Plinto(3, 7, 2, 1, FORMA_NASTRIFORME), 1, 2, 3},
+    };
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.caso);
+        const SezioneTrasversale s = SezioneTrasversaleFondazione(k.f);
+        EXPECT_EQ(s.direzione, k.direzione);
+        EXPECT_DOUBLE_EQ(s.larghezza, k.larghezza);
+        EXPECT_DOUBLE_EQ(s.ascissa, k.ascissa);
+        p = Nuovo();
+        c.items.clear();
+        Prepara(k.f, 2, 30, std::sqrt(3.0));
+        EXPECT_EQ(DirezioneSezioneVista(*m), k.direzione);
+        const auto poligoni = Di(CanvasItem::Polygon);
+        ASSERT_FALSE(poligoni.empty());
+        const auto& cuneo = poligoni[0]->points;
+        ASSERT_EQ(cuneo.size(), 3u);
+        EXPECT_EQ(cuneo[0].x, Logico(cPointR(k.ascissa - k.larghezza / 2, 0)).x);
+        EXPECT_EQ(cuneo[2].x, Logico(cPointR(k.ascissa + k.larghezza / 2, 0)).x);
+        // The spiral of a square footing as wide.
+        const double t = AngoloSpiraleLogaritmica(*p, 0, 1.5, Pi / 3, k.f);
+        const cGeometriaSup quadrato = Plinto(3, 7, k.larghezza, k.larghezza);
+        EXPECT_DOUBLE_EQ(t, AngoloSpiraleLogaritmica(*p, 0, 1.5, Pi / 3, quadrato));
+    }
+}
+
 TEST_F(CuneoTest, MeyerhofHasTwoSpiralZonesAndNoPassiveWedges) {
     Prepara(Plinto(0, 0, 2, 3), 1, 30, std::sqrt(3.0));
     const auto poligoni = Di(CanvasItem::Polygon);
