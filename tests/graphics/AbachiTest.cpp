@@ -22,6 +22,7 @@
 #include "controls/OpenWindows.h"
 #include "controls/QzCheck.h"
 #include "controls/QzEdit.h"
+#include "drawings/VistaSuImmagine.h"
 #include "graphics/Abachi.h"
 #include "graphics/ComandiGrafica.h"
 #include "graphics/DiagrammaC.h"
@@ -294,13 +295,12 @@ TEST_F(AbachiTest, EachAxisWritesItsEndsAndARegularSequenceBetween) {
                 }
                 for (int asse = 0; asse < 2; ++asse) {
                     const bool x = asse == 0;
-                    const double inizio = x ? x0 : y0, passo = ((x ? x1 : y1) - inizio) / (divisioni - 1);
-                    const ScalaLetta s = LeggiScala(x ? lungoX : lungoY, x, inizio, passo);
-                    SCOPED_TRACE((x ? "x: " : "y: ") + s.Elenco());
-                    ASSERT_FALSE(s.posizioni.empty());
-                    EXPECT_EQ(s.posizioni.front(), 0);
-                    EXPECT_EQ(s.posizioni.back(), divisioni - 1);
-                    EXPECT_TRUE(s.Regolare());
+                    const double inizio = x ? x0 : y0, fine = x ? x1 : y1;
+                    std::vector<double> griglia;
+                    for (int i = 0; i < divisioni; ++i) griglia.push_back(inizio + i * (fine - inizio) / (divisioni - 1));
+                    const std::vector<const CanvasItem*>& testi = x ? lungoX : lungoY;
+                    const ScalaLetta s = LeggiScala(testi, x, griglia);
+                    ControllaScala(x ? "x" : "y", s, griglia, testi, x);
                     const cDiagrammaC& ch = *m.Diagramma;
                     EXPECT_EQ(s.Primo(), FormatValue(x ? ch.minimo.x : ch.minimo.y, x ? ch.tipoX : ch.tipoY,
                                                      x ? ch.decimaliX : ch.decimaliY));
@@ -313,13 +313,7 @@ TEST_F(AbachiTest, EachAxisWritesItsEndsAndARegularSequenceBetween) {
                 EXPECT_EQ(TestiSovrapposti(tutti), std::vector<std::string>{});
                 if (divisioni == 26 && punti == 12 && v == 2) {
                     QImage img(800, 800, QImage::Format_RGB32);
-                    img.fill(Qt::white);
-                    QPainter painter(&img);
-                    QtCanvas canvas(&painter);
-                    m.SetMapping(canvas, img.width(), img.height(), 0, 0);
-                    QZ_Dxf d(&canvas);
-                    DrawVista(m, &d);
-                    painter.end();
+                    DisegnaSuImmagine(m, img);
                     img.save(QString::fromStdString(Uscita("abaco_scale_26_12pt.png").string()));
                 }
             }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -215,8 +216,8 @@ inline std::vector<std::string> TestiSovrapposti(const std::vector<const CanvasI
     return coppie;
 }
 
-// How a scale reads, from the values it wrote: the grid position of each
-// (its box's centre along the axis, from `inizio`, `passo` apart), in order.
+// How a scale reads, from the values it wrote: the index of the grid line
+// each stands on (LeggiScala), in order.
 struct ScalaLetta {
     std::vector<long> posizioni;
     std::vector<std::string> testi;
@@ -251,20 +252,52 @@ struct ScalaLetta {
         return e;
     }
 };
-inline ScalaLetta LeggiScala(const std::vector<const CanvasItem*>& testi, bool lungoX, double inizio, double passo) {
+// The written values of a scale read on its grid (the coordinates of its
+// lines along the axis, in order): the index of the line nearest to the
+// centre of each value's box, moved by `scarto` for values that do not
+// stand centred on their line.
+inline ScalaLetta LeggiScala(const std::vector<const CanvasItem*>& testi, bool lungoX, const std::vector<double>& g,
+                             const std::function<double(const CanvasItem&)>& scarto = {}) {
     std::vector<std::pair<long, std::string>> v;
     for (const CanvasItem* t : testi) {
         const std::array<double, 4> r = RiquadroTesto(*t);
-        const double centro = lungoX ? (r[0] + r[2]) / 2 : (r[1] + r[3]) / 2;
-        v.push_back({std::lround((centro - inizio) / passo), t->text});
+        const double centro = (lungoX ? (r[0] + r[2]) / 2 : (r[1] + r[3]) / 2) + (scarto ? scarto(*t) : 0.0);
+        long k = 0;
+        for (size_t j = 1; j < g.size(); ++j)
+            if (std::fabs(g[j] - centro) < std::fabs(g[static_cast<size_t>(k)] - centro)) k = static_cast<long>(j);
+        v.push_back({k, t->text});
     }
     std::sort(v.begin(), v.end());
     ScalaLetta s;
-    for (const auto& [q, t] : v) {
-        s.posizioni.push_back(q);
+    for (const auto& [k, t] : v) {
+        s.posizioni.push_back(k);
         s.testi.push_back(t);
     }
     return s;
+}
+
+// A scale read on its grid of n lines: both ends written, a regular
+// sequence between them, one value a line. A scale too short to hold its
+// two end values apart writes the last alone: the lowest of one that runs
+// down (`scende`), else the rightmost or highest.
+inline void ControllaScala(const std::string& nome, const ScalaLetta& s, const std::vector<double>& griglia,
+                           const std::vector<const CanvasItem*>& testi, bool lungoX, bool scende = false) {
+    SCOPED_TRACE(nome + ": " + s.Elenco());
+    const size_t n = griglia.size();
+    ASSERT_GT(n, 0u);
+    ASSERT_FALSE(s.posizioni.empty());
+    const long primo = scende ? static_cast<long>(n) - 1 : 0, ultimo = scende ? 0 : static_cast<long>(n) - 1;
+    EXPECT_EQ(scende ? s.posizioni.front() : s.posizioni.back(), ultimo);
+    if (s.posizioni.size() == 1 && n > 1) {
+        const std::array<double, 4> r = RiquadroTesto(*testi[0]);
+        const double lungo = lungoX ? r[2] - r[0] : r[3] - r[1];
+        const double alto = std::min(r[2] - r[0], r[3] - r[1]);
+        EXPECT_LT(std::fabs(griglia.back() - griglia.front()), lungo + alto / 4);
+        return;
+    }
+    EXPECT_EQ(scende ? s.posizioni.back() : s.posizioni.front(), primo);
+    EXPECT_TRUE(s.Regolare());
+    for (size_t j = 1; j < s.posizioni.size(); ++j) EXPECT_LT(s.posizioni[j - 1], s.posizioni[j]);
 }
 
 }  // namespace grafica
