@@ -248,6 +248,44 @@ double DestraAllAngolo(double destra, double cima, int h, double sinistra, doubl
     return std::min(destra, sinistra - spazio);
 }
 
+// The box (logical units, y up) of a value written at (x, y) in the canvas's
+// font and alignment: upright, or turned a quarter (reading upwards, its
+// top to the left).
+RiquadroEtichetta RiquadroValore(QZ_Dxf* dev, double x, double y, const std::string& t) {
+    if (!dev->Canvas) return {x, y, x, y};
+    const TSize s = dev->Canvas->TextExtent(t);
+    const int a = dev->Canvas->GetTextAlign();
+    // Along the text: from its point, ending at it or centred on it.
+    double lungo = 0;
+    if ((a & TA_CENTER) == TA_CENTER) lungo = -s.cx / 2.0;
+    else if (a & TA_RIGHT) lungo = -s.cx;
+    // Across: standing on a bottom-aligned point, hanging from a top one.
+    const bool basso = (a & TA_BOTTOM) != 0;
+    if (dev->Canvas->Font().escapement == 0) {
+        const double y0 = basso ? y : y - s.cy;
+        return {x + lungo, y0, x + lungo + s.cx, y0 + s.cy};
+    }
+    const double x0 = basso ? x - s.cy : x;
+    return {x0, y + lungo, x0 + s.cy, y + lungo + s.cx};
+}
+
+// A value of a diagram's scale, its box kept among the labels of the paint
+// under way: the ruler's values keep clear of it.
+void Valore(ModelloGrafica& m, QZ_Dxf* dev, double x, double y, const std::string& t) {
+    Testo(dev, x, y, t);
+    m.EtichettePianta.push_back(RiquadroValore(dev, x, y, t));
+}
+
+// Whether a value written at (x, y) would come closer than `spazio` to one
+// of the labels written so far in the paint.
+bool Ingombra(const ModelloGrafica& m, QZ_Dxf* dev, double x, double y, const std::string& t, double spazio) {
+    const RiquadroEtichetta r = RiquadroValore(dev, x, y, t);
+    for (const RiquadroEtichetta& q : m.EtichettePianta)
+        if (r.x0 < q.x1 + spazio && q.x0 < r.x1 + spazio && r.y0 < q.y1 + spazio && q.y0 < r.y1 + spazio)
+            return true;
+    return false;
+}
+
 // The frame of a value scale from A to B, then the style of its numbers.
 void RiquadroScala(ModelloGrafica& m, QZ_Dxf* dev, const cPointR& A, const cPointR& B, int allinea) {
     dev->RectangleR(A, B, ScalaGrafica);
@@ -310,7 +348,7 @@ void DiagrammaVerticale(ModelloGrafica& m, QZ_Dxf* dev) {
         const double t = zt + 0.5 * i;
         Linea(dev, cPointR(s0 - 0.1, -t), cPointR(s0 + W, -t));
         if (og.quotaDiagrammi && profondita.Scritta(i))
-            Testo(dev, destra, -t * ScalaGrafica - h / 2.0, profondita[i]);
+            Valore(m, dev, destra, -t * ScalaGrafica - h / 2.0, profondita[i]);
     }
     Font(dev, -900, m.FontQuote);
     Allinea(dev, TA_BOTTOM);
@@ -323,7 +361,7 @@ void DiagrammaVerticale(ModelloGrafica& m, QZ_Dxf* dev) {
         const double a = j * passo;
         Linea(dev, cPointR(s0 + a, 0.1 - zt), cPointR(s0 + a, -zb));
         if (og.quotaDiagrammi && valori.Scritta(j))
-            Testo(dev, h / 2.0 + (s0 + a) * ScalaGrafica, (0.1 - zt) * ScalaGrafica, valori[j]);
+            Valore(m, dev, h / 2.0 + (s0 + a) * ScalaGrafica, (0.1 - zt) * ScalaGrafica, valori[j]);
     }
 }
 
@@ -368,7 +406,7 @@ void DiagrammaOrizzontale(ModelloGrafica& m, QZ_Dxf* dev) {
         const double f = j * passo;
         Linea(dev, cPointR(a0 - 0.1, -(P.z + f)), cPointR(a1, -(P.z + f)));
         if (og.quotaDiagrammi && valori.Scritta(j))
-            Testo(dev, destra, -(P.z + f) * ScalaGrafica - h / 2.0, valori[j]);
+            Valore(m, dev, destra, -(P.z + f) * ScalaGrafica - h / 2.0, valori[j]);
     }
     Font(dev, -900, m.FontQuote);
     Allinea(dev, TA_BOTTOM);
@@ -379,7 +417,7 @@ void DiagrammaOrizzontale(ModelloGrafica& m, QZ_Dxf* dev) {
         const double g = a0 + 0.5 * i;
         Linea(dev, cPointR(g, 0.1 - P.z), cPointR(g, -P.z - H));
         if (og.quotaDiagrammi && posizioni.Scritta(i))
-            Testo(dev, wM / 2.0 + g * ScalaGrafica, (0.1 - P.z) * ScalaGrafica, posizioni[i]);
+            Valore(m, dev, wM / 2.0 + g * ScalaGrafica, (0.1 - P.z) * ScalaGrafica, posizioni[i]);
     }
 }
 }  // namespace
@@ -403,23 +441,23 @@ void DrawValoriTensioni(ModelloGrafica& m, QZ_Dxf* dev) {
     SetBrush(dev, clSilver, bsSolid, 0);
     SetPen(dev, clBlack, psSolid, 1, 0);
     // The values stand on the section's side of the band, in the room of 2d
-    // between the two; where the values of the diagram drawn there reach
-    // into that room and would leave them too little, on the far side.
-    const bool quote = m.P.opzGrafica.quotaDiagrammi != 0 && !m.PoligonoTensioni.IsEmpty();
+    // between the two; where one of them would come over a value the
+    // diagram wrote there, all go to the far side.
     if (v == 11 || v == 12) {
         const cPointR r = lim[v == 11 ? 0 : 1];
         const double a0 = r.x, a1 = r.y;
         const cPointR A(a0, -(zb + 3 * d)), B(a1, -(zb + 2 * d));
         RiquadroScala(m, dev, A, B, TA_CENTER | TA_BOTTOM);
-        // The depth scale's bottom value reaches half a text height below
-        // the calculation depth.
         const int h = AltezzaTesto(dev, "M");
-        const bool sotto = quote && 1.75 * h > 2 * d * ScalaGrafica;
-        if (sotto) Allinea(dev, TA_CENTER | TA_TOP);
         const double passo = std::fabs(a1 - a0) / n;
         const double alto = B.y - A.y;
         const EtichetteScala valori(dev, 0, n, passo * ScalaGrafica, true,
                                     [&](int j) { return DueDecimali(a0 + j * passo); });
+        bool sotto = false;
+        for (int j = 0; j <= n && !sotto; ++j)
+            sotto = valori.Scritta(j) && Ingombra(m, dev, (a0 + j * passo) * ScalaGrafica, B.y * ScalaGrafica,
+                                                  valori[j], h / 4.0);
+        if (sotto) Allinea(dev, TA_CENTER | TA_TOP);
         for (int j = 0; j <= n; ++j) {
             const double u = a0 + j * passo;
             Linea(dev, cPointR(u, B.y - 0.4 * alto), cPointR(u, B.y));
@@ -436,12 +474,10 @@ void DrawValoriTensioni(ModelloGrafica& m, QZ_Dxf* dev) {
         const int h = AltezzaTesto(dev, "M");
         const EtichetteScala valori(dev, 0, n, passo * ScalaGrafica, false,
                                     [&](int i) { return DueDecimali(-zt - i * passo); });
-        // The diagram's position values rise over the section's end, half
-        // the width of "M" past it.
-        int larga = 0;
-        for (int i = 0; i <= n; ++i)
-            if (valori.Scritta(i)) larga = std::max(larga, LarghezzaTesto(dev, valori[i]));
-        const bool destra = quote && larga + h / 4.0 + LarghezzaTesto(dev, "M") / 2.0 > 2 * d * ScalaGrafica;
+        bool destra = false;
+        for (int i = 0; i <= n && !destra; ++i)
+            destra = valori.Scritta(i) && Ingombra(m, dev, A.x * ScalaGrafica, (-zt - i * passo) * ScalaGrafica + h / 2.0,
+                                                   valori[i], h / 4.0);
         if (destra) Allinea(dev, TA_LEFT | TA_TOP);
         for (int i = 0; i <= n; ++i) {
             const double e = -zt - i * passo;

@@ -87,6 +87,8 @@ TEST_F(ScaleTensioniTest, EveryScaleOfTheStressSectionsWritesBothEndsAndNothingO
     };
     std::vector<Scritti> esportati;
     bool diviso = false, nonDiviso = false;
+    // Where the rulers of views 11-12 and 13-14 wrote their values.
+    bool accanto[2] = {}, lontano[2] = {};
     const struct {
         const char* progetto;
         double x, y;
@@ -142,6 +144,13 @@ TEST_F(ScaleTensioniTest, EveryScaleOfTheStressSectionsWritesBothEndsAndNothingO
                     const ScalaLetta ruler = LeggiScala(valori, verticale, tacche);
                     EXPECT_EQ(tacche.size(), 11u);
                     ControllaScala("ruler", ruler, tacche, valori, verticale, !verticale);
+                    // Beside the section as the layout puts them, or on the
+                    // band's far side where they would meet the diagram's.
+                    if (!valori.empty()) {
+                        const int a = valori.front()->align;
+                        const bool vicino = verticale ? (a & TA_BOTTOM) != 0 : (a & TA_RIGHT) == TA_RIGHT;
+                        (vicino ? accanto : lontano)[verticale ? 0 : 1] = true;
+                    }
                     for (const ScalaLetta* s : {&lungoY, &lungoX, &ruler}) {
                         if (s->posizioni.size() >= 3) (s->UltimoPassoDiverso() ? nonDiviso : diviso) = true;
                     }
@@ -167,6 +176,10 @@ TEST_F(ScaleTensioniTest, EveryScaleOfTheStressSectionsWritesBothEndsAndNothingO
     // where it does not.
     EXPECT_TRUE(diviso);
     EXPECT_TRUE(nonDiviso);
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_TRUE(accanto[k]) << k;
+        EXPECT_TRUE(lontano[k]) << k;
+    }
 
     RICHIEDI_LETTORE(MotivoSenzaEzdxf());
     // Every file read back at once: the texts of each, one line each.
