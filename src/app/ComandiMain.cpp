@@ -1,6 +1,5 @@
 #include "app/ComandiMain.h"
 
-#include <QFileInfo>
 #include <algorithm>
 #include <QWidget>
 
@@ -48,15 +47,6 @@ const char* const kMsgNoMotore =
 
 int Modo() { return ProgettoCorrente().datiProgetto.modoFondazione; }
 bool ConRisultati() { return ProgettoCorrente().datiProgetto.analisiEseguita != 0; }
-
-// Whether the tool exists; tells the user when it does not.
-bool ApplicativoPresente(const std::string& tool) {
-    if (QFileInfo(QString::fromStdString(tool)).isFile()) return true;
-    std::string name, ext;
-    SplitFileName(tool, nullptr, nullptr, &name, &ext);
-    MessageBoxAppOk("Applicativo <" + name + ext + "> non presente nella cartella QuarnSistemi.");
-    return false;
-}
 
 void UnitaMisura(QWidget* owner) {
     const EsitoDialogo esito = EseguiConConvenzione(

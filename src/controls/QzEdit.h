@@ -87,6 +87,8 @@ public:
     double VMassimo() const { return vMax_; }
     TipoUnita VUnita() const { return vUnita_; }
     bool Bound() const { return var_ != nullptr; }
+    // The bound variable (null when unbound).
+    const void* Variabile() const { return var_; }
     bool Typed() const { return typed_ != 0; }
     double DisplayValue() const { return display_; }
 

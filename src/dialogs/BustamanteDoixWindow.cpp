@@ -37,17 +37,22 @@ TfrmCalcoloBD::TfrmCalcoloBD(QWidget* owner, TERRENOBASE* t)
 
     auto* valori = new QFrame(this);
     auto* g = new QGridLayout(valori);
-    edAlpha = EditDouble(valori, g, 0, 0, QString::fromUtf8("α"), &t->bdCaratteristico.alpha, UDIM, 0, 100);
+    // The soil's alpha, with the range of the soil window.
+    edAlpha = EditDouble(valori, g, 0, 0, QString::fromUtf8("α"), &t->bdCaratteristico.alpha, limiti_terreno::AlphaBD);
     g->addWidget(new QLabel("Caratteristici", valori), 1, 1);
     g->addWidget(new QLabel("Minimi", valori), 1, 2);
     g->addWidget(new QLabel("Medi", valori), 1, 3);
+    // The three Plim are entered; the three fs computed from them are only shown.
     auto riga = [&](int row, const QString& caption, double* k, double* mn, double* md, int decimals,
                     bool readOnly) -> std::array<TQzEdit*, 3> {
         std::array<TQzEdit*, 3> e{};
         double* vars[3] = {k, mn, md};
+        const CampoLimitato* campi[3] = {&limiti_terreno::Plim, &limiti_terreno::PlimMin, &limiti_terreno::PlimMed};
         for (int c = 0; c < 3; ++c) {
-            e[static_cast<size_t>(c)] =
-                EditNumerico(valori, nullptr, 0, 0, c == 0 ? caption : QString(), PRESS1, 0, 999999, decimals);
+            const QString testo = c == 0 ? caption : QString();
+            e[static_cast<size_t>(c)] = readOnly
+                                            ? EditNumerico(valori, nullptr, 0, 0, testo, PRESS1, 0, 999999, decimals)
+                                            : EditNumerico(valori, nullptr, 0, 0, testo, *campi[c], decimals);
             e[static_cast<size_t>(c)]->SetVar(vars[c], nullptr, nullptr, 1);
             e[static_cast<size_t>(c)]->setReadOnly(readOnly);
             if (readOnly) e[static_cast<size_t>(c)]->SetEnabled(false);

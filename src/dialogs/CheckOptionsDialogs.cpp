@@ -46,21 +46,20 @@ TfrmOpzArmPali::TfrmOpzArmPali(QWidget* owner, Progetto& p)
     chkGerarchia->SetVar(&a.gerarchia, 1);
     g->addWidget(chkGerarchia, 2, 0, 1, 2);
     auto* ge = new QGridLayout;
-    auto edit = [&](int riga, const char* testo, double* campo, TipoUnita unita, Intervallo limiti) {
-        return EditDouble(this, ge, riga, 0, testo, campo, unita, limiti.minimo, limiti.massimo);
+    auto edit = [&](int riga, const char* testo, double* campo, const CampoLimitato& limiti) {
+        return EditDouble(this, ge, riga, 0, testo, campo, limiti);
     };
     using namespace limiti_palo;
-    edDiametroFerri = edit(0, "Diametro ferri", &a.diametroFerri, LUNG3, DiametroFerriOpzioni);
-    edCopriferro = edit(1, "Copriferro", &a.copriferro, LUNG2, Copriferro);
-    edStaffe = edit(2, "Diametro staffe", &a.diametroStaffe, LUNG3, DiametroStaffeOpzioni);
+    edDiametroFerri = edit(0, "Diametro ferri", &a.diametroFerri, DiametroFerriArmatura);
+    edCopriferro = edit(1, "Copriferro", &a.copriferro, CopriferroArmatura);
+    edStaffe = edit(2, "Diametro staffe", &a.diametroStaffe, DiametroStaffeArmatura);
     lbStaffe = edStaffe->VLabelAss;
-    edNFerri = EditNumerico(this, ge, 3, 0, "Numero ferri minimo", UDIM, NumeroMinimoFerri.minimo,
-                            NumeroMinimoFerri.massimo, 0);
+    edNFerri = EditNumerico(this, ge, 3, 0, "Numero ferri minimo", NumeroMinimoFerriArmatura, 0);
     edNFerri->SetVar(&a.nMinimoFerri, nullptr, nullptr, 1);
-    edPercentuale = edit(4, "Percentuale minima di armatura", &a.percentualeMinima, UDIM, PercentualeMinima);
-    edPasso = edit(5, "Passo max staffe", &a.passoMaxStaffe, LUNG2, PassoMaxStaffe);
-    edDiametroTubo = edit(6, "Diametro esterno tubolare", &a.diametroTubo, LUNG3, DiametroTubo);
-    edSpessoreTubo = edit(7, "Spessore tubolare", &a.spessoreTubo, LUNG3, SpessoreTubo);
+    edPercentuale = edit(4, "Percentuale minima di armatura", &a.percentualeMinima, PercentualeMinimaArmatura);
+    edPasso = edit(5, "Passo max staffe", &a.passoMaxStaffe, PassoMaxStaffeArmatura);
+    edDiametroTubo = edit(6, "Diametro esterno tubolare", &a.diametroTubo, DiametroTuboArmatura);
+    edSpessoreTubo = edit(7, "Spessore tubolare", &a.spessoreTubo, SpessoreTuboArmatura);
     g->addLayout(ge, 3, 0);
     auto* ct = new QGroupBox(" Specifiche  armatura taglio NTC08 - cotg(teta) ", this);
     auto* gc = new QGridLayout(ct);
@@ -68,7 +67,7 @@ TfrmOpzArmPali::TfrmOpzArmPali(QWidget* owner, Progetto& p)
     rgCotTheta->SetItems({"Definita", "Calcolata"});
     rgCotTheta->SetVar(&a.cotThetaCalcolata, 1);
     gc->addWidget(rgCotTheta, 0, 0);
-    edCotTheta = EditNumerico(ct, nullptr, 0, 0, QString(), UDIM, CotTheta.minimo, CotTheta.massimo);
+    edCotTheta = EditNumerico(ct, nullptr, 0, 0, QString(), CotThetaArmatura);
     edCotTheta->SetVar(&a.cotTheta, nullptr, nullptr, 1);
     gc->addWidget(edCotTheta, 0, 1, Qt::AlignTop);
     g->addWidget(ct, 3, 1, Qt::AlignTop);
@@ -182,10 +181,9 @@ TfrmVerificaSLE::TfrmVerificaSLE(QWidget* owner, Progetto& p)
         g->addWidget(rgTrazione, 2, 1);
         auto* box = new QGroupBox(" Valori limite delle aperture fessure ", pg);
         auto* gb = new QGridLayout(box);
-        constexpr Intervallo w = OPZIONI_SLE::AperturaLimite;
-        edW1 = EditDouble(box, gb, 0, 0, "w1", &o.w1, LUNG3, w.minimo, w.massimo);
-        edW2 = EditDouble(box, gb, 0, 2, "w2", &o.w2, LUNG3, w.minimo, w.massimo);
-        edW3 = EditDouble(box, gb, 0, 4, "w3", &o.w3, LUNG3, w.minimo, w.massimo);
+        edW1 = EditDouble(box, gb, 0, 0, "w1", &o.w1, OPZIONI_SLE::W);
+        edW2 = EditDouble(box, gb, 0, 2, "w2", &o.w2, OPZIONI_SLE::W);
+        edW3 = EditDouble(box, gb, 0, 4, "w3", &o.w3, OPZIONI_SLE::W);
         g->addWidget(box, 3, 0, 1, 2);
         PageControl1->addTab(pg, "Verifica Fessurazione");
     }
@@ -202,8 +200,7 @@ TfrmVerificaSLE::TfrmVerificaSLE(QWidget* owner, Progetto& p)
         for (int r = 0; r < 3; ++r) {
             g->addWidget(new QLabel(righe[r], box), r + 1, 0);
             for (int c = 0; c < 2; ++c) {
-                constexpr Intervallo k = OPZIONI_SLE::CoeffTensione;
-                TQzEdit* e = EditNumerico(box, nullptr, 0, 0, QString(), UDIM, k.minimo, k.massimo);
+                TQzEdit* e = EditNumerico(box, nullptr, 0, 0, QString(), OPZIONI_SLE::K);
                 e->SetVar(campi[r][c], nullptr, nullptr, 1);
                 g->addWidget(e, r + 1, c + 1);
                 edTensioni[static_cast<size_t>(r)][static_cast<size_t>(c)] = e;
@@ -274,20 +271,20 @@ TfrmVerificaSLU::TfrmVerificaSLU(QWidget* owner, Progetto& p) : TDialogoModale(o
     auto* v = new QVBoxLayout(this);
     auto* ca = new QGroupBox(" C.A. ", this);
     auto* g = new QGridLayout(ca);
-    auto edit = [](QWidget* box, QGridLayout* g, int riga, const char* testo, double* campo, Intervallo limiti) {
-        return EditDouble(box, g, riga, 0, testo, campo, UDIM, limiti.minimo, limiti.massimo);
-    };
-    edGammaC = edit(ca, g, 0, "Coefficiente di sicurezza calcestruzzo", &o.gammaC, OPZSLU::Gamma);
-    edRapporto = edit(ca, g, 1, "Fattore riduzione da resistenza cubica a cilindrica", &o.rapporto, OPZSLU::Riduzione);
-    edAlphaCC = edit(ca, g, 2, "Fattore di riduzione per carichi di lungo periodo", &o.alphaCC, OPZSLU::Riduzione);
-    edGammaS = edit(ca, g, 3, "Coefficiente di sicurezza acciaio", &o.gammaS, OPZSLU::Gamma);
+    auto edit = [](QWidget* box, QGridLayout* g, int riga, const char* testo, double* campo,
+                   const CampoLimitato& limiti) { return EditDouble(box, g, riga, 0, testo, campo, limiti); };
+    edGammaC = edit(ca, g, 0, "Coefficiente di sicurezza calcestruzzo", &o.gammaC, OPZSLU::GammaCampo);
+    edRapporto =
+        edit(ca, g, 1, "Fattore riduzione da resistenza cubica a cilindrica", &o.rapporto, OPZSLU::RiduzioneCampo);
+    edAlphaCC = edit(ca, g, 2, "Fattore di riduzione per carichi di lungo periodo", &o.alphaCC, OPZSLU::RiduzioneCampo);
+    edGammaS = edit(ca, g, 3, "Coefficiente di sicurezza acciaio", &o.gammaS, OPZSLU::GammaCampo);
     v->addWidget(ca);
     auto* ac = new QGroupBox(" ACCIAIO ", this);
     auto* ga = new QGridLayout(ac);
-    edProfilati = edit(ac, ga, 0, "Coefficiente di sicurezza", &o.sicurezzaProfilati, OPZSLU::Gamma);
+    edProfilati = edit(ac, ga, 0, "Coefficiente di sicurezza", &o.sicurezzaProfilati, OPZSLU::GammaCampo);
     v->addWidget(ac);
     auto* gs = new QGridLayout;
-    edSezione = edit(this, gs, 0, "Coefficiente di sicurezza sezione", &o.sicurezzaSezione, OPZSLU::Sezione);
+    edSezione = edit(this, gs, 0, "Coefficiente di sicurezza sezione", &o.sicurezzaSezione, OPZSLU::SezioneCampo);
     v->addLayout(gs);
     rgDominio = new TRadioG(" Costruzione DOMINIO ", this);
     rgDominio->SetItems({"Rapporto   Sforzo Normale/Momento costante", "Sforzo Normale costante"});

@@ -61,7 +61,7 @@ TfrmPartecipazione::TfrmPartecipazione(QWidget* owner, Progetto& p, int index)
     QzGrid1->SetColHeader(2, "Nome", taCenter);
     QzGrid1->SetColTextAlign(2, taCenter);
     QzGrid1->SetColEnabled(2, false);
-    QzGrid1->SetVarCol(3, TDOUBLE, UDIM, 2, 0.0, 99.9);
+    ColonnaCampo(QzGrid1, 3, TDOUBLE, limiti_combinazione::Coefficiente);
     QzGrid1->SetColHeader(3, "C.P.", taCenter);
     QzGrid1->SetColTextAlign(3, taRight);
     QzGrid1->SetWidthCol(1, 40);
@@ -132,6 +132,8 @@ TfrmOpzGenerazione::TfrmOpzGenerazione(QWidget* owner, int pagina, OPZGENERAZION
     RadioG2->SetVar(&opz.Metodo, 1);
     auto* pannello0 = new QGroupBox(Pagina0);
     auto* g0 = new QGridLayout(pannello0);
+    // The options of one generation, not saved with the project.
+    ValoreNonSalvato(pannello0);
     QzEdit1 = EditDouble(pannello0, g0, 0, 0, "Coeff. part. carichi accidentali combinazioni statiche",
                          &opz.CoeffAccidentaliStatico, UDIM, 0, 100);
     QzEdit2 = EditDouble(pannello0, g0, 1, 0, "Coeff. part. carichi accidentali combinazioni sismiche",

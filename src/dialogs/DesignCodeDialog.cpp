@@ -27,8 +27,8 @@ const CampoParziale ParamM2[4] = {&COEFFPARZIALI::tanPhiM2, &COEFFPARZIALI::coes
 const CampoParziale Azioni96[3] = {&COEFFPARZIALI::slu96PermFav, &COEFFPARZIALI::slu96PermSfav,
                                    &COEFFPARZIALI::slu96Var};
 
-TQzEdit* Fattore(QWidget* parent, double* var, Intervallo limiti) {
-    TQzEdit* e = EditNumerico(parent, nullptr, 0, 0, QString(), UDIM, limiti.minimo, limiti.massimo, 2);
+TQzEdit* Fattore(QWidget* parent, double* var, const CampoLimitato& limiti) {
+    TQzEdit* e = EditNumerico(parent, nullptr, 0, 0, QString(), limiti, 2);
     e->setMinimumWidth(60);
     e->setMaximumWidth(70);
     e->SetVar(var, nullptr, nullptr, 1);
@@ -81,10 +81,10 @@ TfrmNormativa::TfrmNormativa(QWidget* owner, Progetto& p)
         for (int c = 0; c < 4; ++c) g->addWidget(Intestazione(pg, col[c]), 2, c + 1);
         for (int r = 0; r < 4; ++r) {
             g->addWidget(new QLabel(righeAzioni[r], pg), r + 3, 0);
-            edAzioni[r][0] = Fattore(pg, &(st.*AzioniA1[r]), FattoreAzioni);
-            edAzioni[r][1] = Fattore(pg, &(st.*AzioniA2[r]), FattoreAzioni);
-            edAzioni[r][2] = Fattore(pg, &(si.*AzioniA1[r]), FattoreAzioni);
-            edAzioni[r][3] = Fattore(pg, &(si.*AzioniA2[r]), FattoreAzioni);
+            edAzioni[r][0] = Fattore(pg, &(st.*AzioniA1[r]), CoeffAzioni);
+            edAzioni[r][1] = Fattore(pg, &(st.*AzioniA2[r]), CoeffAzioni);
+            edAzioni[r][2] = Fattore(pg, &(si.*AzioniA1[r]), CoeffAzioni);
+            edAzioni[r][3] = Fattore(pg, &(si.*AzioniA2[r]), CoeffAzioni);
             for (int c = 0; c < 4; ++c) g->addWidget(edAzioni[r][c], r + 3, c + 1);
         }
         g->setRowStretch(7, 1);
@@ -104,10 +104,10 @@ TfrmNormativa::TfrmNormativa(QWidget* owner, Progetto& p)
                                 "Peso dell'unità di volume"};
         for (int r = 0; r < 4; ++r) {
             g->addWidget(new QLabel(righe[r], pg), r + 3, 0);
-            edParametri[r][0] = Fattore(pg, &(st.*ParamM1[r]), FattoreSicurezza);
-            edParametri[r][1] = Fattore(pg, &(st.*ParamM2[r]), FattoreSicurezza);
-            edParametri[r][2] = Fattore(pg, &(si.*ParamM1[r]), FattoreSicurezza);
-            edParametri[r][3] = Fattore(pg, &(si.*ParamM2[r]), FattoreSicurezza);
+            edParametri[r][0] = Fattore(pg, &(st.*ParamM1[r]), CoeffSicurezza);
+            edParametri[r][1] = Fattore(pg, &(st.*ParamM2[r]), CoeffSicurezza);
+            edParametri[r][2] = Fattore(pg, &(si.*ParamM1[r]), CoeffSicurezza);
+            edParametri[r][3] = Fattore(pg, &(si.*ParamM2[r]), CoeffSicurezza);
             for (int c = 0; c < 4; ++c) g->addWidget(edParametri[r][c], r + 3, c + 1);
         }
         g->setRowStretch(7, 1);
@@ -124,8 +124,8 @@ TfrmNormativa::TfrmNormativa(QWidget* owner, Progetto& p)
         const char* righe[3] = {"Permanenti favorevoli", "Permanenti sfavorevoli", "Variabili"};
         for (int r = 0; r < 3; ++r) {
             g->addWidget(new QLabel(righe[r], pg), r + 2, 0);
-            edAzioni96[r][0] = Fattore(pg, &(st.*Azioni96[r]), FattoreAzioni);
-            edAzioni96[r][1] = Fattore(pg, &(si.*Azioni96[r]), FattoreAzioni);
+            edAzioni96[r][0] = Fattore(pg, &(st.*Azioni96[r]), CoeffAzioni);
+            edAzioni96[r][1] = Fattore(pg, &(si.*Azioni96[r]), CoeffAzioni);
             g->addWidget(edAzioni96[r][0], r + 2, 1);
             g->addWidget(edAzioni96[r][1], r + 2, 2);
         }
@@ -144,33 +144,33 @@ TfrmNormativa::TfrmNormativa(QWidget* owner, Progetto& p)
         for (int c = 0; c < 4; ++c) g->addWidget(Intestazione(ntc, col[c]), 0, c + 1);
         g->itemAtPosition(0, 4)->widget()->setToolTip("Secondo  C7.11.5.3.1 (Circ. 21/01/2019 n° 7)");
         g->addWidget(new QLabel("Capacità portante della fondazione", ntc), 1, 0);
-        edPortanzaR1 = Fattore(ntc, &r.portanzaR1, FattoreSicurezza);
-        edPortanzaR2 = Fattore(ntc, &r.portanzaR2, FattoreSicurezza);
-        edPortanzaR3 = Fattore(ntc, &r.portanzaR3, FattoreSicurezza);
-        edPortanzaSismicaR3 = Fattore(ntc, &r.portanzaSismicaR3, FattoreSicurezza);
+        edPortanzaR1 = Fattore(ntc, &r.portanzaR1, CoeffSicurezza);
+        edPortanzaR2 = Fattore(ntc, &r.portanzaR2, CoeffSicurezza);
+        edPortanzaR3 = Fattore(ntc, &r.portanzaR3, CoeffSicurezza);
+        edPortanzaSismicaR3 = Fattore(ntc, &r.portanzaSismicaR3, CoeffSicurezza);
         edPortanzaSismicaR3->setToolTip("Secondo  C7.11.5.3.1 (Circ. 21/01/2019 n° 7)");
         g->addWidget(edPortanzaR1, 1, 1);
         g->addWidget(edPortanzaR2, 1, 2);
         g->addWidget(edPortanzaR3, 1, 3);
         g->addWidget(edPortanzaSismicaR3, 1, 4);
         g->addWidget(new QLabel("Scorrimento", ntc), 2, 0);
-        edScorrimentoR1 = Fattore(ntc, &r.scorrimentoR1, FattoreSicurezza);
-        edScorrimentoR2 = Fattore(ntc, &r.scorrimentoR2, FattoreSicurezza);
-        edScorrimentoR3 = Fattore(ntc, &r.scorrimentoR3, FattoreSicurezza);
+        edScorrimentoR1 = Fattore(ntc, &r.scorrimentoR1, CoeffSicurezza);
+        edScorrimentoR2 = Fattore(ntc, &r.scorrimentoR2, CoeffSicurezza);
+        edScorrimentoR3 = Fattore(ntc, &r.scorrimentoR3, CoeffSicurezza);
         g->addWidget(edScorrimentoR1, 2, 1);
         g->addWidget(edScorrimentoR2, 2, 2);
         g->addWidget(edScorrimentoR3, 2, 3);
         g->addWidget(new QLabel("Resistenza sulle superfici laterali", ntc), 3, 0);
-        edLateraleR3 = Fattore(ntc, &r.lateraleR3, FattoreSicurezza);
+        edLateraleR3 = Fattore(ntc, &r.lateraleR3, CoeffSicurezza);
         g->addWidget(edLateraleR3, 3, 3);
         pv->addWidget(ntc);
         auto* dm = new QGroupBox("Coefficienti di sicurezza per le verifiche geotecniche (D.M. 1988 + D.M. 1996)", pg);
         auto* gd = new QGridLayout(dm);
         gd->addWidget(new QLabel("Capacità portante della fondazione", dm), 0, 0);
-        edFsPortanza = Fattore(dm, &p_.opzPortanza.fsPortanza, FattoreSicurezza);
+        edFsPortanza = Fattore(dm, &p_.opzPortanza.fsPortanza, CoeffSicurezza);
         gd->addWidget(edFsPortanza, 0, 1);
         gd->addWidget(new QLabel("Scorrimento", dm), 1, 0);
-        edFsScorrimento = Fattore(dm, &p_.opzPortanza.fsScorrimento, FattoreSicurezza);
+        edFsScorrimento = Fattore(dm, &p_.opzPortanza.fsScorrimento, CoeffSicurezza);
         gd->addWidget(edFsScorrimento, 1, 1);
         gd->setColumnStretch(2, 1);
         pv->addWidget(dm);
@@ -184,14 +184,14 @@ TfrmNormativa::TfrmNormativa(QWidget* owner, Progetto& p)
         auto* g = new QGridLayout(pg);
         g->addWidget(new QLabel("CARICHI VERTICALI. Coefficienti di sicurezza.", pg), 0, 0, 1, 2);
         g->addWidget(new QLabel("Portanza alla punta", pg), 1, 0);
-        edFsPunta = Fattore(pg, &p_.opzPalo.fsPunta, FattoreSicurezza);
+        edFsPunta = Fattore(pg, &p_.opzPalo.fsPunta, CoeffSicurezza);
         g->addWidget(edFsPunta, 1, 1);
         g->addWidget(new QLabel("Portanza attrito laterale", pg), 2, 0);
-        edFsLaterale = Fattore(pg, &p_.opzPalo.fsLaterale, FattoreSicurezza);
+        edFsLaterale = Fattore(pg, &p_.opzPalo.fsLaterale, CoeffSicurezza);
         g->addWidget(edFsLaterale, 2, 1);
         g->addWidget(new QLabel("CARICHI TRASVERSALI. Coefficienti di sicurezza.", pg), 3, 0, 1, 2);
         g->addWidget(new QLabel("Portanza trasversale", pg), 4, 0);
-        edFsTrasversale = Fattore(pg, &p_.opzPalo.fsTrasversale, FattoreSicurezza);
+        edFsTrasversale = Fattore(pg, &p_.opzPalo.fsTrasversale, CoeffSicurezza);
         g->addWidget(edFsTrasversale, 4, 1);
         g->setRowStretch(5, 1);
         g->setColumnStretch(2, 1);
@@ -214,14 +214,14 @@ TfrmNormativa::TfrmNormativa(QWidget* owner, Progetto& p)
             for (int t = 0; t < 3; ++t)
                 for (int s = 0; s < 3; ++s) {
                     const size_t k = static_cast<size_t>(9 * r + 3 * s + t);
-                    edPali[k] = Fattore(pg, &val[k], FattoreSicurezza);
+                    edPali[k] = Fattore(pg, &val[k], CoeffSicurezza);
                     g->addWidget(edPali[k], r + 2, 1 + 3 * t + s);
                 }
         }
         g->addWidget(new QLabel("Trasversale (γT)", pg), 6, 0);
         for (int s = 0; s < 3; ++s) {
             const size_t k = static_cast<size_t>(36 + s);
-            edPali[k] = Fattore(pg, &val[k], FattoreSicurezza);
+            edPali[k] = Fattore(pg, &val[k], CoeffSicurezza);
             g->addWidget(edPali[k], 6, 1 + s);
         }
         auto* box = new QGroupBox("Fattori di correlazione", pg);
@@ -231,10 +231,10 @@ TfrmNormativa::TfrmNormativa(QWidget* owner, Progetto& p)
         QzCombo1->addItems({"1", "2", "3", "4", "5", "7", "10"});
         gb->addWidget(QzCombo1, 0, 1);
         gb->addWidget(new QLabel("ξ3", box), 0, 2);
-        edXi3 = Fattore(box, &p_.coeffRiduzionePali.xi3, FattoreSicurezza);
+        edXi3 = Fattore(box, &p_.coeffRiduzionePali.xi3, CoeffSicurezza);
         gb->addWidget(edXi3, 0, 3);
         gb->addWidget(new QLabel("ξ4", box), 0, 4);
-        edXi4 = Fattore(box, &p_.coeffRiduzionePali.xi4, FattoreSicurezza);
+        edXi4 = Fattore(box, &p_.coeffRiduzionePali.xi4, CoeffSicurezza);
         gb->addWidget(edXi4, 0, 5);
         g->addWidget(box, 7, 0, 1, 10);
         g->setRowStretch(8, 1);
@@ -250,7 +250,7 @@ TfrmNormativa::TfrmNormativa(QWidget* owner, Progetto& p)
                            "LC3 (Livello di conoscenza alto)"});
         g->addWidget(RadioG2, 0, 0, 1, 2);
         g->addWidget(new QLabel("Fattori di Confidenza", pg), 1, 0);
-        edFC = Fattore(pg, &st.fattoreConfidenza, FattoreSicurezza);
+        edFC = Fattore(pg, &st.fattoreConfidenza, CoeffSicurezza);
         g->addWidget(edFC, 1, 1);
         g->setRowStretch(2, 1);
         g->setColumnStretch(2, 1);

@@ -20,10 +20,11 @@
 #include "model/AnalysisResults.h"
 #include "model/PileLimits.h"
 #include "model/Project.h"
+#include "model/RangedFields.h"
 #include "model/SteelProfile.h"
 #include "platform/DataChangedEvent.h"
 
-const char* const MsgBMaggioreDiL = "Geometria errata!\nLa lunghezza L non può essere minore della base B (L > B).";
+const std::string MsgBMaggioreDiL = std::string("Geometria errata!\n") + MsgFondazioneBMaggioreL;
 const char* const MsgDiametroPaloNullo = "Geometria palo errata!\nIl diametro del fusto deve essere maggiore di zero.";
 const char* const MsgLunghezzaPaloNulla = "Geometria palo errata!\nLa lunghezza del palo deve essere maggiore di zero.";
 const char* const MsgRilevatoSenzaTerreno =
@@ -47,13 +48,6 @@ TQzEdit* EditTesto(QWidget* parent, FixedText<N>& nome, int maxChars) {
     return e;
 }
 
-// The mean stress of a steel row (the first double after its strengths).
-double TensioneMedia(const TIPOMETALLO& t) {
-    BinaryReader r(t.riservato.data(), t.riservato.size());
-    return r.ReadDouble();
-}
-
-constexpr double MomentoUltimoMin = 0.1, MomentoUltimoMax = 99999999;
 } // namespace
 
 void TLabelDescrizione::mouseDoubleClickEvent(QMouseEvent* e) {
@@ -190,8 +184,7 @@ void TfrmElencoGeometriaSup::btEliminaClick() {
 
 TfrmGeometriaSup::TfrmGeometriaSup(QWidget* owner, cGeometriaSup* f)
     : TDialogoModale(owner, "Caretteristiche fondazione superficiale", 121), f_(f) {
-    constexpr Intervallo Dim = limiti_fondazione::Dimensione, Pos = limiti_fondazione::Posizione,
-                         Incl = limiti_fondazione::Inclinazione;
+    using namespace limiti_fondazione;
     auto* v = new QVBoxLayout(this);
     auto* alto = new QHBoxLayout;
     RadioG1 = new TRadioG("Forma fondazione superficiale", this);
@@ -200,17 +193,14 @@ TfrmGeometriaSup::TfrmGeometriaSup(QWidget* owner, cGeometriaSup* f)
 
     auto* dimensioni = new QGroupBox("Dimensioni fondazione (L > B)", this);
     auto* gd = new QGridLayout(dimensioni);
-    QzEdit1 = EditNumerico(dimensioni, gd, 0, 0, "", LUNG1, Dim.minimo, Dim.massimo);
+    QzEdit1 = EditNumerico(dimensioni, gd, 0, 0, "", limiti_fondazione::B);
     LabelB = new QLabel(dimensioni);
     gd->addWidget(LabelB, 0, 0);
     QzEdit1->SetVar(&f->B, nullptr, nullptr, 1);
-    QzEdit2 = EditDouble(dimensioni, gd, 1, 0, "Lunghezza della fondazione (L)", &f->L, LUNG1, Dim.minimo, Dim.massimo);
-    QzEdit3 = EditDouble(dimensioni, gd, 2, 0, "Profondità del piano di posa (D)", &f->D, LUNG1, Dim.minimo,
-                         Dim.massimo);
-    QzEdit5 = EditDouble(dimensioni, gd, 3, 0, "Ascissa baricentro della fondazione (X)", &f->posizione.x, LUNG1,
-                         Pos.minimo, Pos.massimo);
-    QzEdit6 = EditDouble(dimensioni, gd, 4, 0, "Ordinata baricentro della fondazione (Y)", &f->posizione.y, LUNG1,
-                         Pos.minimo, Pos.massimo);
+    QzEdit2 = EditDouble(dimensioni, gd, 1, 0, "Lunghezza della fondazione (L)", &f->L, limiti_fondazione::L);
+    QzEdit3 = EditDouble(dimensioni, gd, 2, 0, "Profondità del piano di posa (D)", &f->D, limiti_fondazione::D);
+    QzEdit5 = EditDouble(dimensioni, gd, 3, 0, "Ascissa baricentro della fondazione (X)", &f->posizione.x, X);
+    QzEdit6 = EditDouble(dimensioni, gd, 4, 0, "Ordinata baricentro della fondazione (Y)", &f->posizione.y, Y);
     alto->addWidget(dimensioni, 1);
     v->addLayout(alto);
 
@@ -218,15 +208,15 @@ TfrmGeometriaSup::TfrmGeometriaSup(QWidget* owner, cGeometriaSup* f)
     auto* piano = new QGroupBox("Dati relativi al piano di posa e pendio", this);
     auto* gp = new QGridLayout(piano);
     gp->addWidget(new QLabel("Inclinazione fondazione", piano), 0, 0);
-    QzEdit4 = EditDouble(piano, gp, 0, 1, QString::fromUtf8("α  [ ° ]"), &f->alpha, UDIM, Incl.minimo, Incl.massimo);
+    QzEdit4 = EditDouble(piano, gp, 0, 1, QString::fromUtf8("α  [ ° ]"), &f->alpha, Alpha);
     gp->addWidget(new QLabel("Inclinazione pendio", piano), 1, 0);
-    QzEdit12 = EditDouble(piano, gp, 1, 1, QString::fromUtf8("ω  [ ° ]"), &f->omega, UDIM, Incl.minimo, Incl.massimo);
+    QzEdit12 = EditDouble(piano, gp, 1, 1, QString::fromUtf8("ω  [ ° ]"), &f->omega, Omega);
     basso->addWidget(piano);
     auto* disegno = new QGroupBox("Dati relativi al disegno (ininfluenti per il calcolo)", this);
     auto* gg = new QGridLayout(disegno);
-    QzEdit13 = EditDouble(disegno, gg, 0, 0, "Altezza", &f->altezza, LUNG1, Dim.minimo, Dim.massimo);
-    QzEdit15 = EditDouble(disegno, gg, 1, 0, "Spessore anima", &f->spessoreAnima, LUNG1, Dim.minimo, Dim.massimo);
-    QzEdit14 = EditDouble(disegno, gg, 2, 0, "Spessore ala", &f->spessoreAla, LUNG1, Dim.minimo, Dim.massimo);
+    QzEdit13 = EditDouble(disegno, gg, 0, 0, "Altezza", &f->altezza, Altezza);
+    QzEdit15 = EditDouble(disegno, gg, 1, 0, "Spessore anima", &f->spessoreAnima, SpessoreAnima);
+    QzEdit14 = EditDouble(disegno, gg, 2, 0, "Spessore ala", &f->spessoreAla, SpessoreAla);
     basso->addWidget(disegno);
     v->addLayout(basso);
 
@@ -273,17 +263,12 @@ bool TfrmGeometriaSup::ChiusuraConsentita() {
     if (f_->forma == FORMA_CIRCOLARE) f_->L = f_->B;
     if (f_->forma == FORMA_NASTRIFORME) f_->L = 1.0;
     AggiornaForma();
-    if (f_->B == 0 || f_->L == 0) {
-        ShowMessage("Geometria errata!\nControllare che B o L siano diversi da zero");
-        return false;
+    // The group says "L > B": a rectangle is entered with its short side as B.
+    switch (ErroreGeometriaFondazione(f_->forma, f_->B, f_->L)) {
+    case FONDAZIONE_B_L_NULLI: ShowMessage(std::string("Geometria errata!\n") + MsgFondazioneBLNulli); return false;
+    case FONDAZIONE_B_MAGGIORE_L: ShowMessage(MsgBMaggioreDiL); return false;
+    default: return true;
     }
-    // The group says "L > B": a rectangle is entered with its short side as B
-    // (the bearing formulas take B as the width).
-    if (f_->forma == FORMA_RETTANGOLARE && f_->B > f_->L) {
-        ShowMessage(MsgBMaggioreDiL);
-        return false;
-    }
-    return true;
 }
 
 // ---- embankment --------------------------------------------------------------------------
@@ -295,11 +280,12 @@ TfrmGeomRilevato::TfrmGeomRilevato(QWidget* owner, Progetto& p)
     g->addWidget(new QLabel("Descrizione", this), 0, 0);
     QzEdit6 = EditTesto(this, r_.nome, 63);
     g->addWidget(QzEdit6, 0, 1);
-    QzEdit1 = EditDouble(this, g, 1, 0, "Base totale", &r_.B, LUNG1, 0.01, 999999);
-    QzEdit2 = EditDouble(this, g, 2, 0, "Altezza", &r_.H, LUNG1, 0.01, 999999);
-    QzEdit3 = EditDouble(this, g, 3, 0, "Base lato inclinato sinistro", &r_.baseSinistra, LUNG1, 0, 999999);
-    QzEdit4 = EditDouble(this, g, 4, 0, "Base lato inclinato destro", &r_.baseDestra, LUNG1, 0, 999999);
-    QzEdit5 = EditDouble(this, g, 5, 0, "Piano di posa", &r_.pianoPosa, LUNG1, 0, 100);
+    using namespace limiti_rilevato;
+    QzEdit1 = EditDouble(this, g, 1, 0, "Base totale", &r_.B, B);
+    QzEdit2 = EditDouble(this, g, 2, 0, "Altezza", &r_.H, H);
+    QzEdit3 = EditDouble(this, g, 3, 0, "Base lato inclinato sinistro", &r_.baseSinistra, BaseSinistra);
+    QzEdit4 = EditDouble(this, g, 4, 0, "Base lato inclinato destro", &r_.baseDestra, BaseDestra);
+    QzEdit5 = EditDouble(this, g, 5, 0, "Piano di posa", &r_.pianoPosa, PianoPosa);
     g->addWidget(new QLabel("Terreno", this), 6, 0);
     QzCombo1 = new TQzCombo(this);
     for (const TERRENOBASE& t : p.terreni) QzCombo1->addItem(QString::fromStdString(t.nome.Str()));
@@ -312,7 +298,7 @@ TfrmGeomRilevato::TfrmGeomRilevato(QWidget* owner, Progetto& p)
     RadioG11->SetItems({"Angolo di attrito", "Diffusione imposta    Angolo rispetto alla verticale "});
     RadioG11->SetVar(&r_.modoDiffusione, 1);
     diffusione->addWidget(RadioG11, 1);
-    QzEdit7 = EditNumerico(this, nullptr, 0, 0, "", UDIM, 0, 90);
+    QzEdit7 = EditNumerico(this, nullptr, 0, 0, "", AngoloDiffusione);
     QzEdit7->SetVar(&r_.angoloDiffusione, nullptr, nullptr, 1);
     diffusione->addWidget(QzEdit7, 0, Qt::AlignBottom);
     v->addLayout(diffusione);
@@ -325,7 +311,7 @@ TfrmGeomRilevato::TfrmGeomRilevato(QWidget* owner, Progetto& p)
 void TfrmGeomRilevato::RadioG11Click() { QzEdit7->SetEnabled(r_.modoDiffusione != 0); }
 
 bool TfrmGeomRilevato::ChiusuraConsentita() {
-    const std::string errore = r_.ErroreGeometria();
+    const std::string errore = MessaggioErroreRilevato(r_.ErroreGeometria(), DisplayUnitIndex);
     if (!errore.empty()) {
         ShowMessage(errore);
         return false;
@@ -356,35 +342,29 @@ TfrmGeometriaPalo::TfrmGeometriaPalo(QWidget* owner, Progetto& p, std::string ca
     auto* corpo = new QHBoxLayout;
     auto* box = new QGroupBox(this);
     auto* g = new QGridLayout(box);
-    QzEdit7 = EditDouble(box, g, 0, 0, "Ascissa del palo nel piano  (X)", &palo.posizione.x, LUNG1,
-                       limiti_palo::Posizione.minimo, limiti_palo::Posizione.massimo);
-    QzEdit8 = EditDouble(box, g, 1, 0, "Ordinata del palo nel piano (Y)", &palo.posizione.y, LUNG1,
-                       limiti_palo::Posizione.minimo, limiti_palo::Posizione.massimo);
-    QzEdit1 = EditDouble(box, g, 2, 0, "Diametro del fusto (D)", &palo.diametro, LUNG2, limiti_palo::Diametro.minimo,
-                       limiti_palo::Diametro.massimo);
-    QzEdit2 = EditDouble(box, g, 3, 0, "Lunghezza (L)", &palo.lunghezza, LUNG1, limiti_palo::Lunghezza.minimo,
-                       limiti_palo::Lunghezza.massimo);
+    using namespace limiti_palo;
+    QzEdit7 = EditDouble(box, g, 0, 0, "Ascissa del palo nel piano  (X)", &palo.posizione.x, X);
+    QzEdit8 = EditDouble(box, g, 1, 0, "Ordinata del palo nel piano (Y)", &palo.posizione.y, Y);
+    QzEdit1 = EditDouble(box, g, 2, 0, "Diametro del fusto (D)", &palo.diametro, D);
+    QzEdit2 = EditDouble(box, g, 3, 0, "Lunghezza (L)", &palo.lunghezza, L);
     QzCheck2 = new TQzCheck("Palo rastremato", box);
     QzCheck2->SetVar(&palo.rastremato, 1);
     g->addWidget(QzCheck2, 4, 0);
-    QzEdit5 = EditDouble(box, g, 5, 0, "Diametro del fusto in testa (Dmax)", &palo.diametroTesta, LUNG2,
-                       limiti_palo::Diametro.minimo, limiti_palo::Diametro.massimo);
-    QzEdit6 = EditDouble(box, g, 6, 0, "Diametro del fusto di base (Dmin)", &palo.diametroBase, LUNG2,
-                       limiti_palo::Diametro.minimo, limiti_palo::Diametro.massimo);
+    QzEdit5 = EditDouble(box, g, 5, 0, "Diametro del fusto in testa (Dmax)", &palo.diametroTesta, Dmax);
+    QzEdit6 = EditDouble(box, g, 6, 0, "Diametro del fusto di base (Dmin)", &palo.diametroBase, Dmin);
     corpo->addWidget(box);
 
     auto* sezione = new QGroupBox(this);
     auto* gs = new QGridLayout(sezione);
-    QzEdit10 = EditDouble(sezione, gs, 0, 0, "Area", &palo.area, AREA, 0.1, 1000000);
-    QzEdit11 = EditDouble(sezione, gs, 1, 0, "Momento di Inerzia", &palo.inerzia, INERZIA, 0.1, 1000000);
-    QzEdit12 = EditDouble(sezione, gs, 2, 0, "Modulo di resistenza", &palo.moduloResistenza, WRES, 0.1, 1000000);
-    QzEdit13 =
-        EditDouble(sezione, gs, 3, 0, "Momento ultimo", &palo.momentoUltimo, MOMENTO, MomentoUltimoMin, MomentoUltimoMax);
+    QzEdit10 = EditDouble(sezione, gs, 0, 0, "Area", &palo.area, Area);
+    QzEdit11 = EditDouble(sezione, gs, 1, 0, "Momento di Inerzia", &palo.inerzia, Inerzia);
+    QzEdit12 = EditDouble(sezione, gs, 2, 0, "Modulo di resistenza", &palo.moduloResistenza, ModuloResistenza);
+    QzEdit13 = EditDouble(sezione, gs, 3, 0, "Momento ultimo", &palo.momentoUltimo, MomentoUltimo);
     Button4 = new QPushButton("C", sezione);
     Button4->setAutoDefault(false);
     Button4->setFixedWidth(28);
     gs->addWidget(Button4, 3, 2);
-    QzEdit3 = EditDouble(sezione, gs, 4, 0, "Area a taglio", &palo.areaTaglio, AREA, 1, 99999999);
+    QzEdit3 = EditDouble(sezione, gs, 4, 0, "Area a taglio", &palo.areaTaglio, AreaTaglio);
     Button3 = new QPushButton("Elemento da sagomario >>", sezione);
     Button3->setAutoDefault(false);
     gs->addWidget(Button3, 5, 0, 1, 3);
@@ -449,9 +429,10 @@ void TfrmGeometriaPalo::Button4Click() {
     }
     const double mu = fy * palo.moduloResistenza / 100.0;
     // Nothing out of the edit's range is stored: the range message, Mu kept.
-    if (!valido || !std::isfinite(mu) || mu < MomentoUltimoMin || mu > MomentoUltimoMax) {
-        ShowMessage("Valore fuori dai limiti ammessi [" + FormatFixedPrecision(MomentoUltimoMin, 12, 1) + ".." +
-                    FormatFixedPrecision(MomentoUltimoMax, 12, 1) + "]");
+    constexpr Intervallo limiti = limiti_palo::MomentoUltimo.limiti;
+    if (!valido || !limiti.Contiene(mu)) {
+        ShowMessage("Valore fuori dai limiti ammessi [" + FormatFixedPrecision(limiti.minimo, 12, 1) + ".." +
+                    FormatFixedPrecision(limiti.massimo, 12, 1) + "]");
         return;
     }
     palo.momentoUltimo = mu;

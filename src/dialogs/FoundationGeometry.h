@@ -26,7 +26,7 @@ struct Progetto;
 
 // A label that reacts to a double click (the automatic descriptions).
 // The refusals of the geometry dialogs beyond those of their edits.
-extern const char* const MsgBMaggioreDiL;       // a rectangle with B > L
+extern const std::string MsgBMaggioreDiL;       // a rectangle with B > L
 extern const char* const MsgDiametroPaloNullo;  // a pile diameter of 0
 extern const char* const MsgLunghezzaPaloNulla; // a pile length of 0
 extern const char* const MsgRilevatoSenzaTerreno; // an embankment in a project without soils

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/BinaryIO.h"
+#include "model/RangedFields.h"
 #include "model/TextImport.h"
 
 namespace {
@@ -66,6 +67,16 @@ bool QuotaCrescente(const Lista<Prova>& righe, int i) {
     return true;
 }
 
+// The outcome of a file with a number outside the range of its column.
+bool FuoriLimiti(LetturaProva& esito, const char* prova, int riga, const CampoLimitato& campo, double valore) {
+    if (campo.limiti.Contiene(valore)) return false;
+    esito.esito = EsitoLetturaProva::FuoriLimiti;
+    esito.messaggio = MessaggioFuoriLimiti(std::string(prova) + ", riga " + std::to_string(riga + 1), campo, valore,
+                                           campo.limiti, DisplayUnitIndex);
+    esito.righe = 0;
+    return true;
+}
+
 // The outcome of a file whose unit of measure is not known.
 LetturaProva EsitoUnitaSconosciuta(std::string_view parola) {
     LetturaProva esito;
@@ -100,6 +111,12 @@ LetturaProva LeggiFileSPT(const std::string& path, Lista<PROVASPT>& righe) {
         r.quota *= fl;
         if (!std::isfinite(r.quota)) break;  // a number the unit takes past the doubles' range
         r.nspt = n;
+        const int riga = righe.Count();
+        if (FuoriLimiti(esito, "Prova S.P.T.", riga, limiti_prove::QuotaSpt, r.quota) ||
+            FuoriLimiti(esito, "Prova S.P.T.", riga, limiti_prove::Nspt, r.nspt)) {
+            righe.Clear();
+            return esito;
+        }
         if (righe.Add(r) == 0) break;
         if (!ControllaQuotaSPT(righe, righe.Count() - 1)) {
             righe.Delete(righe.Count() - 1);
@@ -138,6 +155,13 @@ LetturaProva LeggiFileCPT(const std::string& path, Lista<PROVACPT>& righe, bool 
         r.qc = qc * fp;
         // A number the unit takes past the doubles' range ends the rows as a bad number does.
         if (!std::isfinite(z * fl) || !std::isfinite(r.qc)) break;
+        const int riga = righe.Count();
+        if (FuoriLimiti(esito, "Prova C.P.T.", riga, pile ? limiti_prove::QuotaCpt : limiti_prove::SpessoreCpt,
+                        z * fl) ||
+            FuoriLimiti(esito, "Prova C.P.T.", riga, limiti_prove::Qc, r.qc)) {
+            righe.Clear();
+            return esito;
+        }
         if (righe.Add(r) == 0) break;
     }
     esito.righe = righe.Count();

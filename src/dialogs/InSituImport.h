@@ -4,8 +4,9 @@
 // blow count. CPT: a pressure unit word and a length unit word, then pairs
 // depth (Z in pile projects, DZ otherwise), qc. The reading stops at the end
 // of the file or at the first pair that cannot be read (a word, a comma as
-// decimal separator, a number that is not finite). The readers fill a list
-// of their own; the caller decides what replaces the table.
+// decimal separator, a number that is not finite). A number the table would
+// refuse (outside the range of its column) refuses the file. The readers
+// fill a list of their own; the caller decides what replaces the table.
 #include <string>
 
 #include "core/Lista.h"
@@ -17,11 +18,13 @@ enum class EsitoLetturaProva {
     UnitaSconosciuta,   // a unit word not in the tables (parola names it)
     NessunaRiga,        // no readable pair after the header
     QuoteNonCrescenti,  // SPT: a depth not greater than the one before; the rows before it are kept
+    FuoriLimiti,        // a number the table would not take (messaggio says which); no row is kept
 };
 
 struct LetturaProva {
     EsitoLetturaProva esito = EsitoLetturaProva::NessunaRiga;
     std::string parola;  // the unknown unit word
+    std::string messaggio;  // the number out of range, its row and the range
     int righe = 0;
 };
 

@@ -45,6 +45,9 @@ bool EsitoImportazione(const LetturaProva& l, const char* formato) {
         MessageBoxAppOk("Le quote devono essere crescenti!\nImportazione interrotta.");
         MessageBoxAppOk(formato);
         return l.righe > 0;
+    case EsitoLetturaProva::FuoriLimiti:
+        MessageBoxAppOk(l.messaggio + "\nImportazione annullata.");
+        return false;
     }
     return false;
 }
@@ -119,9 +122,9 @@ TfrmDatiSPT::TfrmDatiSPT(QWidget* owner, Progetto& p) : TfrmDatiProva(owner, p, 
     QzGrid1->SetVarCol(1, TINT, UDIM, 0, 0.0, 100.0);
     QzGrid1->SetColHeader(1, "n°", taCenter);
     QzGrid1->SetColEnabled(1, false);
-    QzGrid1->SetVarCol(2, TDOUBLE, LUNG1, 2, 0.0, 1000000.0);
+    ColonnaCampo(QzGrid1, 2, TDOUBLE, limiti_prove::QuotaSpt);
     QzGrid1->SetColHeader(2, "Z ", "Quota di misurazione del numero di colpi", taCenter);
-    QzGrid1->SetVarCol(3, TINT, UDIM, 0, 0.0, 1000.0);
+    ColonnaCampo(QzGrid1, 3, TINT, limiti_prove::Nspt, 0);
     QzGrid1->SetColHeader(3, "Nspt", "Numero di colpi", taCenter);
     QzGrid1->SetWidthCol(1, 50);
     QzGrid1->SetWidthCol(2, 90);
@@ -192,13 +195,13 @@ TfrmDatiCPT::TfrmDatiCPT(QWidget* owner, Progetto& p) : TfrmDatiProva(owner, p, 
     const struct {
         const char* header;
         const char* hint;
-        int unit;
-    } colonne[4] = {{"Z ", "Quota di misurazione di qc", LUNG1},
-                    {"DZ ", "Spessore in cui qc rimane costante", LUNG1},
-                    {"qc ", "Pressione alla punta", PRESS1},
-                    {"fs ", "Resistenza per attrito laterale", PRESS1}};
+        const CampoLimitato& campo;
+    } colonne[4] = {{"Z ", "Quota di misurazione di qc", limiti_prove::QuotaCpt},
+                    {"DZ ", "Spessore in cui qc rimane costante", limiti_prove::SpessoreCpt},
+                    {"qc ", "Pressione alla punta", limiti_prove::Qc},
+                    {"fs ", "Resistenza per attrito laterale", limiti_prove::Fs}};
     for (int c = 2; c <= 5; ++c) {
-        QzGrid1->SetVarCol(c, TDOUBLE, colonne[c - 2].unit, 2, 0.0, 100000.0);
+        ColonnaCampo(QzGrid1, c, TDOUBLE, colonne[c - 2].campo);
         QzGrid1->SetColHeader(c, colonne[c - 2].header, colonne[c - 2].hint, taCenter);
         QzGrid1->SetWidthCol(c, 90);
     }

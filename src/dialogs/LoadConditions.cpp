@@ -435,15 +435,16 @@ TfrmCondizione::TfrmCondizione(QWidget* owner, Progetto& p, int index, CONDIZION
     RadioG1->SetItems({"Permanente", "Variabile"});
     g1->addWidget(RadioG1, 0, 0, 2, 1);
     auto* gg = new QGridLayout;
-    QzEdit2 = EditNumerico(PaginaCondizione, gg, 0, 0, "Gruppo di appartenenza", UDIM, 0, 1000, 0);
+    using namespace limiti_condizione;
+    QzEdit2 = EditNumerico(PaginaCondizione, gg, 0, 0, "Gruppo di appartenenza", Gruppo, 0);
     QzEdit2->SetVar(&c->gruppo, nullptr, nullptr, 1);
     QzEdit2->setToolTip("Inserire un valore>0 per generazione delle combinqazioni a gruppi");
     g1->addLayout(gg, 0, 1);
     auto* psi = new QGroupBox("Coeff. di combinazione", PaginaCondizione);
     auto* gp = new QGridLayout(psi);
-    QzEdit45 = EditDouble(psi, gp, 0, 0, QString::fromUtf8("ψ0"), &c->psi0, UDIM, 0, 100);
-    QzEdit46 = EditDouble(psi, gp, 1, 0, QString::fromUtf8("ψ1"), &c->psi1, UDIM, 0, 100);
-    QzEdit47 = EditDouble(psi, gp, 2, 0, QString::fromUtf8("ψ2"), &c->psi2, UDIM, 0, 100);
+    QzEdit45 = EditDouble(psi, gp, 0, 0, QString::fromUtf8("ψ0"), &c->psi0, Psi0);
+    QzEdit46 = EditDouble(psi, gp, 1, 0, QString::fromUtf8("ψ1"), &c->psi1, Psi1);
+    QzEdit47 = EditDouble(psi, gp, 2, 0, QString::fromUtf8("ψ2"), &c->psi2, Psi2);
     Button4 = new QPushButton("Imposta >>", psi);
     Button4->setAutoDefault(false);
     gp->addWidget(Button4, 3, 1);
@@ -509,6 +510,8 @@ TfrmCoeffPsi::TfrmCoeffPsi(QWidget* owner, Lista<cPoint3D>& tabella, double* psi
     : TDialogoModale(owner, "Coefficienti Psi", -1), tabella_(tabella), psi_(psi) {
     auto* v = new QVBoxLayout(this);
     QzGrid1 = new QzGrid(this);
+    // A table of suggested values, not saved: the row picked goes to the condition.
+    ValoreNonSalvato(QzGrid1);
     QzGrid1->SetVarCol(1, TCHARP, UDIM, 0, 0.0, 100.0);
     QzGrid1->SetColHeader(1, "Categoria / Azione variabile", taCenter);
     QzGrid1->SetColTextAlign(1, taLeft);
@@ -575,17 +578,15 @@ TfrmCaricoSup::TfrmCaricoSup(QWidget* owner, bool rilevato, const cGeometriaSup*
     const struct {
         const char* label;
         double* var;
-        TipoUnita unit;
-        Intervallo limiti;
+        const CampoLimitato& campo;
     } campi[7] = {
-        {"Sforzo Normale", &c->N, FORZA1, Azione}, {"Momento Mx", &c->Mx, MOMENTO, Azione},
-        {"Momento My", &c->My, MOMENTO, Azione},   {"Taglio Tx", &c->Tx, FORZA1, Azione},
-        {"Taglio Ty", &c->Ty, FORZA1, Azione},     {"h (altezza taglio)", &c->h, LUNG1, AltezzaTaglio},
-        {"Peso fondazione", &c->pesoFondazione, FORZA1, PesoFondazione},
+        {"Sforzo Normale", &c->N, N}, {"Momento Mx", &c->Mx, Mx},         {"Momento My", &c->My, My},
+        {"Taglio Tx", &c->Tx, Tx},    {"Taglio Ty", &c->Ty, Ty},          {"h (altezza taglio)", &c->h, H},
+        {"Peso fondazione", &c->pesoFondazione, Peso},
     };
     for (int i = 0; i < 7; ++i) {
         const auto& k = campi[i];
-        TQzEdit* e = EditDouble(boxDati, g, i, 0, k.label, k.var, k.unit, k.limiti.minimo, k.limiti.massimo);
+        TQzEdit* e = EditDouble(boxDati, g, i, 0, k.label, k.var, k.campo);
         e->OnExit = [this](TQzEdit*) { CalcolaTotali(); };
         edits[static_cast<size_t>(i)] = e;
         // Per unit length on a strip and on the embankment.
@@ -659,11 +660,11 @@ TfrmCaricoPalo::TfrmCaricoPalo(QWidget* owner, cCarico* c)
     auto* h = new QHBoxLayout;
     auto* box = new QGroupBox(this);
     auto* g = new QGridLayout(box);
-    constexpr Intervallo A = limiti_carico::Azione, H = limiti_carico::AltezzaTaglio;
-    QzEdit1 = EditDouble(box, g, 0, 0, "Sforzo Normale", &c->N, FORZA1, A.minimo, A.massimo);
-    QzEdit3 = EditDouble(box, g, 1, 0, "Momento My", &c->My, MOMENTO, A.minimo, A.massimo);
-    QzEdit4 = EditDouble(box, g, 2, 0, "Taglio Tx", &c->Tx, FORZA1, A.minimo, A.massimo);
-    QzEdit6 = EditDouble(box, g, 3, 0, "h (altezza taglio)", &c->h, LUNG1, H.minimo, H.massimo);
+    using namespace limiti_carico;
+    QzEdit1 = EditDouble(box, g, 0, 0, "Sforzo Normale", &c->N, N);
+    QzEdit3 = EditDouble(box, g, 1, 0, "Momento My", &c->My, My);
+    QzEdit4 = EditDouble(box, g, 2, 0, "Taglio Tx", &c->Tx, Tx);
+    QzEdit6 = EditDouble(box, g, 3, 0, "h (altezza taglio)", &c->h, H);
     for (TQzEdit* e : {QzEdit1, QzEdit3, QzEdit4, QzEdit6}) e->OnExit = [this](TQzEdit*) { CalcolaTotali(); };
     h->addWidget(box);
     h->addWidget(new TFiguraCarico(3, this));

@@ -6,31 +6,17 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
-#include <cstring>
 
 #include "controls/QzCombo.h"
 #include "controls/RadioG.h"
+#include "model/ConcreteClasses.h"
 #include "model/Project.h"
 
-const std::array<ClasseCalcestruzzo, 17> ClassiCalcestruzzo = {{
-    {"Rck 250", 250},      {"C8/10", 101.97},     {"C12/15", 152.955},   {"C16/20", 203.94},
-    {"C20/25", 254.925},   {"C25/30", 305.91},    {"C28/35", 356.895},   {"C32/40", 407.88},
-    {"C35/45", 458.865},   {"C40/50", 509.85},    {"C45/55", 560.835},   {"C50/60", 611.82},
-    {"C55/67", 683.199},   {"C60/75", 764.775},   {"C70/85", 866.745},   {"C80/95", 968.715},
-    {"C90/105", 1070.685},
-}};
-
-double TensioneMedia(const TIPOMETALLO& t) {
-    BinaryReader r(t.riservato.data(), 8);
-    return r.ReadDouble();
-}
-
-void SetTensioneMedia(TIPOMETALLO& t, double v) {
-    BinaryWriter w;
-    w.WriteDouble(v);
-    const std::vector<uint8_t> b = w.Take();
-    std::memcpy(t.riservato.data(), b.data(), 8);
-}
+const std::array<ClasseCalcestruzzo, 17> ClassiCalcestruzzo = [] {
+    std::array<ClasseCalcestruzzo, 17> t{};
+    for (size_t i = 0; i < t.size(); ++i) t[i] = {classiCalcestruzzo[i].data(), rckClassiCalcestruzzo[i]};
+    return t;
+}();
 
 // ---- one steel row ------------------------------------------------------------
 
@@ -45,11 +31,11 @@ TfrmDefAcciaio::TfrmDefAcciaio(QWidget* owner, TIPOMETALLO* riga, int indice)
     if (nome_.size() > 11) nome_.resize(11);
     edNome->SetVar(&nome_, 1);
     g->addWidget(edNome, 0, 1);
-    edAmmissibile = EditDouble(this, g, 1, 0, "Tens. ammissibile", &riga->resistenza1, PRESS1, 0, 100000);
-    edSnervamento =
-        EditDouble(this, g, 2, 0, "Tens. caratteristica di snervamento", &riga->resistenza2, PRESS1, 0, 100000);
-    edRottura = EditDouble(this, g, 3, 0, "Tens. caratteristica di rottura", &riga->resistenza3, PRESS1, 0, 100000);
-    edMedia = EditDouble(this, g, 4, 0, "Tensione media", &media_, PRESS1, 0, 100000);
+    using namespace limiti_acciaio;
+    edAmmissibile = EditDouble(this, g, 1, 0, "Tens. ammissibile", &riga->resistenza1, Ammissibile);
+    edSnervamento = EditDouble(this, g, 2, 0, "Tens. caratteristica di snervamento", &riga->resistenza2, Snervamento);
+    edRottura = EditDouble(this, g, 3, 0, "Tens. caratteristica di rottura", &riga->resistenza3, Rottura);
+    edMedia = EditDouble(this, g, 4, 0, "Tensione media", &media_, Media);
     edMedia->setToolTip("Palo esistente");
     edAmmissibile->SetEnabled(indice <= 10);
     v->addLayout(g);
@@ -91,17 +77,18 @@ TfrmMateriale::TfrmMateriale(QWidget* owner, Progetto& p) : TDialogoModale(owner
         QzCombo3 = new TQzCombo(pg);
         for (const ClasseCalcestruzzo& c : ClassiCalcestruzzo) QzCombo3->addItem(c.nome);
         g->addWidget(QzCombo3, 0, 1);
-        QzEdit7 = EditNumerico(pg, nullptr, 0, 0, QString(), PRESS1, 30, 1000);
+        using namespace limiti_materiale;
+        QzEdit7 = EditNumerico(pg, nullptr, 0, 0, QString(), Rck);
         g->addWidget(QzEdit7, 0, 2);
         QzEdit7->SetVar(&cls.rck, nullptr, nullptr, 1);
-        QzEdit14 = EditNumerico(pg, nullptr, 0, 0, QString(), PRESS1, 100, 9999);
+        QzEdit14 = EditNumerico(pg, nullptr, 0, 0, QString(), Fcm);
         auto* lf = new QLabel("Resistenza caratteristica media (fcm)", pg);
         lf->setToolTip("Per palo esistente");
         QzEdit14->VLabelAss = lf;
         g->addWidget(lf, 1, 0, 1, 2);
         g->addWidget(QzEdit14, 1, 2);
         QzEdit14->SetVar(&cls.fcm, nullptr, nullptr, 1);
-        edPeso = EditNumerico(pg, nullptr, 0, 0, QString(), PESO, 0.1, 1e9);
+        edPeso = EditNumerico(pg, nullptr, 0, 0, QString(), PesoSpecifico);
         auto* lp = new QLabel("Peso specifico", pg);
         edPeso->VLabelAss = lp;
         g->addWidget(lp, 2, 0, 1, 2);
@@ -118,15 +105,15 @@ TfrmMateriale::TfrmMateriale(QWidget* owner, Progetto& p) : TDialogoModale(owner
                 g->addWidget(b, r, 3);
             }
         };
-        edE = EditNumerico(pg, nullptr, 0, 0, QString(), PRESS1, 1, 1e9);
+        edE = EditNumerico(pg, nullptr, 0, 0, QString(), E);
         btEPALI = new QPushButton("C", pg);
         riga(3, "Modulo Elastico (E)", edE, btEPALI);
         edE->SetVar(&cls.moduloElastico, nullptr, nullptr, 1);
-        edEfcm = EditNumerico(pg, nullptr, 0, 0, QString(), PRESS1, 0, 99999999);
+        edEfcm = EditNumerico(pg, nullptr, 0, 0, QString(), Efcm);
         Button6 = new QPushButton("C", pg);
         riga(4, "Modulo Elastico  E(fcm)", edEfcm, Button6);
         edEfcm->SetVar(&cls.moduloElasticoFcm, nullptr, nullptr, 1);
-        edN = EditNumerico(pg, nullptr, 0, 0, QString(), UDIM, 1, 100);
+        edN = EditNumerico(pg, nullptr, 0, 0, QString(), CoeffOmogeneizzazione);
         riga(5, "Coeff. omogeneizzazione ", edN, nullptr);
         edN->SetVar(&cls.coeffOmogeneizzazione, nullptr, nullptr, 1);
         auto* box = new QGroupBox(" Tipo acciaio ", pg);
@@ -162,12 +149,13 @@ TfrmMateriale::TfrmMateriale(QWidget* owner, Progetto& p) : TDialogoModale(owner
     {
         auto* pg = new QWidget;
         auto* g = new QGridLayout(pg);
-        edPesoG = EditDouble(pg, g, 0, 0, "Peso specifico", &gen.pesoSpecifico, PESO, 0.1, 1e9);
-        edEG = EditDouble(pg, g, 1, 0, "Modulo elastico (E)", &gen.moduloElastico, PRESS1, 1, 999999999);
+        using namespace limiti_materiale;
+        edPesoG = EditDouble(pg, g, 0, 0, "Peso specifico", &gen.pesoSpecifico, PesoSpecificoGenerico);
+        edEG = EditDouble(pg, g, 1, 0, "Modulo elastico (E)", &gen.moduloElastico, EGenerico);
         edSnervamentoG =
-            EditDouble(pg, g, 2, 0, "Tensione di snervamento", &gen.tensioneSnervamento, PRESS1, 1, 999999999);
+            EditDouble(pg, g, 2, 0, "Tensione di snervamento", &gen.tensioneSnervamento, TensioneSnervamento);
         edAmmissibileG =
-            EditDouble(pg, g, 3, 0, "Tensione ammissibile", &gen.tensioneAmmissibile, PRESS1, 1, 999999999);
+            EditDouble(pg, g, 3, 0, "Tensione ammissibile", &gen.tensioneAmmissibile, TensioneAmmissibile);
         g->setRowStretch(4, 1);
         PageControl1->addTab(pg, "Generico");
     }

@@ -21,10 +21,6 @@ struct ClasseCalcestruzzo {
 };
 extern const std::array<ClasseCalcestruzzo, 17> ClassiCalcestruzzo;
 
-// The mean stress of a steel row (its fourth double) and its setter.
-double TensioneMedia(const TIPOMETALLO& t);
-void SetTensioneMedia(TIPOMETALLO& t, double v);
-
 class TfrmDefAcciaio : public TDialogoModale {
     Q_OBJECT
 public:

@@ -46,7 +46,7 @@ TfrmPressVert::TfrmPressVert(QWidget* owner, Progetto& p)
                        "Pressione geostatica fino a Z=Zc e poi costante con Zc=f(diametro, angolo di attrito)"});
     rgLegge->SetVar(&o.leggePressione, 1);
     g->addWidget(rgLegge, 0, 0, 1, 3);
-    edZc = EditNumerico(this, g, 1, 0, "Zc", LUNG1, 0.1, 100);
+    edZc = EditNumerico(this, g, 1, 0, "Zc", limiti_opzioni_palo::Zc);
     edZc->SetVar(&o.zc, nullptr, nullptr, 1);
     chkLaterale = new TQzCheck("Usa andamento (σv) anche per il calcolo della  portanza laterale", this);
     chkLaterale->SetVar(&o.leggeAncheLaterale, 1);
@@ -74,13 +74,14 @@ TfrmPressLimite::TfrmPressLimite(QWidget* owner, Progetto& p)
                        "Costante nello strato (Analisi condizioni non drenate)    Moltiplicatore cu"});
     rgLegge->SetVar(&o.metodoPl, 1);
     g->addWidget(rgLegge, 0, 0, 6, 1);
-    edPl = EditNumerico(this, g, 0, 1, "pl", PRESS1, 0, 100);
+    using namespace limiti_opzioni_palo;
+    edPl = EditNumerico(this, g, 0, 1, "pl", Pl);
     edPl->SetVar(&o.pl, nullptr, nullptr, 1);
-    edA = EditDouble(this, g, 1, 1, "A=", &o.plA, UDIM, 0, 100);
-    edB = EditDouble(this, g, 2, 1, "B=", &o.plB, UDIM, 0, 100);
-    edN = EditDouble(this, g, 3, 1, "n=", &o.plN, UDIM, 0, 100);
-    edMp = EditDouble(this, g, 4, 1, "Moltiplicatore", &o.moltiplicatorePassiva, UDIM, 0.01, 100);
-    edMcu = EditDouble(this, g, 5, 1, "Moltiplicatore cu", &o.moltiplicatoreCu, UDIM, 1, 100);
+    edA = EditDouble(this, g, 1, 1, "A=", &o.plA, PlA);
+    edB = EditDouble(this, g, 2, 1, "B=", &o.plB, PlB);
+    edN = EditDouble(this, g, 3, 1, "n=", &o.plN, PlN);
+    edMp = EditDouble(this, g, 4, 1, "Moltiplicatore", &o.moltiplicatorePassiva, MoltiplicatorePassiva);
+    edMcu = EditDouble(this, g, 5, 1, "Moltiplicatore cu", &o.moltiplicatoreCu, MoltiplicatoreCu);
     g->addLayout(Pulsanti(), 6, 0, 1, 3);
     rgLegge->OnClick = [this](TRadioG*) { Abilita(); };
     Abilita();
@@ -126,12 +127,14 @@ TfrmSpecifichePLPalo::TfrmSpecifichePLPalo(QWidget* owner, Progetto& p)
     g->SetVarCol(3, TINT, UDIM, 0, 0.0, 4.0);
     g->SetColHeader(3, "Metodo", "Metodo calcolo rottura palo", taCenter);
     g->SetTipoCol(3, ctCombo);
+    using namespace limiti_opzioni_palo;
     struct Col {
         const char* header;
-        TipoUnita unit;
-    } colonne[6] = {{"pl ", PRESS1}, {"A ", PRESS1}, {"B", UDIM}, {"n", UDIM}, {"mp", UDIM}, {"mcu", UDIM}};
+        const CampoLimitato& campo;
+    } colonne[6] = {{"pl ", PlStrato}, {"A ", AStrato}, {"B", BStrato},
+                    {"n", NStrato},    {"mp", MpStrato}, {"mcu", McuStrato}};
     for (int c = 0; c < 6; ++c) {
-        g->SetVarCol(c + 4, TDOUBLE, colonne[c].unit, 2, 0.0, 999999.0);
+        ColonnaCampo(g, c + 4, TDOUBLE, colonne[c].campo);
         g->SetColHeader(c + 4, colonne[c].header, taCenter);
         g->SetWidthCol(c + 4, 70);
     }
@@ -226,7 +229,7 @@ TfrmOpzPalo::TfrmOpzPalo(QWidget* owner, Progetto& p) : TDialogoModale(owner, "O
         auto* bd = new QGroupBox(" Portanza alla punta (Bustamante-Doix)  ", pg);
         auto* gb = new QGridLayout(bd);
         edPercentualePunta = EditDouble(bd, gb, 0, 0, "Portanza di punta come aliquota di quella laterale [%]",
-                                        &o.percentualePunta, UDIM, 0, 100);
+                                        &o.percentualePunta, limiti_opzioni_palo::PercentualePunta);
         g->addWidget(bd, 0, 1);
         rgTipologia = new TRadioG(" Tipologia costruttiva ", pg);
         rgTipologia->SetItems({"Trivellato", "Infisso"});
@@ -244,7 +247,8 @@ TfrmOpzPalo::TfrmOpzPalo(QWidget* owner, Progetto& p) : TDialogoModale(owner, "O
         pv->addWidget(Button2);
         g->addLayout(pv, 3, 1);
         auto* gp = new QGridLayout;
-        edPressionePC = EditDouble(pg, gp, 0, 0, "Pressione piano campagna", &o.pressionePianoCampagna, PRESS1, 0, 99999);
+        edPressionePC = EditDouble(pg, gp, 0, 0, "Pressione piano campagna", &o.pressionePianoCampagna,
+                                   limiti_opzioni_palo::PressionePianoCampagna);
         g->addLayout(gp, 4, 0);
         chkPesoProprio = new TQzCheck("Applica coeff. parziale azione peso proprio palo e attrito negativo", pg);
         chkPesoProprio->setToolTip("Applica coeff. gamma al peso del palo nel calcolo della portanza");
@@ -263,19 +267,20 @@ TfrmOpzPalo::TfrmOpzPalo(QWidget* owner, Progetto& p) : TDialogoModale(owner, "O
         rgWinkler->SetItems({"Strato", "Costante", "Binomia (Kh=A+B*z^n)"});
         rgWinkler->SetVar(&o.winklerOrizzontale, 1);
         gw->addWidget(rgWinkler, 0, 0, 4, 1);
-        edKh = EditNumerico(wb, nullptr, 0, 0, QString(), UDIM, 0, 100);
+        using namespace limiti_opzioni_palo;
+        edKh = EditNumerico(wb, nullptr, 0, 0, QString(), KhCostante);
         edKh->SetVar(&o.khCostante, nullptr, nullptr, 1);
         gw->addWidget(edKh, 0, 2);
-        edA = EditDouble(wb, gw, 1, 1, "A=", &o.khA, UDIM, 0, 100);
-        edB = EditDouble(wb, gw, 2, 1, "B=", &o.khB, UDIM, 0, 100);
-        edN = EditDouble(wb, gw, 3, 1, "n=", &o.khN, UDIM, 0, 100);
+        edA = EditDouble(wb, gw, 1, 1, "A=", &o.khA, KhA);
+        edB = EditDouble(wb, gw, 2, 1, "B=", &o.khB, KhB);
+        edN = EditDouble(wb, gw, 3, 1, "n=", &o.khN, KhN);
         g->addWidget(wb, 0, 0, 1, 2);
         auto* cr = new QGroupBox(" Criterio di rottura palo-terreno ", pg);
         auto* gc = new QGridLayout(cr);
         chkSpostamentoLimite = new TQzCheck("Spostamento limite", cr);
         chkSpostamentoLimite->SetVar(&o.spostamentoLimite, 1);
         gc->addWidget(chkSpostamentoLimite, 0, 0);
-        edWlim = EditDouble(cr, gc, 0, 1, "wlim ", &o.wLim, LUNG2, 0, 100);
+        edWlim = EditDouble(cr, gc, 0, 1, "wlim ", &o.wLim, WLim);
         g->addWidget(cr, 1, 0);
         auto* pl = new QGroupBox(pg);
         auto* gl = new QGridLayout(pl);
@@ -306,9 +311,10 @@ TfrmOpzPalo::TfrmOpzPalo(QWidget* owner, Progetto& p) : TDialogoModale(owner, "O
         auto* g = new QGridLayout(pg);
         g->addWidget(new QLabel("Metodo di calcolo:", pg), 0, 0);
         g->addWidget(new QLabel("Elementi finiti", pg), 0, 1);
-        edSpostLaterale = EditDouble(pg, g, 1, 0, "Spostamento limite attrito laterale", &o.spostLimLaterale, LUNG2,
-                                     0.01, 100);
-        edSpostPunta = EditDouble(pg, g, 2, 0, "Spostamento limite punta", &o.spostLimPunta, LUNG2, 0.01, 100);
+        using namespace limiti_opzioni_palo;
+        edSpostLaterale = EditDouble(pg, g, 1, 0, "Spostamento limite attrito laterale", &o.spostLimLaterale,
+                                     SpostLimLaterale);
+        edSpostPunta = EditDouble(pg, g, 2, 0, "Spostamento limite punta", &o.spostLimPunta, SpostLimPunta);
         g->setRowStretch(3, 1);
         g->setColumnStretch(2, 1);
         PageControl1->addTab(pg, "Cedimenti");

@@ -61,23 +61,26 @@ TfrmOpzSisma::TfrmOpzSisma(QWidget* owner, Progetto& p, std::string cartella)
     auto* v = new QVBoxLayout(this);
     gbDM96 = new QGroupBox(" D.M. 1996 ", this);
     auto* gd = new QGridLayout(gbDM96);
-    edKhDM = EditDouble(gbDM96, gd, 0, 0, "Coefficiente di intensità sismica %", &s_.coeffIntensitaDM96, UDIM, 0, 100);
-    edVH96 = EditDouble(gbDM96, gd, 1, 0, "Intensità sismica  verticale/Orizzontale", &s_.rapportoVerticale, UDIM, 0, 1);
+    using namespace limiti_sisma;
+    edKhDM = EditDouble(gbDM96, gd, 0, 0, "Coefficiente di intensità sismica %", &s_.coeffIntensitaDM96,
+                        CoeffIntensitaDM96);
+    edVH96 = EditDouble(gbDM96, gd, 1, 0, "Intensità sismica  verticale/Orizzontale", &s_.rapportoVerticale,
+                        RapportoVerticale);
     gd->setColumnStretch(0, 1);
     v->addWidget(gbDM96);
 
     gbNTC = new QGroupBox(" N.T.C. 2008 / 2018 ", this);
     auto* g = new QGridLayout(gbNTC);
-    QzEdit26 = EditDouble(gbNTC, g, 0, 0, "Accelerazione al suolo  ag [m/s^2]", &s_.ag, UDIM, 0, 100, 3);
+    QzEdit26 = EditDouble(gbNTC, g, 0, 0, "Accelerazione al suolo  ag [m/s^2]", &s_.ag, Ag, 3);
     lbAg = new QLabel(gbNTC);
     g->addWidget(lbAg, 0, 2);
-    QzEdit31 = EditDouble(gbNTC, g, 1, 0, "Massimo fattore amplificazione spettro orizz. F0", &s_.f0, UDIM, 2.2, 10, 3);
+    QzEdit31 = EditDouble(gbNTC, g, 1, 0, "Massimo fattore amplificazione spettro orizz. F0", &s_.f0, F0, 3);
     auto* lTc = new QLabel("Valore di riferimento per la determinazione del periodo di inizio del tratto a velocità "
                            "costante dello spettro in accelerazione  Tc* [sec]",
                            gbNTC);
     lTc->setWordWrap(true);
     g->addWidget(lTc, 2, 0);
-    edTcStar = EditNumerico(gbNTC, g, 2, 0, QString(), UDIM, 0, 100, 3);
+    edTcStar = EditNumerico(gbNTC, g, 2, 0, QString(), TcStar, 3);
     g->addWidget(edTcStar, 2, 1);
     edTcStar->SetVar(&s_.tcStar, nullptr, nullptr, 1);
 
@@ -85,24 +88,25 @@ TfrmOpzSisma::TfrmOpzSisma(QWidget* owner, Progetto& p, std::string cartella)
     QzCombo2 = new TQzCombo(gbNTC);
     QzCombo2->addItems({"Tipo A", "Tipo B", "Tipo C", "Tipo D", "Tipo E"});
     g->addWidget(QzCombo2, 3, 2);
-    QzEdit3 = EditNumerico(gbNTC, nullptr, 0, 0, QString(), UDIM, 0, 100, 3);
+    QzEdit3 = EditNumerico(gbNTC, nullptr, 0, 0, QString(), Ss, 3);
     g->addWidget(QzEdit3, 3, 1);
 
     g->addWidget(new QLabel("Coeff. amplificazione topografica  ST", gbNTC), 4, 0);
     QzCombo1 = new TQzCombo(gbNTC);
     QzCombo1->addItems({"T1", "T2", "T3", "T4"});
     g->addWidget(QzCombo1, 4, 2);
-    QzEdit30 = EditNumerico(gbNTC, nullptr, 0, 0, QString(), UDIM, 0, 100, 2);
+    QzEdit30 = EditNumerico(gbNTC, nullptr, 0, 0, QString(), St, 2);
     g->addWidget(QzEdit30, 4, 1);
 
-    QzEdit2 = EditNumerico(gbNTC, g, 5, 0, "Coefficiente di riduzione (βs)", UDIM, 0.01, 1, 2);
+    QzEdit2 = EditNumerico(gbNTC, g, 5, 0, "Coefficiente di riduzione (βs)", BetaS, 2);
     Button1 = new QPushButton("&C", gbNTC);
     Button1->setAutoDefault(false);
     Button1->setMaximumWidth(40);
     g->addWidget(Button1, 5, 2);
     lbKh = new QLabel(gbNTC);
     g->addWidget(lbKh, 6, 0, 1, 3);
-    edVH = EditDouble(gbNTC, g, 7, 0, "Intensità sismica  verticale/Orizzontale", &s_.rapportoVerticale, UDIM, 0, 1);
+    edVH = EditDouble(gbNTC, g, 7, 0, "Intensità sismica  verticale/Orizzontale", &s_.rapportoVerticale,
+                      RapportoVerticale);
     auto* imp = new QHBoxLayout;
     Button2 = new QPushButton("Importa file dati sismici", gbNTC);
     Button3 = new QPushButton("Dettagli -->", gbNTC);

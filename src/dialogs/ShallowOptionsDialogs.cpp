@@ -34,8 +34,8 @@ void Ripristina(const std::vector<CopiaRecord>& copie) {
 }
 
 TQzEdit* EditIntero(QWidget* parent, QGridLayout* g, int row, int col, const QString& caption, int32_t* var,
-                    double minimo, double massimo) {
-    TQzEdit* e = EditNumerico(parent, g, row, col, caption, UDIM, minimo, massimo, 0);
+                    const CampoLimitato& campo) {
+    TQzEdit* e = EditNumerico(parent, g, row, col, caption, campo, 0);
     e->SetVar(var, nullptr, nullptr, 1);
     return e;
 }
@@ -77,7 +77,8 @@ TfrmOpzSupPortanza::TfrmOpzSupPortanza(QWidget* owner, Progetto& p, QPoint posiz
 
     auto* scorr = new QGroupBox(" Scorrimento ", this);
     auto* gs = new QGridLayout(scorr);
-    edSpintaPassiva = EditDouble(scorr, gs, 0, 0, "Partecipazione Spinta Passiva (%)", &o.spintaPassiva, UDIM, 0, 100);
+    using namespace limiti_opzioni_sup;
+    edSpintaPassiva = EditDouble(scorr, gs, 0, 0, "Partecipazione Spinta Passiva (%)", &o.spintaPassiva, SpintaPassiva);
     g->addWidget(scorr, 3, 0);
 
     auto* strato = new QGroupBox(" Strato Equivalente ", this);
@@ -85,7 +86,7 @@ TfrmOpzSupPortanza::TfrmOpzSupPortanza(QWidget* owner, Progetto& p, QPoint posiz
     rgAltezzaCuneo = new TRadioG(" Altezza del cuneo di rottura dal piano campagna ", strato);
     rgAltezzaCuneo->SetItems({"Automatica", "Assegnata   h " + Lung()});
     gq->addWidget(rgAltezzaCuneo, 0, 0);
-    edH = EditNumerico(strato, nullptr, 0, 0, QString(), LUNG1, 0, 100);
+    edH = EditNumerico(strato, nullptr, 0, 0, QString(), HCuneo);
     edH->SetVar(&o.hCuneo, nullptr, nullptr, 1);
     gq->addWidget(edH, 0, 1, Qt::AlignBottom);
     rgStratoEquivalente = new TRadioG(strato);
@@ -104,16 +105,16 @@ TfrmOpzSupPortanza::TfrmOpzSupPortanza(QWidget* owner, Progetto& p, QPoint posiz
     rgRiduzioneSismica->SetItems(
         {"Nessuna", "Vesic  Riduzione angolo attrito (°)", "Sano   Coeff. intensità sismica (%)"});
     gz->addWidget(rgRiduzioneSismica, 0, 0, 3, 1);
-    edVesic = EditNumerico(sis, nullptr, 0, 0, QString(), UDIM, 0, 100);
+    edVesic = EditNumerico(sis, nullptr, 0, 0, QString(), RiduzioneVesic);
     edVesic->SetVar(&o.riduzioneVesic, nullptr, nullptr, 1);
-    edSano = EditNumerico(sis, nullptr, 0, 0, QString(), UDIM, 0, 100);
+    edSano = EditNumerico(sis, nullptr, 0, 0, QString(), CoeffSano);
     edSano->SetVar(&o.coeffSano, nullptr, nullptr, 1);
     gz->addWidget(edVesic, 1, 1);
     gz->addWidget(edSano, 2, 1);
     edSismaSLU = EditDouble(sis, gz, 3, 0, "Coefficiente correttivo per l’effetto del sisma (SLU)", &o.coeffSismaSLU,
-                            UDIM, 0, 1);
+                            CoeffSismaSLU);
     edSismaSLE = EditDouble(sis, gz, 4, 0, "Coefficiente correttivo per l’effetto del sisma (SLE)", &o.coeffSismaSLE,
-                            UDIM, 0, 1);
+                            CoeffSismaSLE);
     g->addWidget(sis, 6, 0, 1, 2);
 
     rgEccentricita = new TRadioG(" Riduzione per eccentricità ", this);
@@ -171,24 +172,26 @@ void TfrmOpzSupPortanza::done(int r) {
 // ---- settlement method specifics ------------------------------------------------------
 
 namespace {
+// The soil fields a page edits, with the ranges of the soil window: one
+// field, one range, whichever window edits it.
 struct ColonnaSuolo {
     const char* header;
     const char* hint;
-    TipoUnita unit;
     int decimals;
-    double maximum;
+    const CampoLimitato& limiti;
     double TERRENOBASE::* campo;
 };
 const std::vector<ColonnaSuolo>& ColonnePagina(int pagina) {
+    using namespace limiti_terreno;
     static const std::vector<ColonnaSuolo> pagine[4] = {
-        {{"Eed ", "Modulo edometrico", PRESS1, 2, 999999999, &TERRENOBASE::Ed}},
-        {{"RR", "Rapporto di ricompressione", UDIM, 3, 999999999, &TERRENOBASE::RR},
-         {"RC", "Rapporto di compressione", UDIM, 3, 999999999, &TERRENOBASE::CR},
-         {"OCR", "Grado di sovraconsolidazione", UDIM, 2, 999999999, &TERRENOBASE::OCR}},
-        {{"E ", "Modulo elastico", PRESS1, 2, 999999999, &TERRENOBASE::E}},
-        {{"A", "Parametro pressioni interstiziali", UDIM, 2, 1, &TERRENOBASE::A},
-         {"Eu ", "Modulo elastico non drenato", PRESS1, 2, 999999999, &TERRENOBASE::Eu},
-         {"Eed ", "Modulo edometrico", PRESS1, 2, 999999999, &TERRENOBASE::Ed}},
+        {{"Eed ", "Modulo edometrico", 2, Ed, &TERRENOBASE::Ed}},
+        {{"RR", "Rapporto di ricompressione", 3, RR, &TERRENOBASE::RR},
+         {"RC", "Rapporto di compressione", 3, CR, &TERRENOBASE::CR},
+         {"OCR", "Grado di sovraconsolidazione", 2, OCR, &TERRENOBASE::OCR}},
+        {{"E ", "Modulo elastico", 2, E, &TERRENOBASE::E}},
+        {{"A", "Parametro pressioni interstiziali", 2, A, &TERRENOBASE::A},
+         {"Eu ", "Modulo elastico non drenato", 2, Eu, &TERRENOBASE::Eu},
+         {"Eed ", "Modulo edometrico", 2, Ed, &TERRENOBASE::Ed}},
     };
     static const std::vector<ColonnaSuolo> nessuna;
     return pagina >= 0 && pagina < 4 ? pagine[pagina] : nessuna;
@@ -213,7 +216,9 @@ TfrmSpecificheCed::TfrmSpecificheCed(QWidget* owner, Progetto& p)
         if (k == SCHMERTMANN || k == BURLAND) {
             auto* box = new QGroupBox("Cedimento lungo termine", pg);
             auto* gb = new QGridLayout(box);
-            TQzEdit* e = EditNumerico(box, gb, 0, 0, "Tempo  [anni]", UDIM, k == BURLAND ? 3.0 : 0.1, 100);
+            const CampoLimitato& tempo =
+                k == BURLAND ? limiti_opzioni_sup::TempoBurland : limiti_opzioni_sup::TempoSchmertmann;
+            TQzEdit* e = EditNumerico(box, gb, 0, 0, "Tempo  [anni]", tempo);
             e->SetVar(k == BURLAND ? &o.tempoBurland : &o.tempoSchmertmann, nullptr, nullptr, 1);
             gb->setColumnStretch(2, 1);
             pv->addWidget(box);
@@ -312,7 +317,7 @@ void TfrmSpecificheCed::TabellaStrati(int pagina) {
         const auto& colonne = ColonnePagina(pagina);
         for (size_t c = 0; c < colonne.size(); ++c) {
             const int n = static_cast<int>(c) + 3;
-            g->SetVarCol(n, TDOUBLE, colonne[c].unit, colonne[c].decimals, 0.0, colonne[c].maximum);
+            ColonnaCampo(g, n, TDOUBLE, colonne[c].limiti, colonne[c].decimals);
             g->SetColHeader(n, colonne[c].header, colonne[c].hint, taCenter);
             g->SetWidthCol(n, 80);
         }
@@ -431,9 +436,10 @@ TfrmOpzSupCedimenti::TfrmOpzSupCedimenti(QWidget* owner, Progetto& p, QPoint pos
     rgProfondita = new TRadioG(prof);
     rgProfondita->SetItems({"Assegnato pari a  h  " + Lung(), "Percentuale tensionale"});
     gp->addWidget(rgProfondita, 0, 0, 2, 1);
-    edH = EditNumerico(prof, nullptr, 0, 0, QString(), LUNG1, 0.1, 100);
+    using namespace limiti_opzioni_sup;
+    edH = EditNumerico(prof, nullptr, 0, 0, QString(), H);
     edH->SetVar(&o.h, nullptr, nullptr, 1);
-    edPercentuale = EditNumerico(prof, nullptr, 0, 0, QString(), UDIM, 0, 1, 3);
+    edPercentuale = EditNumerico(prof, nullptr, 0, 0, QString(), Percentuale, 3);
     edPercentuale->SetVar(&o.percentuale, nullptr, nullptr, 1);
     gp->addWidget(edH, 0, 1);
     gp->addWidget(edPercentuale, 1, 1);
@@ -445,7 +451,7 @@ TfrmOpzSupCedimenti::TfrmOpzSupCedimenti(QWidget* owner, Progetto& p, QPoint pos
     g->addWidget(rgMetodo, 1, 0, 3, 1);
     auto* gs = new QGridLayout;
     lbStrisce = new QLabel("Numero di strisce:", this);
-    edStrisce = EditNumerico(this, nullptr, 0, 0, QString(), UDIM, 1, 10000000, 0);
+    edStrisce = EditNumerico(this, nullptr, 0, 0, QString(), NStrisce, 0);
     edStrisce->SetVar(&o.nStrisce, nullptr, nullptr, 1);
     gs->addWidget(lbStrisce, 0, 0);
     gs->addWidget(edStrisce, 0, 1);
@@ -471,13 +477,13 @@ TfrmOpzSupCedimenti::TfrmOpzSupCedimenti(QWidget* owner, Progetto& p, QPoint pos
                           "Diffusione imposta    Angolo rispetto alla verticale " +
                               QString::fromStdString(UnitLabel(ANGOLI))});
     gt->addWidget(rgTensioni, 0, 0, 2, 1);
-    edAngolo = EditNumerico(ten, nullptr, 0, 0, QString(), ANGOLI, 0, 90, 1);
+    edAngolo = EditNumerico(ten, nullptr, 0, 0, QString(), AngoloTensioni, 1);
     edAngolo->SetVar(&t.angolo, nullptr, nullptr, 1);
     gt->addWidget(edAngolo, 1, 1);
     auto* disc = new QGroupBox("Discretizzazione griglia di carico ", ten);
     auto* gd = new QGridLayout(disc);
-    edNB = EditIntero(disc, gd, 0, 0, "nB =", &t.nB, 1, 10000);
-    edNL = EditIntero(disc, gd, 1, 0, "nL =", &t.nL, 1, 10000);
+    edNB = EditIntero(disc, gd, 0, 0, "nB =", &t.nB, NB);
+    edNL = EditIntero(disc, gd, 1, 0, "nL =", &t.nL, NL);
     gt->addWidget(disc, 0, 2, 2, 1);
     g->addWidget(ten, 5, 0, 1, 2);
     g->addLayout(Pulsanti(), 6, 0, 1, 2);

@@ -155,9 +155,10 @@ TfrmDefTerreno::TfrmDefTerreno(QWidget* owner, int index, TERRENOBASE* t, int mo
     auto* p1 = new QWidget;
     auto* g1 = new QGridLayout(p1);
     edDescrizione = EditNome(p1, g1, 0, t, 63);
-    edGamma = EditNumerico(p1, g1, 1, 0, "Peso di volume", PESO, 0, 100000, 1);
+    using namespace limiti_terreno;
+    edGamma = EditNumerico(p1, g1, 1, 0, "Peso di volume", Peso, 1);
     edGamma->SetVar(&t->peso, nullptr, &t->pesoSaturo, 1);
-    edGammaSat = EditDouble(p1, g1, 2, 0, "Peso di volume saturo", &t->pesoSaturo, PESO, 1000, 100000, 1);
+    edGammaSat = EditDouble(p1, g1, 2, 0, "Peso di volume saturo", &t->pesoSaturo, PesoSaturo, 1);
     edGammaSat->OnExit = [this](TQzEdit*) {
         if (t_->pesoSaturo < t_->peso) {  // G1
             t_->peso = t_->pesoSaturo;
@@ -165,15 +166,19 @@ TfrmDefTerreno::TfrmDefTerreno(QWidget* owner, int index, TERRENOBASE* t, int mo
         }
     };
 
-    auto gruppo = [&](const QString& title, double* phi, double* delta, double* c, double* a, TQzEdit** ePhi,
-                      TQzEdit** eDelta, TQzEdit** eC, TQzEdit** eA) {
+    // The four fields of a group and their ranges.
+    struct Gruppo {
+        const CampoLimitato &phi, &delta, &c, &a;
+    };
+    auto gruppo = [&](const QString& title, const Gruppo& k, double* phi, double* delta, double* c, double* a,
+                      TQzEdit** ePhi, TQzEdit** eDelta, TQzEdit** eC, TQzEdit** eA) {
         auto* box = new QGroupBox(title, p1);
         auto* g = new QGridLayout(box);
-        *ePhi = EditDouble(box, g, 0, 0, "Angolo attrito interno (°)", phi, UDIM, 0, 80);
-        *eDelta = EditNumerico(box, g, 1, 0, "Angolo attrito terreno-fondazione (°)", UDIM, -60, 80);
+        *ePhi = EditDouble(box, g, 0, 0, "Angolo attrito interno (°)", phi, k.phi);
+        *eDelta = EditNumerico(box, g, 1, 0, "Angolo attrito terreno-fondazione (°)", k.delta);
         (*eDelta)->SetVar(delta, nullptr, phi, 1);
-        *eC = EditDouble(box, g, 2, 0, "Coesione", c, PRESS1, 0, 100, 3);
-        *eA = EditNumerico(box, g, 3, 0, "Adesione", PRESS1, 0, 100, 3);
+        *eC = EditDouble(box, g, 2, 0, "Coesione", c, k.c, 3);
+        *eA = EditNumerico(box, g, 3, 0, "Adesione", k.a, 3);
         (*eA)->SetVar(a, nullptr, c, 1);
         // G2 and G3 on the pair of the edit that was left.
         TQzEdit* deltaEdit = *eDelta;
@@ -192,11 +197,11 @@ TfrmDefTerreno::TfrmDefTerreno(QWidget* owner, int index, TERRENOBASE* t, int mo
         };
         return box;
     };
-    g1->addWidget(gruppo(" Parametri efficaci ", &t->phi, &t->delta, &t->coesione, &t->adesione, &edPhi, &edDelta,
-                         &edC, &edCa),
+    g1->addWidget(gruppo(" Parametri efficaci ", {Phi, Delta, Coesione, Adesione}, &t->phi, &t->delta, &t->coesione,
+                         &t->adesione, &edPhi, &edDelta, &edC, &edCa),
                   3, 0, 1, 4);
-    g1->addWidget(gruppo(" Parametri totali ", &t->phiU, &t->deltaU, &t->cu, &t->au, &edPhiU, &edDeltaU, &edCu,
-                         &edCau),
+    g1->addWidget(gruppo(" Parametri totali ", {PhiU, DeltaU, Cu, Au}, &t->phiU, &t->deltaU, &t->cu, &t->au, &edPhiU,
+                         &edDeltaU, &edCu, &edCau),
                   4, 0, 1, 4);
     auto* lc = new QLabel("Colore terreno", p1);
     Shape1 = new TShapeTerreno(p1);
@@ -211,27 +216,27 @@ TfrmDefTerreno::TfrmDefTerreno(QWidget* owner, int index, TERRENOBASE* t, int mo
     auto* g2 = new QGridLayout(p2);
     auto* el = new QGroupBox(" Parametri cedimento [Metodo Elastico] ", p2);
     auto* gel = new QGridLayout(el);
-    edE = EditDouble(el, gel, 0, 0, "Modulo di Young (E)", &t->E, PRESS1, 1, 10000000);
-    edNu = EditDouble(el, gel, 1, 0, "Coefficiente di Poisson", &t->poisson, UDIM, 0, 2);
-    edG = EditDouble(el, gel, 2, 0, "Modulo di taglio (G)", &t->G, PRESS1, 0, 1e20);
+    edE = EditDouble(el, gel, 0, 0, "Modulo di Young (E)", &t->E, E);
+    edNu = EditDouble(el, gel, 1, 0, "Coefficiente di Poisson", &t->poisson, Poisson);
+    edG = EditDouble(el, gel, 2, 0, "Modulo di taglio (G)", &t->G, G);
     btC = new QPushButton("C", el);
     btC->setAutoDefault(false);
     btC->setMaximumWidth(30);
     connect(btC, &QPushButton::clicked, this, [this] { btCClick(); });
     gel->addWidget(btC, 2, 2);
-    edVs = EditDouble(el, gel, 3, 0, "Velocità onde di taglio [m/sec]", &t->vs, UDIM, 0, 100000000);
+    edVs = EditDouble(el, gel, 3, 0, "Velocità onde di taglio [m/sec]", &t->vs, Vs);
     g2->addWidget(el, 0, 0);
     auto* sk = new QGroupBox(" Parametri cedimento [Metodo Skempton] ", p2);
     auto* gsk = new QGridLayout(sk);
-    edEu = EditDouble(sk, gsk, 0, 0, "Modulo elastico non drenato (Eu)", &t->Eu, PRESS1, 0, 10000000);
-    edA = EditDouble(sk, gsk, 1, 0, "Parametro di Skempton (A)", &t->A, UDIM, 0, 100000000);
+    edEu = EditDouble(sk, gsk, 0, 0, "Modulo elastico non drenato (Eu)", &t->Eu, Eu);
+    edA = EditDouble(sk, gsk, 1, 0, "Parametro di Skempton (A)", &t->A, A);
     g2->addWidget(sk, 1, 0);
     auto* ed = new QGroupBox(" Parametri cedimento [Metodo Edometrico] ", p2);
     auto* ged = new QGridLayout(ed);
-    edEd = EditDouble(ed, ged, 0, 0, "Modulo edometrico (Ed)", &t->Ed, PRESS1, 0, 10000000);
-    edRR = EditDouble(ed, ged, 1, 0, "Rapporto di ricompressione     (RR)", &t->RR, UDIM, 0, 100, 4);
-    edCR = EditDouble(ed, ged, 2, 0, "Rapporto di compressione      (CR)", &t->CR, UDIM, 0, 100, 4);
-    edOCR = EditDouble(ed, ged, 3, 0, "Grado di sovraconsolidazione (OCR)", &t->OCR, UDIM, 1, 10000);
+    edEd = EditDouble(ed, ged, 0, 0, "Modulo edometrico (Ed)", &t->Ed, Ed);
+    edRR = EditDouble(ed, ged, 1, 0, "Rapporto di ricompressione     (RR)", &t->RR, RR, 4);
+    edCR = EditDouble(ed, ged, 2, 0, "Rapporto di compressione      (CR)", &t->CR, CR, 4);
+    edOCR = EditDouble(ed, ged, 3, 0, "Grado di sovraconsolidazione (OCR)", &t->OCR, OCR);
     edOCR->OnExit = [this](TQzEdit*) { AbilitaRR(); };
     g2->addWidget(ed, 2, 0);
     PageControl1->addTab(p2, "Parametri deformabilità");
@@ -281,9 +286,10 @@ TfrmDefTerrenoPalo::TfrmDefTerrenoPalo(QWidget* owner, int index, TERRENOBASE* t
     edDescrizione = EditNome(top, gt, 0, t, 19);
     // The same field has the same range in both soil dialogs: up to the
     // saturated unit weight.
-    edGamma = EditNumerico(top, gt, 1, 0, "Peso di volume", PESO, 0, 100000);
+    using namespace limiti_terreno;
+    edGamma = EditNumerico(top, gt, 1, 0, "Peso di volume", Peso);
     edGamma->SetVar(&t->peso, nullptr, &t->pesoSaturo, 1);
-    edGammaSat = EditDouble(top, gt, 2, 0, "Peso di volume saturo", &t->pesoSaturo, PESO, 1000, 100000);
+    edGammaSat = EditDouble(top, gt, 2, 0, "Peso di volume saturo", &t->pesoSaturo, PesoSaturo);
     auto* lc = new QLabel(" Colore/Fillatura ", top);
     Shape1 = new TShapeTerreno(top);
     Shape1->Imposta(t->riempimento, t->colore);
@@ -293,8 +299,9 @@ TfrmDefTerrenoPalo::TfrmDefTerrenoPalo(QWidget* owner, int index, TERRENOBASE* t
     v->addWidget(top);
 
     PageControl1 = new QTabWidget(this);
+    using Righe = std::array<std::array<const CampoLimitato*, 3>, 4>;
     auto pagina = [&](const QString& title, const QString& ntc, std::array<std::array<double*, 3>, 4> campi,
-                      std::array<std::array<TQzEdit*, 3>, 4>& edits) {
+                      const Righe& limiti, std::array<std::array<TQzEdit*, 3>, 4>& edits) {
         auto* page = new QWidget;
         auto* g = new QGridLayout(page);
         auto* lntc = new QLabel(ntc, page);
@@ -305,14 +312,11 @@ TfrmDefTerrenoPalo::TfrmDefTerrenoPalo(QWidget* owner, int index, TERRENOBASE* t
         g->addWidget(new QLabel("Medi", page), 1, 3);
         const char* righe[4] = {"Angolo d'attrito [°]", "Angolo d'attrito terreno-palo [°]", "Coesione",
                                 "Adesione terreno-palo"};
-        const TipoUnita unita[4] = {UDIM, UDIM, PRESS1, PRESS1};
-        const double minimi[4] = {0, -60, 0, 0};
-        const double massimi[4] = {80, 80, 100, 100};
         const int decimali[4] = {2, 2, 3, 3};
         for (int r = 0; r < 4; ++r) {
             for (int k = 0; k < 3; ++k) {
-                TQzEdit* e = EditNumerico(page, nullptr, 0, 0, k == 0 ? righe[r] : "", unita[r], minimi[r],
-                                          massimi[r], decimali[r]);
+                TQzEdit* e = EditNumerico(page, nullptr, 0, 0, k == 0 ? righe[r] : "",
+                                          *limiti[static_cast<size_t>(r)][static_cast<size_t>(k)], decimali[r]);
                 e->SetVar(campi[static_cast<size_t>(r)][static_cast<size_t>(k)], nullptr, nullptr, 1);
                 if (k == 0) g->addWidget(e->VLabelAss, r + 2, 0);
                 g->addWidget(e, r + 2, k + 1);
@@ -326,29 +330,37 @@ TfrmDefTerrenoPalo::TfrmDefTerrenoPalo(QWidget* owner, int index, TERRENOBASE* t
              {&t->delta, &t->deltaMin, &t->deltaMed},
              {&t->coesione, &t->coesioneMin, &t->coesioneMed},
              {&t->adesione, &t->adesioneMin, &t->adesioneMed}}},
+           {{{&Phi, &PhiMin, &PhiMed},
+             {&Delta, &DeltaMin, &DeltaMed},
+             {&Coesione, &CoesioneMin, &CoesioneMed},
+             {&Adesione, &AdesioneMin, &AdesioneMed}}},
            efficaci);
     pagina("Parametri totali", " Per calcolo N.T.C.  ",
            {{{&t->phiU, &t->phiUMin, &t->phiUMed},
              {&t->deltaU, &t->deltaUMin, &t->deltaUMed},
              {&t->cu, &t->cuMin, &t->cuMed},
              {&t->au, &t->auMin, &t->auMed}}},
+           {{{&PhiU, &PhiUMin, &PhiUMed},
+             {&DeltaU, &DeltaUMin, &DeltaUMed},
+             {&Cu, &CuMin, &CuMed},
+             {&Au, &AuMin, &AuMed}}},
            totali);
     PageControl1->setCurrentIndex(0);
     v->addWidget(PageControl1);
 
     auto* bd = new QGroupBox(" Per calcolo pali con il metodo di Bustamante-Doix ", this);
     auto* gb = new QGridLayout(bd);
-    edAlpha = EditDouble(bd, gb, 0, 0, "Coeff. di espansione laterale", &t->bdCaratteristico.alpha, UDIM, 1, 100);
+    edAlpha = EditDouble(bd, gb, 0, 0, "Coeff. di espansione laterale", &t->bdCaratteristico.alpha, AlphaBD);
     auto* lntc = new QLabel("Per calcolo N.T.C. ", bd);
     lntc->setAlignment(Qt::AlignCenter);
     gb->addWidget(lntc, 1, 2, 1, 2);
     gb->addWidget(new QLabel("Caratteristici", bd), 2, 1);
     gb->addWidget(new QLabel("Minimi", bd), 2, 2);
     gb->addWidget(new QLabel("Medi", bd), 2, 3);
-    edFsK = EditDouble(bd, gb, 3, 0, "Tensione tangenziale (fs)", &t->bdCaratteristico.fs, PRESS1, 0, 100, 4);
-    edFsMin = EditNumerico(bd, nullptr, 0, 0, "", PRESS1, 0, 100, 4);
+    edFsK = EditDouble(bd, gb, 3, 0, "Tensione tangenziale (fs)", &t->bdCaratteristico.fs, FsBD, 4);
+    edFsMin = EditNumerico(bd, nullptr, 0, 0, "", FsBDMin, 4);
     edFsMin->SetVar(&t->bdMinimo.fs, nullptr, nullptr, 1);
-    edFsMed = EditNumerico(bd, nullptr, 0, 0, "", PRESS1, 0, 100, 4);
+    edFsMed = EditNumerico(bd, nullptr, 0, 0, "", FsBDMed, 4);
     edFsMed->SetVar(&t->bdMedio.fs, nullptr, nullptr, 1);
     gb->addWidget(edFsMin, 3, 2);
     gb->addWidget(edFsMed, 3, 3);

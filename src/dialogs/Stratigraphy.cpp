@@ -229,7 +229,7 @@ TfrmStratigrafia::TfrmStratigrafia(QWidget* owner, Progetto& p) : TFinestraTabel
         auto* g = new QGridLayout(box);
         double* xy[2] = {&p_.colonne[static_cast<size_t>(c)].x, &p_.colonne[static_cast<size_t>(c)].y};
         for (int k = 0; k < 2; ++k) {
-            TQzEdit* e = EditNumerico(box, g, k, 0, k == 0 ? "X" : "Y", LUNG1, -99999999, 99999999, 2);
+            TQzEdit* e = EditNumerico(box, g, k, 0, k == 0 ? "X" : "Y", k == 0 ? limiti_colonna::X : limiti_colonna::Y);
             e->tipomsg = MsgSet({MSG_GRAPH, MSG_DATACNG, MSG_AZZERAANA, MSG_AZZERAARM});
             e->Tag = c;
             e->SetVar(xy[k], nullptr, nullptr, 1);
@@ -248,7 +248,7 @@ TfrmStratigrafia::TfrmStratigrafia(QWidget* owner, Progetto& p) : TFinestraTabel
     QzGrid1->SetColHeader(1, "n°", taCenter);
     QzGrid1->SetColEnabled(1, false);
     for (int c = 2; c <= 4; ++c) {
-        QzGrid1->SetVarCol(c, TDOUBLE, LUNG1, 2, -999.9, 0.0);
+        ColonnaCampo(QzGrid1, c, TDOUBLE, limiti_colonna::Quota);
         QzGrid1->SetColHeader(c, QString("Z%1 ").arg(c - 1).toStdString(), taCenter);
         QzGrid1->SetColTextAlign(c, taRight);
     }
@@ -260,7 +260,7 @@ TfrmStratigrafia::TfrmStratigrafia(QWidget* owner, Progetto& p) : TFinestraTabel
         QzGrid1->SetColHeader(6, "Dettagli", taCenter);
         QzGrid1->SetTipoCol(6, ctButton);
     } else {
-        QzGrid1->SetVarCol(6, TDOUBLE, UDIM, 2, 0.0, 1.0);
+        ColonnaCampo(QzGrid1, 6, TDOUBLE, limiti_strato::Kh);
         QzGrid1->SetColHeader(6, "kh", "Coeff. di spinta per calcolo resistenza laterale", taCenter);
     }
     const int larghezze[6] = {40, 60, 60, 60, 180, 60};
@@ -460,20 +460,21 @@ TfrmDettagliStrato::TfrmDettagliStrato(QWidget* owner, STRATO* s) : TDialogoModa
     auto* v = new QVBoxLayout(this);
     auto* top = new QFrame(this);
     auto* g = new QGridLayout(top);
-    edSpinta = EditDouble(top, g, 0, 0, "Coeff. di spinta", &s->coeffSpinta, UDIM, 0, 100, 3);
-    edWinkler = EditDouble(top, g, 1, 0, "Costante di Winkler [kg/cmq/cm]", &s->winkler, UDIM, 0, 100, 3);
-    edSbulbatura = EditDouble(top, g, 2, 0, "Coeff. di sbulbatura", &s->sbulbatura, UDIM, 0, 100, 3);
+    using namespace limiti_strato;
+    edSpinta = EditDouble(top, g, 0, 0, "Coeff. di spinta", &s->coeffSpinta, CoeffSpinta, 3);
+    edWinkler = EditDouble(top, g, 1, 0, "Costante di Winkler [kg/cmq/cm]", &s->winkler, Winkler, 3);
+    edSbulbatura = EditDouble(top, g, 2, 0, "Coeff. di sbulbatura", &s->sbulbatura, Sbulbatura, 3);
     v->addWidget(top);
     auto* wr = new QGroupBox(" Wright - Reese ", this);
     auto* gw = new QGridLayout(wr);
-    edNspt = EditNumerico(wr, gw, 0, 0, "Numero di colpi (Nspt)", UDIM, 0, 100, 0);
+    edNspt = EditNumerico(wr, gw, 0, 0, "Numero di colpi (Nspt)", Nspt, 0);
     edNspt->SetVar(&s->nspt, nullptr, nullptr, 1);
     v->addWidget(wr);
     auto* bg = new QGroupBox(" Bustamante - Gianeselli ", this);
     auto* gb = new QGridLayout(bg);
-    edKc = EditDouble(bg, gb, 0, 0, "Fattori di capacità portante (kc)", &s->kc, UDIM, 0, 1, 3);
-    edAdesione = EditDouble(bg, gb, 1, 0, "Coeff. di adesione", &s->adesione, UDIM, 0, 1000, 3);
-    edTauLimite = EditDouble(bg, gb, 2, 0, "Tensione laterale unitaria limite", &s->tauLimite, PRESS1, 0, 10, 2);
+    edKc = EditDouble(bg, gb, 0, 0, "Fattori di capacità portante (kc)", &s->kc, Kc, 3);
+    edAdesione = EditDouble(bg, gb, 1, 0, "Coeff. di adesione", &s->adesione, Adesione, 3);
+    edTauLimite = EditDouble(bg, gb, 2, 0, "Tensione laterale unitaria limite", &s->tauLimite, TauLimite, 2);
     v->addWidget(bg);
     v->addLayout(Pulsanti());
 }
@@ -488,7 +489,7 @@ TfrmFalda::TfrmFalda(QWidget* owner, Progetto& p) : TDialogoModale(owner, "Defin
     chkFalda = new TQzCheck("Falda presente", box);
     chkFalda->SetVar(&p_.datiProgetto.falda, 1);
     g->addWidget(chkFalda, 0, 0, 1, 2);
-    edQuota = EditDouble(box, g, 1, 0, "Quota dal piano campagna", &p_.falda.profondita, LUNG1, 0, 100, 2);
+    edQuota = EditDouble(box, g, 1, 0, "Quota dal piano campagna", &p_.falda.profondita, limiti_strato::QuotaFalda, 2);
     edQuota->SetEnabled(p_.datiProgetto.falda != 0);
     chkFalda->OnClick = [this](TQzCheck*) { edQuota->SetEnabled(p_.datiProgetto.falda != 0); };
     v->addWidget(box);

@@ -8,9 +8,18 @@
 
 #include "core/BinaryIO.h"
 #include "core/Lista.h"
+#include "model/ValueRange.h"
 
 struct STRATO;
 struct FALDA;
+
+// What the stratigraphy window lets the user enter: the plan position of a
+// column and the depth of the bottom of a stratum there.
+namespace limiti_colonna {
+inline constexpr CampoLimitato X{"X", LUNG1, {-99999999, 99999999}};
+inline constexpr CampoLimitato Y{"Y", LUNG1, {-99999999, 99999999}};
+inline constexpr CampoLimitato Quota{"Quota del fondo dello strato", LUNG1, {-999.9, 0}};
+}  // namespace limiti_colonna
 
 struct cColonnaStrati {
     double x = 0;

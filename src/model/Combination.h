@@ -9,6 +9,7 @@
 #include "core/DrawDevice.h"
 #include "core/Lista.h"
 #include "model/GeneralRecord.h"
+#include "model/ValueRange.h"
 
 struct CONDIZIONE;
 struct COEFFPARZIALI;
@@ -23,6 +24,12 @@ enum TipoCombinazione : int32_t {
     COMB_SLU96 = 6,
     COMB_A1M1R3 = 7,
 };
+
+// The participation coefficient of a term of a base combination, as its
+// window lets the user enter it.
+namespace limiti_combinazione {
+inline constexpr CampoLimitato Coefficiente{"C.P.", UDIM, {0, 99.9}};
+}  // namespace limiti_combinazione
 
 struct COMBINAZIONE {
     // Bytes of the fixed part of the file form (before the two lists).

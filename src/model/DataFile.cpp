@@ -14,6 +14,7 @@
 #include "model/DataFileOlder.h"
 #include "model/OptionCodes.h"
 #include "model/PileLimits.h"
+#include "model/RangedFields.h"
 #include "model/StatusFile.h"
 
 namespace {
@@ -574,11 +575,7 @@ int LeggiDatiDaMemoria(Progetto& p, const uint8_t* dati, size_t n, int32_t vecch
                         ? LeggiSezioniVecchie(r, nuovo, unita, esito.formato, vecchio)
                         : LeggiSezioni(r, nuovo, unita, esito.formato, vecchio);
         NormalizzaCodiciOpzioni(nuovo);
-        NormalizzaValoriVerifiche(nuovo);
-        if (nuovo.datiProgetto.modoFondazione == MODO_RILEVATO) {
-            const std::string errore = nuovo.rilevato.ErroreGeometria();
-            if (!errore.empty()) throw CodiceNonValido("File dati non valido!!\n" + errore);
-        }
+        NormalizzaNumeriLimitati(nuovo, unita);
         AllineaTerreni(nuovo);
     } catch (const std::exception& e) {
         TestataDati() = testataPrima;

@@ -7,7 +7,10 @@
 // parsed into a separate project, and only a complete read replaces the open
 // project (its records, the error list, the display units and the header in
 // force). A file that fails before the results is refused with a message and
-// changes nothing; a failure inside the results drops the results only.
+// changes nothing; a failure inside the results drops the results only. The
+// codes and the numbers a window edits with a range are brought to their
+// windows' values or refuse the file (model/OptionCodes.h,
+// model/RangedFields.h) before the project is replaced.
 // Writing builds the file in memory and replaces dati.dat through a temporary
 // file; a failure is reported and the project stays marked as modified.
 #include <cstdint>

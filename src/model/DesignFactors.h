@@ -18,6 +18,8 @@
 // and piles).
 inline constexpr Intervallo FattoreAzioni{0, 100};
 inline constexpr Intervallo FattoreSicurezza{1, 100};
+inline constexpr CampoLimitato CoeffAzioni{"Coefficiente parziale delle azioni", UDIM, FattoreAzioni};
+inline constexpr CampoLimitato CoeffSicurezza{"Coefficiente di sicurezza", UDIM, FattoreSicurezza};
 
 // The correlation factors xi3 and xi4 for the index of the number of
 // investigated verticals (0..6 for 1, 2, 3, 4, 5, 7, 10); index 0 outside.

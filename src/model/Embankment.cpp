@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/Units.h"
 #include "model/Soil.h"
 
 cGeometriaRilevato::cGeometriaRilevato() { nome.Set("Rilevato"); }
@@ -37,18 +36,16 @@ bool cGeometriaRilevato::RiportaTerreno(const Lista<TERRENOBASE>& terreni) {
     return true;
 }
 
-std::string cGeometriaRilevato::ErroreGeometria() const {
-    auto lunghezza = [](double v) { return FormatValueUnit(v, LUNG1, 2); };
-    if (!(baseSinistra >= 0) || !(baseDestra >= 0))
-        return "Geometria rilevato errata!\nLe basi dei lati inclinati (" + lunghezza(baseSinistra) + ", " +
-               lunghezza(baseDestra) + ") non possono essere negative.";
+ErroreRilevato cGeometriaRilevato::ErroreGeometria() const {
+    ErroreRilevato e{ErroreRilevato::NESSUNO, baseSinistra, baseDestra, B};
+    if (!(baseSinistra >= 0) || !(baseDestra >= 0)) {
+        e.tipo = ErroreRilevato::BASE_NEGATIVA;
+        return e;
+    }
     // A margin for the last digit of lengths typed in another unit.
     const double somma = baseSinistra + baseDestra;
-    if (!(somma - B <= 1e-9 * std::max(1.0, std::abs(B))))
-        return "Geometria rilevato errata!\nLa somma delle basi dei lati inclinati (" + lunghezza(baseSinistra) +
-               " + " + lunghezza(baseDestra) + " = " + lunghezza(somma) + ") supera la base totale (" +
-               lunghezza(B) + ").";
-    return std::string();
+    if (!(somma - B <= 1e-9 * std::max(1.0, std::abs(B)))) e.tipo = ErroreRilevato::BASI_OLTRE_BASE;
+    return e;
 }
 
 cCarico& cGeometriaRilevato::AggiornaPesoProprio(const Lista<TERRENOBASE>& terreni) {

@@ -12,9 +12,31 @@
 #include "model/DataHeader.h"
 #include "model/FoundationElement.h"
 #include "model/Load.h"
+#include "model/ValueRange.h"
 
 struct TERRENOBASE;
 class DrawDevice;
+
+// What the embankment window lets the user enter.
+namespace limiti_rilevato {
+inline constexpr CampoLimitato B{"Base totale", LUNG1, {0.01, 999999}};
+inline constexpr CampoLimitato H{"Altezza", LUNG1, {0.01, 999999}};
+inline constexpr CampoLimitato BaseSinistra{"Base lato inclinato sinistro", LUNG1, {0, 999999}};
+inline constexpr CampoLimitato BaseDestra{"Base lato inclinato destro", LUNG1, {0, 999999}};
+inline constexpr CampoLimitato PianoPosa{"Piano di posa", LUNG1, {0, 100}};
+inline constexpr CampoLimitato AngoloDiffusione{"Angolo diffusione carico (°)", UDIM, {0, 90}};
+}  // namespace limiti_rilevato
+
+// Why an embankment section cannot exist: a slope base that is negative (or
+// not a number), or slope bases whose sum exceeds the base (the section
+// would cross itself). The lengths come with it; the layer that shows it
+// words it in the user's units.
+struct ErroreRilevato {
+    enum Tipo { NESSUNO = 0, BASE_NEGATIVA, BASI_OLTRE_BASE };
+    Tipo tipo = NESSUNO;
+    double baseSinistra = 0, baseDestra = 0, B = 0;
+    explicit operator bool() const { return tipo != NESSUNO; }
+};
 
 // Files dated after this hold the height of the embankment.
 inline constexpr int32_t DataAltezzaRilevato = 20100208;
@@ -60,11 +82,8 @@ public:
     // becomes 0, the first soil (also with an empty list, so that the first
     // soil added is the embankment's). True when the index changed.
     bool RiportaTerreno(const Lista<TERRENOBASE>& terreni);
-    // Why the section cannot exist, empty when it can: a slope base that is
-    // negative (or not a number), or slope bases whose sum exceeds the base
-    // (the section would cross itself). The lengths are written in the
-    // display unit of lengths.
-    std::string ErroreGeometria() const;
+    // Why the section cannot exist (ErroreRilevato::NESSUNO when it can).
+    ErroreRilevato ErroreGeometria() const;
     // Fills load 0 (appended when there is none) with the weight per unit
     // length of the section and marks it generated; returns it. A soil index
     // outside the list gives a weight of 0.

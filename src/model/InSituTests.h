@@ -8,6 +8,17 @@
 #include "core/BinaryIO.h"
 #include "core/Lista.h"
 #include "core/Point.h"
+#include "model/ValueRange.h"
+
+// What the SPT and CPT tables let the user enter.
+namespace limiti_prove {
+inline constexpr CampoLimitato QuotaSpt{"Z", LUNG1, {0, 1000000}};
+inline constexpr CampoLimitato Nspt{"Nspt", UDIM, {0, 1000}};
+inline constexpr CampoLimitato QuotaCpt{"Z", LUNG1, {0, 100000}};
+inline constexpr CampoLimitato SpessoreCpt{"DZ", LUNG1, {0, 100000}};
+inline constexpr CampoLimitato Qc{"qc", PRESS1, {0, 100000}};
+inline constexpr CampoLimitato Fs{"fs", PRESS1, {0, 100000}};
+}  // namespace limiti_prove
 
 // One SPT row (16 bytes).
 struct PROVASPT {

@@ -15,6 +15,13 @@ namespace limiti_carico {
 inline constexpr Intervallo Azione{-1e20, 1e20};       // kg, kg m: N, Mx, My, Tx, Ty
 inline constexpr Intervallo AltezzaTaglio{0, 1e9};     // m: h
 inline constexpr Intervallo PesoFondazione{0, 1e20};   // kg
+inline constexpr CampoLimitato N{"N", FORZA1, Azione};
+inline constexpr CampoLimitato Mx{"Mx", MOMENTO, Azione};
+inline constexpr CampoLimitato My{"My", MOMENTO, Azione};
+inline constexpr CampoLimitato Tx{"Tx", FORZA1, Azione};
+inline constexpr CampoLimitato Ty{"Ty", FORZA1, Azione};
+inline constexpr CampoLimitato H{"h", LUNG1, AltezzaTaglio};
+inline constexpr CampoLimitato Peso{"Peso fondazione", FORZA1, PesoFondazione};
 }  // namespace limiti_carico
 
 struct cCarico {

@@ -9,10 +9,19 @@
 #include "core/BinaryIO.h"
 #include "core/FixedText.h"
 #include "model/GeneralRecord.h"
+#include "model/ValueRange.h"
 
 class cPoint3D;
 
 enum TipoCondizione : int32_t { CONDIZIONE_PERMANENTE = 0, CONDIZIONE_VARIABILE = 1 };
+
+// What the condition window lets the user enter.
+namespace limiti_condizione {
+inline constexpr CampoLimitato Gruppo{"Gruppo di appartenenza", UDIM, {0, 1000}};
+inline constexpr CampoLimitato Psi0{"ψ0", UDIM, {0, 100}};
+inline constexpr CampoLimitato Psi1{"ψ1", UDIM, {0, 100}};
+inline constexpr CampoLimitato Psi2{"ψ2", UDIM, {0, 100}};
+}  // namespace limiti_condizione
 
 struct CONDIZIONE {
     static constexpr size_t FileSize = 112;

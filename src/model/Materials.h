@@ -6,11 +6,37 @@
 #include <cstdint>
 
 #include "core/BinaryIO.h"
+#include "model/ConcreteClasses.h"
+#include "model/ValueRange.h"
 
 struct DATIPROGETTO;
 struct OPZSLU;
 struct TabelleAcciai;
 struct TIPOMETALLO;
+
+// What the material window lets the user enter: on its "C.A." page the
+// concrete of the pile (the first material), on its "Generico" page the
+// generic material (the second).
+namespace limiti_materiale {
+inline constexpr CampoLimitato Rck{"Rck", PRESS1, {30, 1000}};
+// The class list of the window sets Rck from the class: from C8/10 to
+// C90/105, the last above the range of the edit.
+inline constexpr Intervallo RckClassi = [] {
+    Intervallo r{rckClassiCalcestruzzo[0], rckClassiCalcestruzzo[0]};
+    for (double v : rckClassiCalcestruzzo) r = Unione(r, {v, v});
+    return r;
+}();
+// fcm of 0 is a pile that is not an existing one (a new project).
+inline constexpr CampoLimitato Fcm{"Resistenza caratteristica media (fcm)", PRESS1, {100, 9999}};
+inline constexpr CampoLimitato PesoSpecifico{"Peso specifico", PESO, {0.1, 1e9}};
+inline constexpr CampoLimitato E{"Modulo Elastico (E)", PRESS1, {1, 1e9}};
+inline constexpr CampoLimitato Efcm{"Modulo Elastico E(fcm)", PRESS1, {0, 99999999}};
+inline constexpr CampoLimitato CoeffOmogeneizzazione{"Coeff. omogeneizzazione", UDIM, {1, 100}};
+inline constexpr CampoLimitato PesoSpecificoGenerico{"Peso specifico", PESO, {0.1, 1e9}};
+inline constexpr CampoLimitato EGenerico{"Modulo elastico (E)", PRESS1, {1, 999999999}};
+inline constexpr CampoLimitato TensioneSnervamento{"Tensione di snervamento", PRESS1, {1, 999999999}};
+inline constexpr CampoLimitato TensioneAmmissibile{"Tensione ammissibile", PRESS1, {1, 999999999}};
+}  // namespace limiti_materiale
 
 enum TipoMateriale : int32_t { MATERIALE_CA = 0, MATERIALE_GENERICO = 2 };
 

@@ -3,8 +3,6 @@
 #include <cstdint>
 
 #include "model/Combination.h"
-#include "model/DesignFactors.h"
-#include "model/PileLimits.h"
 #include "model/Project.h"
 #include "model/WorkPalo.h"
 
@@ -109,107 +107,6 @@ void CodiciFattori(Progetto& p, Codici& c) {
     c.Entro(p.sisma.categoriaTopografica, 0, 3, 0);
 }
 
-// A number within its range stays; any other (not finite included) takes
-// `predefinito`.
-class Valori {
-public:
-    void Entro(double& v, Intervallo limiti, double predefinito) {
-        if (limiti.Contiene(v)) return;
-        v = predefinito;
-        ++cambiati_;
-    }
-    int Cambiati() const { return cambiati_; }
-
-private:
-    int cambiati_ = 0;
-};
-
-// The crack widths and stress coefficients: those "Imposta coeff" sets for
-// the design code and the environment class.
-void ValoriSle(OPZIONI_SLE& o, int32_t normativa, Valori& v) {
-    OPZIONI_SLE rif;
-    rif.classeAmbiente = o.classeAmbiente;
-    rif.SetLimiti(OPZIONI_SLE::GruppoFinestra(normativa));
-    for (double OPZIONI_SLE::*w : {&OPZIONI_SLE::w1, &OPZIONI_SLE::w2, &OPZIONI_SLE::w3})
-        v.Entro(o.*w, OPZIONI_SLE::AperturaLimite, rif.*w);
-    for (double OPZIONI_SLE::*k : {&OPZIONI_SLE::raraCls, &OPZIONI_SLE::raraAcciaio, &OPZIONI_SLE::qpCls,
-                                   &OPZIONI_SLE::qpAcciaio, &OPZIONI_SLE::frequenteCls,
-                                   &OPZIONI_SLE::frequenteAcciaio})
-        v.Entro(o.*k, OPZIONI_SLE::CoeffTensione, rif.*k);
-}
-
-// The factors of the ultimate-state window: those "Imposta valori" sets for
-// the design code.
-void ValoriSlu(OPZSLU& o, int32_t normativa, Valori& v) {
-    OPZSLU rif;
-    rif.ImpostaValori(normativa);
-    v.Entro(o.gammaC, OPZSLU::Gamma, rif.gammaC);
-    v.Entro(o.gammaS, OPZSLU::Gamma, rif.gammaS);
-    v.Entro(o.sicurezzaProfilati, OPZSLU::Gamma, rif.sicurezzaProfilati);
-    v.Entro(o.rapporto, OPZSLU::Riduzione, rif.rapporto);
-    v.Entro(o.alphaCC, OPZSLU::Riduzione, rif.alphaCC);
-    v.Entro(o.sicurezzaSezione, OPZSLU::Sezione, rif.sicurezzaSezione);
-}
-
-// The section factors the pile checks divide by: the ranges of the same
-// factors in the ultimate-state window, the values a new project's material
-// takes; the structural-steel factor 0 (not set) or in range, else the
-// steel-section factor of that window.
-void ValoriMateriale(MATERIALE& m, Valori& v) {
-    v.Entro(m.gammaC, OPZSLU::Gamma, OPZSLU::GammaCNuovo);
-    v.Entro(m.gammaS, OPZSLU::Gamma, OPZSLU::GammaSNuovo);
-    v.Entro(m.rapportoCubCil, OPZSLU::Riduzione, OPZSLU::RapportoNuovo);
-    v.Entro(m.alphaCC, OPZSLU::Riduzione, OPZSLU::AlphaCCNuovo);
-    if (m.coeffFormaVecchia != 0) v.Entro(m.coeffFormaVecchia, OPZSLU::Gamma, OPZSLU().sicurezzaProfilati);
-}
-
-// The given cot theta of the reinforcement options: the default of the
-// window (it has no reset).
-void ValoriArmatura(OPZIONI_ARMATURA_PALO& a, Valori& v) {
-    v.Entro(a.cotTheta, limiti_palo::CotTheta, OPZIONI_ARMATURA_PALO().cotTheta);
-}
-
-// The factors of the design-code window: those "Imposta coefficienti" sets
-// (the confidence factor that of the knowledge level; the correlation
-// factors those of the number of verticals; the allowable-stress safety
-// factors, which that button leaves, their defaults).
-void ValoriFattori(Progetto& p, Valori& v) {
-    using C = COEFFPARZIALI;
-    for (bool sismici : {false, true}) {
-        C& c = sismici ? p.coeffSismici : p.coeffStatici;
-        C rif;
-        if (sismici) rif.InitSismici();
-        for (double C::*f : {&C::permFavA1, &C::permFavA2, &C::permSfavA1, &C::permSfavA2, &C::varFavA1,
-                             &C::varFavA2, &C::varSfavA1, &C::varSfavA2, &C::slu96PermSfav, &C::slu96PermFav,
-                             &C::slu96Var})
-            v.Entro(c.*f, FattoreAzioni, rif.*f);
-        for (double C::*f : {&C::tanPhiM1, &C::tanPhiM2, &C::coesioneM1, &C::coesioneM2, &C::cuM1, &C::cuM2,
-                             &C::gammaM1, &C::gammaM2})
-            v.Entro(c.*f, FattoreSicurezza, rif.*f);
-        v.Entro(c.fattoreConfidenza, FattoreSicurezza, FattoreConfidenzaLivello(c.livelloConoscenza));
-    }
-    using R = COEFFRESISTENZA;
-    const R resistenza;
-    for (double R::*f : {&R::portanzaR1, &R::scorrimentoR1, &R::portanzaR2, &R::scorrimentoR2, &R::portanzaR3,
-                         &R::scorrimentoR3, &R::lateraleR3, &R::portanzaSismicaR3})
-        v.Entro(p.coeffResistenza.*f, FattoreSicurezza, resistenza.*f);
-    // The resistance factors and the transverse factors; the rest is carried.
-    const COEFFRESISTENZAPALI pali = COEFFRESISTENZAPALI::Default();
-    for (size_t k = 0; k <= 38; ++k) v.Entro(p.coeffResistenzaPali.valori[k], FattoreSicurezza, pali.valori[k]);
-    COEFFRIDUZIONEPALI& r = p.coeffRiduzionePali;
-    double xi3 = 0, xi4 = 0;
-    CoeffXi(r.indiceVerticali, xi3, xi4);
-    v.Entro(r.xi3, FattoreSicurezza, xi3);
-    v.Entro(r.xi4, FattoreSicurezza, xi4);
-    const OPZPORTANZA portanza;
-    v.Entro(p.opzPortanza.fsPortanza, FattoreSicurezza, portanza.fsPortanza);
-    v.Entro(p.opzPortanza.fsScorrimento, FattoreSicurezza, portanza.fsScorrimento);
-    const OPZIONI_PALO palo;
-    v.Entro(p.opzPalo.fsPunta, FattoreSicurezza, palo.fsPunta);
-    v.Entro(p.opzPalo.fsLaterale, FattoreSicurezza, palo.fsLaterale);
-    v.Entro(p.opzPalo.fsTrasversale, FattoreSicurezza, palo.fsTrasversale);
-}
-
 // The type of a load condition decides its factors, that of a combination
 // the factors and the checks it gets: no type can stand in for another.
 void VerificaTipi(const Progetto& p) {
@@ -243,17 +140,6 @@ int NormalizzaCodiciOpzioni(Progetto& p) {
     CodiciSuperficiali(p, c);
     CodiciFattori(p, c);
     return c.Cambiati();
-}
-
-int NormalizzaValoriVerifiche(Progetto& p) {
-    const int32_t normativa = p.datiProgetto.NormativaValida();
-    Valori v;
-    ValoriSle(p.opzSle, normativa, v);
-    ValoriSlu(p.opzSlu, normativa, v);
-    for (MATERIALE& m : p.materiali) ValoriMateriale(m, v);
-    ValoriArmatura(p.opzArmaturaPalo, v);
-    ValoriFattori(p, v);
-    return v.Cambiati();
 }
 
 std::string MessaggioFileNonValido(const std::exception& e) {

@@ -7,13 +7,9 @@
 // for the stored one (the type of a load condition or of a combination
 // decides which factors and checks apply) the file is refused.
 //
-// The numbers beside them that a check compares with or divides by (the
-// limits and factors of the serviceability, ultimate-state, reinforcement
-// and design-code windows, and the section factors of the pile materials)
-// are brought, once, into the range their window allows: a number that is
-// not finite or lies outside it takes the value the window's reset gives
-// for the project's design code, so that no damaged number reads as "no
-// limit" or a pass.
+// The numbers beside them (the limits and factors of the options, the
+// sizes and values that describe the project) are brought into their
+// windows' ranges by model/RangedFields.h.
 #include <string>
 
 #include "core/BinaryIO.h"
@@ -30,11 +26,6 @@ public:
 // has no value that could stand in for it. Returns the number of codes
 // changed.
 int NormalizzaCodiciOpzioni(Progetto& p);
-
-// Brings the limits and factors of p to their ranges, after its codes (the
-// design code and the environment class choose the values that stand in).
-// Returns the number of values changed.
-int NormalizzaValoriVerifiche(Progetto& p);
 
 // The message of a data file that could not be read: the reason of a
 // refused code, else the general one.

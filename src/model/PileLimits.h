@@ -15,6 +15,18 @@ namespace limiti_palo {
 inline constexpr Intervallo Diametro{0, 1000};          // cm: "Diametro del fusto", head and base
 inline constexpr Intervallo Lunghezza{0, 100};          // m
 inline constexpr Intervallo Posizione{-100, 100};       // m: X and Y of the pile
+inline constexpr CampoLimitato X{"Ascissa del palo nel piano (X)", LUNG1, Posizione};
+inline constexpr CampoLimitato Y{"Ordinata del palo nel piano (Y)", LUNG1, Posizione};
+inline constexpr CampoLimitato D{"Diametro del fusto (D)", LUNG2, Diametro};
+inline constexpr CampoLimitato L{"Lunghezza (L)", LUNG1, Lunghezza};
+inline constexpr CampoLimitato Dmax{"Diametro del fusto in testa (Dmax)", LUNG2, Diametro};
+inline constexpr CampoLimitato Dmin{"Diametro del fusto di base (Dmin)", LUNG2, Diametro};
+// The generic section.
+inline constexpr CampoLimitato Area{"Area", AREA, {0.1, 1000000}};
+inline constexpr CampoLimitato Inerzia{"Momento di Inerzia", INERZIA, {0.1, 1000000}};
+inline constexpr CampoLimitato ModuloResistenza{"Modulo di resistenza", WRES, {0.1, 1000000}};
+inline constexpr CampoLimitato MomentoUltimo{"Momento ultimo", MOMENTO, {0.1, 99999999}};
+inline constexpr CampoLimitato AreaTaglio{"Area a taglio", AREA, {1, 99999999}};
 
 // Pile reinforcement window (one stretch).
 inline constexpr Intervallo QuotaCambio{0, 100};        // m: depth of the change of stretch
@@ -33,6 +45,15 @@ inline constexpr Intervallo PassoMaxStaffe{5, 50};          // cm
 inline constexpr Intervallo DiametroTubo{1, 15000};         // mm
 inline constexpr Intervallo SpessoreTubo{1, 1500};          // mm
 inline constexpr Intervallo CotTheta{1, 2.5};               // given cot theta of the shear check
+inline constexpr CampoLimitato DiametroFerriArmatura{"Diametro ferri", LUNG3, DiametroFerriOpzioni};
+inline constexpr CampoLimitato CopriferroArmatura{"Copriferro", LUNG2, Copriferro};
+inline constexpr CampoLimitato DiametroStaffeArmatura{"Diametro staffe", LUNG3, DiametroStaffeOpzioni};
+inline constexpr CampoLimitato NumeroMinimoFerriArmatura{"Numero ferri minimo", UDIM, NumeroMinimoFerri};
+inline constexpr CampoLimitato PercentualeMinimaArmatura{"Percentuale minima di armatura", UDIM, PercentualeMinima};
+inline constexpr CampoLimitato PassoMaxStaffeArmatura{"Passo max staffe", LUNG2, PassoMaxStaffe};
+inline constexpr CampoLimitato DiametroTuboArmatura{"Diametro esterno tubolare", LUNG3, DiametroTubo};
+inline constexpr CampoLimitato SpessoreTuboArmatura{"Spessore tubolare", LUNG3, SpessoreTubo};
+inline constexpr CampoLimitato CotThetaArmatura{"cotg(teta)", UDIM, CotTheta};
 
 // The most bars a stretch can hold in any section these ranges allow: the
 // bar circle of the largest section is shorter than pi x the largest

@@ -14,6 +14,38 @@
 
 struct cPressioneLimitePalo;
 
+// What the pile options windows let the user enter (the vertical pressure,
+// the single and the per-stratum limit pressure, the bearing, transverse and
+// settlement pages).
+namespace limiti_opzioni_palo {
+inline constexpr Intervallo Moltiplicatore{0, 100};
+inline constexpr CampoLimitato Zc{"Zc", LUNG1, {0.1, 100}};
+inline constexpr CampoLimitato Pl{"pl", PRESS1, {0, 100}};
+inline constexpr CampoLimitato PlA{"A", UDIM, Moltiplicatore};
+inline constexpr CampoLimitato PlB{"B", UDIM, Moltiplicatore};
+inline constexpr CampoLimitato PlN{"n", UDIM, Moltiplicatore};
+inline constexpr CampoLimitato MoltiplicatorePassiva{"Moltiplicatore", UDIM, {0.01, 100}};
+inline constexpr CampoLimitato MoltiplicatoreCu{"Moltiplicatore cu", UDIM, {1, 100}};
+inline constexpr CampoLimitato PercentualePunta{"Portanza di punta come aliquota di quella laterale [%]", UDIM,
+                                                {0, 100}};
+inline constexpr CampoLimitato PressionePianoCampagna{"Pressione piano campagna", PRESS1, {0, 99999}};
+inline constexpr CampoLimitato KhCostante{"Kh", UDIM, Moltiplicatore};
+inline constexpr CampoLimitato KhA{"A", UDIM, Moltiplicatore};
+inline constexpr CampoLimitato KhB{"B", UDIM, Moltiplicatore};
+inline constexpr CampoLimitato KhN{"n", UDIM, Moltiplicatore};
+inline constexpr CampoLimitato WLim{"wlim", LUNG2, {0, 100}};
+inline constexpr CampoLimitato SpostLimLaterale{"Spostamento limite attrito laterale", LUNG2, {0.01, 100}};
+inline constexpr CampoLimitato SpostLimPunta{"Spostamento limite punta", LUNG2, {0.01, 100}};
+// A row of the limit pressure per stratum.
+inline constexpr Intervallo ValoreStrato{0, 999999};
+inline constexpr CampoLimitato PlStrato{"pl", PRESS1, ValoreStrato};
+inline constexpr CampoLimitato AStrato{"A", PRESS1, ValoreStrato};
+inline constexpr CampoLimitato BStrato{"B", UDIM, ValoreStrato};
+inline constexpr CampoLimitato NStrato{"n", UDIM, ValoreStrato};
+inline constexpr CampoLimitato MpStrato{"mp", UDIM, ValoreStrato};
+inline constexpr CampoLimitato McuStrato{"mcu", UDIM, ValoreStrato};
+}  // namespace limiti_opzioni_palo
+
 // The most pile elements a file may give (the program uses 100): the results
 // of a pile with more are not read.
 inline constexpr int32_t MaxElementiPalo = 10000;
@@ -189,6 +221,8 @@ struct OPZIONI_SLE {
     // for the steel).
     static constexpr Intervallo AperturaLimite{0, 10};
     static constexpr Intervallo CoeffTensione{0.01, 1};
+    static constexpr CampoLimitato W{"Valore limite dell'apertura fessure", LUNG3, AperturaLimite};
+    static constexpr CampoLimitato K{"Coefficiente della tensione limite", UDIM, CoeffTensione};
 
     // The group whose limits the window's "Imposta coeff" sets for a design
     // code: NTC 2018 for code 4, else NTC 2008.

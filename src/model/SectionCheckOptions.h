@@ -26,6 +26,9 @@ struct OPZSLU {
     static constexpr Intervallo Gamma{1, 100};
     static constexpr Intervallo Riduzione{0, 100};
     static constexpr Intervallo Sezione{0, 100};
+    static constexpr CampoLimitato GammaCampo{"Coefficiente di sicurezza", UDIM, Gamma};
+    static constexpr CampoLimitato RiduzioneCampo{"Fattore di riduzione", UDIM, Riduzione};
+    static constexpr CampoLimitato SezioneCampo{"Coefficiente di sicurezza sezione", UDIM, Sezione};
 
     // The factor a section must reach: `fs` when within its range, else
     // +inf (no section reaches a factor that is not known).

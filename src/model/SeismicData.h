@@ -6,10 +6,25 @@
 #include <cstdint>
 
 #include "core/BinaryIO.h"
+#include "model/ValueRange.h"
 
 struct DATIPROGETTO;
 
 inline constexpr double AccelerazioneGravita = 9.81;
+
+// What the seismic window lets the user enter. The window keeps ag/g (%)
+// as the stored value and shows ag from it: ag/g takes the range of ag.
+namespace limiti_sisma {
+inline constexpr CampoLimitato CoeffIntensitaDM96{"Coefficiente di intensità sismica %", UDIM, {0, 100}};
+inline constexpr CampoLimitato RapportoVerticale{"Intensità sismica verticale/Orizzontale", UDIM, {0, 1}};
+inline constexpr CampoLimitato Ag{"Accelerazione al suolo ag [m/s^2]", UDIM, {0, 100}};
+inline constexpr CampoLimitato AgSuG{"ag/g [%]", UDIM, {0, 100 / AccelerazioneGravita * 100}};
+inline constexpr CampoLimitato F0{"Massimo fattore amplificazione spettro orizz. F0", UDIM, {2.2, 10}};
+inline constexpr CampoLimitato TcStar{"Tc* [sec]", UDIM, {0, 100}};
+inline constexpr CampoLimitato Ss{"Coefficiente stratigrafico Ss", UDIM, {0, 100}};
+inline constexpr CampoLimitato St{"Coeff. amplificazione topografica ST", UDIM, {0, 100}};
+inline constexpr CampoLimitato BetaS{"Coefficiente di riduzione (βs)", UDIM, {0.01, 1}};
+}  // namespace limiti_sisma
 
 // Subsoil categories.
 enum CategoriaSottosuolo : int32_t { SUOLO_A = 0, SUOLO_B = 1, SUOLO_C = 2, SUOLO_D = 3, SUOLO_E = 4 };

@@ -1,5 +1,16 @@
 #include "model/ShallowFoundation.h"
 
+const char* const MsgFondazioneBLNulli = "Controllare che B o L siano diversi da zero";
+const char* const MsgFondazioneBMaggioreL = "La lunghezza L non può essere minore della base B (L > B).";
+
+ErroreFondazione ErroreGeometriaFondazione(int32_t forma, double B, double L) {
+    if (forma == FORMA_CIRCOLARE) L = B;
+    if (forma == FORMA_NASTRIFORME) L = 1.0;
+    if (B == 0 || L == 0) return FONDAZIONE_B_L_NULLI;
+    if (forma == FORMA_RETTANGOLARE && B > L) return FONDAZIONE_B_MAGGIORE_L;
+    return FONDAZIONE_VALIDA;
+}
+
 cGeometriaSup::cGeometriaSup() { nome.Set("Fondazione"); }
 
 void cGeometriaSup::Clear() {

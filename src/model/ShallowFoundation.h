@@ -20,7 +20,27 @@ namespace limiti_fondazione {
 inline constexpr Intervallo Dimensione{0, 100};     // m: B, L, D and the drawing sizes
 inline constexpr Intervallo Posizione{-100, 100};   // m: X and Y of the centroid
 inline constexpr Intervallo Inclinazione{0, 90};    // degrees: the foundation and the slope
+inline constexpr CampoLimitato B{"B", LUNG1, Dimensione};
+inline constexpr CampoLimitato L{"L", LUNG1, Dimensione};
+inline constexpr CampoLimitato D{"D", LUNG1, Dimensione};
+inline constexpr CampoLimitato X{"X", LUNG1, Posizione};
+inline constexpr CampoLimitato Y{"Y", LUNG1, Posizione};
+inline constexpr CampoLimitato Alpha{"Inclinazione fondazione (°)", UDIM, Inclinazione};
+inline constexpr CampoLimitato Omega{"Inclinazione pendio (°)", UDIM, Inclinazione};
+inline constexpr CampoLimitato Altezza{"Altezza", LUNG1, Dimensione};
+inline constexpr CampoLimitato SpessoreAnima{"Spessore anima", LUNG1, Dimensione};
+inline constexpr CampoLimitato SpessoreAla{"Spessore ala", LUNG1, Dimensione};
 }  // namespace limiti_fondazione
+
+// Why the foundation window refuses a foundation on "Accetta", once its
+// shape has set L (a strip 1, a circle B): none, B or L zero, or a
+// rectangle whose B exceeds L (the bearing formulas take B as the width).
+// The text import refuses the same.
+enum ErroreFondazione : int { FONDAZIONE_VALIDA = 0, FONDAZIONE_B_L_NULLI = 1, FONDAZIONE_B_MAGGIORE_L = 2 };
+ErroreFondazione ErroreGeometriaFondazione(int32_t forma, double B, double L);
+// The window's words for each, after "Geometria errata!\n".
+extern const char* const MsgFondazioneBLNulli;
+extern const char* const MsgFondazioneBMaggioreL;
 
 // Files built after this date hold the load list of each foundation.
 inline constexpr int32_t DataCarichiFondazione = 20140525;

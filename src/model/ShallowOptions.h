@@ -8,6 +8,25 @@
 #include <tuple>
 
 #include "core/BinaryIO.h"
+#include "model/ValueRange.h"
+
+// What the option windows of shallow foundations let the user enter.
+namespace limiti_opzioni_sup {
+inline constexpr CampoLimitato SpintaPassiva{"Partecipazione Spinta Passiva (%)", UDIM, {0, 100}};
+inline constexpr CampoLimitato HCuneo{"Altezza del cuneo di rottura", LUNG1, {0, 100}};
+inline constexpr CampoLimitato RiduzioneVesic{"Riduzione angolo attrito (Vesic) (°)", UDIM, {0, 100}};
+inline constexpr CampoLimitato CoeffSano{"Coeff. intensità sismica (Sano)", UDIM, {0, 100}};
+inline constexpr CampoLimitato CoeffSismaSLU{"Coefficiente correttivo per l'effetto del sisma (SLU)", UDIM, {0, 1}};
+inline constexpr CampoLimitato CoeffSismaSLE{"Coefficiente correttivo per l'effetto del sisma (SLE)", UDIM, {0, 1}};
+inline constexpr CampoLimitato H{"Profondità massima h", LUNG1, {0.1, 100}};
+inline constexpr CampoLimitato Percentuale{"Percentuale tensionale", UDIM, {0, 1}};
+inline constexpr CampoLimitato NStrisce{"Numero di strisce", UDIM, {1, 10000000}};
+inline constexpr CampoLimitato TempoBurland{"Tempo (Burland e Burbidge)", UDIM, {3, 100}};
+inline constexpr CampoLimitato TempoSchmertmann{"Tempo (Schmertmann)", UDIM, {0.1, 100}};
+inline constexpr CampoLimitato AngoloTensioni{"Angolo rispetto alla verticale", ANGOLI, {0, 90}};
+inline constexpr CampoLimitato NB{"nB", UDIM, {1, 10000}};
+inline constexpr CampoLimitato NL{"nL", UDIM, {1, 10000}};
+}  // namespace limiti_opzioni_sup
 
 struct OPZPORTANZA {
     static constexpr size_t FileSize = 104;

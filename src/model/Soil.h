@@ -9,6 +9,7 @@
 #include "core/BinaryIO.h"
 #include "core/FixedText.h"
 #include "core/Lista.h"
+#include "model/ValueRange.h"
 
 // One group of Bustamante-Doix values: lateral expansion coefficient alpha,
 // limit shear stress fs and two further values that travel with the soil.
@@ -19,6 +20,64 @@ struct GRUPPO_BD {
     double valore3 = 0;
     bool operator==(const GRUPPO_BD&) const = default;
 };
+
+// What the soil windows let the user enter (the soil of shallow
+// foundations and embankments, the soil of piles, the Bustamante-Doix window
+// and the settlement specifics, which edit some of the same fields with the
+// same ranges).
+namespace limiti_terreno {
+inline constexpr Intervallo Angolo{0, 80};            // degrees: friction angles
+inline constexpr Intervallo AngoloContatto{-60, 80};  // degrees: soil-foundation friction angles
+inline constexpr Intervallo Resistenza{0, 100};       // kg/cm2: cohesions and adhesions
+inline constexpr Intervallo Modulo{0, 10000000};      // kg/cm2: Eu and Ed
+
+inline constexpr CampoLimitato Peso{"Peso di volume", PESO, {0, 100000}};
+inline constexpr CampoLimitato PesoSaturo{"Peso di volume saturo", PESO, {1000, 100000}};
+// Effective and total strength, characteristic, minimum and mean values.
+inline constexpr CampoLimitato Phi{"Angolo attrito interno efficace (°)", UDIM, Angolo};
+inline constexpr CampoLimitato PhiMin{"Angolo attrito interno efficace minimo (°)", UDIM, Angolo};
+inline constexpr CampoLimitato PhiMed{"Angolo attrito interno efficace medio (°)", UDIM, Angolo};
+inline constexpr CampoLimitato Delta{"Angolo attrito terreno-fondazione efficace (°)", UDIM, AngoloContatto};
+inline constexpr CampoLimitato DeltaMin{"Angolo attrito terreno-fondazione efficace minimo (°)", UDIM, AngoloContatto};
+inline constexpr CampoLimitato DeltaMed{"Angolo attrito terreno-fondazione efficace medio (°)", UDIM, AngoloContatto};
+inline constexpr CampoLimitato Coesione{"Coesione efficace", PRESS1, Resistenza};
+inline constexpr CampoLimitato CoesioneMin{"Coesione efficace minima", PRESS1, Resistenza};
+inline constexpr CampoLimitato CoesioneMed{"Coesione efficace media", PRESS1, Resistenza};
+inline constexpr CampoLimitato Adesione{"Adesione efficace", PRESS1, Resistenza};
+inline constexpr CampoLimitato AdesioneMin{"Adesione efficace minima", PRESS1, Resistenza};
+inline constexpr CampoLimitato AdesioneMed{"Adesione efficace media", PRESS1, Resistenza};
+inline constexpr CampoLimitato PhiU{"Angolo attrito interno totale (°)", UDIM, Angolo};
+inline constexpr CampoLimitato PhiUMin{"Angolo attrito interno totale minimo (°)", UDIM, Angolo};
+inline constexpr CampoLimitato PhiUMed{"Angolo attrito interno totale medio (°)", UDIM, Angolo};
+inline constexpr CampoLimitato DeltaU{"Angolo attrito terreno-fondazione totale (°)", UDIM, AngoloContatto};
+inline constexpr CampoLimitato DeltaUMin{"Angolo attrito terreno-fondazione totale minimo (°)", UDIM, AngoloContatto};
+inline constexpr CampoLimitato DeltaUMed{"Angolo attrito terreno-fondazione totale medio (°)", UDIM, AngoloContatto};
+inline constexpr CampoLimitato Cu{"Coesione totale", PRESS1, Resistenza};
+inline constexpr CampoLimitato CuMin{"Coesione totale minima", PRESS1, Resistenza};
+inline constexpr CampoLimitato CuMed{"Coesione totale media", PRESS1, Resistenza};
+inline constexpr CampoLimitato Au{"Adesione totale", PRESS1, Resistenza};
+inline constexpr CampoLimitato AuMin{"Adesione totale minima", PRESS1, Resistenza};
+inline constexpr CampoLimitato AuMed{"Adesione totale media", PRESS1, Resistenza};
+// Deformability. E of 0 is a soil whose modulus is not given (a new soil).
+inline constexpr CampoLimitato E{"Modulo di Young (E)", PRESS1, {1, 10000000}};
+inline constexpr CampoLimitato Poisson{"Coefficiente di Poisson", UDIM, {0, 2}};
+inline constexpr CampoLimitato G{"Modulo di taglio (G)", PRESS1, {0, 1e20}};
+inline constexpr CampoLimitato Vs{"Velocità onde di taglio [m/sec]", UDIM, {0, 100000000}};
+inline constexpr CampoLimitato Eu{"Modulo elastico non drenato (Eu)", PRESS1, Modulo};
+inline constexpr CampoLimitato A{"Parametro di Skempton (A)", UDIM, {0, 100000000}};
+inline constexpr CampoLimitato Ed{"Modulo edometrico (Ed)", PRESS1, Modulo};
+inline constexpr CampoLimitato RR{"Rapporto di ricompressione (RR)", UDIM, {0, 100}};
+inline constexpr CampoLimitato CR{"Rapporto di compressione (CR)", UDIM, {0, 100}};
+inline constexpr CampoLimitato OCR{"Grado di sovraconsolidazione (OCR)", UDIM, {1, 10000}};
+// Bustamante-Doix.
+inline constexpr CampoLimitato AlphaBD{"Coeff. di espansione laterale", UDIM, {1, 100}};
+inline constexpr CampoLimitato FsBD{"Tensione tangenziale (fs)", PRESS1, {0, 100}};
+inline constexpr CampoLimitato FsBDMin{"Tensione tangenziale (fs) minima", PRESS1, {0, 100}};
+inline constexpr CampoLimitato FsBDMed{"Tensione tangenziale (fs) media", PRESS1, {0, 100}};
+inline constexpr CampoLimitato Plim{"Plim", PRESS1, {0, 999999}};
+inline constexpr CampoLimitato PlimMin{"Plim minima", PRESS1, {0, 999999}};
+inline constexpr CampoLimitato PlimMed{"Plim media", PRESS1, {0, 999999}};
+}  // namespace limiti_terreno
 
 struct TERRENOBASE {
     static constexpr size_t FileSize = 872;

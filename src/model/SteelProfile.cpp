@@ -6,6 +6,8 @@
 #include "core/Sinks.h"
 #include "model/FieldIO.h"
 #include "model/Pile.h"
+#include "model/PileLimits.h"
+#include "model/RangedFields.h"
 
 void cProfilato::Read(BinaryReader& r) {
     r.Require(FileSize);
@@ -46,6 +48,21 @@ int ImportaProfilato(const std::string& cartella, cGeometriaPalo& palo) {
         ShowMessage("Il file del profilato non è valido.");
         return 0;
     }
+    // What the pile window would refuse is not taken.
+    cGeometriaPalo letto = palo;
+    p.ApplicaAlPalo(letto);
+    using namespace limiti_palo;
+    const struct {
+        const CampoLimitato& campo;
+        double valore;
+    } valori[] = {{Area, letto.area}, {Inerzia, letto.inerzia}, {ModuloResistenza, letto.moduloResistenza}};
+    for (const auto& v : valori)
+        if (!v.campo.limiti.Contiene(v.valore)) {
+            ShowMessage("Il profilato non può essere importato.\n" +
+                        MessaggioFuoriLimiti("Profilato " + p.nome.Str(), v.campo, v.valore, v.campo.limiti,
+                                             DisplayUnitIndex));
+            return 0;
+        }
     MessageBoxAppOk("Importato profilato " + p.nome.Str());
     p.ApplicaAlPalo(palo);
     return 1;

@@ -1,5 +1,7 @@
 #include "model/SteelTypes.h"
 
+#include <cstring>
+
 void TIPOMETALLO::Write(BinaryWriter& w) const {
     nome.Write(w);
     w.WriteDouble(resistenza1);
@@ -15,6 +17,18 @@ void TIPOMETALLO::Read(BinaryReader& r) {
     resistenza2 = r.ReadDouble();
     resistenza3 = r.ReadDouble();
     r.ReadBytes(riservato.data(), riservato.size());
+}
+
+double TensioneMedia(const TIPOMETALLO& t) {
+    BinaryReader r(t.riservato.data(), 8);
+    return r.ReadDouble();
+}
+
+void SetTensioneMedia(TIPOMETALLO& t, double v) {
+    BinaryWriter w;
+    w.WriteDouble(v);
+    const std::vector<uint8_t> b = w.Take();
+    std::memcpy(t.riservato.data(), b.data(), 8);
 }
 
 void TabelleAcciai::SetAcciaio(int riga, std::string_view nome, double r1, double r2, double r3) {

@@ -8,6 +8,16 @@
 
 #include "core/BinaryIO.h"
 #include "core/FixedText.h"
+#include "model/ValueRange.h"
+
+// What the steel-row window lets the user enter.
+namespace limiti_acciaio {
+inline constexpr Intervallo Tensione{0, 100000};  // kg/cm2
+inline constexpr CampoLimitato Ammissibile{"Tens. ammissibile", PRESS1, Tensione};
+inline constexpr CampoLimitato Snervamento{"Tens. caratteristica di snervamento", PRESS1, Tensione};
+inline constexpr CampoLimitato Rottura{"Tens. caratteristica di rottura", PRESS1, Tensione};
+inline constexpr CampoLimitato Media{"Tensione media", PRESS1, Tensione};
+}  // namespace limiti_acciaio
 
 struct TIPOMETALLO {
     static constexpr size_t FileSize = 64;
@@ -16,13 +26,18 @@ struct TIPOMETALLO {
     double resistenza1 = 0;   // allowable stress
     double resistenza2 = 0;   // yield strength fyk
     double resistenza3 = 0;   // ultimate strength
-    std::array<uint8_t, 24> riservato{};
+    std::array<uint8_t, 24> riservato{};  // the mean stress (existing piles), then carried bytes
 
     void Write(BinaryWriter& w) const;
     void Read(BinaryReader& r);
 
     bool operator==(const TIPOMETALLO&) const = default;
 };
+
+// The mean stress of a steel row, for existing piles: the first double of
+// its reserved bytes.
+double TensioneMedia(const TIPOMETALLO& t);
+void SetTensioneMedia(TIPOMETALLO& t, double v);
 
 inline constexpr int NumTipiAcciaio = 17;
 inline constexpr int AcciaioB450C = 11;

@@ -9,6 +9,7 @@
 #include "core/BinaryIO.h"
 #include "core/Lista.h"
 #include "core/Plane.h"
+#include "model/ValueRange.h"
 
 struct TERRENOBASE;
 
@@ -18,6 +19,20 @@ enum MetodoCedimentoStrato : int32_t {
     CED_ELASTICO = 2,
     CED_SKEMPTON = 3,
 };
+
+// What the stratigraphy window (the kh column) and the layer details let
+// the user enter, and the depth of the water table.
+namespace limiti_strato {
+inline constexpr CampoLimitato CoeffSpinta{"Coeff. di spinta", UDIM, {0, 100}};
+inline constexpr CampoLimitato Winkler{"Costante di Winkler [kg/cmq/cm]", UDIM, {0, 100}};
+inline constexpr CampoLimitato Sbulbatura{"Coeff. di sbulbatura", UDIM, {0, 100}};
+inline constexpr CampoLimitato Nspt{"Numero di colpi (Nspt)", UDIM, {0, 100}};
+inline constexpr CampoLimitato Kc{"Fattori di capacità portante (kc)", UDIM, {0, 1}};
+inline constexpr CampoLimitato Adesione{"Coeff. di adesione", UDIM, {0, 1000}};
+inline constexpr CampoLimitato TauLimite{"Tensione laterale unitaria limite", PRESS1, {0, 10}};
+inline constexpr CampoLimitato Kh{"Coeff. di spinta per calcolo resistenza laterale (kh)", UDIM, {0, 1}};
+inline constexpr CampoLimitato QuotaFalda{"Quota dal piano campagna", LUNG1, {0, 100}};
+}  // namespace limiti_strato
 
 struct STRATO {
     static constexpr size_t FileSize = 296;

@@ -14,6 +14,7 @@
 #include "model/CombinationFactors.h"
 #include "model/CombinationGenerator.h"
 #include "model/Project.h"
+#include "model/RangedFields.h"
 
 const char* const MsgImportIntestazione = "Errore nell'importazione dell'intestazione del file.";
 const char* const MsgImportUnitaForze = "Errore nell'importazione delle unità di misura delle forze.";
@@ -111,30 +112,14 @@ struct Intestazione {
     std::string parolaLunghezza;
 };
 
-// A number of a record as the file writes it, in its unit, and the range its
-// window allows in internal units.
+// A number of a record as the file writes it, in its unit, and the field
+// whose window's range it must keep (internal units).
 struct ValoreLetto {
-    const char* nome;
+    const CampoLimitato& campo;
     double valore;     // in the file's unit
     double fattore;    // to internal units
-    Intervallo limiti;
-    int unita;         // 0 force, 1 length, 2 moment
+    int unita;         // 0 force, 1 length, 2 moment, 3 none
 };
-
-// The shortest text that reads back as the number, with a point.
-std::string Numero(double v) {
-    char buf[32];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, r.ptr);
-}
-
-// A range limit in the file's unit: six significant digits are enough to
-// tell the user what to write.
-std::string Limite(double v) {
-    char buf[32];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 6);
-    return std::string(buf, r.ptr);
-}
 
 struct FondazioneLetta {
     int32_t forma = FORMA_RETTANGOLARE;
@@ -201,14 +186,20 @@ public:
             for (double* v : {&g.X, &g.Y, &g.B, &g.L, &g.D}) *v *= t.lunghezza;
             if (!Finiti({g.X, g.Y, g.B, g.L, g.D})) return Errore(MsgImportGeometria);
             // The sizes the foundation window allows; a strip's L is not kept.
-            using namespace limiti_fondazione;
             const double f = t.lunghezza;
-            const ValoreLetto valori[] = {{"X", scritta.X, f, Posizione, 1},
-                                          {"Y", scritta.Y, f, Posizione, 1},
-                                          {"B", scritta.B, f, Dimensione, 1},
-                                          {"L", forma == FORMA_NASTRIFORME ? 0.0 : scritta.L, f, Dimensione, 1},
-                                          {"D", scritta.D, f, Dimensione, 1}};
-            if (!NeiLimiti(MsgImportGeometria, NomeNumerato("Fondazione", i + 1), valori)) return false;
+            const ValoreLetto valori[] = {{limiti_fondazione::X, scritta.X, f, 1},
+                                          {limiti_fondazione::Y, scritta.Y, f, 1},
+                                          {limiti_fondazione::B, scritta.B, f, 1},
+                                          {limiti_fondazione::L, forma == FORMA_NASTRIFORME ? 0.0 : scritta.L, f, 1},
+                                          {limiti_fondazione::D, scritta.D, f, 1}};
+            const std::string record = NomeNumerato("Fondazione", i + 1);
+            if (!NeiLimiti(MsgImportGeometria, record, valori)) return false;
+            // What the window refuses on "Accetta": B or L of 0, a rectangle whose B exceeds L.
+            switch (ErroreGeometriaFondazione(forma, g.B, g.L)) {
+            case FONDAZIONE_B_L_NULLI: return ErroreRecord(MsgImportGeometria, record, MsgFondazioneBLNulli);
+            case FONDAZIONE_B_MAGGIORE_L: return ErroreRecord(MsgImportGeometria, record, MsgFondazioneBMaggioreL);
+            default: break;
+            }
             fondazioni.push_back(g);
             f_.Record();
         }
@@ -221,6 +212,12 @@ public:
         std::string parola;
         int s = 0;
         if (!f_.Parola(parola) || !f_.Intero(s)) return ErroreEsito(MsgImportTipoCombinazione);
+        ++tipiLetti_;
+        // The condition window's choice: 0 "Assente", 1 "Presente".
+        static constexpr CampoLimitato Sisma{"sisma", UDIM, {0, 1}};
+        const ValoreLetto valori[] = {{Sisma, static_cast<double>(s), 1.0, 3}};
+        if (!NeiLimiti(MsgImportTipoCombinazione, NomeNumerato("Tipo di combinazione", tipiLetti_), valori))
+            return Esito::Errore;
         tipo = TipoCombinazioneDaTesto(parola);
         sisma = s;
         f_.Record();
@@ -299,28 +296,35 @@ private:
     template <size_t N>
     bool NeiLimiti(const char* messaggio, const std::string& record, const ValoreLetto (&valori)[N]) const {
         for (const ValoreLetto& v : valori) {
-            if (v.limiti.Contiene(v.valore * v.fattore)) continue;
-            const std::string unita = v.unita == 0   ? t.parolaForza
-                                      : v.unita == 1 ? t.parolaLunghezza
-                                                     : t.parolaForza + "*" + t.parolaLunghezza;
-            const std::string testo = std::string(messaggio) + "\n" + record + ": " + v.nome + " = " +
-                                      Numero(v.valore) + " " + unita + " " + MsgImportFuoriLimiti + " [" +
-                                      Limite(v.limiti.minimo / v.fattore) + ".." +
-                                      Limite(v.limiti.massimo / v.fattore) + " " + unita + "].";
+            const Intervallo& limiti = v.campo.limiti;
+            if (limiti.Contiene(v.valore * v.fattore)) continue;
+            const std::string unita = v.unita == 0   ? " " + t.parolaForza
+                                      : v.unita == 1 ? " " + t.parolaLunghezza
+                                      : v.unita == 2 ? " " + t.parolaForza + "*" + t.parolaLunghezza
+                                                     : std::string();
+            const std::string testo = std::string(messaggio) + "\n" + record + ": " + v.campo.nome + " = " +
+                                      NumeroScritto(v.valore) + unita + " " + MsgImportFuoriLimiti + " [" +
+                                      LimiteScritto(limiti.minimo / v.fattore) + ".." +
+                                      LimiteScritto(limiti.massimo / v.fattore) + unita + "].";
             MessageBoxApp(testo, MB_OK);
             return false;
         }
         return true;
     }
 
+    // A record the window would refuse on "Accetta", with the reason.
+    static bool ErroreRecord(const char* messaggio, const std::string& record, const char* motivo) {
+        MessageBoxApp(std::string(messaggio) + "\n" + record + ": " + motivo, MB_OK);
+        return false;
+    }
+
     // The values of a load record against the load windows' ranges.
     bool AzioniNeiLimiti(const std::string& record, double N, double Tx, double Ty, double Mx, double My,
                          double h) const {
-        using namespace limiti_carico;
         const double forza = t.forza, momento = t.forza * t.lunghezza;
-        const ValoreLetto valori[] = {{"N", N, forza, Azione, 0},        {"Tx", Tx, forza, Azione, 0},
-                                      {"Ty", Ty, forza, Azione, 0},      {"Mx", Mx, momento, Azione, 2},
-                                      {"My", My, momento, Azione, 2},    {"h", h, t.lunghezza, AltezzaTaglio, 1}};
+        const ValoreLetto valori[] = {{limiti_carico::N, N, forza, 0},   {limiti_carico::Tx, Tx, forza, 0},
+                                      {limiti_carico::Ty, Ty, forza, 0}, {limiti_carico::Mx, Mx, momento, 2},
+                                      {limiti_carico::My, My, momento, 2}, {limiti_carico::H, h, t.lunghezza, 1}};
         return NeiLimiti(MsgImportCarichi, record, valori);
     }
 
@@ -357,6 +361,7 @@ private:
     }
 
     Campi f_;
+    int tipiLetti_ = 0;
 };
 
 // A load condition as the import makes it: the defaults, permanent, named.

@@ -3,8 +3,11 @@
 // small keyword format: the geometry and loads of the shallow foundations,
 // the loads of the existing shallow foundations, the loads of the pile. The
 // whole file is read and checked first (every number finite and within the
-// range its window allows); the project changes only when every
-// record is good, so a refused file leaves it exactly as it was.
+// range its window allows, no footing the foundation window refuses on
+// "Accetta": B or L of 0, a rectangle whose B exceeds L; a seismic value of
+// a type record 0 or 1, the condition window's choices); the project
+// changes only when every record is good, so a refused file leaves it
+// exactly as it was.
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -35,11 +35,10 @@ private:
 // with it; then it is shown, raised and activated.
 void PortaAvanti(QWidget* finestra);
 
-// Readies a modal box or question that is about to run: it stays above every
-// window of the program (windows kept on top included, and above the modal
-// dialog it was opened from), answers even when the window it belongs to is
-// disabled (a long computation disables them), and is raised and activated
-// when it shows.
+// Readies a modal box or question that is about to run: it answers even when
+// the window it belongs to is disabled (a long computation disables them),
+// and it is placed as every modal window is (InstallaModaliSopraOgniFinestra):
+// above every window of the program, with the focus.
 void SopraOgniFinestra(QWidget* box);
 
 // From now on a window the program shows takes the focus: a window just
@@ -49,10 +48,12 @@ void SopraOgniFinestra(QWidget* box);
 void InstallaFuocoNuoveFinestre();
 
 // From now on every modal window the program shows (its dialogs, a file,
-// colour, font or print dialog, a message box) stays above every window of
-// the program, windows kept on top included, and takes the focus; one opened
-// from a modal dialog stays above that dialog. A modal window or a tool
-// window that the window manager minimises comes back by itself (a tool
-// window minimised together with the window it belongs to stays down with
-// it). Installed once at start-up.
+// colour, font or print dialog, a message box) belongs to its program, as on
+// any desktop (platform/ModalWindows.h): above every window of the program,
+// windows kept on top included, with the focus, and one opened from a modal
+// dialog above that dialog; never above another program the user activates;
+// when it goes, the keyboard goes back to the window it was opened over.
+// Minimising is the user's (platform/MinimisedWindows.h): a modal or tool
+// window minimised alone comes back by itself, minimised with the program it
+// stays down with it. Installed once at start-up.
 void InstallaModaliSopraOgniFinestra();

@@ -161,15 +161,16 @@ bool ApriDocumento(const std::string& path) {
 
 bool InviaMail(const std::string& address) { return Shell().OpenUrl("mailto:" + address); }
 
+bool ApplicativoPresente(const std::string& program) {
+    if (QFileInfo(Q(program)).isFile()) return true;
+    std::string name, ext;
+    SplitFileName(program, nullptr, nullptr, &name, &ext);
+    MessageBoxAppOk("Applicativo <" + name + ext + "> non presente nella cartella QuarnSistemi.");
+    return false;
+}
+
 bool AvviaApplicativo(const std::string& program, const std::vector<std::string>& args,
                       const std::string& workingFolder, bool reportMissing) {
-    if (!QFileInfo(Q(program)).isFile()) {
-        if (reportMissing) {
-            std::string name, ext;
-            SplitFileName(program, nullptr, nullptr, &name, &ext);
-            MessageBoxAppOk("Applicativo <" + name + ext + "> non presente nella cartella QuarnSistemi.");
-        }
-        return false;
-    }
+    if (reportMissing ? !ApplicativoPresente(program) : !QFileInfo(Q(program)).isFile()) return false;
     return Shell().StartProgram(program, args, workingFolder);
 }

@@ -47,8 +47,13 @@ bool ApriDocumento(const std::string& path);
 // Opens the mail program on "mailto:" followed by the address.
 bool InviaMail(const std::string& address);
 
+// Whether the outside tool `program` exists; when it does not, says
+// "Applicativo <name> non presente nella cartella QuarnSistemi." and returns
+// false.
+bool ApplicativoPresente(const std::string& program);
+
 // Starts an outside tool with an argument list. When the program file does
-// not exist and reportMissing is set, says "Applicativo <name> non presente
-// nella cartella QuarnSistemi." and returns false.
+// not exist it returns false, and with reportMissing set says so as
+// ApplicativoPresente does.
 bool AvviaApplicativo(const std::string& program, const std::vector<std::string>& args,
                       const std::string& workingFolder = std::string(), bool reportMissing = true);

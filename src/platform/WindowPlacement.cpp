@@ -1,5 +1,7 @@
 #include "platform/WindowPlacement.h"
 
+#include "platform/WindowManagerHints.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
@@ -7,20 +9,27 @@
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
+#include <functional>
+#include <optional>
 
 namespace {
 
-// The frame a window manager puts around `w`: its own once it is shown,
-// before that the one of the window it belongs to, or of the window of
-// `vicina` (the same manager draws them all), none without any.
+// The frame the window manager puts around `w`: its own once the manager has
+// framed it; before that the one the manager says it will draw; without its
+// word, the one drawn around the window it belongs to or around the window
+// of `vicina` (the same manager draws them all); none without any.
 QMargins Cornice(const QWidget* w, const QWidget* vicina) {
-    const QWidget* candidati[] = {w, w->parentWidget() ? w->parentWidget()->window() : nullptr,
-                                  vicina ? vicina->window() : nullptr};
-    for (const QWidget* x : candidati) {
-        if (!x || !x->isVisible()) continue;
+    auto propria = [](const QWidget* x) {
         const QRect g = x->geometry(), f = x->frameGeometry();
         return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
-    }
+    };
+    if (w->isVisible() && w->testAttribute(Qt::WA_Mapped)) return propria(w);
+    if (w->testAttribute(Qt::WA_WState_Created))
+        if (const std::optional<QMargins> m = CorniceDelGestore(w)) return *m;
+    const QWidget* candidati[] = {w, w->parentWidget() ? w->parentWidget()->window() : nullptr,
+                                  vicina ? vicina->window() : nullptr};
+    for (const QWidget* x : candidati)
+        if (x && x->isVisible()) return propria(x);
     return QMargins();
 }
 
@@ -46,38 +55,6 @@ QRect Schermo(const QWidget* w, const QRect& vicino) {
     return s ? s->availableGeometry() : QRect();
 }
 
-class PosizionaAllaPrimaApertura : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() != QEvent::Show || !o->isWidgetType()) return false;
-        auto* w = static_cast<QWidget*>(o);
-        if (!w->isWindow() || !w->parentWidget()) return false;
-        const Qt::WindowType tipo = w->windowType();
-        if (tipo != Qt::Window && tipo != Qt::Dialog && tipo != Qt::Tool) return false;
-        if (qobject_cast<QDialog*>(w)) {
-            // Qt centres a dialog on the top-level window above its parent at
-            // every show, unless it was moved: for a child window of the main
-            // window's area (the graphics window) that is the main window, so
-            // it is centred on the child window instead, at every show too. A
-            // dialog the program placed keeps its place.
-            const bool centrata = w->property("zorqCentrataSuFiglia").toBool();
-            if ((w->testAttribute(Qt::WA_Moved) && !centrata) ||
-                !qobject_cast<const QMdiSubWindow*>(Proprietario(w)))
-                return false;
-            CentraSuGenitore(w);
-            w->setProperty("zorqCentrataSuFiglia", true);
-            return false;
-        }
-        if (w->property("zorqPosizionata").toBool()) return false;
-        w->setProperty("zorqPosizionata", true);
-        // A window the program placed keeps its place.
-        if (w->testAttribute(Qt::WA_Moved)) return false;
-        CentraSuGenitore(w);
-        return false;
-    }
-};
-
 // `r` moved as little as needed to lie inside `schermo` (none: as it is);
 // its top-left corner wins when it is larger than the screen.
 QRect DentroSchermo(QRect r, const QRect& schermo) {
@@ -88,6 +65,74 @@ QRect DentroSchermo(QRect r, const QRect& schermo) {
     r.moveTop(std::max(r.top(), schermo.top()));
     return r;
 }
+
+// Its whole frame on the screen, moved as little as needed: the frame the
+// window manager draws, once it can tell it.
+void TieniIntera(QWidget* w) {
+    const QRect frame(w->pos(), w->size().grownBy(Cornice(w, nullptr)));
+    const QRect dentro = DentroSchermo(frame, Schermo(w, frame));
+    if (dentro.topLeft() != frame.topLeft()) w->move(dentro.topLeft());
+}
+
+// A window placed before it shows is kept whole on the screen as it shows,
+// when the window manager tells the frame it will draw.
+constexpr const char* kInteraAllaComparsa = "zorqInteraAllaComparsa";
+
+class InteraAllaComparsa : public QObject {
+public:
+    explicit InteraAllaComparsa(QWidget* w) : QObject(w) {
+        w->setProperty(kInteraAllaComparsa, true);
+        w->installEventFilter(this);
+    }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::Show || o != parent()) return false;
+        auto* w = static_cast<QWidget*>(o);
+        w->removeEventFilter(this);
+        w->setProperty(kInteraAllaComparsa, QVariant());
+        deleteLater();
+        TieniIntera(w);
+        return false;
+    }
+};
+
+void InteraQuandoSiMostra(QWidget* w) {
+    if (!w->isVisible() && !w->property(kInteraAllaComparsa).toBool()) new InteraAllaComparsa(w);
+}
+
+class PosizionaAllaPrimaApertura : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::Show || !o->isWidgetType()) return false;
+        auto* w = static_cast<QWidget*>(o);
+        if (!w->isWindow() || !w->parentWidget()) return false;
+        const Qt::WindowType tipo = w->windowType();
+        if (tipo != Qt::Window && tipo != Qt::Dialog && tipo != Qt::Tool) return false;
+        if (qobject_cast<QDialog*>(w)) {
+            // Centred on the window it belongs to at every show, as Qt
+            // centres a dialog, unless the program placed it: on the child
+            // window of the main window's area (the graphics window) that
+            // holds its parent, not on the main window, and with the frame
+            // the window manager draws, whole on the screen.
+            const bool centrata = w->property("zorqCentrata").toBool();
+            if (w->testAttribute(Qt::WA_Moved) && !centrata) {
+                TieniIntera(w);
+                return false;
+            }
+            CentraSuGenitore(w);
+            w->setProperty("zorqCentrata", true);
+            return false;
+        }
+        if (w->property("zorqPosizionata").toBool()) return false;
+        w->setProperty("zorqPosizionata", true);
+        // A window the program placed keeps its place, whole on the screen.
+        if (w->testAttribute(Qt::WA_Moved))
+            TieniIntera(w);
+        else
+            CentraSuGenitore(w);
+        return false;
+    }
+};
 
 }  // namespace
 
@@ -111,6 +156,7 @@ void CentraSu(QWidget* finestra, const QWidget* genitore) {
     if (base.isEmpty()) base = schermo;
     // The position of a window is that of its frame.
     finestra->move(RettangoloCentrato(frame, base, schermo).topLeft());
+    InteraQuandoSiMostra(finestra);
 }
 
 void InstallaPosizionamentoFinestre() {
@@ -132,4 +178,5 @@ void MuoviSulloSchermo(QWidget* finestra, QPoint desiderato, const QWidget* vici
     if (!finestra) return;
     finestra->move(PosizioneSulloSchermo(desiderato, finestra->size().grownBy(Cornice(finestra, vicina)),
                                          vicina ? vicina->window()->pos() : QPoint()));
+    InteraQuandoSiMostra(finestra);
 }

@@ -1,7 +1,10 @@
 #pragma once
 // Where the program's windows open. The graphics window fills the main
 // window's client area, below its menu and tool bar; a dialog or a result
-// window opens centred on the window it belongs to, kept on the screen.
+// window opens centred on the window it belongs to, kept on the screen. A
+// window is whole on the screen with the frame the window manager draws
+// around it, which the manager tells before the window shows (where it
+// cannot, the frame of the window it belongs to stands for it).
 #include <QMargins>
 #include <QRect>
 
@@ -15,7 +18,7 @@ QRect RettangoloCentrato(QSize frame, const QRect& genitore, const QRect& scherm
 // Centres the top-level `finestra`, frame included, on the window of its
 // parent, or on the child window of the main window's area that holds its
 // parent (on the screen when it has none), kept inside the screen's
-// available area.
+// available area (placed before it shows: kept so as it shows).
 void CentraSuGenitore(QWidget* finestra);
 // The same on the window `riferimento` (null or hidden: the screen), for a
 // window that has no parent.
@@ -27,13 +30,15 @@ void CentraSu(QWidget* finestra, const QWidget* riferimento);
 // or the primary screen).
 QPoint PosizioneSulloSchermo(QPoint desiderato, QSize dimensione, QPoint riferimento);
 // Moves the top-level `finestra` to `desiderato` kept whole on the screen,
-// its frame counted in (before it shows, the frame drawn around the window
-// it belongs to or around `vicina`).
+// its frame counted in (placed before it shows: kept so as it shows, with the
+// frame the window manager draws; until then the frame drawn around the
+// window it belongs to or around `vicina` stands for it).
 void MuoviSulloSchermo(QWidget* finestra, QPoint desiderato, const QWidget* vicina);
 
-// From now on every top-level window or dialog with a parent that shows for
-// the first time without a position set by the program is centred on it
-// (dialogs already are, by Qt, except those of a child window of the main
-// window's area, centred here on that child window at every show).
-// Installed once at start-up.
+// From now on every top-level window with a parent that shows for the first
+// time without a position set by the program is centred on it, and a dialog
+// at every show, as Qt centres one (a dialog of a child window of the main
+// window's area on that child window); every one of them opens whole on the
+// screen, the frame the window manager draws included. Installed once at
+// start-up.
 void InstallaPosizionamentoFinestre();

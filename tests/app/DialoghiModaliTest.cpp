@@ -1,6 +1,7 @@
 // The modal dialogs of the commands over the windows kept on top: whichever
 // of those windows is open and being worked in, the dialog a command opens
-// goes above every window of the program and takes the focus.
+// goes above every window of the program and takes the focus; answered, the
+// keyboard goes back to the window it was opened over.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -20,6 +21,7 @@
 #include "main/Registrazioni.h"
 #include "model/Project.h"
 #include "platform/ActiveWindow.h"
+#include "platform/WindowManagerHints.h"
 #include "support/FakeSinks.h"
 #include "support/ResultProjects.h"
 
@@ -30,6 +32,8 @@ struct Visto {
     QString titolo;
     bool sopra = false;          // kept on top by the window system
     QWindow* legataA = nullptr;  // the one window it is kept above, if any
+    bool delProgramma = false;   // tied to the program as a whole
+    QPointer<QWidget> sotto;     // the window it was opened over
     bool attiva = false;
     bool fuocoDentro = false;
 };
@@ -57,6 +61,8 @@ private:
             v.attiva = QTest::qWaitFor([m] { return QApplication::activeWindow() == m; }, 1000);
             v.sopra = m->windowHandle() && m->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
             v.legataA = m->windowHandle() ? m->windowHandle()->transientParent() : nullptr;
+            v.delProgramma = LegataAlProgramma(m->windowHandle());
+            v.sotto = m->parentWidget() ? m->parentWidget()->window() : nullptr;
             QWidget* fuoco = QApplication::focusWidget();
             v.fuocoDentro = fuoco && fuoco->window() == m;
             visti.push_back(v);
@@ -137,11 +143,19 @@ TEST_F(DialoghiModali, EveryCommandsDialogGoesAboveTheWindowKeptOnTop) {
             const Visto& v = guarda.visti.front();
             SCOPED_TRACE(v.titolo.toStdString());
             EXPECT_TRUE(v.sopra);
-            // Tied to no one window: a click that raises the window kept on
-            // top (or any other) leaves it above.
+            // Tied to the program as a whole, not to one window: a click that
+            // raises the window kept on top (or any other) leaves it above.
+            EXPECT_TRUE(v.delProgramma);
             EXPECT_EQ(v.legataA, nullptr);
             EXPECT_TRUE(v.attiva);
             EXPECT_TRUE(v.fuocoDentro);
+            // Answered: the keyboard goes back to the window the last one was
+            // opened over.
+            const Visto& ultimo = guarda.visti.back();
+            if (ultimo.sotto && ultimo.sotto->isVisible()) {
+                EXPECT_TRUE(Attendi([&] { return QApplication::activeWindow() == ultimo.sotto; }))
+                    << ultimo.titolo.toStdString();
+            }
             finestra = Finestra(s.titolo);  // a command may have opened the project anew
             if (!finestra) {
                 main_->Esegui(s.comando);

@@ -212,22 +212,71 @@ TEST_F(InSituTest, ReadingIgnoresTheUserLocale) {
 
 TEST_F(InSituTest, ValueTheUnitOverflowsEndsTheRows) {
     // Finite in the text, past the doubles' range once converted: the rows end
-    // there, as at a bad number, and no infinity is stored.
+    // there, as at a bad number, and no infinity is stored. A finite number
+    // the table would refuse refuses the file: no row is kept.
     struct Caso {
         const char* testo;
         int righe;
+        EsitoLetturaProva esito;
     };
     const Caso casi[] = {
-        {"mpa m\n1 100\n2 01e308\n3 200\n", 1},
-        {"n/mmq m\n1 01e308\n", 0},
-        {"kg/cmq m\n1 100\n2 1e308\n", 2},  // unit factor 1: stays finite
+        {"mpa m\n1 100\n2 01e308\n3 200\n", 1, EsitoLetturaProva::Letta},
+        {"n/mmq m\n1 01e308\n", 0, EsitoLetturaProva::NessunaRiga},
+        {"kg/cmq m\n1 100\n2 1e308\n", 0, EsitoLetturaProva::FuoriLimiti},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.testo);
         Lista<PROVACPT> cpt;
         const LetturaProva l = LeggiFileCPT(File("ov.txt", c.testo), cpt, true);
         ASSERT_EQ(cpt.Count(), c.righe);
-        EXPECT_EQ(l.esito, c.righe ? EsitoLetturaProva::Letta : EsitoLetturaProva::NessunaRiga);
+        EXPECT_EQ(l.esito, c.esito);
         for (int i = 0; i < cpt.Count(); ++i) EXPECT_TRUE(std::isfinite(cpt[i].qc) && std::isfinite(cpt[i].quota));
+    }
+}
+
+// A number the table would refuse refuses the whole file, with its row and
+// the range, and the table keeps its rows.
+TEST_F(InSituTest, NumbersOutsideTheTablesRangesRefuseTheFile) {
+    struct Caso {
+        bool spt;
+        const char* testo;
+        const char* messaggio;  // null: read
+    };
+    const Caso casi[] = {
+        {true, "m\n1 10\n2 1001\n",
+         "Prova S.P.T., riga 2: Nspt = 1001 fuori dai limiti ammessi [0..1000].\nImportazione annullata."},
+        {true, "m\n-1 10\n", "Prova S.P.T., riga 1: Z = -1 m fuori dai limiti ammessi [0..1e+06 m].\nImportazione annullata."},
+        {true, "m\n1 -3\n", "Prova S.P.T., riga 1: Nspt = -3 fuori dai limiti ammessi [0..1000].\nImportazione annullata."},
+        {false, "kg/cmq m\n1 100001\n",
+         "Prova C.P.T., riga 1: qc = 100001 kg/cmq fuori dai limiti ammessi [0..100000 kg/cmq].\nImportazione annullata."},
+        {true, "m\n1000000 1000\n", nullptr},
+        {false, "kg/cmq m\n0 100000\n", nullptr},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.testo);
+        p.spt.Clear();
+        p.cpt.Clear();
+        p.spt.Add(PROVASPT{0.5, 3, {}});
+        p.cpt.Add(PROVACPT{0.5, 0.2, 20.0, 1.0});
+        messages.asked.clear();
+        dialogs.files.push_back(File("limiti.txt", c.testo));
+        if (c.spt) {
+            TfrmDatiSPT w(nullptr, p);
+            w.btImportaClick();
+        } else {
+            TfrmDatiCPT w(nullptr, p);
+            w.btImportaClick();
+        }
+        if (!c.messaggio) {
+            EXPECT_TRUE(messages.asked.empty()) << messages.Texts();
+            EXPECT_EQ(c.spt ? p.spt[0].quota : p.cpt[0].qc, c.spt ? 1000000.0 : 100000.0);
+            continue;
+        }
+        ASSERT_EQ(messages.asked.size(), 1u) << messages.Texts();
+        EXPECT_EQ(messages.asked[0].text, c.messaggio);
+        EXPECT_EQ(p.spt.Count(), 1);
+        EXPECT_EQ(p.cpt.Count(), 1);
+        EXPECT_EQ(p.spt[0].nspt, 3);
+        EXPECT_EQ(p.cpt[0].qc, 20.0);
     }
 }

@@ -907,7 +907,8 @@ TEST_F(DataFileTest, StressAndBulbOptionsAreBroughtWithinTheirLimitsWhenRead) {
 }
 
 // An embankment whose slope bases do not fit in its base cannot be drawn nor
-// weighed: the file is refused with the reason, the open project kept.
+// weighed: the file is refused with the reason, the open project kept. A
+// negative slope base is outside the window's range, which says so first.
 TEST_F(DataFileTest, EmbankmentThatCannotExistRefusesTheFile) {
     DisplayUnitIndex = DefaultDisplayUnits;
     struct Caso {
@@ -917,7 +918,9 @@ TEST_F(DataFileTest, EmbankmentThatCannotExistRefusesTheFile) {
         {6, 6,
          "File dati non valido!!\nGeometria rilevato errata!\nLa somma delle basi dei lati inclinati (6.00 m + 6.00 m "
          "= 12.00 m) supera la base totale (10.00 m)."},
-        {-0.5, 1, "File dati non valido!!\nGeometria rilevato errata!\nLe basi dei lati inclinati"},
+        {-0.5, 1,
+         "File dati non valido!!\nRilevato: Base lato inclinato sinistro = -0.5 m fuori dai limiti ammessi "
+         "[0..999999 m]."},
         {5, 5, nullptr},
     };
     for (const Caso& c : casi) {

@@ -8,6 +8,7 @@
 #include "core/Units.h"
 #include "model/Embankment.h"
 #include "model/Pile.h"
+#include "model/RangedFields.h"
 #include "model/ShallowFoundation.h"
 #include "model/Soil.h"
 
@@ -133,24 +134,23 @@ TEST(Embankment, SelfWeightAndParts) {
 }
 
 TEST(Embankment, SectionThatCannotExist) {
-    const DisplayUnitArray unita = DisplayUnitIndex;
-    DisplayUnitIndex = DefaultDisplayUnits;
     struct Caso {
         double B, sinistra, destra;
+        ErroreRilevato::Tipo tipo;
         const char* errore;  // empty: the section exists
     } casi[] = {
-        {10, 2, 2, ""},
-        {10, 5, 5, ""},  // a triangle
-        {10, 0, 0, ""},  // a rectangle
-        {0.3, 0.1, 0.2, ""},  // the sum as the doubles give it, 0.30000000000000004
-        {10, 6, 6,
+        {10, 2, 2, ErroreRilevato::NESSUNO, ""},
+        {10, 5, 5, ErroreRilevato::NESSUNO, ""},  // a triangle
+        {10, 0, 0, ErroreRilevato::NESSUNO, ""},  // a rectangle
+        {0.3, 0.1, 0.2, ErroreRilevato::NESSUNO, ""},  // the sum as the doubles give it, 0.30000000000000004
+        {10, 6, 6, ErroreRilevato::BASI_OLTRE_BASE,
          "Geometria rilevato errata!\nLa somma delle basi dei lati inclinati (6.00 m + 6.00 m = 12.00 m) supera la "
          "base totale (10.00 m)."},
-        {10, 10.01, 0, "supera la base totale (10.00 m)."},
-        {10, -1, 2, "Geometria rilevato errata!\nLe basi dei lati inclinati (-1.00 m, 2.00 m) non possono essere "
-                    "negative."},
-        {10, 2, std::nan(""), "non possono essere negative."},
-        {std::nan(""), 2, 2, "supera la base totale"},
+        {10, 10.01, 0, ErroreRilevato::BASI_OLTRE_BASE, "supera la base totale (10.00 m)."},
+        {10, -1, 2, ErroreRilevato::BASE_NEGATIVA,
+         "Geometria rilevato errata!\nLe basi dei lati inclinati (-1.00 m, 2.00 m) non possono essere negative."},
+        {10, 2, std::nan(""), ErroreRilevato::BASE_NEGATIVA, "non possono essere negative."},
+        {std::nan(""), 2, 2, ErroreRilevato::BASI_OLTRE_BASE, "supera la base totale"},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(std::to_string(c.B) + " " + std::to_string(c.sinistra) + " " + std::to_string(c.destra));
@@ -158,13 +158,25 @@ TEST(Embankment, SectionThatCannotExist) {
         r.B = c.B;
         r.baseSinistra = c.sinistra;
         r.baseDestra = c.destra;
-        const std::string errore = r.ErroreGeometria();
+        const ErroreRilevato e = r.ErroreGeometria();
+        EXPECT_EQ(e.tipo, c.tipo);
+        const std::string errore = MessaggioErroreRilevato(e, DefaultDisplayUnits);
         if (*c.errore == 0)
             EXPECT_EQ(errore, "");
         else
             EXPECT_NE(errore.find(c.errore), std::string::npos) << errore;
     }
-    DisplayUnitIndex = unita;
+    // The lengths in the units asked for, whatever the units in force.
+    cGeometriaRilevato r;
+    r.B = 10;
+    r.baseSinistra = r.baseDestra = 6;
+    DisplayUnitArray cm = DefaultDisplayUnits;
+    cm[DU_L1] = 1;
+    const DisplayUnitArray prima = DisplayUnitIndex;
+    const std::string messaggio = MessaggioErroreRilevato(r.ErroreGeometria(), cm);
+    EXPECT_NE(messaggio.find("(600 cm + 600 cm = 1200 cm) supera la base totale (1000 cm)"), std::string::npos)
+        << messaggio;
+    EXPECT_EQ(DisplayUnitIndex, prima);
 }
 
 TEST(Embankment, FileFormByDates) {

@@ -182,9 +182,9 @@ TEST_F(OlderDataFileTest, GeneralRecordOfEachHeaderAndRecordLength) {
         EXPECT_EQ(p.cpt[0].qc, 40.0);
         EXPECT_EQ(p.strati.Count(), 2);
         EXPECT_EQ(p.strati[1].terreno, 1);
-        EXPECT_EQ(p.strati[1].coeffSpinta, 41008.0);
+        EXPECT_EQ(p.strati[1].coeffSpinta, DoubleAt(f.strati[1], 8));
         EXPECT_EQ(p.strati[1].nspt, 22);
-        EXPECT_EQ(p.strati[1].sbulbatura, 41152.0);
+        EXPECT_EQ(p.strati[1].sbulbatura, DoubleAt(f.strati[1], 152));
         EXPECT_EQ(p.strati[1].kc, c.formato == 10 ? 0.5 : 0.0);
         EXPECT_EQ(p.puntiStrati.Count(), 2);
         EXPECT_EQ(p.colonne[1].x, 3.0);
@@ -265,15 +265,16 @@ TEST_F(OlderDataFileTest, Format12Of2018ConvertsSoilsStrataConditionsAndFactors)
     EXPECT_EQ(Int32At(s, 788), -1);
 
     const STRATO& st = p.strati[0];
-    EXPECT_EQ(st.coeffSpinta, 3008.0);
-    EXPECT_EQ(st.winkler, 3016.0);
+    const Bytes& vecchio = f.strati[0];
+    EXPECT_EQ(st.coeffSpinta, DoubleAt(vecchio, 8));
+    EXPECT_EQ(st.winkler, DoubleAt(vecchio, 16));
     EXPECT_EQ(st.kh, 0.0);
     EXPECT_EQ(st.nspt, 17);
     EXPECT_EQ(st.metodoCedimento, 2);
-    EXPECT_EQ(st.sbulbatura, 3232.0);
-    EXPECT_EQ(st.kc, 3240.0);
-    EXPECT_EQ(st.adesione, 3248.0);
-    EXPECT_EQ(st.tauLimite, 3256.0);
+    EXPECT_EQ(st.sbulbatura, DoubleAt(vecchio, 232));
+    EXPECT_EQ(st.kc, DoubleAt(vecchio, 240));
+    EXPECT_EQ(st.adesione, DoubleAt(vecchio, 248));
+    EXPECT_EQ(st.tauLimite, DoubleAt(vecchio, 256));
     EXPECT_EQ(st.riservatiD, (std::array<double, 3>{}));
     EXPECT_EQ(st.riservatiI, (std::array<int32_t, 2>{}));
 
@@ -316,11 +317,12 @@ TEST_F(OlderDataFileTest, OldLoadsGoToTheirFoundationPileOrEmbankment) {
         ASSERT_EQ(p.fondazioni.size(), 2u);
         const cGeometriaSup& a = p.fondazioni[0];
         EXPECT_EQ(a.nome.Str(), "Plinto A");
-        EXPECT_EQ(a.posizione.x, 5064.0);
-        EXPECT_EQ(a.posizione.y, 5072.0);
+        const Bytes& vecchia = f.fondazioni[0];
+        EXPECT_EQ(a.posizione.x, DoubleAt(vecchia, 64));
+        EXPECT_EQ(a.posizione.y, DoubleAt(vecchia, 72));
         EXPECT_EQ(a.forma, 1);
-        EXPECT_EQ(a.B, 5088.0);
-        EXPECT_EQ(a.spessoreAla, 5144.0);
+        EXPECT_EQ(a.B, DoubleAt(vecchia, 88));
+        EXPECT_EQ(a.spessoreAla, DoubleAt(vecchia, 144));
         EXPECT_EQ(p.fondazioni[1].forma, 2);
         EXPECT_TRUE(a.elementi.empty());
         ASSERT_EQ(a.carichi.Count(), 1);
@@ -373,16 +375,17 @@ TEST_F(OlderDataFileTest, OldLoadsGoToTheirFoundationPileOrEmbankment) {
         ASSERT_EQ(cart.Apri(p, f.Scrivi()), 1) << msg.Texts();
         const cGeometriaPalo& palo = p.palo;
         EXPECT_EQ(palo.nome.Str(), "Primo");
-        EXPECT_EQ(palo.posizione.x, 6064.0);
-        EXPECT_EQ(palo.lunghezza, 6080.0);
+        const Bytes& vecchio = f.pali[0];
+        EXPECT_EQ(palo.posizione.x, DoubleAt(vecchio, 64));
+        EXPECT_EQ(palo.lunghezza, DoubleAt(vecchio, 80));
         EXPECT_EQ(palo.quotaTesta, 6096.0);
-        EXPECT_EQ(palo.diametroTesta, 6112.0);
-        EXPECT_EQ(palo.diametroBase, 6120.0);
+        EXPECT_EQ(palo.diametroTesta, DoubleAt(vecchio, 112));
+        EXPECT_EQ(palo.diametroBase, DoubleAt(vecchio, 120));
         EXPECT_EQ(palo.rastremato, 1);
         EXPECT_EQ(palo.riservato1, 6136.0);
-        EXPECT_EQ(palo.area, 6152.0);
-        EXPECT_EQ(palo.momentoUltimo, 6176.0);
-        EXPECT_EQ(palo.areaTaglio, 6152.0);  // the area, before 20160524
+        EXPECT_EQ(palo.area, DoubleAt(vecchio, 152));
+        EXPECT_EQ(palo.momentoUltimo, DoubleAt(vecchio, 176));
+        EXPECT_EQ(palo.areaTaglio, palo.area);  // the area, before 20160524
         ASSERT_EQ(palo.carichi.Count(), 2);
         EXPECT_EQ(palo.carichi[1].N, 20.0);
         EXPECT_EQ(p.pressioniLimite.Count(), p.strati.Count());
@@ -501,7 +504,7 @@ TEST_F(OlderDataFileTest, Format9BustamanteDoixValuesMoveToTheSoils) {
             EXPECT_EQ(p.strati[1].terreno, c.terreni - 1);
             EXPECT_EQ(valori(p.terreni[c.terreni - 1]), c.secondo);
             EXPECT_EQ(p.terreni[c.terreni - 1].nome, p.terreni[0].nome);
-            EXPECT_EQ(p.strati[0].sbulbatura, 3152.0);
+            EXPECT_EQ(p.strati[0].sbulbatura, DoubleAt(f.strati[0], 152));
         } else {
             EXPECT_TRUE(msg.asked.empty()) << msg.Texts();
             for (const STRATO& s : p.strati) EXPECT_EQ(s.sbulbatura, 1.0);
@@ -576,9 +579,9 @@ TEST_F(OlderDataFileTest, DrawingOptionsCaptionsAndCombinationsOfOlderFiles) {
     EXPECT_EQ(p.opzCedimenti.nStrisce, 12);
     EXPECT_EQ(p.opzCedimenti.compensata, 1);
     EXPECT_EQ(p.opzCedimenti.puntiCalcolo, 1);
-    EXPECT_EQ(p.opzCedimenti.h, 316.0);
+    EXPECT_EQ(p.opzCedimenti.h, DoubleAt(f.cedimenti, 16));
     EXPECT_EQ(p.opzPortanza.fsPortanza, ValoreFattore(1, 72));
-    EXPECT_EQ(p.opzPortanza.spintaPassiva, 288.0);
+    EXPECT_EQ(p.opzPortanza.spintaPassiva, DoubleAt(f.portanza, 88));
     EXPECT_EQ(p.opzPortanza.coeffSismaSLU, 1.0);  // the 104-byte form, before 20091020
     EXPECT_EQ(p.opzPortanza.coeffSismaSLE, 1.0);
     EXPECT_EQ(p.opzTensioni.metodo, 1);
@@ -737,6 +740,7 @@ std::vector<Fixture> Fixtures() {
         f.combBase = {CombinazioneVecchia(0, 1, 1, 0, {0, 1}, {1.3, 1.5})};
         f.combCalcolo = {CombinazioneVecchia(1, 2, 0, 0, {1}, {1.0})};
         f.falda = Doppi(120, 90000);
+        PutEntro(f.falda, 0, limiti_strato::QuotaFalda, 90000);
         f.g.analisi = 1;
         v.push_back({"formato 10 rilevato", f});
     }

@@ -499,7 +499,9 @@ TEST(TextImport, ValuesBeyondRangeOnceConvertedAreRefused) {
 
 // A footing or a load no window would take is refused with its own message
 // (the record, the value as the file writes it, the range in the file's
-// unit) and the project is kept; the edges of each range are taken.
+// unit) and the project is kept; the edges of each range are taken. So is
+// what the windows refuse on "Accetta": a footing with B or L of 0, a
+// rectangle whose B exceeds L, a seismic value other than 0 and 1.
 TEST(TextImport, NumbersBeyondTheWindowsRangesAreRefusedWithTheirRecord) {
     struct Caso {
         TipoImport tipo;
@@ -522,6 +524,11 @@ TEST(TextImport, NumbersBeyondTheWindowsRangesAreRefusedWithTheirRecord) {
                                    "[0..1e+09 M].";
     const std::string hPalo = car + "Palo, condizione n° 2: h = 1.5e+11 CM fuori dai limiti ammessi "
                                     "[0..1e+11 CM].";
+    const std::string nulli = geo + "Fondazione n° 1: Controllare che B o L siano diversi da zero";
+    const std::string bl = geo + "Fondazione n° 2: La lunghezza L non può essere minore della base B (L > B).";
+    const std::string tipo = std::string(MsgImportTipoCombinazione) + "\n";
+    const std::string sisma2 = tipo + "Tipo di combinazione n° 1: sisma = 2 fuori dai limiti ammessi [0..1].";
+    const std::string sismaMeno = tipo + "Tipo di combinazione n° 2: sisma = -1 fuori dai limiti ammessi [0..1].";
     const Caso casi[] = {
         // the footing of B = L = 1e308 m, and each size and place out of its range
         {GEOMETRIA, "CONDIZIONI 1 1 KN M R 0 0 1e308 1e308 1 1 1 100 0 0 0 0 0", b1e308.c_str()},
@@ -535,9 +542,17 @@ TEST(TextImport, NumbersBeyondTheWindowsRangesAreRefusedWithTheirRecord) {
         {GEOMETRIA, "COMBINAZIONI 1 1 T M R 0 0 1 1 1 SLEQ 0 1 1 0 0 0 1e18 0 0", mx.c_str()},
         {SUPERFICIALI, "CONDIZIONI 2 1 KN M 2 1 0 0 0 0 0 -1", hSup.c_str()},
         {PALO, "CONDIZIONI 2 KN CM 0 0 0 0 0 0 0 1.5e11", hPalo.c_str()},
-        // the edges, and a strip's L, which is not kept
+        // what the windows refuse on "Accetta"
+        {GEOMETRIA, "CONDIZIONI 1 1 KN cm C 10000 -10000 0 0 0", nulli.c_str()},
+        {GEOMETRIA, "CONDIZIONI 1 1 KN M R 0 0 1 0 1", nulli.c_str()},
+        {GEOMETRIA, "CONDIZIONI 1 1 KN M N 0 0 0 5 1", nulli.c_str()},
+        {GEOMETRIA, "CONDIZIONI 2 1 KN M R 0 0 1 1 1 R 0 0 2 1.5 1", bl.c_str()},
+        {GEOMETRIA, "COMBINAZIONI 1 1 KN M R 0 0 1 1 1 SLEQ 2 1 1 0 0 0 0 0 0", sisma2.c_str()},
+        {PALO, "COMBINAZIONI 2 KN M SLEQ 0 1 0 0 0 SLER -1 1 0 0 0", sismaMeno.c_str()},
+        // the edges, a circle's L and a strip's L, which are not kept, a seismic combination
         {GEOMETRIA, "CONDIZIONI 1 1 KN M R -100 100 100 100 100", nullptr},
-        {GEOMETRIA, "CONDIZIONI 1 1 KN cm C 10000 -10000 0 0 0", nullptr},
+        {GEOMETRIA, "CONDIZIONI 1 1 KN cm C 10000 -10000 1 0 0", nullptr},
+        {GEOMETRIA, "COMBINAZIONI 1 1 KN M R 0 0 1 1 1 SLEQ 1 1 1 0 0 0 0 0 0", nullptr},
         {GEOMETRIA, "CONDIZIONI 1 1 KN M N 0 0 1 1e308 1", nullptr},
         {PALO, "CONDIZIONI 1 KG M 1e20 -1e20 1e20 1e9", nullptr},
     };

@@ -11,9 +11,11 @@
 #include "platform/FileDialogs.h"
 #include "platform/PrintDialogs.h"
 #include "platform/QtSinks.h"
+#include "platform/WindowManagerHints.h"
 
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPrinter>
 #include <memory>
@@ -132,6 +134,8 @@ struct Posto {
     bool aperta = false;
     bool sopra = false;        // kept on top by the window system
     QWindow* legataA = nullptr;  // the window it is kept above, if one
+    bool delProgramma = false;   // tied to the program as a whole
+    QPointer<QWidget> sotto;     // the window it was opened over
     bool attiva = false;
     bool fuocoDentro = false;
     QString titolo;
@@ -152,6 +156,8 @@ Posto ApriEGuarda(const std::function<void()>& apri, const QWidget* sotto = null
         p->titolo = m->windowTitle();
         p->sopra = m->windowHandle() && m->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
         p->legataA = m->windowHandle() ? m->windowHandle()->transientParent() : nullptr;
+        p->delProgramma = LegataAlProgramma(m->windowHandle());
+        p->sotto = m->parentWidget() ? m->parentWidget()->window() : nullptr;
         p->attiva = Attiva(m);
         QWidget* fuoco = QApplication::focusWidget();
         p->fuocoDentro = fuoco && fuoco->window() == m;
@@ -226,11 +232,16 @@ TEST(ActiveWindowTest, EveryModalWindowGoesAboveTheWindowsKeptOnTop) {
                 const Posto p = ApriEGuarda([&] { m.apri(proprietario); });
                 ASSERT_TRUE(p.aperta);
                 EXPECT_TRUE(p.sopra);
-                // Tied to no single window: raising the window kept on top
-                // (a click on it) does not bury it.
+                // Tied to the program as a whole, not to one window: raising
+                // the window kept on top (a click on it) does not bury it.
+                EXPECT_TRUE(p.delProgramma);
                 EXPECT_EQ(p.legataA, nullptr);
                 EXPECT_TRUE(p.attiva);
                 EXPECT_TRUE(p.fuocoDentro);
+                // Answered: the keyboard goes back to the window it was
+                // opened over.
+                ASSERT_TRUE(p.sotto);
+                EXPECT_TRUE(Attiva(p.sotto));
             }
         }
         s.finestra->hide();
@@ -251,7 +262,7 @@ TEST(ActiveWindowTest, AModalWindowOpenedFromADialogStaysAboveIt) {
     Posto interno, domanda, esternoVisto;
     QTimer::singleShot(0, &esterno, [&] {
         esternoVisto.sopra = esterno.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
-        esternoVisto.legataA = esterno.windowHandle()->transientParent();
+        esternoVisto.delProgramma = LegataAlProgramma(esterno.windowHandle());
         interno = ApriEGuarda(
             [&] {
                 QDialog d(&esterno);
@@ -259,17 +270,21 @@ TEST(ActiveWindowTest, AModalWindowOpenedFromADialogStaysAboveIt) {
                 d.exec();
             },
             &esterno);
+        // Answered, the keyboard goes back to the dialog.
+        esternoVisto.attiva = Attiva(&esterno);
         domanda = ApriEGuarda([&] { domande.MessageBox("Valore non valido", MB_OK, ""); }, &esterno);
         esterno.reject();
     });
     esterno.exec();
     EXPECT_TRUE(esternoVisto.sopra);
-    EXPECT_EQ(esternoVisto.legataA, nullptr);
+    EXPECT_TRUE(esternoVisto.delProgramma);
+    EXPECT_TRUE(esternoVisto.attiva);
     for (const Posto* p : {&interno, &domanda}) {
         SCOPED_TRACE(p->titolo.toStdString());
         ASSERT_TRUE(p->aperta);
         EXPECT_TRUE(p->sopra);
         EXPECT_EQ(p->legataA, esterno.windowHandle());
+        EXPECT_FALSE(p->delProgramma);
         EXPECT_TRUE(p->attiva);
     }
     // Shown again without a modal run, it is an ordinary window.
@@ -287,9 +302,11 @@ void MinimizzaDaFuori(QWidget* w) {
 }
 }  // namespace
 
-// A question, a modal dialog or a tool window minimised by the window manager
-// comes back by itself; a tool window that went down with the window it
-// belongs to, while the user worked in that window, stays down with it.
+// A question, a modal dialog or a tool window minimised alone by the window
+// manager comes back by itself; one that went down with the program (its
+// main window minimised too) stays down with it, whichever window the user
+// worked in: the window manager cannot tell a tool window's own minimise
+// from the program's, and the program's wins.
 TEST(ActiveWindowTest, AMinimisedModalOrToolWindowComesBack) {
     InstallaModaliSopraOgniFinestra();
     struct Caso {
@@ -305,10 +322,10 @@ TEST(ActiveWindowTest, AMinimisedModalOrToolWindowComesBack) {
     const Caso casi[] = {
         {"domanda", true, true, Qt::Dialog, false, false, false, true},
         {"dialogo", true, false, Qt::Dialog, false, false, false, true},
-        {"dialogo giù con la finestra principale", true, false, Qt::Dialog, false, true, false, true},
+        {"dialogo giù con la finestra principale", true, false, Qt::Dialog, false, true, false, false},
         {"finestra strumento", false, false, Qt::Tool | Qt::WindowStaysOnTopHint, false, false, false, true},
         {"suggerimento", false, false, Qt::Tool | Qt::WindowStaysOnTopHint, true, false, false, true},
-        {"finestra strumento minimizzata da sé con la principale", false, false, Qt::Tool, false, true, true, true},
+        {"finestra strumento minimizzata da sé con la principale", false, false, Qt::Tool, false, true, true, false},
         {"finestra principale minimizzata con la sua finestra strumento", false, false, Qt::Tool, false, true,
          false, false},
     };
@@ -347,12 +364,103 @@ TEST(ActiveWindowTest, AMinimisedModalOrToolWindowComesBack) {
             prova();
         }
         EXPECT_EQ(tornata, c.torna);
-        if (c.modale) {
+        if (c.modale && c.torna) {
             EXPECT_TRUE(attiva);
         }
-        // The window it went down with comes back with it.
+        // The program stays down with it, or comes back with it.
         if (!c.modale && c.conProprietario) {
             EXPECT_EQ(principaleTornata, c.torna);
         }
     }
+}
+
+// While the user works in another program, a running modal window belongs to
+// the window it was opened over and leaves the top (one opened over a window
+// kept on top stays on top with it); a dialog of a dialog follows the first.
+// Back in the program, they are above every window again, the first tied to
+// the program as a whole. (The window system's own activation is tried on the
+// desktop; here the program is told it was left and came back.)
+TEST(ActiveWindowTest, ARunningModalWindowFollowsTheProgramBeingLeftAndActivated) {
+    InstallaModaliSopraOgniFinestra();
+    QWidget principale;
+    principale.show();
+    QWidget sempreSopra(&principale, Qt::Window | Qt::WindowStaysOnTopHint);
+    sempreSopra.show();
+    struct Visto {
+        bool sopraEsterno = false, sopraInterno = false, delProgramma = false;
+        QWindow* esternoLegatoA = nullptr;
+        QWindow* internoLegatoA = nullptr;
+    };
+    auto guarda = [](QDialog& esterno, QDialog& interno) {
+        Visto v;
+        v.sopraEsterno = esterno.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
+        v.sopraInterno = interno.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
+        v.delProgramma = LegataAlProgramma(esterno.windowHandle());
+        v.esternoLegatoA = esterno.windowHandle()->transientParent();
+        v.internoLegatoA = interno.windowHandle()->transientParent();
+        return v;
+    };
+    for (QWidget* base : {&principale, static_cast<QWidget*>(&sempreSopra)}) {
+        const bool suSempreSopra = base == &sempreSopra;
+        SCOPED_TRACE(suSempreSopra ? "sulla finestra sempre sopra" : "sulla finestra principale");
+        base->activateWindow();
+        ASSERT_TRUE(Attiva(base));
+        QDialog esterno(base);
+        Visto fuori, dentro;
+        QTimer::singleShot(0, &esterno, [&] {
+            QDialog interno(&esterno);
+            QTimer::singleShot(0, &interno, [&] {
+                emit qApp->applicationStateChanged(Qt::ApplicationInactive);
+                fuori = guarda(esterno, interno);
+                emit qApp->applicationStateChanged(Qt::ApplicationActive);
+                dentro = guarda(esterno, interno);
+                interno.reject();
+            });
+            interno.exec();
+            esterno.reject();
+        });
+        esterno.exec();
+        EXPECT_EQ(fuori.sopraEsterno, suSempreSopra);
+        EXPECT_EQ(fuori.sopraInterno, suSempreSopra);
+        EXPECT_FALSE(fuori.delProgramma);
+        EXPECT_EQ(fuori.esternoLegatoA, base->windowHandle());
+        EXPECT_EQ(fuori.internoLegatoA, esterno.windowHandle());
+        EXPECT_TRUE(dentro.sopraEsterno);
+        EXPECT_TRUE(dentro.sopraInterno);
+        EXPECT_TRUE(dentro.delProgramma);
+        EXPECT_EQ(dentro.internoLegatoA, esterno.windowHandle());
+        // Closed in the program: the keyboard goes back to the window below.
+        EXPECT_TRUE(Attiva(base));
+    }
+}
+
+// The program's main window minimised takes every window of the program down
+// with it, a window kept on top and the modal dialog that runs among them;
+// brought back, it brings them back, the dialog with the keyboard.
+TEST(ActiveWindowTest, TheProgramsWindowsGoDownAndComeBackWithIt) {
+    InstallaModaliSopraOgniFinestra();
+    QWidget principale;
+    principale.show();
+    ASSERT_TRUE(Attiva(&principale));
+    QWidget sempreSopra(&principale, Qt::Window | Qt::WindowStaysOnTopHint);
+    sempreSopra.show();
+    QWidget altro;  // another window of its own: not the program's to move
+    altro.show();
+    QDialog dialogo(&principale);
+    bool giu = false, altroSu = false, tornate = false, attiva = false;
+    QTimer::singleShot(0, &dialogo, [&] {
+        ASSERT_TRUE(Attiva(&dialogo));
+        MinimizzaDaFuori(&principale);
+        giu = QTest::qWaitFor([&] { return sempreSopra.isMinimized() && dialogo.isMinimized(); }, 1000);
+        altroSu = !altro.isMinimized();
+        principale.windowHandle()->setWindowState(Qt::WindowNoState);
+        tornate = QTest::qWaitFor([&] { return !sempreSopra.isMinimized() && !dialogo.isMinimized(); }, 1000);
+        attiva = Attiva(&dialogo);
+        dialogo.reject();
+    });
+    dialogo.exec();
+    EXPECT_TRUE(giu);
+    EXPECT_TRUE(altroSu);
+    EXPECT_TRUE(tornate);
+    EXPECT_TRUE(attiva);
 }

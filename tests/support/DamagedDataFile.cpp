@@ -8,6 +8,7 @@
 
 #include "model/DataFile.h"
 #include "model/Project.h"
+#include "model/RangedFields.h"
 #include "model/StatusFile.h"
 #include "support/FileContents.h"
 
@@ -52,4 +53,32 @@ int LeggiConNumeroDanneggiato(Progetto& p, double& campo, double valore, const s
     StatusFile corrente;
     int32_t vecchio = 0;
     return ReadDati(letto, corrente, zrq, vecchio);
+}
+
+int LeggiDatiConNumeroDanneggiato(Progetto& p, const RiferimentoNumero& campo, double valore, Progetto& letto) {
+    // Markers no window gives and no record holds by chance.
+    constexpr double Marcatore = 7.123456789012345e-3;
+    constexpr int32_t MarcatoreIntero = 0x5A3C96E1;
+    const bool intero = campo.Intero();
+    const double prima = campo.Leggi();
+    campo.Scrivi(intero ? MarcatoreIntero : Marcatore);
+    std::vector<uint8_t> b = ScriviSezioni(p, ErroriAnalisi(), DisplayUnitIndex);
+    campo.Scrivi(prima);
+    std::vector<uint8_t> m(intero ? 4 : 8), v(intero ? 4 : 8);
+    if (intero) {
+        const int32_t vi = static_cast<int32_t>(valore);
+        std::memcpy(m.data(), &MarcatoreIntero, 4);
+        std::memcpy(v.data(), &vi, 4);
+    } else {
+        std::memcpy(m.data(), &Marcatore, 8);
+        std::memcpy(v.data(), &valore, 8);
+    }
+    const auto at = std::search(b.begin(), b.end(), m.begin(), m.end());
+    if (at == b.end()) return -1;
+    if (std::search(at + 1, b.end(), m.begin(), m.end()) != b.end()) {
+        ADD_FAILURE() << "the marker is in the data file more than once";
+        return -1;
+    }
+    std::copy(v.begin(), v.end(), at);
+    return LeggiDatiDaMemoria(letto, b.data(), b.size(), 0);
 }

@@ -2,8 +2,10 @@
 // Data files of older versions (formats 9, 10 and the format-12 files built
 // before the current layout), written section by section in the layout those
 // versions used, field by field, with distinct non-zero values so that a
-// field read from a wrong offset shows. Used by the tests of the older
-// readers and by the fuzz seeds.
+// field read from a wrong offset shows. A slot that lands on a number a
+// window edits with a range holds a value inside that range (ValoreEntro),
+// as a file of that version holds: the reader refuses any other. Used by the
+// tests of the older readers and by the fuzz seeds.
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -12,7 +14,9 @@
 
 #include "core/BinaryIO.h"
 #include "model/DataFileOlder.h"
+#include "model/PileLimits.h"
 #include "model/Project.h"
+#include "model/RangedFields.h"
 #include "support/RecordBytes.h"
 
 namespace file_vecchi {
@@ -56,6 +60,42 @@ inline Bytes DoppiFattori(size_t n, double base) {
     for (size_t off = 0; off + 8 <= n; off += 8) PutD(b, off, ValoreFattore(base, off));
     return b;
 }
+
+// The double of a slot at offset `off` of a record of base `base` that lands
+// on a number with the range r: inside r, and naming the record and the
+// offset (steps of 1/1024 of the range, at most 1000 wide).
+inline double ValoreEntro(Intervallo r, double base, size_t off) {
+    const double passo = std::min(r.massimo - r.minimo, 1000.0) / 1024.0;
+    const size_t k = (static_cast<size_t>(base) / 8 + off / 8) % 1024 + 1;
+    return r.minimo + passo * static_cast<double>(k);
+}
+inline void PutEntro(Bytes& b, size_t off, const CampoLimitato& c, double base) {
+    PutD(b, off, ValoreEntro(c.limiti, base, off));
+}
+
+// The offsets of the current soil record that hold a ranged number, with
+// the number's field, as the reader's table walks them.
+inline std::vector<std::pair<size_t, const CampoLimitato*>> SlotLimitatiTerreno() {
+    Progetto p;
+    p.terreni.Add(TERRENOBASE{});
+    std::vector<std::pair<size_t, const CampoLimitato*>> v;
+    const auto* inizio = reinterpret_cast<const uint8_t*>(&p.terreni[0]);
+    PerNumeriLimitati(p, [&](NumeroLimitato& n) {
+        const auto* a = static_cast<const uint8_t*>(n.valore.Indirizzo());
+        if (a >= inizio && a < inizio + sizeof(TERRENOBASE))
+            v.emplace_back(static_cast<size_t>(a - inizio), n.campo);
+    });
+    return v;
+}
+
+// Where the soil records of format 9 put the bytes of the current record:
+// (current offset, old offset, bytes); the 360-byte record also the last two.
+struct SpostamentoTerreno {
+    size_t nuovo, vecchio, n;
+};
+inline constexpr SpostamentoTerreno TerrenoFormato9[] = {{64, 64, 48},   {368, 112, 88}, {464, 200, 4},
+                                                         {192, 208, 8},  {176, 216, 8},  {576, 224, 4},
+                                                         {580, 228, 1},  {112, 232, 64}, {456, 296, 8}};
 
 inline Progetto& Nuovo() {
     static Progetto p;
@@ -115,12 +155,18 @@ struct Generale {
 inline size_t DimTerreno(int formato, int32_t data) { return formato >= 10 ? 872 : data > 20080228 ? 360 : 232; }
 
 inline Bytes TerrenoVecchio(int formato, int32_t data, const std::string& nome, double base) {
+    const auto limitati = SlotLimitatiTerreno();
     if (formato >= 10) {
         Bytes b = Doppi(872, base);
         PutText(b, 0, nome, 64);
+        for (const auto& [off, campo] : limitati) PutEntro(b, off, *campo, base);
         return b;
     }
     Bytes b = Doppi(DimTerreno(formato, data), base);
+    for (const auto& [off, campo] : limitati)
+        for (const SpostamentoTerreno& m : TerrenoFormato9)
+            if (off >= m.nuovo && off + 8 <= m.nuovo + m.n && m.vecchio + m.n <= b.size())
+                PutEntro(b, m.vecchio + (off - m.nuovo), *campo, base);
     PutText(b, 0, nome, 64);
     PutI32(b, 200, 41);
     PutI32(b, 224, 0x123456);  // colour
@@ -132,6 +178,9 @@ inline Bytes TerrenoVecchio(int formato, int32_t data, const std::string& nome, 
 inline Bytes StratoVecchio(int32_t terreno, double base, const std::array<double, 3>& bd = {0.5, 0.25, 0.125}) {
     Bytes b = Doppi(184, base);
     PutI32(b, 0, terreno);
+    PutEntro(b, 8, limiti_strato::CoeffSpinta, base);
+    PutEntro(b, 16, limiti_strato::Winkler, base);
+    PutEntro(b, 152, limiti_strato::Sbulbatura, base);
     PutI32(b, 136, 22);
     PutD(b, 160, bd[0]);
     PutD(b, 168, bd[1]);
@@ -142,6 +191,12 @@ inline Bytes StratoVecchio(int32_t terreno, double base, const std::array<double
 inline Bytes Stratum264(int32_t terreno, double base) {
     Bytes b = Doppi(264, base);
     PutI32(b, 0, terreno);
+    PutEntro(b, 8, limiti_strato::CoeffSpinta, base);
+    PutEntro(b, 16, limiti_strato::Winkler, base);
+    PutEntro(b, 232, limiti_strato::Sbulbatura, base);
+    PutEntro(b, 240, limiti_strato::Kc, base);
+    PutEntro(b, 248, limiti_strato::Adesione, base);
+    PutEntro(b, 256, limiti_strato::TauLimite, base);
     PutI32(b, 4, 0);
     PutI32(b, 216, 17);  // blow count
     PutI32(b, 220, 2);   // settlement method
@@ -180,6 +235,11 @@ inline Bytes CaricoVecchio(int32_t fondazione, int32_t condizione, double N) {
 inline Bytes FondazioneVecchia(const std::string& nome, int32_t forma, double base) {
     Bytes b = Doppi(152, base);
     PutText(b, 0, nome, 64);
+    namespace lf = limiti_fondazione;
+    const CampoLimitato* campi[] = {&lf::X,     &lf::Y,     nullptr,       &lf::B,         &lf::L,          &lf::D,
+                                    &lf::Alpha, &lf::Omega, &lf::Altezza, &lf::SpessoreAnima, &lf::SpessoreAla};
+    for (size_t i = 0; i < std::size(campi); ++i)
+        if (campi[i]) PutEntro(b, 64 + 8 * i, *campi[i], base);
     PutI32(b, 80, forma);
     PutI32(b, 84, 0);
     return b;
@@ -220,6 +280,12 @@ inline Bytes Rilevato(int32_t data) {
 inline Bytes PaloVecchio(const std::string& nome, double base) {
     Bytes b = Doppi(184, base);
     PutText(b, 0, nome, 64);
+    namespace lp = limiti_palo;
+    const std::pair<size_t, const CampoLimitato*> campi[] = {
+        {64, &lp::X},     {72, &lp::Y},     {80, &lp::L},     {88, &lp::D},
+        {112, &lp::Dmax}, {120, &lp::Dmin}, {152, &lp::Area}, {160, &lp::Inerzia},
+        {168, &lp::ModuloResistenza}, {176, &lp::MomentoUltimo}};
+    for (const auto& [off, campo] : campi) PutEntro(b, off, *campo, base);
     PutI32(b, 128, 1);
     return b;
 }
@@ -241,6 +307,9 @@ inline Bytes Palo(int32_t data) {
 
 inline Bytes MaterialeVecchio(double rck, int32_t acciaio) {
     Bytes b = Doppi(144, 100);
+    // The homogenisation coefficient (1 to 100); the other ranged numbers
+    // are already inside their ranges.
+    PutEntro(b, 64, limiti_materiale::CoeffOmogeneizzazione, 100);
     // The section factors (gamma_c, gamma_s, ratio, alpha_cc) as factors.
     for (size_t off : {112, 120, 128, 136}) PutD(b, off, ValoreFattore(1, off));
     PutD(b, 8, rck);
@@ -300,6 +369,13 @@ struct FileVecchio {
             for (size_t off : {72, 96}) PutD(portanza, off, ValoreFattore(1, off));
             for (size_t off : {0, 16, 24, 28, 48, 52, 56, 60, 64}) PutI32(portanza, off, static_cast<int32_t>(off % 3));
             PutI32(portanza, 20, 1);
+            // The options with a range: outside it they would take their defaults.
+            namespace ls = limiti_opzioni_sup;
+            const std::pair<size_t, const CampoLimitato*> opzioni[] = {
+                {8, &ls::HCuneo},         {32, &ls::RiduzioneVesic},  {40, &ls::CoeffSano},
+                {88, &ls::SpintaPassiva}, {104, &ls::CoeffSismaSLU}, {112, &ls::CoeffSismaSLE}};
+            for (const auto& [off, campo] : opzioni)
+                if (off + 8 <= portanza.size()) PutEntro(portanza, off, *campo, 200);
             cedimenti = Doppi(f < 10 ? 64 : 72, 300);
             for (size_t off : {0, 8, 48, 52, 56}) PutI32(cedimenti, off, 0);
             PutI32(cedimenti, 0, 1);
@@ -307,11 +383,16 @@ struct FileVecchio {
             PutI32(cedimenti, 56, 12);
             cedimenti[60] = 1;
             if (f >= 10) PutI32(cedimenti, 64, 1);
+            PutEntro(cedimenti, 16, ls::H, 300);
+            PutEntro(cedimenti, 24, ls::Percentuale, 300);
+            PutEntro(cedimenti, 32, ls::TempoBurland, 300);
+            PutEntro(cedimenti, 40, ls::TempoSchmertmann, 300);
             tensioni = Doppi(80, 400);
             PutI32(tensioni, 4, 1);
             PutI32(tensioni, 16, 0);
             PutI32(tensioni, 48, 8);
             PutI32(tensioni, 52, 9);
+            PutEntro(tensioni, 8, ls::AngoloTensioni, 400);
         } else {
             portanza = BytesOf(OPZPORTANZA{});
             cedimenti = BytesOf(OPZCEDIMENTI{});

@@ -1,0 +1,93 @@
+#pragma once
+// Every number of a project that a data-entry window edits with a range,
+// record by record: the one table the data-file reader walks. Each number
+// comes with the field of its record (model/ValueRange.h CampoLimitato: the
+// name, the unit kind and the window's range) and with what the reader does
+// with a number outside the range:
+// - the numbers that describe the project (geometry, embankment, soils,
+//   strata and borehole columns, water table, in-situ tests, materials and
+//   steel rows, load conditions, loads and combinations, seismic data)
+//   refuse the file, with a message that names the record, the field, the
+//   value as written and the range in the display units;
+// - the options and factors take the value their window's reset gives (or,
+//   where the window has none, the value of a new project), so that no
+//   damaged number means "no limit", a computed 0 or a NAN.
+// A number that is not finite is outside every range.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "core/Units.h"
+#include "model/OptionCodes.h"
+#include "model/ValueRange.h"
+
+struct Progetto;
+struct ErroreRilevato;
+
+// Where a ranged number sits: a double, an int32, or a double kept in a
+// record's raw bytes (8 bytes at any alignment).
+class RiferimentoNumero {
+public:
+    RiferimentoNumero(double& v) : p_(&v), tipo_(DOPPIO) {}
+    RiferimentoNumero(int32_t& v) : p_(&v), tipo_(INTERO) {}
+    static RiferimentoNumero Grezzo(uint8_t* otto) { return RiferimentoNumero(otto, GREZZO); }
+
+    double Leggi() const;
+    void Scrivi(double v) const;
+    bool Intero() const { return tipo_ == INTERO; }
+    // The address of the number (what a window's edit is bound to).
+    const void* Indirizzo() const { return p_; }
+
+private:
+    enum Tipo { DOPPIO, INTERO, GREZZO };
+    RiferimentoNumero(void* p, Tipo t) : p_(p), tipo_(t) {}
+    void* p_;
+    Tipo tipo_;
+};
+
+// One ranged number of a project as the walk meets it.
+struct NumeroLimitato {
+    std::string record;                // "Terreno 2 \"Limo\"", "Fondazione 1, carico della condizione 3"
+    const CampoLimitato* campo;
+    RiferimentoNumero valore;
+    Intervallo limiti;                 // what the reader takes: the field's range, or wider where
+                                       // another control of the window sets the field too
+    bool zeroAmmesso = false;          // 0 stands for a value not given
+    std::optional<double> ripristino;  // the value a number outside takes; none: the file is refused
+
+    bool Ammesso() const;
+};
+
+// Calls f on every ranged number of p, record by record.
+void PerNumeriLimitati(Progetto& p, const std::function<void(NumeroLimitato&)>& f);
+
+// A number of the project outside its range: the file is refused.
+class NumeroNonValido : public CodiceNonValido {
+public:
+    using CodiceNonValido::CodiceNonValido;
+};
+
+// Brings every ranged number of p into its range: an option or a factor
+// takes its reset value; a number that describes the project throws
+// NumeroNonValido, whose what() is the message for the user (its numbers in
+// the display units `unita`). The embankment section is checked too.
+// Returns the number of values reset.
+int NormalizzaNumeriLimitati(Progetto& p, const DisplayUnitArray& unita);
+
+// The user's words for a number outside its range, in the display units
+// `unita`: "<record>: <field> = <value> <unit> fuori dai limiti ammessi
+// [<min>..<max> <unit>]."
+std::string MessaggioFuoriLimiti(const NumeroLimitato& n, const DisplayUnitArray& unita);
+std::string MessaggioFuoriLimiti(const std::string& record, const CampoLimitato& campo, double valore,
+                                 Intervallo limiti, const DisplayUnitArray& unita);
+// A number as the messages write it: the shortest text that reads back as
+// it ("NaN", "+inf", "-inf" for one that is not finite); a limit of a range
+// with six significant digits, enough to tell the user what to enter.
+std::string NumeroScritto(double v);
+std::string LimiteScritto(double v);
+
+// The user's words for an embankment section that cannot exist, its lengths
+// in the display unit of lengths of `unita`; empty when it can.
+std::string MessaggioErroreRilevato(const ErroreRilevato& e, const DisplayUnitArray& unita);

@@ -1,0 +1,182 @@
+#include "platform/WindowManagerHints.h"
+
+#include <QGuiApplication>
+#include <QVariant>
+#include <QWidget>
+#include <QWindow>
+#include <QtGui/qtguiglobal.h>
+
+// The X11 side, where Qt itself speaks to an X server.
+#if defined(ZORQ_XCB) && QT_CONFIG(xcb)
+#define ZORQ_X11 1
+#else
+#define ZORQ_X11 0
+#endif
+
+#if ZORQ_X11
+#include <QCoreApplication>
+#include <QHash>
+#include <QtGui/qguiapplication_platform.h>
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <thread>
+#include <vector>
+#include <xcb/xcb.h>
+#endif
+
+namespace {
+
+constexpr const char* kLegataAlProgramma = "zorqLegataAlProgramma";
+
+#if ZORQ_X11
+
+xcb_connection_t* Connessione() {
+    if (!qGuiApp || QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+struct Libera {
+    void operator()(void* p) const { std::free(p); }
+};
+template <class T>
+using Risposta = std::unique_ptr<T, Libera>;
+
+xcb_atom_t Atomo(xcb_connection_t* c, const char* nome) {
+    static QHash<QByteArray, xcb_atom_t> noti;
+    const QByteArray chiave(nome);
+    if (auto it = noti.constFind(chiave); it != noti.constEnd()) return *it;
+    Risposta<xcb_intern_atom_reply_t> r(
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(nome)), nome), nullptr));
+    const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+    if (a != XCB_ATOM_NONE) noti.insert(chiave, a);
+    return a;
+}
+
+xcb_window_t Radice(xcb_connection_t* c, xcb_window_t w) {
+    Risposta<xcb_query_tree_reply_t> r(xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr));
+    return r ? r->root : xcb_window_t(XCB_WINDOW_NONE);
+}
+
+// Up to `quanti` 32-bit values of a property of `w` (empty when it has none).
+std::vector<uint32_t> Proprieta(xcb_connection_t* c, xcb_window_t w, xcb_atom_t nome, xcb_atom_t tipo,
+                                uint32_t quanti) {
+    Risposta<xcb_get_property_reply_t> r(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, w, nome, tipo, 0, quanti), nullptr));
+    if (!r || r->format != 32) return {};
+    const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(r.get()));
+    return std::vector<uint32_t>(v, v + xcb_get_property_value_length(r.get()) / 4);
+}
+
+// Whether the window manager of `radice` says it understands `richiesta`.
+bool Sostenuta(xcb_connection_t* c, xcb_window_t radice, const char* richiesta) {
+    const xcb_atom_t cercato = Atomo(c, richiesta);
+    const std::vector<uint32_t> sostenute = Proprieta(c, radice, Atomo(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 1024);
+    return cercato != XCB_ATOM_NONE && std::find(sostenute.begin(), sostenute.end(), cercato) != sostenute.end();
+}
+
+// The screen's root as a window of Qt: a window whose owner is the root is,
+// by the desktop's conventions, a window of its whole program (its group).
+// One for the session, gone with the application.
+QWindow* FinestraRadice(xcb_window_t radice) {
+    static QHash<xcb_window_t, QWindow*> finestre;
+    if (QWindow* w = finestre.value(radice)) return w;
+    QWindow* w = QWindow::fromWinId(radice);
+    if (!w) return nullptr;
+    if (finestre.isEmpty()) qAddPostRoutine([] {
+        qDeleteAll(finestre);
+        finestre.clear();
+    });
+    finestre.insert(radice, w);
+    return w;
+}
+
+// Tells the manager whom the window on the screen now belongs to: the window
+// `a`, else the program's leader window (as Qt says it for a window with no
+// owner).
+void ScriviProprietario(xcb_connection_t* c, QWindow* finestra, QWindow* a) {
+    const xcb_window_t id = static_cast<xcb_window_t>(finestra->winId());
+    xcb_window_t per = a && a->handle() ? static_cast<xcb_window_t>(a->winId()) : xcb_window_t(XCB_WINDOW_NONE);
+    if (per == XCB_WINDOW_NONE) {
+        const std::vector<uint32_t> capo = Proprieta(c, id, Atomo(c, "WM_CLIENT_LEADER"), XCB_ATOM_WINDOW, 1);
+        if (!capo.empty()) per = capo.front();
+    }
+    if (per == XCB_WINDOW_NONE)
+        xcb_delete_property(c, id, XCB_ATOM_WM_TRANSIENT_FOR);
+    else
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1, &per);
+    xcb_flush(c);
+}
+
+#endif
+
+}  // namespace
+
+void LegaA(QWindow* finestra, QWindow* a) {
+    if (!finestra || a == finestra) return;
+    finestra->setProperty(kLegataAlProgramma, QVariant());
+    finestra->setTransientParent(a);
+#if ZORQ_X11
+    // Qt tells the manager as the window shows; one on the screen is told
+    // now.
+    if (xcb_connection_t* c = Connessione(); c && finestra->handle() && finestra->isVisible())
+        ScriviProprietario(c, finestra, a);
+#endif
+}
+
+void LegaAlProgramma(QWindow* finestra) {
+    if (!finestra) return;
+    QWindow* programma = nullptr;
+#if ZORQ_X11
+    if (xcb_connection_t* c = Connessione())
+        programma = FinestraRadice(Radice(c, static_cast<xcb_window_t>(finestra->winId())));
+#endif
+    LegaA(finestra, programma);
+    finestra->setProperty(kLegataAlProgramma, true);
+}
+
+bool LegataAlProgramma(const QWindow* finestra) {
+    return finestra && finestra->property(kLegataAlProgramma).toBool();
+}
+
+std::optional<QMargins> CorniceDelGestore(const QWidget* finestra) {
+#if ZORQ_X11
+    xcb_connection_t* c = Connessione();
+    if (!c || !finestra || !finestra->isWindow()) return std::nullopt;
+    // The native window now (Qt makes it anew when the window changes layer).
+    const QWindow* nativa = finestra->windowHandle();
+    const xcb_window_t id = static_cast<xcb_window_t>(nativa ? nativa->winId() : finestra->winId());
+    const xcb_window_t radice = Radice(c, id);
+    if (radice == XCB_WINDOW_NONE || !Sostenuta(c, radice, "_NET_REQUEST_FRAME_EXTENTS")) return std::nullopt;
+    const xcb_atom_t estensioni = Atomo(c, "_NET_FRAME_EXTENTS");
+    // Asked anew: what an earlier showing left there may be out of date.
+    xcb_delete_property(c, id, estensioni);
+    xcb_client_message_event_t richiesta;
+    std::memset(&richiesta, 0, sizeof richiesta);
+    richiesta.response_type = XCB_CLIENT_MESSAGE;
+    richiesta.format = 32;
+    richiesta.window = id;
+    richiesta.type = Atomo(c, "_NET_REQUEST_FRAME_EXTENTS");
+    xcb_send_event(c, 0, radice, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&richiesta));
+    xcb_flush(c);
+    // The manager answers at once; a short wait, never an endless one.
+    for (int i = 0; i < 100; ++i) {
+        const std::vector<uint32_t> v = Proprieta(c, id, estensioni, XCB_ATOM_CARDINAL, 4);
+        if (v.size() == 4) {
+            // Left, right, top, bottom, in the screen's pixels.
+            const qreal scala = finestra->devicePixelRatioF() > 0 ? finestra->devicePixelRatioF() : 1.0;
+            auto logici = [scala](uint32_t px) { return static_cast<int>(std::lround(px / scala)); };
+            return QMargins(logici(v[0]), logici(v[2]), logici(v[1]), logici(v[3]));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+#else
+    (void)finestra;
+#endif
+    return std::nullopt;
+}

@@ -1,0 +1,181 @@
+// Every number a window edits with a range, damaged in turn in a data file
+// and read back through the reader: the table of cases is made from the
+// ranges themselves (model/RangedFields.h), so a field added to the table is
+// tried with the rest. A number that describes the project refuses the file
+// with its record, field, value and range; an option or a factor takes its
+// window's reset; a number within its range (its edges included) is read as
+// written.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "model/DataFile.h"
+#include "model/RangedFields.h"
+#include "support/DamagedDataFile.h"
+#include "support/FakeSinks.h"
+#include "support/FullProject.h"
+
+namespace {
+
+constexpr double inf = std::numeric_limits<double>::infinity();
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+
+// The values a number is damaged with: not finite, the largest, just beyond
+// each edge of its range, the edges, and a value inside.
+std::vector<double> Danni(const NumeroLimitato& n) {
+    const Intervallo r = n.limiti;
+    const double medio = r.minimo / 2 + r.massimo / 2;
+    if (n.valore.Intero()) {
+        constexpr double minimo = std::numeric_limits<int32_t>::min(), massimo = std::numeric_limits<int32_t>::max();
+        std::vector<double> v = {minimo, massimo, r.minimo, r.massimo, std::round(medio)};
+        if (r.minimo > minimo) v.push_back(r.minimo - 1);
+        if (r.massimo < massimo) v.push_back(r.massimo + 1);
+        return v;
+    }
+    return {NaN,      inf,      -inf,     1e308, -1e308, std::nextafter(r.minimo, -inf), std::nextafter(r.massimo, inf),
+            r.minimo, r.massimo, medio};
+}
+
+std::string Nome(const NumeroLimitato& n) { return n.record + ": " + n.campo->nome; }
+
+// The ranged numbers of a project by name (record and field; a number of a
+// factor table that shares its field with others by its place among them).
+std::map<std::string, NumeroLimitato> Numeri(Progetto& p) {
+    std::map<std::string, NumeroLimitato> v;
+    std::map<std::string, int> volte;
+    PerNumeriLimitati(p, [&](NumeroLimitato& n) {
+        const std::string nome = Nome(n);
+        const int k = volte[nome]++;
+        v.emplace(k ? nome + " #" + std::to_string(k + 1) : nome, n);
+    });
+    return v;
+}
+
+// What the reader makes of a count of elements of the stress grid: the
+// count is brought within its range before the options are read on (the
+// nearest count), not to its reset.
+bool Limitato(const NumeroLimitato& n) {
+    return n.campo == &limiti_opzioni_sup::NB || n.campo == &limiti_opzioni_sup::NL;
+}
+
+// A field of a kind of record, whichever record of the kind holds it.
+std::string Campo(const NumeroLimitato& n) {
+    return n.record.substr(0, n.record.find_first_of(" ,")) + ": " + n.campo->nome;
+}
+
+}  // namespace
+
+TEST(RangedFields, EveryRangedNumberDamagedInTheFileIsRefusedOrReset) {
+    const DisplayUnitArray unita = DisplayUnitIndex;
+    DisplayUnitIndex = DefaultDisplayUnits;
+    std::set<std::string> tutti, provati;
+    for (int modo : {MODO_SUPERFICIALI, MODO_PALO, MODO_RILEVATO}) {
+        Progetto p;
+        ProgettoCompleto(p, modo);
+        for (const auto& [chiave, n] : Numeri(p)) {
+            tutti.insert(Campo(n));
+            for (double danno : Danni(n)) {
+                SCOPED_TRACE(chiave + " = " + std::to_string(danno) + ", modo " + std::to_string(modo));
+                Progetto letto;
+                ScriptedMessageSink msg;
+                const int esito = LeggiDatiConNumeroDanneggiato(p, n.valore, danno, letto);
+                if (esito < 0) break;  // not saved in this mode
+                provati.insert(Campo(n));
+                const bool entro = n.limiti.Contiene(danno) || (n.zeroAmmesso && danno == 0);
+                if (!entro && !n.ripristino) {
+                    EXPECT_EQ(esito, 0);
+                    ASSERT_EQ(msg.asked.size(), 1u) << msg.Texts();
+                    EXPECT_EQ(msg.asked[0].text.rfind("File dati non valido!!\n" + Nome(n) + " = ", 0), 0u)
+                        << msg.asked[0].text;
+                    continue;
+                }
+                // A size of the embankment within its range may still give a section that
+                // cannot exist, which the reader refuses as such.
+                if (n.record == "Rilevato" && esito == 0 && msg.Saw("Geometria rilevato errata!")) continue;
+                ASSERT_EQ(esito, 1) << msg.Texts();
+                EXPECT_TRUE(msg.asked.empty()) << msg.Texts();
+                const std::map<std::string, NumeroLimitato> riletti = Numeri(letto);
+                const auto trovato = riletti.find(chiave);
+                ASSERT_NE(trovato, riletti.end());
+                const NumeroLimitato& r = trovato->second;
+                const double atteso = entro          ? danno
+                                      : Limitato(n) ? std::clamp(danno, n.limiti.minimo, n.limiti.massimo)
+                                                     : *r.ripristino;
+                EXPECT_EQ(r.valore.Leggi(), atteso);
+                EXPECT_TRUE(r.Ammesso());
+            }
+        }
+    }
+    // Each field of each kind of record is in the file of some mode.
+    for (const std::string& nome : tutti) EXPECT_TRUE(provati.count(nome)) << nome;
+    DisplayUnitIndex = unita;
+}
+
+// The message names the number in the display units of the file, whatever
+// units are in force, and the value as written.
+TEST(RangedFields, TheMessageSpeaksTheFilesUnits) {
+    Progetto p;
+    ProgettoCompleto(p, MODO_SUPERFICIALI);
+    DisplayUnitArray cm = DefaultDisplayUnits;
+    cm[DU_L1] = 1;
+    const DisplayUnitArray prima = DisplayUnitIndex;
+    p.fondazioni[0].B = 150;
+    int rifiutati = 0;
+    PerNumeriLimitati(p, [&](NumeroLimitato& n) {
+        if (n.Ammesso()) return;
+        ++rifiutati;
+        EXPECT_EQ(MessaggioFuoriLimiti(n, cm),
+                  "Fondazione 1 \"Fondazione\": B = 15000 cm fuori dai limiti ammessi [0..10000 cm].");
+    });
+    EXPECT_EQ(rifiutati, 1);
+    p.fondazioni[0].B = NaN;
+    try {
+        NormalizzaNumeriLimitati(p, DefaultDisplayUnits);
+        ADD_FAILURE() << "not refused";
+    } catch (const NumeroNonValido& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "File dati non valido!!\nFondazione 1 \"Fondazione\": B = NaN m fuori dai limiti ammessi [0..100 m].");
+    }
+    EXPECT_EQ(DisplayUnitIndex, prima);
+}
+
+// A project of each mode, saved and read back, is saved again byte for byte.
+TEST(RangedFields, AProjectSavedAndReadIsSavedTheSame) {
+    for (int modo : {MODO_SUPERFICIALI, MODO_PALO, MODO_RILEVATO}) {
+        SCOPED_TRACE(modo);
+        Progetto p;
+        ProgettoCompleto(p, modo);
+        const std::vector<uint8_t> b = ScriviSezioni(p, ErroriAnalisi(), DisplayUnitIndex);
+        Progetto letto;
+        ScriptedMessageSink msg;
+        ASSERT_EQ(LeggiDatiDaMemoria(letto, b.data(), b.size(), 0), 1) << msg.Texts();
+        EXPECT_EQ(ScriviSezioni(letto, ErroriAnalisi(), DisplayUnitIndex), b);
+        EXPECT_TRUE(msg.asked.empty()) << msg.Texts();
+    }
+}
+
+// The first cube-to-cylinder factor, which no window edits, takes the range
+// and the reset of the one the ultimate-state window edits, and the concrete
+// modulus it gives stays a number.
+TEST(RangedFields, FirstCubeToCylinderFactorTakesTheWindowsRangeAndReset) {
+    for (double danno : {NaN, -inf, inf, -1.0, 101.0}) {
+        SCOPED_TRACE(danno);
+        Progetto p;
+        ProgettoCompleto(p, MODO_PALO);
+        p.datiProgetto.normativa = NORMATIVA_NTC18;
+        Progetto letto;
+        ScriptedMessageSink msg;
+        ASSERT_EQ(LeggiDatiConNumeroDanneggiato(p, p.opzSlu.rapporto1, danno, letto), 1) << msg.Texts();
+        EXPECT_EQ(letto.opzSlu.rapporto1, OPZSLU::RapportoNuovo);
+        ModuloElasticoCls(letto.materiali[0], letto.datiProgetto, letto.opzSlu);
+        ModuloElasticoCls(p.materiali[0], p.datiProgetto, p.opzSlu);
+        EXPECT_EQ(letto.materiali[0].moduloElastico, p.materiali[0].moduloElastico);
+        EXPECT_GT(letto.materiali[0].moduloElastico, 0);
+    }
+}

@@ -1,0 +1,64 @@
+#pragma once
+// A desktop of the tests' own: a virtual X server and a window manager
+// (openbox, as a user's desktop has one), started before the application and
+// ended with the test program; what the window manager says of the windows
+// on it (their stacking, which one has the keyboard, minimised, kept on top,
+// their frames); and the user's hand on it (keys, clicks, a task bar's
+// minimise and activate), through xdotool.
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Starts the X server and the window manager and points DISPLAY at them.
+// Empty when the desktop is there; otherwise what is missing or failed.
+std::string AvviaScrivania();
+// Ends what AvviaScrivania started (also done at exit).
+void FermaScrivania();
+
+// Starts this test program again with `argomenti` (another program on the
+// desktop); ended with the test program. Its process id, or -1.
+int AvviaAltroProcesso(const QStringList& argomenti);
+void FermaProcesso(int pid);
+
+using IdFinestra = uint32_t;
+
+// What the window manager says of the windows on the desktop.
+class Scrivania {
+public:
+    Scrivania();
+    ~Scrivania();
+    Scrivania(const Scrivania&) = delete;
+    Scrivania& operator=(const Scrivania&) = delete;
+
+    // The managed windows from the bottom to the top.
+    std::vector<IdFinestra> Pila();
+    // Its place in the stacking order (0 the bottom), -1 when not managed.
+    int Posto(IdFinestra w);
+    // The window with the keyboard.
+    IdFinestra Attiva();
+    // The managed window with that title, 0 when none.
+    IdFinestra Cerca(const QString& titolo);
+    QString Titolo(IdFinestra w);
+    // Minimised (iconic, or hidden by the manager).
+    bool Minimizzata(IdFinestra w);
+    // In the manager's layer above every ordinary window.
+    bool SempreSopra(IdFinestra w);
+    // The frame the manager draws around it, on the screen.
+    QRect Cornice(IdFinestra w);
+    // The stacking order as titles with their states, for a failure message.
+    std::string Descrizione();
+
+    // The user's hand.
+    static void Tasti(const char* tasti);  // "alt+Tab", "Escape"
+    static void Clic(QPoint punto);
+    // A task bar's buttons: minimise the window, bring it back and activate it.
+    static void MinimizzaDaFuori(IdFinestra w);
+    static void AttivaDaFuori(IdFinestra w);
+
+private:
+    struct Dati;
+    Dati* d_;
+};
