@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -73,12 +72,8 @@ void Intestazione(QZ_Dxf* dev, int x, int y, const std::string& t) {
     dev->SetBrushObj(b);
 }
 
-std::string Profondita(double v) {
-    if (!NumeroMostrabile(v)) return TestoNonFinito;
-    char b[64];
-    std::snprintf(b, sizeof b, "%.2f", v);
-    return b;
-}
+// A depth with two decimals and a point, whatever the process locale.
+std::string Profondita(double v) { return FormatFixed(v, 2); }
 
 // Node j of slot k, direction d; 0 past the end of the array.
 double Nodo(const NODI_PALO& nodi, int k, int d, int j) {
@@ -106,7 +101,7 @@ void Titolo(cWorkPalo& palo, QZ_Dxf* dev, const char* radice, int d) {
 // or service (RISULTATO_PALO) node arrays, scales `s`, extents and steps from
 // the extremes `e`. Returns the axis reached after the last combination drawn.
 double Colonne(cWorkPalo& palo, QZ_Dxf* dev, int combinazione, const OPZDIAGRAMMIPALO& o, bool limite,
-               const EstremiColonne& e, const std::array<double, 5>& s, bool sovrapposti, TitoliColonne& titoli) {
+               const EstremiColonne& e, const std::array<double, 5>& s, bool sovrapposti, ScritteColonne& scritte) {
     const int n = palo.Nodi();
     const double L = palo.lunghezza;
     palo.combinazioneCorrente = combinazione;
@@ -138,7 +133,7 @@ double Colonne(cWorkPalo& palo, QZ_Dxf* dev, int combinazione, const OPZDIAGRAMM
             if (senzaScala) {
                 if (!sovrapposti) {
                     const cPointR asse[2] = {cPointR(x, 0), cPointR(x, -100.0 * L)};
-                    DrawColonnaDiagramma(palo, dev, asse, 2, Tronca(x), 0, 0, k, s[k], cornice, o, 0, &titoli);
+                    DrawColonnaDiagramma(palo, dev, asse, 2, Tronca(x), 0, 0, k, s[k], cornice, o, 0, &scritte);
                 }
             } else if (sovrapposti) {
                 SetPen(dev, RGB(200, 0, 0), psSolid, 2, 0);
@@ -146,7 +141,7 @@ double Colonne(cWorkPalo& palo, QZ_Dxf* dev, int combinazione, const OPZDIAGRAMM
                 SetPen(dev, clBlack, psSolid, 0, 0);
             } else {
                 DrawColonnaDiagramma(palo, dev, punti.data(), n + 3, Tronca(x), sinistra, destra, k, s[k], cornice, o,
-                                     0, &titoli);
+                                     0, &scritte);
                 if (k == 4 && criterio) {
                     const int xw = Tronca(x + wlim * s[4]);
                     SetPen(dev, RGB(255, 0, 0), psSolid, 2, 1);
@@ -162,6 +157,23 @@ double Colonne(cWorkPalo& palo, QZ_Dxf* dev, int combinazione, const OPZDIAGRAMM
         if (combinazione == -1) cornice = 1;
     }
     return xFinale;
+}
+
+// Whether a column's depth values (right-aligned at xq, centred on the
+// lines passo .. 10 passo, h high) stand clear of those the columns before
+// wrote, a quarter of a text height between; if so their block is kept.
+bool ProfonditaLibere(ScritteColonne& scritte, QZ_Dxf* dev, const EtichetteScala& profondita, int xq, int passo,
+                      int h) {
+    double larga = 0;
+    for (int i = 1; i <= 10; ++i)
+        if (profondita.Scritta(i)) larga = std::max(larga, static_cast<double>(LarghezzaTesto(dev, profondita[i])));
+    const double spazio = h / 4.0;
+    const RiquadroEtichetta r{xq - larga, std::min(passo, 10 * passo) - h / 2.0, static_cast<double>(xq),
+                              std::max(passo, 10 * passo) + h / 2.0};
+    for (const RiquadroEtichetta& q : scritte.profondita)
+        if (r.x0 < q.x1 + spazio && q.x0 < r.x1 + spazio && r.y0 < q.y1 && q.y0 < r.y1) return false;
+    scritte.profondita.push_back(r);
+    return true;
 }
 
 }  // namespace
@@ -186,7 +198,7 @@ EstremiColonne EstremiEsercizioAllargati(const INVILUPPO_PALI& inv) {
 
 void DrawColonnaDiagramma(cWorkPalo& palo, QZ_Dxf* dev, const cPointR* punti, int n, int x, double sinistra,
                           double destra, int tipo, double scala, int cornice, const OPZDIAGRAMMIPALO& o,
-                          int tratteggio, TitoliColonne* titoli) {
+                          int tratteggio, ScritteColonne* scritte) {
     if (!dev || !punti || n < 2 || tipo < 0 || tipo > 7) return;
     const TipoColonna& t = Tipi[tipo];
     const size_t kt = static_cast<size_t>(tipo);
@@ -208,13 +220,16 @@ void DrawColonnaDiagramma(cWorkPalo& palo, QZ_Dxf* dev, const cPointR* punti, in
         Allinea(dev, TA_RIGHT | TA_BOTTOM);
         Trasparente(dev);
         if (o.lineeDiagrammi) {
-            // Position 0 is the head, which has no line of its own.
-            const EtichetteScala profondita(dev, 10, passo, false, [&](int i) { return Profondita(i * passo * 0.01); });
+            // The head has no line of its own: the scale runs from the
+            // first line under it to the tip.
+            const EtichetteScala profondita(dev, 1, 10, passo, false,
+                                            [&](int i) { return Profondita(i * passo * 0.01); });
+            const int xq = Tronca(x - sinistra - Margine - h0 / 2);
+            const bool scrivi = !scritte || ProfonditaLibere(*scritte, dev, profondita, xq, passo, h0);
             for (int i = 1; i <= 10; ++i) {
                 const int y = i * passo;
                 dev->Line(Tronca(x - sinistra - Margine), y, Tronca(x + destra + Margine), y);
-                if (profondita.Scritta(i))
-                    dev->TextOut(Tronca(x - sinistra - Margine - h0 / 2), y - h0 / 2, profondita[i]);
+                if (scrivi && profondita.Scritta(i)) dev->TextOut(xq, y - h0 / 2, profondita[i]);
             }
         }
         Allinea(dev, TA_LEFT | TA_TOP);
@@ -235,12 +250,12 @@ void DrawColonnaDiagramma(cWorkPalo& palo, QZ_Dxf* dev, const cPointR* punti, in
             // The title hangs from one text line under the column, the
             // subtitle under it.
             double alto = Tronca(-100.0 * L - h);
-            if (titoli) {
+            if (scritte) {
                 const double larga = std::max(LarghezzaTesto(dev, t.titolo), LarghezzaTesto(dev, t.sottotitolo));
                 const double righe = *t.sottotitolo ? 2 : 1;
                 // Below every title written so far that it would cover.
-                alto = AltoLibero(titoli->scritti, xt, xt + larga, alto, righe * h, 0.5 * h);
-                titoli->scritti.push_back({xt, alto - righe * h, xt + larga, alto});
+                alto = AltoLibero(scritte->titoli, xt, xt + larga, alto, righe * h, 0.5 * h);
+                scritte->titoli.push_back({xt, alto - righe * h, xt + larga, alto});
             }
             dev->TextOut(Tronca(xt), Tronca(alto), t.titolo);
             dev->TextOut(Tronca(xt), Tronca(alto - h), t.sottotitolo);
@@ -274,8 +289,8 @@ void DrawDiagrammiLimite(cWorkPalo& palo, QZ_Dxf* dev, int combinazione, const O
                                 : std::max(e.max[k], 0.0) - std::min(e.min[k], 0.0);
         s[k] = Scala(r);
     }
-    TitoliColonne titoli;
-    const double x = Colonne(palo, dev, combinazione, o, true, e, s, sovrapposti != 0, titoli);
+    ScritteColonne scritte;
+    const double x = Colonne(palo, dev, combinazione, o, true, e, s, sovrapposti != 0, scritte);
     if (sovrapposti) return;
     const int n = palo.Nodi();
     if (o.pressioneLimite && !palo.valoriNodi.empty() && n >= 1) {
@@ -294,7 +309,7 @@ void DrawDiagrammiLimite(cWorkPalo& palo, QZ_Dxf* dev, int combinazione, const O
         }
         punti.emplace_back(x, -100.0 * palo.lunghezza);
         DrawColonnaDiagramma(palo, dev, punti.data(), static_cast<int>(punti.size()), Tronca(x),
-                             std::fabs(std::min(pmin, 0.0)) * sp, std::max(pmax, 0.0) * sp, 7, sp, 0, o, 0, &titoli);
+                             std::fabs(std::min(pmin, 0.0)) * sp, std::max(pmax, 0.0) * sp, 7, sp, 0, o, 0, &scritte);
     }
     if (conTitolo) Titolo(palo, dev, "Diagrammi limiti", DirezioneDiagrammiPalo(palo, o));
 }
@@ -306,8 +321,8 @@ void DrawDiagrammiEsercizio(cWorkPalo& palo, QZ_Dxf* dev, int combinazione, cons
     const EstremiColonne e = o.limitiInEsercizio ? EstremiEsercizioAllargati(inv) : EstremiEsercizio(inv);
     std::array<double, 5> s{};
     for (size_t k = 0; k < 5; ++k) s[k] = Scala(std::max(e.max[k], 0.0) - std::min(e.min[k], 0.0));
-    TitoliColonne titoli;
-    Colonne(palo, dev, combinazione, o, false, e, s, false, titoli);
+    ScritteColonne scritte;
+    Colonne(palo, dev, combinazione, o, false, e, s, false, scritte);
     Titolo(palo, dev, "Diagrammi esercizio", DirezioneDiagrammiPalo(palo, o));
 }
 
@@ -352,6 +367,7 @@ void DrawDiagrammiPressioneVerticale(cWorkPalo& palo, QZ_Dxf* dev, double x0, co
     const bool scala = punti.Count() > 0 && m > 0;
     const double s = scala ? larghezza / m : 0.0;
     SetBrush(dev, clSilver, bsSolid, 1);
+    ScritteColonne scritte;
     for (int j = 0; j < 2; ++j) {
         x0 += (j == 0 ? 0.5 * larghezza : 0.0) + (j + 1) * larghezza;
         std::vector<cPointR> contorno;
@@ -360,7 +376,7 @@ void DrawDiagrammiPressioneVerticale(cWorkPalo& palo, QZ_Dxf* dev, double x0, co
             for (const cPoint3D& q : punti) contorno.emplace_back(x0 + (j == 0 ? q.y : q.x) * s, 100.0 * q.z);
         contorno.emplace_back(x0, -100.0 * palo.lunghezza);
         DrawColonnaDiagramma(palo, dev, contorno.data(), static_cast<int>(contorno.size()), Tronca(x0), 0,
-                             scala ? m * s : larghezza, 5 + j, s, 0, o, 1);
+                             scala ? m * s : larghezza, 5 + j, s, 0, o, 1, &scritte);
     }
     Font(dev, 0, FontTitoli(dev));
     Trasparente(dev);

@@ -49,15 +49,19 @@ EstremiColonne EstremiEsercizioAllargati(const INVILUPPO_PALI& inv);
 // earlier call for the same column, `tratteggio` nonzero to hatch the diagram
 // whatever the combination. An outline of fewer than three points draws the
 // frame and its grid only (no diagram, no extreme labels).
-// `titoli`, when given, holds the boxes of the titles written so far under
-// the same row of columns: a title that would cover one of them moves down
-// below it (else it stands one text line under the column).
-struct TitoliColonne {
-    std::vector<RiquadroEtichetta> scritti;
+// `scritte`, when given, holds what the columns of the same row wrote so
+// far: a title that would cover one of their titles moves down below it
+// (else it stands one text line under the column); the depth values, which
+// are the same for every column of the row, are left out where they would
+// reach the ones the column before wrote (a narrow column leaves no room for
+// its own: the row's depths are read there).
+struct ScritteColonne {
+    std::vector<RiquadroEtichetta> titoli;
+    std::vector<RiquadroEtichetta> profondita;
 };
 void DrawColonnaDiagramma(cWorkPalo& palo, QZ_Dxf* dev, const cPointR* punti, int n, int x, double sinistra,
                           double destra, int tipo, double scala, int cornice, const OPZDIAGRAMMIPALO& o,
-                          int tratteggio, TitoliColonne* titoli = nullptr);
+                          int tratteggio, ScritteColonne* scritte = nullptr);
 
 // View 20: the five limit columns of `combinazione` (-1 every combination,
 // the frames once and the outlines unfilled), then the limit pressure when

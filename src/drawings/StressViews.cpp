@@ -237,6 +237,56 @@ void StileQuoteDiagramma(ModelloGrafica& m, QZ_Dxf* dev) {
     Allinea(dev, TA_RIGHT | TA_BOTTOM);
 }
 
+// Where a diagram's two scales meet, at the top left corner of its frame:
+// the right edge of the upright values written left of the frame
+// (right-aligned at `destra`, h high, the top one centred on `cima`), moved
+// left of the first turned value standing above the frame (its left edge at
+// `sinistra`, rising from `base`) when the two would come closer than a
+// quarter of a text height.
+double DestraAllAngolo(double destra, double cima, int h, double sinistra, double base) {
+    const double spazio = h / 4.0;
+    if (cima + h / 2.0 + spazio <= base) return destra;
+    return std::min(destra, sinistra - spazio);
+}
+
+// The box (logical units, y up) of a value written at (x, y) in the canvas's
+// font and alignment: upright, or turned a quarter (reading upwards, its
+// top to the left).
+RiquadroEtichetta RiquadroValore(QZ_Dxf* dev, double x, double y, const std::string& t) {
+    if (!dev->Canvas) return {x, y, x, y};
+    const TSize s = dev->Canvas->TextExtent(t);
+    const int a = dev->Canvas->GetTextAlign();
+    // Along the text: from its point, ending at it or centred on it.
+    double lungo = 0;
+    if ((a & TA_CENTER) == TA_CENTER) lungo = -s.cx / 2.0;
+    else if (a & TA_RIGHT) lungo = -s.cx;
+    // Across: standing on a bottom-aligned point, hanging from a top one.
+    const bool basso = (a & TA_BOTTOM) != 0;
+    if (dev->Canvas->Font().escapement == 0) {
+        const double y0 = basso ? y : y - s.cy;
+        return {x + lungo, y0, x + lungo + s.cx, y0 + s.cy};
+    }
+    const double x0 = basso ? x - s.cy : x;
+    return {x0, y + lungo, x0 + s.cy, y + lungo + s.cx};
+}
+
+// A value of a diagram's scale, its box kept among the labels of the paint
+// under way: the ruler's values keep clear of it.
+void Valore(ModelloGrafica& m, QZ_Dxf* dev, double x, double y, const std::string& t) {
+    Testo(dev, x, y, t);
+    m.EtichettePianta.push_back(RiquadroValore(dev, x, y, t));
+}
+
+// Whether a value written at (x, y) would come closer than `spazio` to one
+// of the labels written so far in the paint.
+bool Ingombra(const ModelloGrafica& m, QZ_Dxf* dev, double x, double y, const std::string& t, double spazio) {
+    const RiquadroEtichetta r = RiquadroValore(dev, x, y, t);
+    for (const RiquadroEtichetta& q : m.EtichettePianta)
+        if (r.x0 < q.x1 + spazio && q.x0 < r.x1 + spazio && r.y0 < q.y1 + spazio && q.y0 < r.y1 + spazio)
+            return true;
+    return false;
+}
+
 // The frame of a value scale from A to B, then the style of its numbers.
 void RiquadroScala(ModelloGrafica& m, QZ_Dxf* dev, const cPointR& A, const cPointR& B, int allinea) {
     dev->RectangleR(A, B, ScalaGrafica);
@@ -290,26 +340,29 @@ void DiagrammaVerticale(ModelloGrafica& m, QZ_Dxf* dev) {
     const double W = F * k / ScalaGrafica;
     const int h = AltezzaTesto(dev, "M");
     const int nz = PassiGriglia(zb - zt, 0.5);
-    const EtichetteScala profondita(dev, nz, 0.5 * ScalaGrafica, false,
-                               [&](int i) { return FormatValue(-(zt + 0.5 * i), LUNG1, 2); });
+    const EtichetteScala profondita(dev, 0, nz, 0.5 * ScalaGrafica, false,
+                                    [&](int i) { return FormatValue(-(zt + 0.5 * i), LUNG1, 2); });
+    // The stress 0 stands turned over the axis, centred on it.
+    const double destra = DestraAllAngolo((s0 - 0.1) * ScalaGrafica, -zt * ScalaGrafica, h,
+                                          s0 * ScalaGrafica - h / 2.0, (0.1 - zt) * ScalaGrafica);
     for (int i = 0; i <= nz; ++i) {
         const double t = zt + 0.5 * i;
         Linea(dev, cPointR(s0 - 0.1, -t), cPointR(s0 + W, -t));
         if (og.quotaDiagrammi && profondita.Scritta(i))
-            Testo(dev, (s0 - 0.1) * ScalaGrafica, -t * ScalaGrafica - h / 2.0, profondita[i]);
+            Valore(m, dev, destra, -t * ScalaGrafica - h / 2.0, profondita[i]);
     }
     Font(dev, -900, m.FontQuote);
     Allinea(dev, TA_BOTTOM);
     const double passo = W / 5;
     const int ns = PassiGriglia(W, passo);
     // Turned a quarter: across the stress axis, one text height each.
-    const EtichetteScala valori(dev, ns, passo * ScalaGrafica, false,
-                           [&](int j) { return FormatValue(j * passo / ScalaGrafica / k, PRESS1, 2); });
+    const EtichetteScala valori(dev, 0, ns, passo * ScalaGrafica, false,
+                                [&](int j) { return FormatValue(j * passo / ScalaGrafica / k, PRESS1, 2); });
     for (int j = 0; j <= ns; ++j) {
         const double a = j * passo;
         Linea(dev, cPointR(s0 + a, 0.1 - zt), cPointR(s0 + a, -zb));
         if (og.quotaDiagrammi && valori.Scritta(j))
-            Testo(dev, h / 2.0 + (s0 + a) * ScalaGrafica, (0.1 - zt) * ScalaGrafica, valori[j]);
+            Valore(m, dev, h / 2.0 + (s0 + a) * ScalaGrafica, (0.1 - zt) * ScalaGrafica, valori[j]);
     }
 }
 
@@ -342,27 +395,30 @@ void DiagrammaOrizzontale(ModelloGrafica& m, QZ_Dxf* dev) {
     StileQuoteDiagramma(m, dev);
     const double H = F * k / ScalaGrafica;
     const int h = AltezzaTesto(dev, "M");
+    const int wM = LarghezzaTesto(dev, "M");
     const double passo = H / 5;
     const int nf = PassiGriglia(H, passo);
-    const EtichetteScala valori(dev, nf, passo * ScalaGrafica, false,
-                           [&](int j) { return FormatValue(j * passo / k / ScalaGrafica, PRESS1, 2); });
+    const EtichetteScala valori(dev, 0, nf, passo * ScalaGrafica, false,
+                                [&](int j) { return FormatValue(j * passo / k / ScalaGrafica, PRESS1, 2); });
+    // The first position stands turned over the frame's left edge.
+    const double destra = DestraAllAngolo((a0 - 0.1) * ScalaGrafica, -P.z * ScalaGrafica, h,
+                                          wM / 2.0 + a0 * ScalaGrafica - h, (0.1 - P.z) * ScalaGrafica);
     for (int j = 0; j <= nf; ++j) {
         const double f = j * passo;
         Linea(dev, cPointR(a0 - 0.1, -(P.z + f)), cPointR(a1, -(P.z + f)));
         if (og.quotaDiagrammi && valori.Scritta(j))
-            Testo(dev, (a0 - 0.1) * ScalaGrafica, -(P.z + f) * ScalaGrafica - h / 2.0, valori[j]);
+            Valore(m, dev, destra, -(P.z + f) * ScalaGrafica - h / 2.0, valori[j]);
     }
     Font(dev, -900, m.FontQuote);
     Allinea(dev, TA_BOTTOM);
-    const int wM = LarghezzaTesto(dev, "M");
     const int ng = PassiGriglia(a1 - a0, 0.5);
-    const EtichetteScala posizioni(dev, ng, 0.5 * ScalaGrafica, false,
-                              [&](int i) { return FormatValue(a0 + 0.5 * i, LUNG1, 2); });
+    const EtichetteScala posizioni(dev, 0, ng, 0.5 * ScalaGrafica, false,
+                                   [&](int i) { return FormatValue(a0 + 0.5 * i, LUNG1, 2); });
     for (int i = 0; i <= ng; ++i) {
         const double g = a0 + 0.5 * i;
         Linea(dev, cPointR(g, 0.1 - P.z), cPointR(g, -P.z - H));
         if (og.quotaDiagrammi && posizioni.Scritta(i))
-            Testo(dev, wM / 2.0 + g * ScalaGrafica, (0.1 - P.z) * ScalaGrafica, posizioni[i]);
+            Valore(m, dev, wM / 2.0 + g * ScalaGrafica, (0.1 - P.z) * ScalaGrafica, posizioni[i]);
     }
 }
 }  // namespace
@@ -385,18 +441,29 @@ void DrawValoriTensioni(ModelloGrafica& m, QZ_Dxf* dev) {
     SalvaPennaPennello salva(dev);
     SetBrush(dev, clSilver, bsSolid, 0);
     SetPen(dev, clBlack, psSolid, 1, 0);
+    // The values stand on the section's side of the band, in the room of 2d
+    // between the two; where one of them would come over a value the
+    // diagram wrote there, all go to the far side.
     if (v == 11 || v == 12) {
         const cPointR r = lim[v == 11 ? 0 : 1];
         const double a0 = r.x, a1 = r.y;
         const cPointR A(a0, -(zb + 3 * d)), B(a1, -(zb + 2 * d));
         RiquadroScala(m, dev, A, B, TA_CENTER | TA_BOTTOM);
+        const int h = AltezzaTesto(dev, "M");
         const double passo = std::fabs(a1 - a0) / n;
         const double alto = B.y - A.y;
-        const EtichetteScala valori(dev, n, passo * ScalaGrafica, true, [&](int j) { return DueDecimali(a0 + j * passo); });
+        const EtichetteScala valori(dev, 0, n, passo * ScalaGrafica, true,
+                                    [&](int j) { return DueDecimali(a0 + j * passo); });
+        bool sotto = false;
+        for (int j = 0; j <= n && !sotto; ++j)
+            sotto = valori.Scritta(j) && Ingombra(m, dev, (a0 + j * passo) * ScalaGrafica, B.y * ScalaGrafica,
+                                                  valori[j], h / 4.0);
+        if (sotto) Allinea(dev, TA_CENTER | TA_TOP);
         for (int j = 0; j <= n; ++j) {
             const double u = a0 + j * passo;
             Linea(dev, cPointR(u, B.y - 0.4 * alto), cPointR(u, B.y));
-            if (valori.Scritta(j)) Testo(dev, u * ScalaGrafica, B.y * ScalaGrafica, valori[j]);
+            if (valori.Scritta(j))
+                Testo(dev, u * ScalaGrafica, sotto ? A.y * ScalaGrafica - h / 4.0 : B.y * ScalaGrafica, valori[j]);
             if (j < n) Linea(dev, cPointR(u + passo / 2, B.y - 0.2 * alto), cPointR(u + passo / 2, B.y));
         }
     } else {
@@ -406,11 +473,19 @@ void DrawValoriTensioni(ModelloGrafica& m, QZ_Dxf* dev) {
         const double passo = std::fabs(zb - zt) / n;
         const double largo = B.x - A.x;
         const int h = AltezzaTesto(dev, "M");
-        const EtichetteScala valori(dev, n, passo * ScalaGrafica, false, [&](int i) { return DueDecimali(-zt - i * passo); });
+        const EtichetteScala valori(dev, 0, n, passo * ScalaGrafica, false,
+                                    [&](int i) { return DueDecimali(-zt - i * passo); });
+        bool destra = false;
+        for (int i = 0; i <= n && !destra; ++i)
+            destra = valori.Scritta(i) && Ingombra(m, dev, A.x * ScalaGrafica, (-zt - i * passo) * ScalaGrafica + h / 2.0,
+                                                   valori[i], h / 4.0);
+        if (destra) Allinea(dev, TA_LEFT | TA_TOP);
         for (int i = 0; i <= n; ++i) {
             const double e = -zt - i * passo;
             Linea(dev, cPointR(A.x, e), cPointR(A.x + 0.4 * largo, e));
-            if (valori.Scritta(i)) Testo(dev, A.x * ScalaGrafica, e * ScalaGrafica + h / 2.0, valori[i]);
+            if (valori.Scritta(i))
+                Testo(dev, destra ? B.x * ScalaGrafica + h / 4.0 : A.x * ScalaGrafica, e * ScalaGrafica + h / 2.0,
+                      valori[i]);
             if (i < n) Linea(dev, cPointR(A.x, e - passo / 2), cPointR(A.x + 0.2 * largo, e - passo / 2));
         }
     }

@@ -145,7 +145,7 @@ void cDiagrammaC::DrawGrid(QZ_Dxf* dev) {
     }
     // The values turned a quarter stand across the x axis, the others across
     // the y axis: one text height each.
-    const EtichetteScala valoriX(dev, divisioniX - 1, step * scalaX, false,
+    const EtichetteScala valoriX(dev, 0, divisioniX - 1, step * scalaX, false,
                                  [&](int i) { return FormatValue(minimo.x + i * step, tipoX, decimaliX); });
     for (int i = 0; i < divisioniX; ++i) {
         double x = i * step * scalaX + p0.x;
@@ -158,7 +158,7 @@ void cDiagrammaC::DrawGrid(QZ_Dxf* dev) {
         SetCanvasFont(c, 0, &fontQuote);
         c->SetTextAlign(TA_RIGHT | TA_BOTTOM);
     }
-    const EtichetteScala valoriY(dev, divisioniY - 1, step * scalaY, false,
+    const EtichetteScala valoriY(dev, 0, divisioniY - 1, step * scalaY, false,
                                  [&](int i) { return FormatValue(minimo.y + i * step, tipoY, decimaliY); });
     for (int i = 0; i < divisioniY; ++i) {
         double y = i * step * scalaY + p0.y;

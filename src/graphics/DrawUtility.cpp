@@ -77,32 +77,75 @@ int AltezzaTesto(QZ_Dxf* dev, const std::string& text) { return dev->Canvas ? de
 
 int LarghezzaTesto(QZ_Dxf* dev, const std::string& text) { return dev->Canvas ? dev->Canvas->TextWidth(text) : 0; }
 
+namespace {
+// Positions one step apart (within a part in a million of the step).
+bool Equidistanti(const std::vector<double>& p) {
+    if (p.size() < 3) return true;
+    const double passo = p[1] - p[0];
+    if (!(passo > 0)) return false;
+    for (size_t i = 2; i < p.size(); ++i)
+        if (std::fabs(p[i] - p[i - 1] - passo) > 1e-6 * passo) return false;
+    return true;
+}
+}  // namespace
+
 std::vector<bool> EtichetteDistanziate(QZ_Dxf* dev, const std::vector<double>& posizioni,
                                        const std::vector<std::string>& testi, bool lungoAsse) {
     const size_t n = std::min(posizioni.size(), testi.size());
     std::vector<bool> scritte(testi.size(), true);
     if (!dev || !dev->Canvas) return scritte;
-    std::vector<double> lungo(n), alto(n);
+    // The values along the axis, each with its size along it and its height.
+    struct Valore {
+        size_t indice;
+        double posizione, lungo, alto;
+    };
+    std::vector<Valore> v;
     for (size_t i = 0; i < n; ++i) {
-        const TSize s = dev->Canvas->TextExtent(testi[i]);
-        lungo[i] = lungoAsse ? s.cx : s.cy;
-        alto[i] = s.cy;
-    }
-    std::vector<size_t> ordine(n);
-    for (size_t i = 0; i < n; ++i) ordine[i] = i;
-    std::stable_sort(ordine.begin(), ordine.end(), [&](size_t a, size_t b) { return posizioni[a] < posizioni[b]; });
-    bool primo = true;
-    size_t ultimo = 0;
-    for (size_t i : ordine) {
-        // Two boxes centred on their positions: half of each, and the gap.
-        const double serve = (lungo[i] + lungo[ultimo]) / 2 + std::max(alto[i], alto[ultimo]) / 4;
-        if (primo || !(posizioni[i] - posizioni[ultimo] < serve)) {
-            primo = false;
-            ultimo = i;
-        } else {
+        if (!std::isfinite(posizioni[i])) {
             scritte[i] = false;
+            continue;
         }
+        const TSize s = dev->Canvas->TextExtent(testi[i]);
+        v.push_back({i, posizioni[i], static_cast<double>(lungoAsse ? s.cx : s.cy), static_cast<double>(s.cy)});
     }
+    std::stable_sort(v.begin(), v.end(), [](const Valore& a, const Valore& b) { return a.posizione < b.posizione; });
+    const size_t m = v.size();
+    if (m < 2) return scritte;
+    // Two boxes centred on their positions: half of each, and the gap.
+    auto distanti = [&](size_t a, size_t b) {
+        const double serve = (v[a].lungo + v[b].lungo) / 2 + std::max(v[a].alto, v[b].alto) / 4;
+        return !(v[b].posizione - v[a].posizione < serve);
+    };
+    std::vector<bool> scelte(m, false);
+    std::vector<double> p(m);
+    for (size_t j = 0; j < m; ++j) p[j] = v[j].posizione;
+    if (Equidistanti(p)) {
+        // The smallest step k at which the values 0, k, 2k ... before the
+        // last stand clear of each other (one step past the last always does).
+        size_t k = 1;
+        for (;; ++k) {
+            bool libero = true;
+            for (size_t j = 0; j + k < m - 1 && libero; j += k) libero = distanti(j, j + k);
+            if (libero) break;
+        }
+        for (size_t j = 0; j < m - 1; j += k) scelte[j] = true;
+    } else {
+        scelte[0] = true;
+        for (size_t j = 1, ultimo = 0; j + 1 < m; ++j)
+            if (distanti(ultimo, j)) {
+                scelte[j] = true;
+                ultimo = j;
+            }
+    }
+    // The last one always; those before it that it would touch are dropped,
+    // the nearest first (one clear of it leaves the earlier ones clear too).
+    scelte[m - 1] = true;
+    for (size_t j = m - 1; j-- > 0;) {
+        if (!scelte[j]) continue;
+        if (distanti(j, m - 1)) break;
+        scelte[j] = false;
+    }
+    for (size_t j = 0; j < m; ++j) scritte[v[j].indice] = scelte[j];
     return scritte;
 }
 

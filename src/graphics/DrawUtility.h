@@ -43,29 +43,37 @@ int LarghezzaTesto(QZ_Dxf* dev, const std::string& text);
 // the values at `posizioni` (logical units along the axis), measured in the
 // canvas's current font along the axis (their width when they run along it,
 // their height when they stand across it) with a gap of a quarter of a text
-// height; from the lowest position up, a value is written when it stands
-// clear of the last one written. All of them when the device measures
-// nothing (DXF only). Evenly spaced values come out every k-th.
+// height. The first and the last along the axis are always written, so the
+// scale says where it begins and ends (the last alone when even those two
+// would overlap). Between them, evenly spaced values are written every k-th
+// from the first, k the smallest step at which no two overlap, so that the
+// written ones stay a regular sequence; unevenly spaced ones each when it
+// stands clear of the last one written before it. None is written closer
+// to the last than its size allows. A value whose position is not finite is
+// never written. All of them when the device measures nothing (DXF only).
 std::vector<bool> EtichetteDistanziate(QZ_Dxf* dev, const std::vector<double>& posizioni,
                                        const std::vector<std::string>& testi, bool lungoAsse);
 
-// The values of a scale's positions 0..n, `distanza` apart, and which of
-// them are written (EtichetteDistanziate).
+// The values of a scale's positions primo..ultimo, `distanza` apart (only
+// those drawn: a position without a value takes no place), and which of them
+// are written (EtichetteDistanziate). Indexed by position.
 class EtichetteScala {
 public:
     template <class Testo>
-    EtichetteScala(QZ_Dxf* dev, int n, double distanza, bool lungoAsse, Testo testo) {
+    EtichetteScala(QZ_Dxf* dev, int primo, int ultimo, double distanza, bool lungoAsse, Testo testo) : primo_(primo) {
         std::vector<double> posizioni;
-        for (int i = 0; i <= n; ++i) {
+        for (int i = primo; i <= ultimo; ++i) {
             testi_.push_back(testo(i));
             posizioni.push_back(i * std::fabs(distanza));
         }
         scritte_ = EtichetteDistanziate(dev, posizioni, testi_, lungoAsse);
     }
-    bool Scritta(int i) const { return scritte_[static_cast<size_t>(i)]; }
-    const std::string& operator[](int i) const { return testi_[static_cast<size_t>(i)]; }
+    bool Scritta(int i) const { return scritte_[Indice(i)]; }
+    const std::string& operator[](int i) const { return testi_[Indice(i)]; }
 
 private:
+    size_t Indice(int i) const { return static_cast<size_t>(i - primo_); }
+    int primo_;
     std::vector<std::string> testi_;
     std::vector<bool> scritte_;
 };

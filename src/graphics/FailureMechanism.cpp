@@ -45,8 +45,7 @@ double AngoloSpiraleLogaritmica(const Progetto& p, int combinazione, double h, d
                                 const cGeometriaSup& g) {
     const RISULTATO_PORTANZA* r = Risultato(p, combinazione);
     const double phi = r ? r->phiEquivalente : 0.0;
-    // The mechanism's width: a strip (the embankment too) keeps no length.
-    const double b = g.forma == FORMA_NASTRIFORME ? g.B : std::min(g.B, g.L);
+    const double b = SezioneTrasversaleFondazione(g).larghezza;
     const double r0 = std::sqrt((b / 2) * (b / 2) + h * h);
     const double k = std::tan(phi * Pi / 180);
     auto f = [&](double t) { return r0 * std::exp(t * k) * std::sin(Pi + theta0 + t) - g.D; };
@@ -70,11 +69,10 @@ void DrawCuneoRottura(ModelloGrafica& m, QZ_Dxf* dev) {
     const RISULTATO_PORTANZA* r = Risultato(p, m.Combinazione);
     if (!r) return;
     const cGeometriaSup g = GeometriaFondazione(p, sel);
-    const int direzione = DirezioneSezioneVista(m);
     // The width across the section and the footing's abscissa in it.
-    double b = g.B;
-    if (g.forma == FORMA_RETTANGOLARE && g.B > g.L) b = g.L;
-    const double px = direzione == 1 ? g.posizione.x : g.posizione.y;
+    const SezioneTrasversale sezione = SezioneTrasversaleFondazione(g);
+    const double b = sezione.larghezza;
+    const double px = sezione.ascissa;
     const double phi = r->phiEquivalente;
     const double h = r->altezzaCuneo;
     const double D = g.D;

@@ -156,9 +156,11 @@ public:
     TPoint PuntoTrascina;
     // Soil label dragged in view 1 (index of the stratum), -1 none.
     int EtichettaSel = -1;
-    // The plan labels written so far in the paint under way (foundation
-    // numbers, loads, settlements; logical units, y up): a later label block
-    // moves down out of their way. Emptied at the start of every paint.
+    // The labels written so far in the paint under way (foundation numbers,
+    // loads, settlements of the plans; the values of a stress diagram's
+    // scales; logical units, y up): a later label block moves down out of
+    // their way, the stress ruler's values keep clear of them. Emptied at the
+    // start of every paint.
     std::vector<RiquadroEtichetta> EtichettePianta;
     // The stress bulb of views 15-16: nodes, triangles and contour lines of
     // the current section (built by the bulb computation; null before).

@@ -44,16 +44,17 @@ int IntersezioniRettangolo(double width, double height, double cx, double cy, cP
     return r.LineChord(a, b, &out[0], &out[1]);
 }
 
+SezioneTrasversale SezioneTrasversaleFondazione(const cGeometriaSup& g) {
+    const bool lungoX = g.forma == FORMA_NASTRIFORME || g.B < g.L;
+    const double larghezza = lungoX || g.forma == FORMA_CIRCOLARE ? g.B : g.L;
+    return {lungoX ? 1 : 2, larghezza, lungoX ? g.posizione.x : g.posizione.y};
+}
+
 int DirezioneSezioneVista(const ModelloGrafica& m) {
     if (m.Vista() == 8) {
         const int sel = m.P.fondazioneSelezionata;
-        if (sel >= 0 && sel < NumeroFondazioni(m.P)) {
-            const cGeometriaSup g = GeometriaFondazione(m.P, sel);
-            // A strip (the embankment is one) runs along y and keeps no
-            // length of its own: its width and its mechanism lie across it.
-            if (g.forma == FORMA_NASTRIFORME) return 1;
-            return g.B < g.L ? 1 : 2;
-        }
+        if (sel >= 0 && sel < NumeroFondazioni(m.P))
+            return SezioneTrasversaleFondazione(GeometriaFondazione(m.P, sel)).direzione;
     }
     return StatoVista().DirezioneSezione == 2 ? 2 : 1;
 }

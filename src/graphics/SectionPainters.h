@@ -13,6 +13,7 @@
 
 class ModelloGrafica;
 class QZ_Dxf;
+class cGeometriaSup;
 struct QzFont;
 
 // Crossings of the line through a and b with the axis-parallel rectangle
@@ -68,10 +69,21 @@ void DrawRilevatoSezione(ModelloGrafica& m, QZ_Dxf* dev, int direzione);
 // of half its width about its axis.
 void DrawTratteggioCilindro(ModelloGrafica& m, QZ_Dxf* dev, double scala, int direzione, const cPoligono& tratto);
 
+// The section of view 8 across footing g, its shorter way: along X (1)
+// when B < L, else along Y (2); a strip (the embankment is one) runs along y
+// and keeps no length of its own, so it is always cut along X. Its width in
+// that section (the diameter of a circle) and the abscissa of its centre
+// there: the failure mechanism stands on them.
+struct SezioneTrasversale {
+    int direzione;
+    double larghezza;
+    double ascissa;
+};
+SezioneTrasversale SezioneTrasversaleFondazione(const cGeometriaSup& g);
+
 // The direction and the plan point of the section the current view shows:
-// view 8 cuts the picked footing across its shorter side (along X when
-// B < L, else along Y; a strip or the embankment always along X) through
-// PuntoSezione; views 9 and 10 pass through
+// view 8 cuts the picked footing across (SezioneTrasversaleFondazione)
+// through PuntoSezione; views 9 and 10 pass through
 // PuntoSezione3D; the others through PuntoSezione in DirezioneSezione.
 int DirezioneSezioneVista(const ModelloGrafica& m);
 cPointR PuntoSezioneVista(const ModelloGrafica& m);

@@ -240,8 +240,10 @@ void EstendiPerDiagrammaTensioni(ModelloGrafica& m, cPointR& lo, cPointR& hi) {
     const bool diagramma = e.diagrammaTensioni && m.VistaProfili == v;
     if (!diagramma && !e.valoriTensioni) return;
     // The diagram's size follows the stresses of the profile, its grid
-    // values are measured in the view's fonts.
+    // values are measured in the view's fonts; the ruler's values keep clear
+    // of those this pass writes.
     m.SelectFontsVista();
+    m.EtichettePianta.clear();
     EstendiConDisegno(
         [&m, &e, diagramma](QZ_Dxf* dev) {
             if (diagramma) e.diagrammaTensioni(m, dev);

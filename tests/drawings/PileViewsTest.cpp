@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "controls/Commands.h"
@@ -178,6 +179,107 @@ TEST_F(VistePaloTest, View20LimitsFramesAndDepthLabels) {
     ASSERT_EQ(poli.size(), 5u);
     for (const CanvasItem* q : poli) EXPECT_EQ(q->brush.style, bsHorizontal);
     EXPECT_EQ(poli[0]->points.size(), 10u + 3u);
+}
+
+// The depth scale of every column (views 20 and 21, the vertical-pressure
+// and the CPT columns of view 25) read as the screen and the printer draw
+// it: ten lines under the head, the first and the last labelled whatever
+// the pile's length and the font, the tip's included (a 12 m pile writes
+// -1.20 ... -12.00), the values between a regular sequence, and no value
+// over another, of its column or of the next or of the columns' extremes.
+TEST_F(VistePaloTest, EveryColumnWritesTheDepthOfItsFirstLineAndOfTheTip) {
+    const struct {
+        double lunghezza;
+        int punti;  // the labels' font (0: the view's own)
+    } casi[] = {{12, 0}, {12, 24}, {12, 40}, {7.3, 0}, {7.3, 40}, {3.1, 24}};
+    bool diviso = false, nonDiviso = false;
+    for (const auto& k : casi) {
+        // View 25 with the vertical-pressure columns, and (26 here) with the
+        // CPT column.
+        for (int vista : {20, 21, 25, 26}) {
+            const int v = std::min(vista, 25);
+            const std::string caso = "palo_scala_" + std::to_string(vista) + "_L" +
+                                     std::to_string(static_cast<int>(10 * k.lunghezza)) + "_font" +
+                                     std::to_string(k.punti);
+            SCOPED_TRACE(caso);
+            auto p = ProgettoPalo();
+            if (vista == 26) p->opzPalo.metodoVerticale = 8;  // "Bustamante - Gianeselli (qc)"
+            cWorkPalo& palo = *p->risultati.pali[0];
+            p->palo.lunghezza = palo.lunghezza = k.lunghezza;
+            palo.punta.z = -k.lunghezza;
+            auto m = Modello(*p);
+            m->Zoom.Vista = v;
+            m->PaloSel = &palo;
+            m->SelectFontsVista();
+            if (k.punti)
+                for (int f = 0; f < FONTVISTE::NumVoci; ++f)
+                    p->fontViste.Get(v, f)->font2.lfHeight = HeightFromPoints(k.punti);
+            ComputeViewExtentsPalo(*m);
+            m->SelectFontsVista();
+            MisuraQtCanvas q;
+            {
+                QZ_Dxf d(&q);
+                DrawVistaPalo(*m, &d);
+            }
+            // The depth values of each column, right-aligned left of its
+            // frame; the turned extremes at the columns' tops.
+            std::map<int, std::vector<const CanvasItem*>> colonne;
+            std::vector<const CanvasItem*> valori;
+            for (const CanvasItem* t : q.Texts()) {
+                if (t->font.escapement == -900) {
+                    valori.push_back(t);
+                } else if (t->align == (TA_RIGHT | TA_BOTTOM)) {
+                    colonne[t->points[0].x].push_back(t);
+                    valori.push_back(t);
+                }
+            }
+            // Every column writes its depths; in a large font a column too
+            // narrow for them leaves them to the one before.
+            const size_t n = vista == 26 ? 1u : vista == 25 ? 2u : 5u;
+            if (k.punti == 0) {
+                EXPECT_EQ(colonne.size(), n);
+            } else {
+                EXPECT_LE(colonne.size(), n);
+                EXPECT_GE(colonne.size(), 1u);
+            }
+            for (const auto& [x, testi] : colonne) {
+                SCOPED_TRACE("column at " + std::to_string(x));
+                // The column's frame, just right of its values: its ten
+                // lines run from the first under the head to its bottom, a
+                // tenth of it apart.
+                const CanvasItem* cornice = nullptr;
+                for (const CanvasItem& r : q.items) {
+                    if (r.kind != CanvasItem::Rectangle) continue;
+                    const int sinistra = std::min(r.points[0].x, r.points[1].x);
+                    if (sinistra > x && (!cornice || sinistra < std::min(cornice->points[0].x, cornice->points[1].x)))
+                        cornice = &r;
+                }
+                ASSERT_NE(cornice, nullptr);
+                const int passo = std::min(cornice->points[0].y, cornice->points[1].y) / 10;
+                const bool cpt = vista == 26;
+                EXPECT_EQ(passo, cpt ? -60 : static_cast<int>(-100 * k.lunghezza) / 10);  // the CPT rows reach 6 m
+                std::vector<double> griglia;
+                for (int i = 10; i >= 1; --i) griglia.push_back(i * passo);
+                const ScalaLetta s = LeggiScala(testi, false, griglia);
+                ControllaScala("depth", s, griglia, testi, false, true);
+                // Along y the tip comes first.
+                EXPECT_EQ(s.Primo(), FormatFixed(10 * passo * 0.01, 2));
+                if (s.posizioni.size() >= 3) (s.UltimoPassoDiverso() ? nonDiviso : diviso) = true;
+                if (k.lunghezza == 12 && !cpt) {
+                    EXPECT_EQ(s.Primo(), "-12.00");
+                    EXPECT_EQ(s.Ultimo(), "-1.20");
+                }
+            }
+            EXPECT_EQ(TestiSovrapposti(valori), std::vector<std::string>{});
+            if (k.punti == 40) {
+                QImage img(1000, 700, QImage::Format_RGB32);
+                DisegnaSuImmagine(*m, img);
+                img.save(QString::fromStdString((CartellaImmagini() / (caso + ".png")).string()));
+            }
+        }
+    }
+    EXPECT_TRUE(diviso);
+    EXPECT_TRUE(nonDiviso);
 }
 
 TEST_F(VistePaloTest, ColumnTitlesMoveDownOnlyWhereTheyWouldCoverEachOtherAndStayInTheFit) {

@@ -27,46 +27,14 @@ using namespace grafica;
 
 namespace {
 
-class CornicePiuDiagrammaTest : public TensioniTest {
+class CornicePiuDiagrammaTest : public FinestraTensioniTest {
 protected:
     void SetUp() override {
-        TensioniTest::SetUp();
-        RegistraVisteTensioni();
-        prima_ = std::move(ProgettoCorrente());
+        FinestraTensioniTest::SetUp();
         // The shallow fixture: stress record x -3 .. 23.4, y -4 .. 10,
         // depth 1.5 .. 8, reference stress 1000 kg/m2, far below the
         // stresses under the footings.
-        ProgettoCorrente() = std::move(*ProgettoFondazioniRisultati(FondazioniTipo()));
-        Progetto& p = ProgettoCorrente();
-        p.opzTensioni.passo = 0.25;
-        p.opzTensioni.scala = 150;
-        p.opzGrafica.quotaDiagrammi = 1;
-        p.opzGrafica.tensioneGeostatica = 1;
-        p.opzGrafica.impostazioneDidascalie = 0;
-        w_ = std::make_unique<TfrmGrafica>(p);
-        w_->resize(1000, 650);
-        w_->show();
-        QApplication::processEvents();
-    }
-    void TearDown() override {
-        w_->close();
-        w_.reset();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ProgettoCorrente() = std::move(prima_);
-        TensioniTest::TearDown();
-    }
-    Progetto& P() { return ProgettoCorrente(); }
-    QPoint D(double x, double y) const {
-        const TPoint d = w_->Dispositivo(TPoint{static_cast<int>(std::lround(x * 100)),
-                                                static_cast<int>(std::lround(y * 100))});
-        return QPoint(d.x, d.y);
-    }
-    // The picked section point of the view (plan point in metres).
-    void Scegli(double x, double y) {
-        QTest::mouseClick(w_.get(), Qt::LeftButton, {}, D(x, y));
-        ASSERT_TRUE(msg_.asked.empty()) << msg_.Texts();
-        ASSERT_EQ(StatoVista().FaseSezione, 1);
-        ASSERT_GT(w_->M.PoligonoTensioni.GetCount(), 3);
+        Apri(ProgettoFondazioniRisultati(FondazioniTipo()));
     }
     // Paints the view as the window does, the texts measured in their
     // fonts; counts the items outside the fitted limits, and the figures of
@@ -104,19 +72,6 @@ protected:
         }
         return n;
     }
-    void Salva(const std::string& nome) {
-        QApplication::processEvents();
-        const QImage img = w_->grab().toImage();
-        EXPECT_TRUE(img.save(QString::fromStdString((std::filesystem::path(CartellaImmagini()) / nome).string())));
-    }
-
-    ScriptedMessageSink msg_;
-    ScriptedStopSink stop_;
-    RecordingProgressSink progress_;
-    std::unique_ptr<TfrmGrafica> w_;
-
-private:
-    Progetto prima_;
 };
 
 // A pick whose profile reaches past the section: the horizontal views under
@@ -232,18 +187,9 @@ TEST_F(CornicePiuDiagrammaTest, DraggedCursorAndNewCombinationKeepTheZoomAndZoom
 // picked under its axis, the stresses far above the reference one, shows the
 // whole diagram after "Zoom tutto" as the footings' views do.
 TEST_F(CornicePiuDiagrammaTest, TheEmbankmentsDiagramIsHeldToo) {
-    w_->close();
-    w_.reset();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ProgettoCorrente() = std::move(*ProgettoRilevatoRisultati());
+    Apri(ProgettoRilevatoRisultati());
     Progetto& p = P();
-    p.opzTensioni.passo = 0.25;
-    p.opzGrafica.impostazioneDidascalie = 0;
     p.statoTensioni.tensioneRiferimento = 250;
-    w_ = std::make_unique<TfrmGrafica>(p);
-    w_->resize(1000, 650);
-    w_->show();
-    QApplication::processEvents();
     w_->sbTensOriz->click();
     ASSERT_EQ(w_->M.Vista(), 13);
     const cPointR asse = p.rilevato.posizione;

@@ -22,6 +22,7 @@
 #include "controls/OpenWindows.h"
 #include "controls/QzCheck.h"
 #include "controls/QzEdit.h"
+#include "drawings/VistaSuImmagine.h"
 #include "graphics/Abachi.h"
 #include "graphics/ComandiGrafica.h"
 #include "graphics/DiagrammaC.h"
@@ -247,6 +248,79 @@ TEST_F(AbachiTest, LabelsClearOfTheLegendAndEveryTextInsideTheFittedFrame) {
                         << "label (" << e[0] << ", " << e[1] << ") over the legend at (" << l[0] << ", " << l[1] << ")";
         }
     }
+}
+
+// The value scales of both axes of every chart, with few grid divisions or
+// many, in the style's value font and in a larger one, measured as the
+// screen and the printer draw them: each axis writes its first and its last
+// value, the values between a regular sequence, and no value stands over
+// another, of its axis or of the other where the two meet at the corner.
+TEST_F(AbachiTest, EachAxisWritesItsEndsAndARegularSequenceBetween) {
+    bool diviso = false, nonDiviso = false;
+    for (int divisioni : {10, 11, 26, 60}) {
+        for (int punti : {0, 12}) {
+            for (int v = 2; v <= 7; ++v) {
+                SCOPED_TRACE(std::to_string(v) + " divisions " + std::to_string(divisioni) + " font " +
+                             std::to_string(punti));
+                auto p = ProgettoAbachi();
+                OPZDIAGRAMMA& st = p->opzDiagrammi[static_cast<size_t>(v)];
+                st.npx = st.npy = divisioni;
+                if (punti) st.fontQuote.lfHeight = HeightFromPoints(punti);
+                ModelloGrafica m(*p);
+                m.Costruisci();
+                m.Zoom.Vista = v;
+                m.ComputeViewExtents();
+                m.SelectFontsVista();
+                CreaDiagrammaAbaco(m);
+                ASSERT_TRUE(m.Diagramma);
+                MisuraQtCanvas q;
+                {
+                    QZ_Dxf d(&q);
+                    DrawVista(m, &d);
+                }
+                // The frame, from its lower left corner: the grid positions
+                // of each axis at its ends and evenly between.
+                const CanvasItem* r = nullptr;
+                for (const CanvasItem& i : q.items)
+                    if (i.kind == CanvasItem::Rectangle && !r) r = &i;
+                ASSERT_NE(r, nullptr);
+                const TPoint a = r->points[0], b = r->points[1];
+                const double x0 = std::min(a.x, b.x), x1 = std::max(a.x, b.x);
+                const double y0 = std::min(a.y, b.y), y1 = std::max(a.y, b.y);
+                std::vector<const CanvasItem*> lungoX, lungoY;
+                for (const CanvasItem* t : q.Texts()) {
+                    if (t->font.escapement == -900) lungoX.push_back(t);
+                    else if (t->align == (TA_RIGHT | TA_BOTTOM) && t->points[0].x < x0 && t->points[0].y <= y1)
+                        lungoY.push_back(t);
+                }
+                for (int asse = 0; asse < 2; ++asse) {
+                    const bool x = asse == 0;
+                    const double inizio = x ? x0 : y0, fine = x ? x1 : y1;
+                    std::vector<double> griglia;
+                    for (int i = 0; i < divisioni; ++i) griglia.push_back(inizio + i * (fine - inizio) / (divisioni - 1));
+                    const std::vector<const CanvasItem*>& testi = x ? lungoX : lungoY;
+                    const ScalaLetta s = LeggiScala(testi, x, griglia);
+                    ControllaScala(x ? "x" : "y", s, griglia, testi, x);
+                    const cDiagrammaC& ch = *m.Diagramma;
+                    EXPECT_EQ(s.Primo(), FormatValue(x ? ch.minimo.x : ch.minimo.y, x ? ch.tipoX : ch.tipoY,
+                                                     x ? ch.decimaliX : ch.decimaliY));
+                    EXPECT_EQ(s.Ultimo(), FormatValue(x ? ch.massimo.x : ch.massimo.y, x ? ch.tipoX : ch.tipoY,
+                                                      x ? ch.decimaliX : ch.decimaliY));
+                    if (s.posizioni.size() >= 3) (s.UltimoPassoDiverso() ? nonDiviso : diviso) = true;
+                }
+                std::vector<const CanvasItem*> tutti = lungoX;
+                tutti.insert(tutti.end(), lungoY.begin(), lungoY.end());
+                EXPECT_EQ(TestiSovrapposti(tutti), std::vector<std::string>{});
+                if (divisioni == 26 && punti == 12 && v == 2) {
+                    QImage img(800, 800, QImage::Format_RGB32);
+                    DisegnaSuImmagine(m, img);
+                    img.save(QString::fromStdString(Uscita("abaco_scale_26_12pt.png").string()));
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(diviso);
+    EXPECT_TRUE(nonDiviso);
 }
 
 TEST_F(AbachiTest, MissingCurvesAreSkippedAndKeepTheValuesOfTheOthers) {

@@ -5,8 +5,10 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "controls/QzEdit.h"
@@ -201,29 +203,53 @@ TEST(DimensionLinesTest, NarrowCoincidentShortAndWrongSide) {
 
 // Values of 4 bytes: 20 wide and 10 high, 2.5 of gap. Along the axis a
 // value needs its width (its height when it stands across) plus the gap
-// from the last one written.
-TEST(DrawUtilityTest, ScaleValuesAreKeptOnlyClearOfTheLastOneWritten) {
+// from the next one written. The first and the last are always written.
+TEST(DrawUtilityTest, ScaleValuesKeepBothEndsAndARegularStepBetween) {
     const struct {
         const char* caso;
         std::vector<double> posizioni;
         bool lungoAsse;
         std::vector<bool> attese;
+        std::vector<std::string> testi;  // "1.00" each when empty
     } casi[] = {
-        {"room for all", {0, 30, 60}, true, {true, true, true}},
-        {"evenly crowded: every second", {0, 15, 30, 45, 60}, true, {true, false, true, false, true}},
-        {"across the axis they need their height", {0, 15, 30, 45, 60}, false, {true, true, true, true, true}},
-        {"two at one place: the first", {0, 0, 40}, true, {true, false, true}},
-        {"uneven and out of order", {50, 0, 10, 25}, true, {true, true, false, true}},
+        {"room for all", {0, 30, 60}, true, {true, true, true}, {}},
+        {"evenly crowded: every second", {0, 15, 30, 45, 60}, true, {true, false, true, false, true}, {}},
+        {"across the axis they need their height", {0, 15, 30, 45, 60}, false, {true, true, true, true, true}, {}},
+        // The step does not divide the scale: the last is written and the
+        // one before it, too close to it, is not.
+        {"every second up to the last", {0, 15, 30, 45, 60, 75}, true, {true, false, true, false, false, true}, {}},
+        {"every third, the last one step on", {0, 8, 16, 24, 32, 40, 48, 56}, true,
+         {true, false, false, true, false, false, false, true}, {}},
+        // A wider value sets the step for all.
+        {"one wide value", {0, 25, 50, 75, 100}, true, {true, false, true, false, true},
+         {"1.00", "1.00", "100.00", "1.00", "1.00"}},
+        {"the two ends alone, too close: the last", {0, 10}, true, {false, true}, {}},
+        {"one value", {7}, true, {true}, {}},
+        {"two at one place: the last", {0, 0}, true, {false, true}, {}},
+        {"uneven and out of order", {50, 0, 10, 25}, true, {true, true, false, true}, {}},
+        {"uneven: none too close to the last", {0, 30, 40, 45}, true, {true, false, false, true}, {}},
+        {"a position that is not finite is never written", {0, NAN, 30, 60}, true, {true, false, true, true}, {}},
     };
     for (const auto& k : casi) {
         Fixture f;
-        const std::vector<std::string> testi(k.posizioni.size(), "1.00");
+        const std::vector<std::string> testi =
+            k.testi.empty() ? std::vector<std::string>(k.posizioni.size(), "1.00") : k.testi;
         EXPECT_EQ(EtichetteDistanziate(&f.d, k.posizioni, testi, k.lungoAsse), k.attese) << k.caso;
     }
     // A device that measures nothing (DXF only) keeps every value.
     QZ_Dxf dxf(nullptr);
     EXPECT_EQ(EtichetteDistanziate(&dxf, {0, 0, 1}, {"1.00", "2.00", "3.00"}, true),
               (std::vector<bool>{true, true, true}));
+    // A scale's positions from its first drawn one: the values are indexed
+    // by position.
+    Fixture f;
+    const EtichetteScala s(&f.d, 1, 6, 15, true, [](int i) { return std::to_string(i) + ".0"; });
+    EXPECT_EQ(s[1], "1.0");
+    EXPECT_EQ(s[6], "6.0");
+    EXPECT_TRUE(s.Scritta(1));
+    EXPECT_FALSE(s.Scritta(2));
+    EXPECT_FALSE(s.Scritta(5));
+    EXPECT_TRUE(s.Scritta(6));
 }
 
 TEST(DrawDeviceWorldTest, ArrowAndCross) {

@@ -5,7 +5,12 @@
 // their defaults in every test.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/DisplayNumber.h"
@@ -161,11 +166,20 @@ public:
     TSize TextExtent(const std::string& text) override { return QtTextExtent(Font(), text); }
 };
 
-// The box (logical units, y up) of an unturned recorded text from its
-// alignment and its extent in its own font: x0, y0, x1, y1.
+// The box (logical units, y up) of a recorded text from its alignment and
+// its extent in its own font: x0, y0, x1, y1. A text turned a quarter
+// (escapement -900) reads upwards, its top to the left.
 inline std::array<double, 4> RiquadroTesto(const CanvasItem& i) {
     const TSize t = QtTextExtent(i.font, i.text);
     const TPoint q = i.points[0];
+    if (i.font.escapement == -900) {
+        double y0 = q.y, x0 = q.x;
+        if ((i.align & TA_CENTER) == TA_CENTER) y0 -= t.cx / 2.0;
+        else if (i.align & TA_RIGHT) y0 -= t.cx;
+        if ((i.align & TA_BASELINE) == TA_BASELINE) x0 -= 3 * t.cy / 4.0;
+        else if (i.align & TA_BOTTOM) x0 -= t.cy;  // top: the text stands right of its point
+        return {x0, y0, x0 + t.cy, y0 + t.cx};
+    }
     double x0 = q.x, y0 = q.y;
     if ((i.align & TA_CENTER) == TA_CENTER) x0 -= t.cx / 2.0;
     else if (i.align & TA_RIGHT) x0 -= t.cx;
@@ -187,6 +201,103 @@ inline std::vector<std::string> TestiFuoriDai(const RecordingCanvas& c, const st
                             ", " + std::to_string(static_cast<int>(r[3])) + ")");
     }
     return fuori;
+}
+
+// The pairs of recorded texts whose boxes overlap (RiquadroTesto), each
+// named with its two texts: empty when every text stands clear of the others.
+inline std::vector<std::string> TestiSovrapposti(const std::vector<const CanvasItem*>& testi) {
+    std::vector<std::string> coppie;
+    for (size_t a = 0; a < testi.size(); ++a)
+        for (size_t b = a + 1; b < testi.size(); ++b) {
+            const std::array<double, 4> ra = RiquadroTesto(*testi[a]), rb = RiquadroTesto(*testi[b]);
+            if (ra[0] < rb[2] && rb[0] < ra[2] && ra[1] < rb[3] && rb[1] < ra[3])
+                coppie.push_back("'" + testi[a]->text + "' over '" + testi[b]->text + "'");
+        }
+    return coppie;
+}
+
+// How a scale reads, from the values it wrote: the index of the grid line
+// each stands on (LeggiScala), in order.
+struct ScalaLetta {
+    std::vector<long> posizioni;
+    std::vector<std::string> testi;
+    // The first and the last value written.
+    std::string Primo() const { return testi.empty() ? "" : testi.front(); }
+    std::string Ultimo() const { return testi.empty() ? "" : testi.back(); }
+    // The values a regular sequence: one step between them all but the
+    // gap at one end of the scale, where the step does not divide it (the
+    // sequence runs from the scale's first end, whichever way the axis
+    // points).
+    bool Regolare() const {
+        const size_t n = posizioni.size();
+        if (n < 4) return true;
+        auto passi = [&](size_t da, size_t a) {
+            for (size_t j = da + 1; j < a; ++j)
+                if (posizioni[j + 1] - posizioni[j] != posizioni[da + 1] - posizioni[da]) return false;
+            return true;
+        };
+        return passi(0, n - 2) || passi(1, n - 1);
+    }
+    // The step between the written values does not divide the scale: the
+    // gaps are not all one.
+    bool UltimoPassoDiverso() const {
+        const size_t n = posizioni.size();
+        for (size_t j = 1; j + 1 < n; ++j)
+            if (posizioni[j + 1] - posizioni[j] != posizioni[1] - posizioni[0]) return true;
+        return false;
+    }
+    std::string Elenco() const {
+        std::string e;
+        for (size_t j = 0; j < testi.size(); ++j) e += (j ? " " : "") + testi[j] + "@" + std::to_string(posizioni[j]);
+        return e;
+    }
+};
+// The written values of a scale read on its grid (the coordinates of its
+// lines along the axis, in order): the index of the line nearest to the
+// centre of each value's box, moved by `scarto` for values that do not
+// stand centred on their line.
+inline ScalaLetta LeggiScala(const std::vector<const CanvasItem*>& testi, bool lungoX, const std::vector<double>& g,
+                             const std::function<double(const CanvasItem&)>& scarto = {}) {
+    std::vector<std::pair<long, std::string>> v;
+    for (const CanvasItem* t : testi) {
+        const std::array<double, 4> r = RiquadroTesto(*t);
+        const double centro = (lungoX ? (r[0] + r[2]) / 2 : (r[1] + r[3]) / 2) + (scarto ? scarto(*t) : 0.0);
+        long k = 0;
+        for (size_t j = 1; j < g.size(); ++j)
+            if (std::fabs(g[j] - centro) < std::fabs(g[static_cast<size_t>(k)] - centro)) k = static_cast<long>(j);
+        v.push_back({k, t->text});
+    }
+    std::sort(v.begin(), v.end());
+    ScalaLetta s;
+    for (const auto& [k, t] : v) {
+        s.posizioni.push_back(k);
+        s.testi.push_back(t);
+    }
+    return s;
+}
+
+// A scale read on its grid of n lines: both ends written, a regular
+// sequence between them, one value a line. A scale too short to hold its
+// two end values apart writes the last alone: the lowest of one that runs
+// down (`scende`), else the rightmost or highest.
+inline void ControllaScala(const std::string& nome, const ScalaLetta& s, const std::vector<double>& griglia,
+                           const std::vector<const CanvasItem*>& testi, bool lungoX, bool scende = false) {
+    SCOPED_TRACE(nome + ": " + s.Elenco());
+    const size_t n = griglia.size();
+    ASSERT_GT(n, 0u);
+    ASSERT_FALSE(s.posizioni.empty());
+    const long primo = scende ? static_cast<long>(n) - 1 : 0, ultimo = scende ? 0 : static_cast<long>(n) - 1;
+    EXPECT_EQ(scende ? s.posizioni.front() : s.posizioni.back(), ultimo);
+    if (s.posizioni.size() == 1 && n > 1) {
+        const std::array<double, 4> r = RiquadroTesto(*testi[0]);
+        const double lungo = lungoX ? r[2] - r[0] : r[3] - r[1];
+        const double alto = std::min(r[2] - r[0], r[3] - r[1]);
+        EXPECT_LT(std::fabs(griglia.back() - griglia.front()), lungo + alto / 4);
+        return;
+    }
+    EXPECT_EQ(scende ? s.posizioni.back() : s.posizioni.front(), primo);
+    EXPECT_TRUE(s.Regolare());
+    for (size_t j = 1; j < s.posizioni.size(); ++j) EXPECT_LT(s.posizioni[j - 1], s.posizioni[j]);
 }
 
 }  // namespace grafica

@@ -4,6 +4,7 @@
 // from its DXF file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -366,6 +367,48 @@ TEST_F(CuneoTest, RectangleWiderThanLongStandsAtItsOrdinateWithWidthL) {
     EXPECT_EQ(poligoni[0]->points, (std::vector<TPoint>{{400, -100}, {500, -273}, {600, -100}}));
 }
 
+// View 8 cuts each kind of footing across its shorter way: the direction of
+// the section, the width of the mechanism and the footing's abscissa in it
+// are one decision, which the section, the wedge drawn and the Meyerhof
+// spiral all follow (a circle's width is its diameter, whatever length a
+// file holds; a strip keeps no length of its own).
+TEST_F(CuneoTest, EveryShapeIsCutOneWayForTheSectionTheWedgeAndTheSpiral) {
+    const struct {
+        const char* caso;
+        cGeometriaSup f;
+        int direzione;
+        double larghezza, ascissa;
+    } casi[] = {
+        {"rectangle longer along y", Plinto(3, 7, 2, 3), 1, 2, 3},
+        {"rectangle wider than long", Plinto(3, 7, 3, 2), 2, 2, 7},
+        {"square", Plinto(3, 7, 2, 2), 2, 2, 7},
+        {"circle", Plinto(3, 7, 2, 2, FORMA_CIRCOLARE), 2, 2, 7},
+        {"circle with a stray length", Plinto(3, 7, 2, 1, FORMA_CIRCOLARE), 2, 2, 7},
+        {"strip stored with L 1", Plinto(3, 7, 2, 1, FORMA_NASTRIFORME), 1, 2, 3},
+    };
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.caso);
+        const SezioneTrasversale s = SezioneTrasversaleFondazione(k.f);
+        EXPECT_EQ(s.direzione, k.direzione);
+        EXPECT_DOUBLE_EQ(s.larghezza, k.larghezza);
+        EXPECT_DOUBLE_EQ(s.ascissa, k.ascissa);
+        p = Nuovo();
+        c.items.clear();
+        Prepara(k.f, 2, 30, std::sqrt(3.0));
+        EXPECT_EQ(DirezioneSezioneVista(*m), k.direzione);
+        const auto poligoni = Di(CanvasItem::Polygon);
+        ASSERT_FALSE(poligoni.empty());
+        const auto& cuneo = poligoni[0]->points;
+        ASSERT_EQ(cuneo.size(), 3u);
+        EXPECT_EQ(cuneo[0].x, Logico(cPointR(k.ascissa - k.larghezza / 2, 0)).x);
+        EXPECT_EQ(cuneo[2].x, Logico(cPointR(k.ascissa + k.larghezza / 2, 0)).x);
+        // The spiral of a square footing as wide.
+        const double t = AngoloSpiraleLogaritmica(*p, 0, 1.5, Pi / 3, k.f);
+        const cGeometriaSup quadrato = Plinto(3, 7, k.larghezza, k.larghezza);
+        EXPECT_DOUBLE_EQ(t, AngoloSpiraleLogaritmica(*p, 0, 1.5, Pi / 3, quadrato));
+    }
+}
+
 TEST_F(CuneoTest, MeyerhofHasTwoSpiralZonesAndNoPassiveWedges) {
     Prepara(Plinto(0, 0, 2, 3), 1, 30, std::sqrt(3.0));
     const auto poligoni = Di(CanvasItem::Polygon);
@@ -574,6 +617,95 @@ TEST_F(PressioniTest, EmbankmentPartsAndTheTopLoad) {
     StatoVista().DirezioneSezione = 2;
     DrawVista(*m, &dev);
     EXPECT_EQ(Diagrammi().size(), 1u);
+}
+
+// The end values of the diagrams along the section, measured as the screen
+// and the printer draw them: footings far apart write all of theirs; side by
+// side, or in a large font, fewer, but never one over another, and the
+// section's first and last end are always written. The same for the ends of
+// the embankment's parts.
+TEST_F(PressioniTest, EndValuesStandApartAndTheSectionsOuterEndsAreWritten) {
+    const struct {
+        const char* caso;
+        int n;
+        double distanza;  // between the footings' sides (m)
+        int altezza;      // of the value font, logical units
+        size_t scritti;   // values written (0: fewer than the ends)
+    } casi[] = {
+        {"apart", 3, 2.0, 16, 6},           {"apart, large font", 3, 2.0, 100, 0},
+        {"side by side", 4, 0.0, 16, 0},     {"close", 4, 0.1, 16, 0},
+        {"close, large font", 4, 0.1, 60, 0}, {"alone", 1, 0.0, 60, 2},
+        // Even its two ends would touch: the last alone.
+        {"alone, too narrow for the font", 1, 0.0, 100, 1},
+    };
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.caso);
+        p = Nuovo();
+        for (int i = 0; i < k.n; ++i) {
+            cGeometriaSup f = Plinto(i * (1.2 + k.distanza), 0, 1.2, 1.5);
+            // Each footing its own eccentricity: ends of different values.
+            f.carichi.Add(Carico(24000 + 3000 * i, 0.05 * i, 0));
+            AggiungiPlinto(*p, f);
+        }
+        Prepara();
+        m->FontQuote.height = -k.altezza;
+        MisuraQtCanvas q;
+        {
+            QZ_Dxf d(&q);
+            DrawSolidoPressioneSezione(*m, &d);
+        }
+        const std::vector<const CanvasItem*> testi = q.Texts();
+        ASSERT_FALSE(testi.empty());
+        EXPECT_EQ(TestiSovrapposti(testi), std::vector<std::string>{});
+        // The outer ends: the left side of the first footing, the right
+        // side of the last (a value centred on its end).
+        double sinistra = 1e9, destra = -1e9;
+        for (const CanvasItem* t : testi) {
+            const std::array<double, 4> r = RiquadroTesto(*t);
+            sinistra = std::min(sinistra, (r[0] + r[2]) / 2);
+            destra = std::max(destra, (r[0] + r[2]) / 2);
+        }
+        if (k.scritti != 1) {
+            EXPECT_NEAR(sinistra, -60, 1);
+        }
+        EXPECT_NEAR(destra, 100 * ((k.n - 1) * (1.2 + k.distanza) + 0.6), 1);
+        if (k.scritti) EXPECT_EQ(testi.size(), k.scritti);
+        else EXPECT_LT(testi.size(), 2u * k.n);
+    }
+
+    // The embankment: slopes and core meet at their ends, the core's values
+    // over the slopes' ones; in a large font fewer still.
+    for (int altezza : {16, 60}) {
+        SCOPED_TRACE(altezza);
+        p = Nuovo(MODO_RILEVATO);
+        p->rilevato.AggiornaPesoProprio(p->terreni);
+        Prepara(9);
+        m->FontQuote.height = -altezza;
+        MisuraQtCanvas q;
+        {
+            QZ_Dxf d(&q);
+            DrawVista(*m, &d);
+        }
+        std::vector<const CanvasItem*> testi;
+        for (const CanvasItem* t : q.Texts())
+            if (t->font.escapement == -900) testi.push_back(t);
+        ASSERT_GE(testi.size(), 2u);
+        EXPECT_EQ(TestiSovrapposti(testi), std::vector<std::string>{});
+        // The values hang from the diagram's crest ends (and from a toe
+        // whose pressure is not exactly 0): the first and the last written.
+        std::vector<double> estremi;
+        for (const CanvasItem& d : q.items)
+            if (d.kind == CanvasItem::Polygon && d.brush == QzBrush{0x66B3FF, bsDiagCross})
+                for (const TPoint& v : d.points)
+                    if (v.y != std::lround(-100 * p->rilevato.pianoPosa)) estremi.push_back(v.x);
+        ASSERT_FALSE(estremi.empty());
+        std::sort(estremi.begin(), estremi.end());
+        std::vector<double> scritti;
+        for (const CanvasItem* t : testi) scritti.push_back(t->points[0].x);
+        std::sort(scritti.begin(), scritti.end());
+        EXPECT_LE(scritti.front(), estremi.front() + 1);
+        EXPECT_NEAR(scritti.back(), estremi.back(), 1);
+    }
 }
 
 // -------------------------------------------------------------- dispatcher
