@@ -61,7 +61,8 @@ void Cerchio(QZ_Dxf* dev, cPointR c, double r) {
 
 // The depth labels and lines every 0.5 m from `dall` down to -d, the labels
 // thinned where they would overlap (the top and the bottom one always
-// written). A depth no soil column reaches (from a damaged file: results or
+// written). The values of the test diagrams' scales are written with a
+// blank after them and measured without it, the blank being no ink. A depth no soil column reaches (from a damaged file: results or
 // test rows thousands of metres deep) gets none rather than millions.
 void LineeProfondita(QZ_Dxf* dev, double dall, double d, double x0, double W, double t) {
     if (!(std::fabs(dall) <= ProfonditaMassimaLinee && std::fabs(d) <= ProfonditaMassimaLinee)) return;
@@ -71,11 +72,11 @@ void LineeProfondita(QZ_Dxf* dev, double dall, double d, double x0, double W, do
     if (quota(0) < -d) return;
     int n = 0;
     while (quota(n + 1) >= -d) ++n;
-    const EtichetteScala quote(dev, 0, n, 0.5 * S, false, [&](int i) { return FormatFixed(quota(i), 1) + " "; });
+    const EtichetteScala quote(dev, 0, n, 0.5 * S, false, [&](int i) { return FormatFixed(quota(i), 1); });
     for (int i = 0; i <= n; ++i) {
         const double z = quota(i);
         dev->LineR(cPointR(x0 - t, z), cPointR(x0 + W + t, z), S);
-        if (quote.Scritta(i)) dev->TextOut(T((x0 - t) * S), T(z * S), quote[i]);
+        if (quote.Scritta(i)) dev->TextOut(T((x0 - t) * S), T(z * S), quote[i] + " ");
     }
 }
 
@@ -203,11 +204,11 @@ void DrawDiagrammaBurland(ModelloGrafica& m, QZ_Dxf* dev, double xs, double xe) 
     int n = 0;
     while (static_cast<double>(n + 1) * passo <= A) ++n;
     const EtichetteScala colpi(dev, 0, n, passo * s * S, true,
-                               [passo](int i) { return std::to_string(static_cast<int64_t>(i) * passo) + " "; });
+                               [passo](int i) { return std::to_string(static_cast<int64_t>(i) * passo); });
     for (int i = 0; i <= n; ++i) {
         const double x = x0 + static_cast<double>(i) * passo * s;
         dev->LineR(cPointR(x, t), cPointR(x, -d - t), S);
-        if (colpi.Scritta(i)) dev->TextOut(T(x * S), T(t * S), colpi[i]);
+        if (colpi.Scritta(i)) dev->TextOut(T(x * S), T(t * S), colpi[i] + " ");
     }
     LineeProfondita(dev, 0.0, d, x0, W, t);
     SetPen(dev, clBlack, psSolid, 0, 0);
@@ -244,16 +245,16 @@ void DrawDiagrammaSchmertmann(ModelloGrafica& m, QZ_Dxf* dev, double xs, double 
     // Ten steps of a tenth of the axis, counted so that the last line at the
     // axis maximum is always drawn; qc above the frame, Iz under it, each
     // scale thinned where its values would overlap.
-    const EtichetteScala qc(dev, 0, 10, 0.1 * W * S, true, [A](int i) { return FormatFixed(0.1 * A * i, 1) + " "; });
+    const EtichetteScala qc(dev, 0, 10, 0.1 * W * S, true, [A](int i) { return FormatFixed(0.1 * A * i, 1); });
     for (int i = 0; i <= 10; ++i) {
         const double x = x0 + 0.1 * A * i * s;
         dev->LineR(cPointR(x, -D + t), cPointR(x, -d - t), S);
-        if (qc.Scritta(i)) dev->TextOut(T(x * S), T((-D + t) * S), qc[i]);
+        if (qc.Scritta(i)) dev->TextOut(T(x * S), T((-D + t) * S), qc[i] + " ");
     }
     Allinea(dev, TA_LEFT | TA_TOP);
-    const EtichetteScala iz(dev, 0, 10, 0.1 * W * S, true, [](int i) { return FormatFixed(0.1 * i, 1) + " "; });
+    const EtichetteScala iz(dev, 0, 10, 0.1 * W * S, true, [](int i) { return FormatFixed(0.1 * i, 1); });
     for (int i = 0; i <= 10; ++i)
-        if (iz.Scritta(i)) dev->TextOut(T((x0 + 0.1 * i * W) * S), T((-d - t) * S), iz[i]);
+        if (iz.Scritta(i)) dev->TextOut(T((x0 + 0.1 * i * W) * S), T((-d - t) * S), iz[i] + " ");
     const RISULTATI_SUP* ris = Risultati(p, m.Combinazione);
     const RISCED_SCHMERTMANN* sch = ris ? Elemento(ris->schmertmann, f) : nullptr;
     // The influence diagram needs the constants: a record read from a data

@@ -712,6 +712,14 @@ TEST_F(CedimentiDisegniTest, TheTestDiagramsScalesWriteBothEndsAndNothingOverlap
                         leggi(nspt);
                     }
                     EXPECT_EQ(TestiSovrapposti(scritti), std::vector<std::string>{});
+                    if (righe == 7 && volte == 2) {
+                        QImage img(1000, 650, QImage::Format_RGB32);
+                        DisegnaSuImmagine(*m, img);
+                        img.save(QString::fromStdString(
+                            (CartellaImmagini() / ("cedimenti_scale_" + std::to_string(metodo) + "_B" +
+                                                   std::to_string(static_cast<int>(10 * B)) + ".png"))
+                                .string()));
+                    }
                 }
     // The table holds scales thinned, evenly and not.
     EXPECT_TRUE(diradato);
