@@ -49,6 +49,18 @@ protected:
         m->Combinazione = 0;
         return m;
     }
+    // The section of foundation f as "Zoom tutto" frames it, in the view's
+    // fonts.
+    static std::unique_ptr<ModelloGrafica> SezioneInquadrata(Progetto& p, int f) {
+        p.fondazioneSelezionata = f;
+        StatoVista().FaseSezione = 1;
+        auto m = std::make_unique<ModelloGrafica>(p);
+        m->Costruisci();
+        m->Zoom.Vista = 17;
+        m->ComputeViewExtents();
+        m->SelectFontsVista();
+        return m;
+    }
     std::vector<const CanvasItem*> Testi(const std::string& inizio) const {
         std::vector<const CanvasItem*> v;
         for (const CanvasItem& i : c.items)
@@ -656,13 +668,7 @@ TEST_F(CedimentiDisegniTest, TheTestDiagramsScalesWriteBothEndsAndNothingOverlap
                     auto p = ProgettoCedimentiFixture(o);
                     p->opzGrafica.impostazioneDidascalie = 0;
                     p->fondazioni[0].B = B;
-                    p->fondazioneSelezionata = 0;
-                    StatoVista().FaseSezione = 1;
-                    auto m = std::make_unique<ModelloGrafica>(*p);
-                    m->Costruisci();
-                    m->Zoom.Vista = 17;
-                    m->ComputeViewExtents();
-                    m->SelectFontsVista();
+                    auto m = SezioneInquadrata(*p, 0);
                     m->FontQuote.height *= volte;
                     m->FontTesto.height *= volte;
                     MisuraQtCanvas q;
@@ -770,13 +776,7 @@ TEST_F(CedimentiDisegniTest, TheFittedSectionHoldsEveryText) {
                 cGeometriaSup& g = p->fondazioni[2];  // "Fondazione n° 3"
                 g.forma = forma;
                 if (forma == FORMA_NASTRIFORME) g.B = 0.8;
-                p->fondazioneSelezionata = 2;
-                StatoVista().FaseSezione = 1;
-                auto m = std::make_unique<ModelloGrafica>(*p);
-                m->Costruisci();
-                m->Zoom.Vista = 17;
-                m->ComputeViewExtents();
-                m->SelectFontsVista();
+                auto m = SezioneInquadrata(*p, 2);
                 c.items.clear();
                 DrawVista(*m, &dev);
                 const std::array<int32_t, 4> l = DrawingLimits();
@@ -809,13 +809,7 @@ TEST_F(CedimentiDisegniTest, DxfTextsLieWithinItsLimits) {
     p->fondazioni[2].forma = FORMA_NASTRIFORME;
     p->fondazioni[2].B = 0.8;
     RegistraComandiDisegni();
-    p->fondazioneSelezionata = 2;
-    StatoVista().FaseSezione = 1;
-    auto m = std::make_unique<ModelloGrafica>(*p);
-    m->Costruisci();
-    m->Zoom.Vista = 17;
-    m->ComputeViewExtents();
-    m->SelectFontsVista();
+    auto m = SezioneInquadrata(*p, 2);
     TempDir d("cedimenti_dxf_limiti");
     const std::string file = d / "cedimenti.dxf";
     ASSERT_TRUE(DisegnaInDxf(&dev, file, [&] { DrawVista(*m, &dev); }));
