@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -58,18 +59,24 @@ void Cerchio(QZ_Dxf* dev, cPointR c, double r) {
     dev->EllipseR(cPointR(c.x - r, c.y - r), cPointR(c.x + r, c.y + r), S);
 }
 
-// The depth labels and lines every 0.5 m from `dall` down to -d. A depth no
-// soil column reaches (from a damaged file: results or test rows thousands of
-// metres deep) gets none rather than millions.
+// The depth labels and lines every 0.5 m from `dall` down to -d, the labels
+// thinned where they would overlap (the top and the bottom one always
+// written). The values of the test diagrams' scales are written with a
+// blank after them and measured without it, the blank being no ink. A depth no soil column reaches (from a damaged file: results or
+// test rows thousands of metres deep) gets none rather than millions.
 void LineeProfondita(QZ_Dxf* dev, double dall, double d, double x0, double W, double t) {
     if (!(std::fabs(dall) <= ProfonditaMassimaLinee && std::fabs(d) <= ProfonditaMassimaLinee)) return;
     SetPen(dev, clGray, psSolid, 0, 0);
     Allinea(dev, TA_RIGHT | TA_BOTTOM);
-    for (int i = 0;; ++i) {
-        const double z = dall - 0.5 * i;
-        if (z < -d) break;
+    auto quota = [dall](int i) { return dall - 0.5 * i; };
+    if (quota(0) < -d) return;
+    int n = 0;
+    while (quota(n + 1) >= -d) ++n;
+    const EtichetteScala quote(dev, 0, n, 0.5 * S, false, [&](int i) { return FormatFixed(quota(i), 1); });
+    for (int i = 0; i <= n; ++i) {
+        const double z = quota(i);
         dev->LineR(cPointR(x0 - t, z), cPointR(x0 + W + t, z), S);
-        dev->TextOut(T((x0 - t) * S), T(z * S), FormatFixed(z, 1) + " ");
+        if (quote.Scritta(i)) dev->TextOut(T((x0 - t) * S), T(z * S), quote[i] + " ");
     }
 }
 
@@ -191,11 +198,17 @@ void DrawDiagrammaBurland(ModelloGrafica& m, QZ_Dxf* dev, double xs, double xe) 
     const int hM = RiquadroProva(m, dev, x0, W, 0, d);
     dev->TextOut(T((x0 + W) * S), T(0.0 + 1.5 * hM), "Nspt");
     SetPen(dev, clGray, psSolid, 0, 0);
+    // A line every tenth of the axis, cut to whole blows, up to the axis
+    // maximum; counted in steps, so that no count overflows.
     const int passo = std::max(1, static_cast<int>(0.1 * A));
-    for (int n = 0; n <= A; n += passo) {
-        const double x = x0 + n * s;
+    int n = 0;
+    while (static_cast<double>(n + 1) * passo <= A) ++n;
+    const EtichetteScala colpi(dev, 0, n, passo * s * S, true,
+                               [passo](int i) { return std::to_string(static_cast<int64_t>(i) * passo); });
+    for (int i = 0; i <= n; ++i) {
+        const double x = x0 + static_cast<double>(i) * passo * s;
         dev->LineR(cPointR(x, t), cPointR(x, -d - t), S);
-        dev->TextOut(T(x * S), T(t * S), std::to_string(n) + " ");
+        if (colpi.Scritta(i)) dev->TextOut(T(x * S), T(t * S), colpi[i] + " ");
     }
     LineeProfondita(dev, 0.0, d, x0, W, t);
     SetPen(dev, clBlack, psSolid, 0, 0);
@@ -230,18 +243,18 @@ void DrawDiagrammaSchmertmann(ModelloGrafica& m, QZ_Dxf* dev, double xs, double 
     dev->TextOut(T((x0 + W) * S), T((-d - t) * S - 2.0 * hM), "Iz");
     SetPen(dev, clGray, psSolid, 0, 0);
     // Ten steps of a tenth of the axis, counted so that the last line at the
-    // axis maximum is always drawn.
+    // axis maximum is always drawn; qc above the frame, Iz under it, each
+    // scale thinned where its values would overlap.
+    const EtichetteScala qc(dev, 0, 10, 0.1 * W * S, true, [A](int i) { return FormatFixed(0.1 * A * i, 1); });
     for (int i = 0; i <= 10; ++i) {
-        const double q = 0.1 * A * i;
-        const double x = x0 + q * s;
+        const double x = x0 + 0.1 * A * i * s;
         dev->LineR(cPointR(x, -D + t), cPointR(x, -d - t), S);
-        dev->TextOut(T(x * S), T((-D + t) * S), FormatFixed(q, 1) + " ");
+        if (qc.Scritta(i)) dev->TextOut(T(x * S), T((-D + t) * S), qc[i] + " ");
     }
     Allinea(dev, TA_LEFT | TA_TOP);
-    for (int i = 0; i <= 10; ++i) {
-        const double iz = 0.1 * i;
-        dev->TextOut(T((x0 + iz * W) * S), T((-d - t) * S), FormatFixed(iz, 1) + " ");
-    }
+    const EtichetteScala iz(dev, 0, 10, 0.1 * W * S, true, [](int i) { return FormatFixed(0.1 * i, 1); });
+    for (int i = 0; i <= 10; ++i)
+        if (iz.Scritta(i)) dev->TextOut(T((x0 + 0.1 * i * W) * S), T((-d - t) * S), iz[i] + " ");
     const RISULTATI_SUP* ris = Risultati(p, m.Combinazione);
     const RISCED_SCHMERTMANN* sch = ris ? Elemento(ris->schmertmann, f) : nullptr;
     // The influence diagram needs the constants: a record read from a data

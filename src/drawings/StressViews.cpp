@@ -11,6 +11,7 @@
 #include "core/Units.h"
 #include "drawings/FrmVisValue.h"
 #include "graphics/DrawUtility.h"
+#include "graphics/IngombroDisegno.h"
 #include "graphics/ModelloGrafica.h"
 #include "graphics/PittoriGrafica.h"
 #include "graphics/PlanPainters.h"
@@ -187,6 +188,22 @@ void DrawPiantaTensioni(ModelloGrafica& m, QZ_Dxf* dev, int flag) {
     DrawCarichiPianta(m, dev);
 }
 
+namespace {
+// The boxes (logical units) of the values the diagram of the section will
+// write over and beside its frame, measured on a trial paint in the view's
+// fonts: none before the profiles of this view are computed.
+std::vector<RiquadroEtichetta> ValoriDiagramma(ModelloGrafica& m) {
+    const int v = m.Vista();
+    if (v < 11 || v > 14 || m.VistaProfili != v || m.PoligonoTensioni.IsEmpty()) return {};
+    std::vector<RiquadroEtichetta> scritti;
+    std::swap(scritti, m.EtichettePianta);
+    cPointR lo, hi;
+    RiquadroDisegno([&m](QZ_Dxf* d) { DrawDiagrammaTensioni(m, d); }, lo, hi);
+    std::swap(scritti, m.EtichettePianta);
+    return scritti;
+}
+}  // namespace
+
 void DrawSezioneTensioni(ModelloGrafica& m, QZ_Dxf* dev) {
     if (!dev) return;
     Progetto& p = m.P;
@@ -223,7 +240,8 @@ void DrawSezioneTensioni(ModelloGrafica& m, QZ_Dxf* dev) {
         resto = sotto;
     }
     const std::vector<cPointR> tagliate = m.ElencoFondazioniTagliate;
-    for (const cPointR& f : tagliate) DrawFondazioneSezione(m, dev, static_cast<int>(f.y), direzione);
+    const std::vector<RiquadroEtichetta> valori = ValoriDiagramma(m);
+    for (const cPointR& f : tagliate) DrawFondazioneSezione(m, dev, static_cast<int>(f.y), direzione, &valori);
 }
 
 namespace {

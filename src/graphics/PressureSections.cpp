@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "compute/CombinationLoads.h"
@@ -253,8 +254,7 @@ void DrawSolidoPressioneRilevato(ModelloGrafica& m, QZ_Dxf* dev) {
             diagramma.Simplify();
         }
         if (d == 1) diagramma.Translate(cPointR(Xr + c.x0, 0));
-        for (int i = 0; i < diagramma.GetCount(); ++i)
-            if (diagramma.GetVertex(i)->y != 0) etichette.push_back(*diagramma.GetVertex(i));
+        for (int i = 0; i < diagramma.GetCount(); ++i) etichette.push_back(*diagramma.GetVertex(i));
         diagramma.Translate(cPointR(0, -100 * r.pianoPosa));
         DisegnaDiagramma(dev, diagramma, ScalaGrafica, 1, cPointR(0, 0));
     }
@@ -263,12 +263,21 @@ void DrawSolidoPressioneRilevato(ModelloGrafica& m, QZ_Dxf* dev) {
     Trasparente(dev);
     // Turned a quarter, the values stand across the section line: where two
     // parts meet (or a load's edge falls close) one of them is written.
+    // A vertex whose pressure is written as zero (those on the base line,
+    // and a toe where the slope's pressure falls to zero but for the
+    // rounding of its sums, above or below it) gets no value.
     std::vector<double> posizioni;
     std::vector<std::string> testi;
+    std::vector<cPointR> pressioni;
+    const std::string zero = FormatValue(0.0, PRESS1, 3) + " ";
     for (const cPointR& e : etichette) {
+        std::string t = FormatValue(std::fabs(e.y / 10000) / f, PRESS1, 3) + " ";
+        if (t == zero) continue;
+        pressioni.push_back(e);
         posizioni.push_back(100 * e.x);
-        testi.push_back(FormatValue(std::fabs(e.y / 10000) / f, PRESS1, 3) + " ");
+        testi.push_back(std::move(t));
     }
+    etichette = std::move(pressioni);
     const std::vector<bool> scritti = EtichetteDistanziate(dev, posizioni, testi, false);
     for (size_t i = 0; i < etichette.size(); ++i) {
         if (!scritti[i]) continue;

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <vector>
 
 #include "compute/SoilColumn.h"
 #include "core/DisplayNumber.h"
 #include "graphics/DrawUtility.h"
+#include "graphics/IngombroDisegno.h"
 #include "graphics/ModelloGrafica.h"
 #include "graphics/PittoriGrafica.h"
 #include "graphics/PlanPainters.h"
@@ -314,7 +317,31 @@ void DrawSezione(ModelloGrafica& m, QZ_Dxf* dev, int direzione, cPointR P) {
     }
 }
 
-void DrawFondazioneSezione(ModelloGrafica& m, QZ_Dxf* dev, int i, int direzione) {
+namespace {
+// The baseline of a text centred on x whose baseline is y, raised over the
+// boxes of `evitare` it would come closer to than a quarter of its height:
+// y itself where it meets none. The box runs from a quarter of the height
+// under the baseline to three quarters over it.
+double BaseLibera(QZ_Dxf* dev, double x, double y, const std::string& t, const std::vector<RiquadroEtichetta>& evitare) {
+    if (!dev->Canvas) return y;
+    const TSize s = dev->Canvas->TextExtent(t);
+    const double spazio = s.cy / 4.0;
+    // Each raise clears one box for good: no more raises than boxes.
+    for (size_t n = 0; n <= evitare.size(); ++n) {
+        const double x0 = x - s.cx / 2.0, x1 = x + s.cx / 2.0, y0 = y - s.cy / 4.0, y1 = y + 3 * s.cy / 4.0;
+        double sopra = y;
+        for (const RiquadroEtichetta& q : evitare)
+            if (x0 < q.x1 + spazio && q.x0 < x1 + spazio && y0 < q.y1 + spazio && q.y0 < y1 + spazio)
+                sopra = std::max(sopra, q.y1 + spazio + s.cy / 4.0);
+        if (sopra == y) break;
+        y = sopra;
+    }
+    return y;
+}
+}  // namespace
+
+void DrawFondazioneSezione(ModelloGrafica& m, QZ_Dxf* dev, int i, int direzione,
+                           const std::vector<RiquadroEtichetta>* evitare) {
     if (!dev) return;
     const Progetto& p = m.P;
     if (p.datiProgetto.modoFondazione == MODO_PALO) {
@@ -356,7 +383,9 @@ void DrawFondazioneSezione(ModelloGrafica& m, QZ_Dxf* dev, int i, int direzione)
         poligono({{c - e, tf}, {c - e, h}, {c + e, h}, {c + e, tf}}).Draw(*dev, ScalaGrafica, base);
     }
     Trasparente(dev);
-    dev->TextOut(Tronca(100 * c), Tronca(-100 * D), std::to_string(i + 1));
+    const std::string numero = std::to_string(i + 1);
+    const double y = evitare ? BaseLibera(dev, 100 * c, Tronca(-100 * D), numero, *evitare) : Tronca(-100 * D);
+    dev->TextOut(Tronca(100 * c), Tronca(y), numero);
     RestoreBrushPen(dev, 1, 1);
 }
 

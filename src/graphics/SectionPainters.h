@@ -15,6 +15,7 @@ class ModelloGrafica;
 class QZ_Dxf;
 class cGeometriaSup;
 struct QzFont;
+struct RiquadroEtichetta;
 
 // Crossings of the line through a and b with the axis-parallel rectangle
 // width x height centred on (cx, cy): their count; out[0] and out[1] the
@@ -61,8 +62,12 @@ bool RiquadroLegendeSezione(ModelloGrafica& m, int direzione, cPointR punto, con
 // The whole section: layers, cut foundations, water table and (view 1,
 // "Quota strati") the thicknesses at both ends and at the point.
 void DrawSezione(ModelloGrafica& m, QZ_Dxf* dev, int direzione, cPointR punto);
-// One cut foundation (the pile or the embankment in their modes).
-void DrawFondazioneSezione(ModelloGrafica& m, QZ_Dxf* dev, int i, int direzione);
+// One cut foundation (the pile or the embankment in their modes). A
+// footing's number stands at the middle of its base; raised, on the same
+// axis, clear of the labels `evitare` holds (logical units) where it would
+// meet one of them, a quarter of a text height between.
+void DrawFondazioneSezione(ModelloGrafica& m, QZ_Dxf* dev, int i, int direzione,
+                           const std::vector<RiquadroEtichetta>* evitare = nullptr);
 // The embankment in the section.
 void DrawRilevatoSezione(ModelloGrafica& m, QZ_Dxf* dev, int direzione);
 // Cylinder shading of a pile stretch: pairs of lines at +-sin(10..80 deg)

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "compute/CombinationLoads.h"
 #include "core/DxfHeader.h"
@@ -46,6 +47,18 @@ protected:
         auto m = Modello(p);
         m->Zoom.Vista = 17;
         m->Combinazione = 0;
+        return m;
+    }
+    // The section of foundation f as "Zoom tutto" frames it, in the view's
+    // fonts.
+    static std::unique_ptr<ModelloGrafica> SezioneInquadrata(Progetto& p, int f) {
+        p.fondazioneSelezionata = f;
+        StatoVista().FaseSezione = 1;
+        auto m = std::make_unique<ModelloGrafica>(p);
+        m->Costruisci();
+        m->Zoom.Vista = 17;
+        m->ComputeViewExtents();
+        m->SelectFontsVista();
         return m;
     }
     std::vector<const CanvasItem*> Testi(const std::string& inizio) const {
@@ -622,6 +635,104 @@ TEST_F(CedimentiDisegniTest, SectionDxfReadBack) {
     EXPECT_NE(testo.find("errors 0\n"), std::string::npos);
 }
 
+// The scales of the test diagrams (Schmertmann: depth, qc over the frame,
+// Iz under it; Burland: depth and Nspt) read on their grid lines as the
+// screen and the printer draw them: in a section narrow and wide, with few
+// rows and many, in the view's font and in fonts two and four times as
+// large, each scale writes its first and its last value, a regular sequence
+// between, and no value stands over another or over an axis's caption.
+TEST_F(CedimentiDisegniTest, TheTestDiagramsScalesWriteBothEndsAndNothingOverlaps) {
+    RegistraComandiDisegni();
+    struct Scala {
+        const char* nome;
+        int allinea;
+        const char* cifre;  // the characters of its values, a blank after
+        bool orizzontale;
+    };
+    const Scala profondita{"depth", TA_RIGHT | TA_BOTTOM, "-.0123456789", false};
+    const Scala qc{"qc", TA_LEFT | TA_BOTTOM, ".0123456789", true};
+    const Scala iz{"Iz", TA_LEFT | TA_TOP, ".0123456789", true};
+    const Scala nspt{"Nspt", TA_LEFT | TA_BOTTOM, "0123456789", true};
+    bool diviso = false, nonDiviso = false, diradato = false;
+    for (int metodo : {CEDIMENTO_SCHMERTMANN, CEDIMENTO_BURLAND})
+        for (double B : {0.8, 3.0})
+            for (int righe : {2, 7})
+                for (int volte : {1, 2, 4}) {
+                    SCOPED_TRACE(testing::Message() << "method " << metodo << " B " << B << " rows " << righe
+                                                    << " font x" << volte);
+                    OpzioniCedimentiFixture o;
+                    o.metodo = metodo;
+                    o.nFondazioni = 1;
+                    o.nCpt = righe;
+                    o.nSpt = righe;
+                    auto p = ProgettoCedimentiFixture(o);
+                    p->opzGrafica.impostazioneDidascalie = 0;
+                    p->fondazioni[0].B = B;
+                    auto m = SezioneInquadrata(*p, 0);
+                    m->FontQuote.height *= volte;
+                    m->FontTesto.height *= volte;
+                    MisuraQtCanvas q;
+                    {
+                        QZ_Dxf d(&q);
+                        DrawVista(*m, &d);
+                    }
+                    // The grey lines of the diagram: depths across, the
+                    // test's values up.
+                    std::set<int> ys, xs;
+                    for (const CanvasItem& i : q.items) {
+                        if (i.kind != CanvasItem::Line || i.pen.color != clGray) continue;
+                        const TPoint a = i.points[0], b = i.points[1];
+                        if (a.y == b.y) ys.insert(a.y);
+                        if (a.x == b.x) xs.insert(a.x);
+                    }
+                    const std::vector<double> orizzontali(ys.begin(), ys.end()), verticali(xs.begin(), xs.end());
+                    const std::vector<const CanvasItem*> testi = q.Texts();
+                    // The values of the scales and the captions of the axes.
+                    std::vector<const CanvasItem*> scritti;
+                    for (const CanvasItem* t : testi)
+                        if (t->text == "Nspt" || t->text == "Iz" || t->text.rfind("qc [", 0) == 0) scritti.push_back(t);
+                    auto leggi = [&](const Scala& k) {
+                        std::vector<const CanvasItem*> v;
+                        for (const CanvasItem* t : testi)
+                            if (t->align == k.allinea && t->text.size() > 1 && t->text.back() == ' ' &&
+                                t->text.find_first_not_of(k.cifre) == t->text.size() - 1)
+                                v.push_back(t);
+                        scritti.insert(scritti.end(), v.begin(), v.end());
+                        // Each value stands beside its line: its left end on
+                        // it, or its foot.
+                        auto scarto = [&](const CanvasItem& t) {
+                            const TSize e = QtTextExtent(t.font, t.text);
+                            return k.orizzontale ? -e.cx / 2.0 : -e.cy / 2.0;
+                        };
+                        const std::vector<double>& griglia = k.orizzontale ? verticali : orizzontali;
+                        const ScalaLetta s = LeggiScala(v, k.orizzontale, griglia, scarto);
+                        ControllaScala(k.nome, s, griglia, v, k.orizzontale, !k.orizzontale);
+                        if (s.posizioni.size() < griglia.size()) diradato = true;
+                        if (s.posizioni.size() >= 3) (s.UltimoPassoDiverso() ? nonDiviso : diviso) = true;
+                    };
+                    leggi(profondita);
+                    if (metodo == CEDIMENTO_SCHMERTMANN) {
+                        leggi(qc);
+                        leggi(iz);
+                    } else {
+                        leggi(nspt);
+                    }
+                    EXPECT_EQ(TestiSovrapposti(scritti), std::vector<std::string>{});
+                    if (righe == 7 && volte == 2) {
+                        QImage img(1000, 650, QImage::Format_RGB32);
+                        DisegnaSuImmagine(*m, img);
+                        img.save(QString::fromStdString(
+                            (CartellaImmagini() / ("cedimenti_scale_" + std::to_string(metodo) + "_B" +
+                                                   std::to_string(static_cast<int>(10 * B)) + ".png"))
+                                .string()));
+                    }
+                }
+    // The table holds scales thinned, evenly and not.
+    EXPECT_TRUE(diradato);
+    EXPECT_TRUE(diviso);
+    EXPECT_TRUE(nonDiviso);
+}
+
 // The box (logical units, y up) a text of the recording takes on screen.
 void BoxTesto(const CanvasItem& t, double& x0, double& y0, double& x1, double& y1) {
     const TSize e = QtTextExtent(t.font, t.text);
@@ -665,13 +776,7 @@ TEST_F(CedimentiDisegniTest, TheFittedSectionHoldsEveryText) {
                 cGeometriaSup& g = p->fondazioni[2];  // "Fondazione n° 3"
                 g.forma = forma;
                 if (forma == FORMA_NASTRIFORME) g.B = 0.8;
-                p->fondazioneSelezionata = 2;
-                StatoVista().FaseSezione = 1;
-                auto m = std::make_unique<ModelloGrafica>(*p);
-                m->Costruisci();
-                m->Zoom.Vista = 17;
-                m->ComputeViewExtents();
-                m->SelectFontsVista();
+                auto m = SezioneInquadrata(*p, 2);
                 c.items.clear();
                 DrawVista(*m, &dev);
                 const std::array<int32_t, 4> l = DrawingLimits();
@@ -704,13 +809,7 @@ TEST_F(CedimentiDisegniTest, DxfTextsLieWithinItsLimits) {
     p->fondazioni[2].forma = FORMA_NASTRIFORME;
     p->fondazioni[2].B = 0.8;
     RegistraComandiDisegni();
-    p->fondazioneSelezionata = 2;
-    StatoVista().FaseSezione = 1;
-    auto m = std::make_unique<ModelloGrafica>(*p);
-    m->Costruisci();
-    m->Zoom.Vista = 17;
-    m->ComputeViewExtents();
-    m->SelectFontsVista();
+    auto m = SezioneInquadrata(*p, 2);
     TempDir d("cedimenti_dxf_limiti");
     const std::string file = d / "cedimenti.dxf";
     ASSERT_TRUE(DisegnaInDxf(&dev, file, [&] { DrawVista(*m, &dev); }));

@@ -26,6 +26,7 @@
 #include "graphics/GraficaFixture.h"
 #include "graphics/QzDxf.h"
 #include "graphics/VisteGrafica.h"
+#include "model/CombinationFactors.h"
 #include "support/Ezdxf.h"
 #include "support/FakeSinks.h"
 #include "support/ResultProjects.h"
@@ -87,6 +88,8 @@ TEST_F(ScaleTensioniTest, EveryScaleOfTheStressSectionsWritesBothEndsAndNothingO
     };
     std::vector<Scritti> esportati;
     bool diviso = false, nonDiviso = false;
+    // Footing numbers that rose clear of the diagram's values.
+    int rialzati = 0;
     // Where the rulers of views 11-12 and 13-14 wrote their values.
     bool accanto[2] = {}, lontano[2] = {};
     const struct {
@@ -107,10 +110,13 @@ TEST_F(ScaleTensioniTest, EveryScaleOfTheStressSectionsWritesBothEndsAndNothingO
                     Vista(v, punto.x, punto.y);
                     if (HasFailure()) return;
                     Ingrandisci(volte);
-                    // The diagram and the ruler as the window paints them.
-                    MisuraQtCanvas diagramma, righello;
+                    // The section, the diagram and the ruler as the window
+                    // paints them.
+                    MisuraQtCanvas sezione, diagramma, righello;
                     {
-                        QZ_Dxf d1(&diagramma), d2(&righello);
+                        QZ_Dxf d0(&sezione), d1(&diagramma), d2(&righello);
+                        w_->M.EtichettePianta.clear();
+                        DrawSezioneTensioni(w_->M, &d0);
                         DrawDiagrammaTensioni(w_->M, &d1);
                         DrawValoriTensioni(w_->M, &d2);
                     }
@@ -154,9 +160,18 @@ TEST_F(ScaleTensioniTest, EveryScaleOfTheStressSectionsWritesBothEndsAndNothingO
                     for (const ScalaLetta* s : {&lungoY, &lungoX, &ruler}) {
                         if (s->posizioni.size() >= 3) (s->UltimoPassoDiverso() ? nonDiviso : diviso) = true;
                     }
-                    // No value over another, of the same scale or of two.
+                    // No value over another, of the same scale or of two,
+                    // nor over the number of a footing the section cuts; a
+                    // number stays on its footing's axis.
                     std::vector<const CanvasItem*> tutti = diagramma.Texts();
                     for (const CanvasItem* t : valori) tutti.push_back(t);
+                    for (const CanvasItem* t : sezione.Texts()) {
+                        tutti.push_back(t);
+                        const cGeometriaSup g = GeometriaFondazione(w_->M.P, std::stoi(t->text) - 1);
+                        const double asse = v % 2 == 1 ? g.posizione.x : g.posizione.y;
+                        EXPECT_EQ(t->points[0].x, static_cast<int>(100 * asse)) << t->text;
+                        if (t->points[0].y != static_cast<int>(-100 * g.D)) ++rialzati;
+                    }
                     EXPECT_EQ(TestiSovrapposti(tutti), std::vector<std::string>{});
                     if (volte == 1 && scala == 60) {
                         w_->update();
@@ -176,6 +191,7 @@ TEST_F(ScaleTensioniTest, EveryScaleOfTheStressSectionsWritesBothEndsAndNothingO
     // where it does not.
     EXPECT_TRUE(diviso);
     EXPECT_TRUE(nonDiviso);
+    EXPECT_GT(rialzati, 0);
     for (int k = 0; k < 2; ++k) {
         EXPECT_TRUE(accanto[k]) << k;
         EXPECT_TRUE(lontano[k]) << k;

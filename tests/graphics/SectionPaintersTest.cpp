@@ -16,6 +16,7 @@
 #include "core/LogFont.h"
 #include "graphics/DrawUtility.h"
 #include "graphics/FailureMechanism.h"
+#include "graphics/IngombroDisegno.h"
 #include "graphics/PressureSections.h"
 #include "graphics/QzDxf.h"
 #include "graphics/SectionPainters.h"
@@ -239,6 +240,44 @@ TEST_F(SezioniTest, ZeroThicknessLabelsSwitchAndCircleAsEqualSquare) {
         DrawSezione(*m, &dev, 1, cPointR(0, 0));
         EXPECT_TRUE(Testi("2.00").empty()) << caso;
         EXPECT_TRUE(Di(CanvasItem::Line).empty()) << caso;
+    }
+}
+
+// A footing's number stands at the middle of its base unless it would meet
+// one of the labels it is to keep clear of: then it rises on its axis just
+// over the highest one in its way, a quarter of its height between.
+TEST_F(SezioniTest, AFootingsNumberRisesOnItsAxisClearOfTheLabelsInItsWay) {
+    auto p = Nuovo();
+    AggiungiPlinto(*p, Plinto(0, 0, 2, 2));
+    auto m = Modello(*p);
+    m->Zoom.Vista = 11;
+    const double h = QtTextExtent(m->FontTesto, "1").cy;
+    const RiquadroEtichetta sopraBase{-10, -90, 10, -40}, sopra{-5, -35, 5, 0};
+    const struct {
+        const char* caso;
+        std::vector<RiquadroEtichetta> evitare;
+        double base;  // the number's baseline
+    } casi[] = {
+        {"nothing in its way", {}, -100},
+        {"a label beside it", {{60, -120, 90, -60}}, -100},
+        {"a label high over it", {{-10, 100, 10, 150}}, -100},
+        {"a label over its base", {sopraBase}, -40 + h / 4 + h / 4},
+        {"two labels one over the other", {sopra, sopraBase}, 0 + h / 4 + h / 4},
+    };
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.caso);
+        MisuraQtCanvas q;
+        {
+            QZ_Dxf d(&q);
+            DrawFondazioneSezione(*m, &d, 0, 1, &k.evitare);
+        }
+        ASSERT_EQ(q.Texts().size(), 1u);
+        const CanvasItem& numero = *q.Texts()[0];
+        EXPECT_EQ(numero.text, "1");
+        EXPECT_EQ(numero.points[0], (TPoint{0, static_cast<int>(k.base)}));
+        const std::array<double, 4> r = RiquadroTesto(numero);
+        for (const RiquadroEtichetta& e : k.evitare)
+            EXPECT_FALSE(r[0] < e.x1 && e.x0 < r[2] && r[1] < e.y1 && e.y0 < r[3]);
     }
 }
 
@@ -691,8 +730,10 @@ TEST_F(PressioniTest, EndValuesStandApartAndTheSectionsOuterEndsAreWritten) {
             if (t->font.escapement == -900) testi.push_back(t);
         ASSERT_GE(testi.size(), 2u);
         EXPECT_EQ(TestiSovrapposti(testi), std::vector<std::string>{});
-        // The values hang from the diagram's crest ends (and from a toe
-        // whose pressure is not exactly 0): the first and the last written.
+        // The values hang from the diagram's crest ends: the first and the
+        // last written. None reads 0, not even at a toe where the slope's
+        // pressure is 0 but for the rounding of its sums, and the two
+        // slopes' values mirror each other about the axis.
         std::vector<double> estremi;
         for (const CanvasItem& d : q.items)
             if (d.kind == CanvasItem::Polygon && d.brush == QzBrush{0x66B3FF, bsDiagCross})
@@ -705,6 +746,12 @@ TEST_F(PressioniTest, EndValuesStandApartAndTheSectionsOuterEndsAreWritten) {
         std::sort(scritti.begin(), scritti.end());
         EXPECT_LE(scritti.front(), estremi.front() + 1);
         EXPECT_NEAR(scritti.back(), estremi.back(), 1);
+        for (const CanvasItem* t : testi) EXPECT_NE(t->text, FormatValue(0.0, PRESS1, 3) + " ");
+        if (altezza == 16) {
+            const double asse = 100 * p->rilevato.posizione.x;
+            ASSERT_EQ(scritti.size(), 2u);
+            EXPECT_NEAR(scritti.front() + scritti.back(), 2 * asse, 1);
+        }
     }
 }
 

@@ -423,6 +423,18 @@ std::vector<Caso> Progetti() {
                                               .nCpt = 3,
                                               .nSpt = 2});
          }},
+        // The settlements of the two test methods, whose sections draw the
+        // test's diagram with its scales.
+        {"schmertmann",
+         [] {
+             return ProgettoCedimentiFixture(
+                 {.nFondazioni = 2, .combinazioni = {COMB_A1}, .metodo = CEDIMENTO_SCHMERTMANN, .nCpt = 6});
+         }},
+        {"burland",
+         [] {
+             return ProgettoCedimentiFixture(
+                 {.nFondazioni = 2, .combinazioni = {COMB_A1}, .metodo = CEDIMENTO_BURLAND, .nSpt = 5});
+         }},
         // The input of a shallow project without results, names as users type them.
         {"superficiali", [] { return ProgettoDatiSuperficiali(); }},
         // The embankment with results, and without.
