@@ -191,6 +191,7 @@ void Fondazioni(Percorso& w, Progetto& p) {
     for (size_t i = 0; i < p.fondazioni.size(); ++i) {
         cGeometriaSup& f = p.fondazioni[i];
         const std::string r = ConNome(Numerato("Fondazione", i), f.nome.Str());
+        w.Dato(r, Forma, f.forma);
         w.Dato(r, B, f.B);
         w.Dato(r, L, f.L);
         w.Dato(r, D, f.D);
@@ -213,6 +214,7 @@ void Rilevato(Percorso& w, cGeometriaRilevato& g) {
     w.Dato(r, BaseSinistra, g.baseSinistra);
     w.Dato(r, BaseDestra, g.baseDestra);
     w.Dato(r, PianoPosa, g.pianoPosa);
+    w.Dato(r, ModoDiffusione, g.modoDiffusione);
     w.Dato(r, AngoloDiffusione, g.angoloDiffusione);
     Carichi(w, g.carichi, r);
 }
@@ -285,6 +287,8 @@ void Condizioni(Percorso& w, Progetto& p) {
         CONDIZIONE& c = p.condizioni[i];
         const std::string r = ConNome(Numerato("Condizione di carico", static_cast<size_t>(i)), c.nome.Str());
         w.Dato(r, Gruppo, c.gruppo);
+        w.Dato(r, limiti_condizione::Sisma, c.sisma);
+        w.Dato(r, limiti_condizione::TipoCombinazione, c.tipoCombinazione);
         w.Dato(r, Psi0, c.psi0);
         w.Dato(r, Psi1, c.psi1);
         w.Dato(r, Psi2, c.psi2);
@@ -349,9 +353,9 @@ void OpzioniSuperficiali(Percorso& w, Progetto& p) {
     w.Opzione(r, EstensioneZ, p.opzTensioni.estensioneZ, tensioni.estensioneZ);
     OPZBULBO bulbo;
     bulbo.Init();
-    using B = OPZBULBO;
-    Opzioni<B>(w, r, p.opzBulbo, bulbo,
-               {{limiti_bulbo::Nxb, &B::nxb}, {limiti_bulbo::Nyb, &B::nyb}, {limiti_bulbo::Ncliv, &B::ncliv}});
+    w.Opzione(r, limiti_bulbo::Nxb, p.opzBulbo.nxb, bulbo.nxb);
+    w.Opzione(r, limiti_bulbo::Nyb, p.opzBulbo.nyb, bulbo.nyb);
+    w.Opzione(r, limiti_bulbo::Ncliv, p.opzBulbo.ncliv, bulbo.ncliv);
 }
 
 // The design charts: the window has no reset, a new project's values. The
