@@ -131,23 +131,12 @@ TQzEdit* EditDouble(QWidget* parent, QGridLayout* layout, int row, int col, cons
     return e;
 }
 
-namespace {
-constexpr const char* ProprietaCampo = "campoLimitato";
-constexpr const char* ProprietaNonSalvato = "valoreNonSalvato";
-
-QByteArray ProprietaColonna(int n) { return QByteArray(ProprietaCampo) + QByteArray::number(n); }
-
-const CampoLimitato* CampoProprieta(const QObject* o, const char* nome) {
-    const QVariant v = o->property(nome);
-    return v.isValid() ? reinterpret_cast<const CampoLimitato*>(v.value<quintptr>()) : nullptr;
-}
-} // namespace
 
 TQzEdit* EditNumerico(QWidget* parent, QGridLayout* layout, int row, int col, const QString& caption,
                       const CampoLimitato& campo, int decimals) {
     const Intervallo& l = campo.limiti;
     TQzEdit* e = EditNumerico(parent, layout, row, col, caption, campo.unita, l.minimo, l.massimo, decimals);
-    e->setProperty(ProprietaCampo, QVariant::fromValue(reinterpret_cast<quintptr>(&campo)));
+    RangeCampo(e, campo);
     return e;
 }
 
@@ -157,21 +146,6 @@ TQzEdit* EditDouble(QWidget* parent, QGridLayout* layout, int row, int col, cons
     e->SetVar(var, nullptr, nullptr, 1);
     return e;
 }
-
-void ColonnaCampo(QzGrid* grid, int n, int dataType, const CampoLimitato& campo, int decimals) {
-    grid->SetVarCol(n, dataType, campo.unita, decimals, campo.limiti.minimo, campo.limiti.massimo);
-    grid->setProperty(ProprietaColonna(n).constData(), QVariant::fromValue(reinterpret_cast<quintptr>(&campo)));
-}
-
-const CampoLimitato* CampoEdit(const TQzEdit* edit) { return CampoProprieta(edit, ProprietaCampo); }
-
-const CampoLimitato* CampoColonna(const QzGrid* grid, int n) {
-    return CampoProprieta(grid, ProprietaColonna(n).constData());
-}
-
-void ValoreNonSalvato(QObject* o) { o->setProperty(ProprietaNonSalvato, true); }
-
-bool IsValoreNonSalvato(const QObject* o) { return o->property(ProprietaNonSalvato).toBool(); }
 
 void FontTabella(QzGrid* grid, int size) { grid->SetFont("Arial", 8, size, clBlack, clBlack); }
 

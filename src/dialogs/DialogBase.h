@@ -19,6 +19,7 @@
 #include <functional>
 #include <vector>
 
+#include "controls/ControlFields.h"
 #include "controls/DialogConvention.h"
 #include "controls/QzEdit.h"
 #include "core/BinaryIO.h"
@@ -99,22 +100,12 @@ TQzEdit* EditDouble(QWidget* parent, QGridLayout* layout, int row, int col, cons
                     double* var, TipoUnita unit, double minimum, double maximum, int decimals = 2);
 
 // The same edits with the unit kind and the range of a field of a record
-// (model/ValueRange.h): the edit remembers the field (CampoEdit).
+// (model/ValueRange.h): the edit remembers the field (controls/ControlFields.h
+// CampoEdit).
 TQzEdit* EditNumerico(QWidget* parent, QGridLayout* layout, int row, int col, const QString& caption,
                       const CampoLimitato& campo, int decimals = 2);
 TQzEdit* EditDouble(QWidget* parent, QGridLayout* layout, int row, int col, const QString& caption, double* var,
                     const CampoLimitato& campo, int decimals = 2);
-// Column n of a table edits the field `campo` of its rows' records: its unit
-// kind and range (CampoColonna gives the field back).
-void ColonnaCampo(QzGrid* grid, int n, int dataType, const CampoLimitato& campo, int decimals = 2);
-// The field whose range an edit or a table column took; null for none.
-const CampoLimitato* CampoEdit(const TQzEdit* edit);
-const CampoLimitato* CampoColonna(const QzGrid* grid, int n);
-// An edit or a table (all its columns) whose numbers are not saved with the
-// project (a table of suggested values, the options of one generation of
-// combinations): their ranges belong to no record.
-void ValoreNonSalvato(QObject* o);
-bool IsValoreNonSalvato(const QObject* o);
 
 // The fonts of the tables: Arial 8 bold headers, Arial `size` cells.
 void FontTabella(QzGrid* grid, int size = 8);

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "controls/ControlFields.h"
 #include "controls/QzCheck.h"
 #include "controls/QzEdit.h"
 #include "controls/RadioG.h"
@@ -21,12 +22,10 @@
 #include "platform/Shell.h"
 
 namespace {
-TQzEdit* Edit(QWidget* parent, const char* nome, TipoUnita u, double min, double max, int dec) {
+TQzEdit* Edit(QWidget* parent, const char* nome, const CampoLimitato& campo, int dec) {
     auto* e = new TQzEdit(parent);
     e->setObjectName(nome);
-    e->SetVuni(u);
-    e->SetVmin(min);
-    e->SetVmax(max);
+    RangeCampo(e, campo);
     e->Setndec(dec);
     return e;
 }
@@ -56,8 +55,8 @@ TfrmOpzBulboTens::TfrmOpzBulboTens(QWidget* owner, Progetto& p) : QDialog(owner)
     RadioG9->setObjectName("RadioG9");
     RadioG9->SetItems({QString::fromStdString("Assegnata " + UnitLabel(LUNG1)), "Percentuale"});
     auto* colonna = new QVBoxLayout;
-    QzEdit6 = Edit(verticale, "QzEdit6", LUNG1, 0.1, 100, 2);
-    QzEdit8 = Edit(verticale, "QzEdit8", UDIM, 0, 1, 3);
+    QzEdit6 = Edit(verticale, "QzEdit6", limiti_opzioni_sup::EstensioneZ, 2);
+    QzEdit8 = Edit(verticale, "QzEdit8", limiti_opzioni_sup::PercentualeZ, 3);
     colonna->addStretch();
     colonna->addWidget(QzEdit6);
     colonna->addWidget(QzEdit8);
@@ -68,8 +67,8 @@ TfrmOpzBulboTens::TfrmOpzBulboTens(QWidget* owner, Progetto& p) : QDialog(owner)
 
     auto* pianta = new QGroupBox("Massimo ingombro in direzione X e Y per il calcolo delle tensioni", this);
     auto* gp = new QGridLayout(pianta);
-    QzEdit16 = Edit(pianta, "QzEdit16", LUNG1, 0.1, 100, 2);
-    QzEdit18 = Edit(pianta, "QzEdit18", LUNG1, 0.1, 100, 2);
+    QzEdit16 = Edit(pianta, "QzEdit16", limiti_opzioni_sup::EstensioneX, 2);
+    QzEdit18 = Edit(pianta, "QzEdit18", limiti_opzioni_sup::EstensioneY, 2);
     gp->addWidget(Etichetta(pianta, "Assegnata X", QzEdit16), 0, 0);
     gp->addWidget(QzEdit16, 0, 1);
     gp->addWidget(Etichetta(pianta, "Assegnata Y", QzEdit18), 1, 0);
@@ -78,11 +77,11 @@ TfrmOpzBulboTens::TfrmOpzBulboTens(QWidget* owner, Progetto& p) : QDialog(owner)
 
     auto* passo = new QGroupBox(" Passo calcolo tensioni - Bulbo tensioni", this);
     auto* gs = new QGridLayout(passo);
-    QzEdit15 = Edit(passo, "QzEdit15", LUNG1, 0.1, 10000, 2);
-    QzEdit17 = Edit(passo, "QzEdit17", UDIM, 0.1, 1000000, 2);
-    QzEdit19 = Edit(passo, "QzEdit19", UDIM, 1, 1000, 0);
-    QzEdit20 = Edit(passo, "QzEdit20", UDIM, 1, 1000, 0);
-    QzEdit21 = Edit(passo, "QzEdit21", UDIM, 2, 100, 0);
+    QzEdit15 = Edit(passo, "QzEdit15", limiti_opzioni_sup::Passo, 2);
+    QzEdit17 = Edit(passo, "QzEdit17", limiti_opzioni_sup::Scala, 2);
+    QzEdit19 = Edit(passo, "QzEdit19", limiti_bulbo::Nxb, 0);
+    QzEdit20 = Edit(passo, "QzEdit20", limiti_bulbo::Nyb, 0);
+    QzEdit21 = Edit(passo, "QzEdit21", limiti_bulbo::Ncliv, 0);
     gs->addWidget(Etichetta(passo, "passo ", QzEdit15), 0, 0);
     gs->addWidget(QzEdit15, 0, 1);
     gs->addWidget(new QLabel("fscala", passo), 0, 2);

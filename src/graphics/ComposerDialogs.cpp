@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include <tuple>
 
+#include "controls/ControlFields.h"
 #include "controls/QzCheck.h"
 #include "controls/QzEdit.h"
 #include "controls/RadioG.h"
@@ -44,6 +45,8 @@ TfrmOpzImpaginatore::TfrmOpzImpaginatore(QWidget* owner, int helpContext, IMPAGI
     : QDialog(owner), imp_(imp) {
     setWindowTitle("Opzioni Impaginatore");
     setObjectName("TfrmOpzImpaginatore");
+    // The composer lives for the session: nothing here is saved.
+    ValoreNonSalvato(this);
     auto* main = new QVBoxLayout(this);
     auto* g = new QGridLayout;
     QzEdit1 = Edit(this, &imp.Scala, 1, 9999, 2);
@@ -90,6 +93,7 @@ TfrmScala::TfrmScala(QWidget* owner, int english, int helpContext, IMPAGINATORE&
     const bool en = english != 0;
     setWindowTitle(en ? "Drawing scale" : "Scala disegno");
     setObjectName("TfrmScala");
+    ValoreNonSalvato(this);
     auto* main = new QVBoxLayout(this);
     auto* g = new QGridLayout;
     QzEdit1 = Edit(this, &imp.Scala, 1, 10000, 2);

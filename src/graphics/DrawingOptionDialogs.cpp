@@ -7,12 +7,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "controls/ControlFields.h"
 #include "controls/DialogConvention.h"
 #include "controls/QzCheck.h"
 #include "controls/QzEdit.h"
 #include "controls/RadioG.h"
 #include "core/Sinks.h"
 #include "core/Units.h"
+#include "model/ChartOptions.h"
 #include "graphics/DrawUtility.h"
 #include "model/Project.h"
 #include "platform/DataChangedEvent.h"
@@ -20,21 +22,12 @@
 #include "platform/Shell.h"
 
 namespace {
-TQzEdit* Edit(QWidget* parent, TipoUnita u, double min, double max, int dec) {
+// An edit of a ranged field of the chart options, bound to its number.
+template <class T>
+TQzEdit* Edit(QWidget* parent, T* var, const CampoLimitato& campo, int dec) {
     auto* e = new TQzEdit(parent);
-    e->SetVuni(u);
-    e->SetVmin(min);
-    e->SetVmax(max);
+    RangeCampo(e, campo);
     e->Setndec(dec);
-    return e;
-}
-TQzEdit* Edit(QWidget* parent, double* var, TipoUnita u, double min, double max, int dec = 2) {
-    TQzEdit* e = Edit(parent, u, min, max, dec);
-    e->SetVar(var);
-    return e;
-}
-TQzEdit* Edit(QWidget* parent, int32_t* var, double min, double max) {
-    TQzEdit* e = Edit(parent, UDIM, min, max, 0);
     e->SetVar(var);
     return e;
 }
@@ -182,23 +175,25 @@ TfrmCostruzioneAbachi::TfrmCostruzioneAbachi(QWidget* owner, Progetto& p) : QDia
         double* iniziale;
         double* passo;
         int32_t* intervalli;
-        TipoUnita u;
-        double min0, max0, minPasso, maxPasso;
+        const CampoLimitato& campoIniziale;
+        const CampoLimitato& campoPasso;
+        const CampoLimitato& campoIntervalli;
     };
+    using namespace limiti_abachi;
     const Riga righe[5] = {
-        {"Base fondazione (B)", &o.b, &o.passoB, &o.intervalliB, LUNG1, 0.1, 10000, 0.01, 1000},
-        {"Lunghezza fondazione (L)", &o.l, &o.passoL, &o.intervalliL, LUNG1, 0.1, 10000, 0.01, 1000},
-        {"Piano di posa (D)", &o.d, &o.passoD, &o.intervalliD, LUNG1, 0, 10000, 0.01, 1000},
-        {"Rapporto L/B", &o.lSuB, &o.passoLSuB, &o.intervalliLSuB, UDIM, 1, 10000, 0.01, 1000},
-        {"Carico Verticale (N)", &o.n, &o.passoN, &o.intervalliN, FORZA1, 0, 1e9, 1, 1e9},
+        {"Base fondazione (B)", &o.b, &o.passoB, &o.intervalliB, B, PassoB, IntervalliB},
+        {"Lunghezza fondazione (L)", &o.l, &o.passoL, &o.intervalliL, L, PassoL, IntervalliL},
+        {"Piano di posa (D)", &o.d, &o.passoD, &o.intervalliD, D, PassoD, IntervalliD},
+        {"Rapporto L/B", &o.lSuB, &o.passoLSuB, &o.intervalliLSuB, LSuB, PassoLSuB, IntervalliLSuB},
+        {"Carico Verticale (N)", &o.n, &o.passoN, &o.intervalliN, N, PassoN, IntervalliN},
     };
     for (int i = 0; i < 5; ++i) {
         const Riga& r = righe[i];
         const size_t k = static_cast<size_t>(i);
         gv->addWidget(new QLabel(r.nome, variabili), i + 1, 0);
-        edIniziale[k] = Edit(variabili, r.iniziale, r.u, r.min0, r.max0);
-        edPasso[k] = Edit(variabili, r.passo, r.u, r.minPasso, r.maxPasso);
-        edIntervalli[k] = Edit(variabili, r.intervalli, 1, 100);
+        edIniziale[k] = Edit(variabili, r.iniziale, r.campoIniziale, 2);
+        edPasso[k] = Edit(variabili, r.passo, r.campoPasso, 2);
+        edIntervalli[k] = Edit(variabili, r.intervalli, r.campoIntervalli, 0);
         lbFinale[k] = new QLabel(variabili);
         lbFinale[k]->setObjectName(QString("lbFinale%1").arg(i));
         gv->addWidget(edIniziale[k], i + 1, 1);
@@ -215,13 +210,11 @@ TfrmCostruzioneAbachi::TfrmCostruzioneAbachi(QWidget* owner, Progetto& p) : QDia
                                 "Taglio lungo Y ", "Inclinazione fondazione (alfa)  [ \u00B0 ]",
                                 "Inclinazione del pendio (omega)  [ \u00B0 ]"};
     double* varFissi[6] = {&o.ex, &o.ey, &o.tx, &o.ty, &o.alfa, &o.omega};
-    const TipoUnita uFissi[6] = {LUNG1, LUNG1, FORZA1, FORZA1, UDIM, UDIM};
-    const double minFissi[6] = {0, 0, -1e9, -1e9, 0, 0};
-    const double maxFissi[6] = {10000, 10000, 1e9, 1e9, 90, 90};
+    const CampoLimitato* campiFissi[6] = {&Ex, &Ey, &Tx, &Ty, &Alfa, &Omega};
     for (int i = 0; i < 6; ++i) {
         const size_t k = static_cast<size_t>(i);
         gf->addWidget(new QLabel(nomiFissi[i], fissi), i, 0);
-        edFissi[k] = Edit(fissi, varFissi[i], uFissi[i], minFissi[i], maxFissi[i]);
+        edFissi[k] = Edit(fissi, varFissi[i], *campiFissi[i], 2);
         gf->addWidget(edFissi[k], i, 1);
     }
     main->addWidget(fissi);

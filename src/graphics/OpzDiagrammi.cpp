@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "controls/ControlFields.h"
 #include "controls/QzCheck.h"
 #include "controls/QzEdit.h"
 #include "graphics/DiagrammaC.h"
@@ -38,6 +39,8 @@ QString ColoreCss(TColor c) {
 TfrmOpzDiagrammi::TfrmOpzDiagrammi(QWidget* owner, OPZDIAGRAMMA* stile) : QDialog(owner), stile_(stile) {
     setWindowTitle("Opzioni Diagrammi");
     setObjectName("TfrmOpzDiagrammi");
+    // The style of a chart view lives for the session: nothing here is saved.
+    ValoreNonSalvato(this);
     auto* main = new QVBoxLayout(this);
 
     auto* griglia = new QGridLayout;

@@ -7,9 +7,37 @@
 #include <tuple>
 
 #include "core/BinaryIO.h"
+#include "model/ValueRange.h"
 
 // The most intervals of a chart parameter (the chart dialog allows 1 .. 100).
 inline constexpr int32_t MaxIntervalliAbachi = 100;
+
+// What the chart dialog lets the user enter: for each varying parameter its
+// initial value, its step and its number of intervals; the fixed ones.
+namespace limiti_abachi {
+inline constexpr Intervallo Intervalli{1, MaxIntervalliAbachi};
+inline constexpr CampoLimitato B{"Base fondazione (B), val. iniziale", LUNG1, {0.1, 10000}};
+inline constexpr CampoLimitato PassoB{"Base fondazione (B), passo", LUNG1, {0.01, 1000}};
+inline constexpr CampoLimitato IntervalliB{"Base fondazione (B), n° intervalli", UDIM, Intervalli};
+inline constexpr CampoLimitato L{"Lunghezza fondazione (L), val. iniziale", LUNG1, {0.1, 10000}};
+inline constexpr CampoLimitato PassoL{"Lunghezza fondazione (L), passo", LUNG1, {0.01, 1000}};
+inline constexpr CampoLimitato IntervalliL{"Lunghezza fondazione (L), n° intervalli", UDIM, Intervalli};
+inline constexpr CampoLimitato D{"Piano di posa (D), val. iniziale", LUNG1, {0, 10000}};
+inline constexpr CampoLimitato PassoD{"Piano di posa (D), passo", LUNG1, {0.01, 1000}};
+inline constexpr CampoLimitato IntervalliD{"Piano di posa (D), n° intervalli", UDIM, Intervalli};
+inline constexpr CampoLimitato LSuB{"Rapporto L/B, val. iniziale", UDIM, {1, 10000}};
+inline constexpr CampoLimitato PassoLSuB{"Rapporto L/B, passo", UDIM, {0.01, 1000}};
+inline constexpr CampoLimitato IntervalliLSuB{"Rapporto L/B, n° intervalli", UDIM, Intervalli};
+inline constexpr CampoLimitato N{"Carico Verticale (N), val. iniziale", FORZA1, {0, 1e9}};
+inline constexpr CampoLimitato PassoN{"Carico Verticale (N), passo", FORZA1, {1, 1e9}};
+inline constexpr CampoLimitato IntervalliN{"Carico Verticale (N), n° intervalli", UDIM, Intervalli};
+inline constexpr CampoLimitato Ex{"Eccentricità lungo X (ex)", LUNG1, {0, 10000}};
+inline constexpr CampoLimitato Ey{"Eccentricità lungo Y (ey)", LUNG1, {0, 10000}};
+inline constexpr CampoLimitato Tx{"Taglio lungo X", FORZA1, {-1e9, 1e9}};
+inline constexpr CampoLimitato Ty{"Taglio lungo Y", FORZA1, {-1e9, 1e9}};
+inline constexpr CampoLimitato Alfa{"Inclinazione fondazione (alfa) (°)", UDIM, {0, 90}};
+inline constexpr CampoLimitato Omega{"Inclinazione del pendio (omega) (°)", UDIM, {0, 90}};
+}  // namespace limiti_abachi
 
 struct OPZABACHI {
     static constexpr size_t FileSize = 160;

@@ -13,7 +13,6 @@
 #include "core/Sinks.h"
 #include "model/DataFileOlder.h"
 #include "model/OptionCodes.h"
-#include "model/PileLimits.h"
 #include "model/RangedFields.h"
 #include "model/StatusFile.h"
 
@@ -507,11 +506,15 @@ void LeggiRisultatiFile(BinaryReader& r, Progetto& p, ElencoErrori& errori, int3
     } catch (const std::exception&) {
         // ReadError for a short or damaged section, bad_alloc/length_error for
         // sizes the records could not hold: the results go, the data stay.
-        DropRisultati(p);
-        dp.nErrori = 0;
-        errori.ClearErrori();
-        ShowMessage("Lettura risultati fallita.");
+        ScartaRisultati(p, errori);
     }
+}
+
+void ScartaRisultati(Progetto& p, ElencoErrori& errori) {
+    DropRisultati(p);
+    p.datiProgetto.nErrori = 0;
+    errori.ClearErrori();
+    ShowMessage("Lettura risultati fallita.");
 }
 
 int ReadDati(Progetto& p, StatusFile& sf, const std::string& picked, int32_t& vecchioFile) {
@@ -568,12 +571,15 @@ int LeggiDatiDaMemoria(Progetto& p, const uint8_t* dati, size_t n, int32_t vecch
 
     Progetto nuovo;
     DisplayUnitArray unita = DisplayUnitIndex;
-    bool risultati = false;
+    bool risultati = false, abachiLeggibili = true;
     try {
         ResetProgetto(nuovo, MODO_SUPERFICIALI, 1);
         risultati = FormaVecchia(esito.formato, testata.dataVersione)
                         ? LeggiSezioniVecchie(r, nuovo, unita, esito.formato, vecchio)
                         : LeggiSezioni(r, nuovo, unita, esito.formato, vecchio);
+        // The chart grids of the results are as large as the interval counts
+        // as written: counts that have to be reset leave no grid to read.
+        abachiLeggibili = !nuovo.opzAbachi.calcola || IntervalliAbachiValidi(nuovo.opzAbachi);
         NormalizzaCodiciOpzioni(nuovo);
         NormalizzaNumeriLimitati(nuovo, unita);
         AllineaTerreni(nuovo);
@@ -593,7 +599,12 @@ int LeggiDatiDaMemoria(Progetto& p, const uint8_t* dati, size_t n, int32_t vecch
     p = std::move(nuovo);
     SetDxfLayers();
     ErroriAnalisi().ClearErrori();
-    if (risultati) LeggiRisultatiFile(r, p, ErroriAnalisi(), TestataDati().dataVersione);
+    if (risultati) {
+        if (abachiLeggibili || p.datiProgetto.modoFondazione == MODO_PALO)
+            LeggiRisultatiFile(r, p, ErroriAnalisi(), TestataDati().dataVersione);
+        else
+            ScartaRisultati(p, ErroriAnalisi());
+    }
     DisplayUnitIndex = unita;
     return 1;
 }

@@ -90,8 +90,12 @@ bool LeggiSezioni(BinaryReader& r, Progetto& p, DisplayUnitArray& unita, int for
 // pile) is checked against its bounds and the bytes left before anything is
 // allocated, and every size of a pile that sets the work done on it
 // (diameters, length, bars, stirrups, cover) against the ranges of the pile
-// windows (model/PileLimits.h); one out of bounds is such a failure.
+// windows (model/RangedFields.h MisureAmmesse); one out of bounds is such a
+// failure.
 void LeggiRisultatiFile(BinaryReader& r, Progetto& p, ElencoErrori& errori, int32_t dataFile);
+// That failure: the results and the entries go, the project stays, the
+// user reads "Lettura risultati fallita.".
+void ScartaRisultati(Progetto& p, ElencoErrori& errori);
 
 // The bytes of the data file of `p` (current format).
 std::vector<uint8_t> ScriviSezioni(Progetto& p, const ElencoErrori& errori, const DisplayUnitArray& unita);

@@ -25,6 +25,8 @@ inline constexpr CampoLimitato BaseSinistra{"Base lato inclinato sinistro", LUNG
 inline constexpr CampoLimitato BaseDestra{"Base lato inclinato destro", LUNG1, {0, 999999}};
 inline constexpr CampoLimitato PianoPosa{"Piano di posa", LUNG1, {0, 100}};
 inline constexpr CampoLimitato AngoloDiffusione{"Angolo diffusione carico (°)", UDIM, {0, 90}};
+// 0 "Angolo di attrito", 1 "Diffusione imposta".
+inline constexpr CampoLimitato ModoDiffusione{"Angolo diffusione carico", UDIM, {0, 1}};
 }  // namespace limiti_rilevato
 
 // Why an embankment section cannot exist: a slope base that is negative (or

@@ -21,6 +21,12 @@ inline constexpr CampoLimitato Gruppo{"Gruppo di appartenenza", UDIM, {0, 1000}}
 inline constexpr CampoLimitato Psi0{"ψ0", UDIM, {0, 100}};
 inline constexpr CampoLimitato Psi1{"ψ1", UDIM, {0, 100}};
 inline constexpr CampoLimitato Psi2{"ψ2", UDIM, {0, 100}};
+// A condition used as a combination: its seismic choice (0 "Assente", 1
+// "Presente"; named as in the text import) and its kind of combination (-1
+// none, else the window's choice: at most five kinds, as a design code
+// offers them).
+inline constexpr CampoLimitato Sisma{"sisma", UDIM, {0, 1}};
+inline constexpr CampoLimitato TipoCombinazione{"Tipo combinazione", UDIM, {-1, 4}};
 }  // namespace limiti_condizione
 
 struct CONDIZIONE {

@@ -16,6 +16,17 @@ public:
         codice = predefinito;
         ++cambiati_;
     }
+    // A switch of a window's check box: the box shows any value but 0
+    // ticked, and every reader of it takes it so; it is stored as 1.
+    void Casella(int32_t& codice) {
+        if (codice == 0 || codice == 1) return;
+        codice = 1;
+        ++cambiati_;
+    }
+    template <class... T>
+    void Caselle(T&... codici) {
+        (Casella(codici), ...);
+    }
     int Cambiati() const { return cambiati_; }
 
 private:
@@ -27,6 +38,16 @@ void CodiciProgetto(DATIPROGETTO& d, Codici& c) {
     c.Entro(d.normativa, NORMATIVA_TA, NORMATIVA_NTC18, d.NormativaValida());
     c.Entro(d.classeCls, 0, NumClassiCls - 1, 0);
     c.Entro(d.tipoDatiCpt, 0, 1, 0);
+    c.Caselle(d.falda, d.condizioniComeCombinazioni);
+}
+
+// The switches of the records that describe the project (their kinds and
+// choices are ranged numbers: model/RangedFields.h).
+void CaselleDati(Progetto& p, Codici& c) {
+    for (int i = 0; i < p.condizioni.Count(); ++i) c.Casella(p.condizioni[i].inerziaRilevato);
+    for (auto* v : {&p.combinazioniBase, &p.combinazioniCalcolo})
+        for (COMBINAZIONE& k : *v) c.Casella(k.sismica);
+    c.Caselle(p.palo.esistente, p.palo.rastremato);
 }
 
 void CodiciSle(OPZIONI_SLE& o, int32_t normativa, Codici& c) {
@@ -60,8 +81,14 @@ void CodiciPalo(Progetto& p, Codici& c) {
 
     const OPZIONI_ARMATURA_PALO armatura;
     c.Entro(p.opzArmaturaPalo.cotThetaCalcolata, 0, 1, armatura.cotThetaCalcolata);
+    c.Caselle(p.opzArmaturaPalo.minimiNTC, p.opzArmaturaPalo.gerarchia);
 
     const OPZIONI_PALO palo;
+    OPZIONI_PALO& o = p.opzPalo;
+    // -1: no method chosen yet (a new project); then the nine of the window.
+    c.Entro(o.metodoVerticale, -1, 8, palo.metodoVerticale);
+    c.Caselle(o.leggeAncheLaterale, o.spostamentoLimite, o.paloElastico, o.correzioneAttrito,
+              o.fattoreAzioniPesoProprio, o.fattoriCorrelazione);
     c.Entro(p.opzPalo.leggePressione, 0, 2, palo.leggePressione);
     c.Entro(p.opzPalo.winklerOrizzontale, 0, 2, palo.winklerOrizzontale);
     c.Entro(p.opzPalo.pressioneLimite, 0, 2, palo.pressioneLimite);
@@ -82,6 +109,7 @@ void CodiciSuperficiali(Progetto& p, Codici& c) {
     c.Entro(o.riduzioneSismica, 0, 2, portanza.riduzioneSismica);
     c.Entro(o.riduzioneEccentricita, 0, 2, portanza.riduzioneEccentricita);
     c.Entro(o.riduzioneRotturaLocale, 0, 2, portanza.riduzioneRotturaLocale);
+    c.Caselle(o.calcoloPortanza, o.punzonamentoFalda, o.comportamentoPiastra, o.fattoriFormaInclinato);
 
     const OPZCEDIMENTI cedimenti;
     OPZCEDIMENTI& s = p.opzCedimenti;
@@ -89,14 +117,54 @@ void CodiciSuperficiali(Progetto& p, Codici& c) {
     c.Entro(s.profonditaMassima, 0, 1, cedimenti.profonditaMassima);
     c.Entro(s.azioneCarichi, OPZCEDIMENTI::STATICI, OPZCEDIMENTI::DINAMICI, cedimenti.azioneCarichi);
     c.Entro(s.puntiCalcolo, 0, 1, cedimenti.puntiCalcolo);
+    c.Caselle(s.calcoloCedimenti, s.compensata, s.metodoPerStrato);
 
     c.Entro(p.condizioneAnalisi.condizione, CONDIZIONEANALISI::NESSUNA, CONDIZIONEANALISI::NON_DRENATE,
             CONDIZIONEANALISI::NESSUNA);
     c.Entro(p.opzAbachi.forma, 0, 2, OPZABACHI().forma);
+    c.Casella(p.opzAbachi.calcola);
 
     const OPZTENSIONI tensioni;
     c.Entro(p.opzTensioni.metodo, 0, 2, tensioni.metodo);
     c.Entro(p.opzTensioni.modoEstensioneZ, 0, 1, tensioni.modoEstensioneZ);
+}
+
+// The drawing options of the graphics window and of the pile diagrams.
+void CodiciDisegni(Progetto& p, Codici& c) {
+    OPZGRAFICA& g = p.opzGrafica;
+    c.Entro(g.valoriProfiloPalo, 0, 1, 0);
+    c.Caselle(g.quotaDiagrammi, g.tensioneGeostatica, g.quotaPalo, g.quotaStrati, g.descrizioneTerreni);
+    OPZDIAGRAMMIPALO& d = p.opzDiagrammiPalo;
+    c.Caselle(d.quotaDiagrammi, d.lineeDiagrammi, d.descrizioni, d.scalaLogaritmica);
+}
+
+// The report options: the chapter switches, the lists of combinations and
+// foundations, the parts of the settlements and the charts; for the pile
+// report, the sections of each group of results (0 all, 1 one every n) and
+// its two kinds.
+void CodiciRelazione(Progetto& p, Codici& c) {
+    cRelFond& f = p.relFond;
+    for (size_t k = 0; k < f.flag.size(); ++k) {
+        const bool righe = k >= static_cast<size_t>(cRelFond::FlagTabella(0)) &&
+                           k < static_cast<size_t>(cRelFond::FlagTabella(cRelFond::NumTabelle)) && k % 2 == 1;
+        if (k <= cRelFond::soloCombSLUSLE && !righe) c.Casella(f.flag[k]);
+    }
+    auto elenco = [&](auto& v) {
+        if (v)
+            for (int32_t& x : *v) c.Casella(x);
+    };
+    elenco(f.combinazioni);
+    elenco(f.fondazioni);
+    elenco(f.opzioniCedimenti);
+    elenco(f.opzioniAbachi);
+    cRelPalo& r = p.relPalo;
+    for (size_t k = 0; k <= cRelPalo::soloCombSLUSLE; ++k)
+        if (k != 18) c.Casella(r.flag[k]);
+    elenco(r.combinazioni);
+    for (size_t k = 0; k < r.opzioniRisultati.size(); k += 4) {
+        c.Entro(r.opzioniRisultati[k], 0, 1, cRelPalo::OpzioniRisultatiIniziali[k]);
+        c.Caselle(r.opzioniRisultati[k + 2], r.opzioniRisultati[k + 3]);
+    }
 }
 
 void CodiciFattori(Progetto& p, Codici& c) {
@@ -139,6 +207,9 @@ int NormalizzaCodiciOpzioni(Progetto& p) {
     CodiciPalo(p, c);
     CodiciSuperficiali(p, c);
     CodiciFattori(p, c);
+    CaselleDati(p, c);
+    CodiciDisegni(p, c);
+    CodiciRelazione(p, c);
     return c.Cambiati();
 }
 

@@ -7,8 +7,6 @@
 
 #include "model/ValueRange.h"
 
-class cWorkPalo;
-
 namespace limiti_palo {
 
 // Pile geometry window.
@@ -34,6 +32,11 @@ inline constexpr Intervallo NumeroFerri{6, 100};
 inline constexpr Intervallo DiametroFerri{6, 100};      // mm
 inline constexpr Intervallo PassoStaffe{1, 100};        // cm
 inline constexpr Intervallo DiametroStaffe{6, 100};     // mm
+inline constexpr CampoLimitato QuotaCambioTratto{"Quota", LUNG1, QuotaCambio};
+inline constexpr CampoLimitato NumeroFerriTratto{"Numero ferri", UDIM, NumeroFerri};
+inline constexpr CampoLimitato DiametroFerriTratto{"Diametro", LUNG3, DiametroFerri};
+inline constexpr CampoLimitato PassoStaffeTratto{"Passo staffe", LUNG2, PassoStaffe};
+inline constexpr CampoLimitato DiametroStaffeTratto{"Diametro staffe", LUNG3, DiametroStaffe};
 
 // Reinforcement options (what the pile design starts from).
 inline constexpr Intervallo DiametroFerriOpzioni{2, 100};   // mm
@@ -62,12 +65,5 @@ inline constexpr int MaxFerri = static_cast<int>(3.14159265358979323846 * Diamet
 
 }  // namespace limiti_palo
 
-// True when every size of a pile with results that sizes work or memory is
-// finite and within the table: head and base diameters, length, and for a
-// section with bars the depth of the change of stretch, the bar and stirrup
-// diameters, the stirrup spacing and the cover of both stretches, and the
-// largest stirrup spacing (the capacities may set the spacing from it); 0
-// stands for a value not set, a diameter takes the range of either window
-// that sets it. The bar counts of both stretches are within 0 .. MaxFerri. A
-// pile that is not cannot be read.
-bool MisureAmmesse(const cWorkPalo& p);
+// The sizes of a pile with results that the data-file reader checks
+// (MisureAmmesse, model/RangedFields.h) are walked there with these fields.

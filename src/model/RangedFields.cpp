@@ -5,13 +5,15 @@
 #include <cstring>
 #include <limits>
 
-#include "model/Project.h"
 #include "model/PileLimits.h"
+#include "model/Project.h"
+#include "model/WorkPalo.h"
 
 double RiferimentoNumero::Leggi() const {
     switch (tipo_) {
     case DOPPIO: return *static_cast<const double*>(p_);
     case INTERO: return *static_cast<const int32_t*>(p_);
+    case SINGOLO: return *static_cast<const float*>(p_);
     default: {
         double v = 0;
         std::memcpy(&v, p_, sizeof v);
@@ -24,6 +26,7 @@ void RiferimentoNumero::Scrivi(double v) const {
     switch (tipo_) {
     case DOPPIO: *static_cast<double*>(p_) = v; break;
     case INTERO: *static_cast<int32_t*>(p_) = static_cast<int32_t>(v); break;
+    case SINGOLO: *static_cast<float*>(p_) = static_cast<float>(v); break;
     default: std::memcpy(p_, &v, sizeof v); break;
     }
 }
@@ -44,8 +47,9 @@ public:
     void Dato(const std::string& record, const CampoLimitato& c, RiferimentoNumero v, bool zeroAmmesso = false) {
         Visita(record, c, v, c.limiti, zeroAmmesso, std::nullopt);
     }
-    void DatoEntro(const std::string& record, const CampoLimitato& c, RiferimentoNumero v, Intervallo limiti) {
-        Visita(record, c, v, limiti, false, std::nullopt);
+    void DatoEntro(const std::string& record, const CampoLimitato& c, RiferimentoNumero v, Intervallo limiti,
+                   bool zeroAmmesso = false) {
+        Visita(record, c, v, limiti, zeroAmmesso, std::nullopt);
     }
     // An option or a factor: outside its range it takes `ripristino`.
     void Opzione(const std::string& record, const CampoLimitato& c, RiferimentoNumero v, double ripristino,
@@ -187,6 +191,7 @@ void Fondazioni(Percorso& w, Progetto& p) {
     for (size_t i = 0; i < p.fondazioni.size(); ++i) {
         cGeometriaSup& f = p.fondazioni[i];
         const std::string r = ConNome(Numerato("Fondazione", i), f.nome.Str());
+        w.Dato(r, Forma, f.forma);
         w.Dato(r, B, f.B);
         w.Dato(r, L, f.L);
         w.Dato(r, D, f.D);
@@ -209,6 +214,7 @@ void Rilevato(Percorso& w, cGeometriaRilevato& g) {
     w.Dato(r, BaseSinistra, g.baseSinistra);
     w.Dato(r, BaseDestra, g.baseDestra);
     w.Dato(r, PianoPosa, g.pianoPosa);
+    w.Dato(r, ModoDiffusione, g.modoDiffusione);
     w.Dato(r, AngoloDiffusione, g.angoloDiffusione);
     Carichi(w, g.carichi, r);
 }
@@ -281,6 +287,8 @@ void Condizioni(Percorso& w, Progetto& p) {
         CONDIZIONE& c = p.condizioni[i];
         const std::string r = ConNome(Numerato("Condizione di carico", static_cast<size_t>(i)), c.nome.Str());
         w.Dato(r, Gruppo, c.gruppo);
+        w.Dato(r, limiti_condizione::Sisma, c.sisma);
+        w.Dato(r, limiti_condizione::TipoCombinazione, c.tipoCombinazione);
         w.Dato(r, Psi0, c.psi0);
         w.Dato(r, Psi1, c.psi1);
         w.Dato(r, Psi2, c.psi2);
@@ -328,8 +336,64 @@ void OpzioniSuperficiali(Percorso& w, Progetto& p) {
     Opzioni<C>(w, r, p.opzCedimenti, C(),
                {{H, &C::h}, {Percentuale, &C::percentuale}, {NStrisce, &C::nStrisce},
                 {TempoBurland, &C::tempoBurland}, {TempoSchmertmann, &C::tempoSchmertmann}});
+    // The stress and bulb options have no reset: a new project's values. The
+    // step, the percentage and the grids are kept within their ranges as the
+    // blocks are read (OPZTENSIONI::Limita, OPZBULBO::Limita).
     using T = OPZTENSIONI;
-    Opzioni<T>(w, r, p.opzTensioni, T(), {{AngoloTensioni, &T::angolo}, {NB, &T::nB}, {NL, &T::nL}});
+    const T tensioni;
+    Opzioni<T>(w, r, p.opzTensioni, tensioni,
+               {{AngoloTensioni, &T::angolo},
+                {NB, &T::nB},
+                {NL, &T::nL},
+                {PercentualeZ, &T::percentuale},
+                {EstensioneX, &T::estensioneX},
+                {EstensioneY, &T::estensioneY},
+                {Passo, &T::passo},
+                {Scala, &T::scala}});
+    w.Opzione(r, EstensioneZ, p.opzTensioni.estensioneZ, tensioni.estensioneZ);
+    OPZBULBO bulbo;
+    bulbo.Init();
+    w.Opzione(r, limiti_bulbo::Nxb, p.opzBulbo.nxb, bulbo.nxb);
+    w.Opzione(r, limiti_bulbo::Nyb, p.opzBulbo.nyb, bulbo.nyb);
+    w.Opzione(r, limiti_bulbo::Ncliv, p.opzBulbo.ncliv, bulbo.ncliv);
+}
+
+// The design charts: the window has no reset, a new project's values. The
+// interval counts also size the chart grids of the results: the reader
+// drops the results of a file whose counts it had to reset.
+void OpzioniAbachi(Percorso& w, OPZABACHI& o) {
+    using namespace limiti_abachi;
+    using A = OPZABACHI;
+    Opzioni<A>(w, "Abachi", o, A(),
+               {{B, &A::b},           {PassoB, &A::passoB},         {IntervalliB, &A::intervalliB},
+                {L, &A::l},           {PassoL, &A::passoL},         {IntervalliL, &A::intervalliL},
+                {D, &A::d},           {PassoD, &A::passoD},         {IntervalliD, &A::intervalliD},
+                {LSuB, &A::lSuB},     {PassoLSuB, &A::passoLSuB},   {IntervalliLSuB, &A::intervalliLSuB},
+                {N, &A::n},           {PassoN, &A::passoN},         {IntervalliN, &A::intervalliN},
+                {Ex, &A::ex},         {Ey, &A::ey},                 {Tx, &A::tx},
+                {Ty, &A::ty},         {Alfa, &A::alfa},             {Omega, &A::omega}});
+}
+
+// The report options: the pile report's "one section every n" (0 in a new
+// project, the value the report window opens with otherwise), the rows of
+// the stress tables of the report of shallow foundations (a number outside
+// takes the value of a row the window adds).
+void OpzioniRelazione(Percorso& w, Progetto& p) {
+    using namespace limiti_relazione;
+    for (size_t k : {size_t{1}, size_t{5}, size_t{9}})
+        w.Opzione("Relazione palo", SezioneOgni, p.relPalo.opzioniRisultati[k],
+                  cRelPalo::OpzioniRisultatiIniziali[k], true);
+    for (int k = 0; k < cRelFond::NumTabelle; ++k) {
+        const std::vector<double> nuova = cRelFond::NuovaRiga(k);
+        auto& righe = p.relFond.tabelle[static_cast<size_t>(k)];
+        for (size_t i = 0; i < righe.size(); ++i) {
+            const std::string r = std::string("Relazione, tensioni ") + NomiTabelle[k] + ", " + Numerato("riga", i);
+            for (size_t c = 0; c < righe[i].size() && c < nuova.size(); ++c) {
+                const CampoLimitato& campo = *ColonneTabelle[k][c];
+                w.Opzione(r, campo, righe[i][c], nuova[c], ZeroNuovaRiga(&campo));
+            }
+        }
+    }
 }
 
 void OpzioniPalo(Percorso& w, Progetto& p) {
@@ -502,11 +566,46 @@ void PerNumeriLimitati(Progetto& p, const std::function<void(NumeroLimitato&)>& 
     Materiali(w, p);
     Condizioni(w, p);
     OpzioniSuperficiali(w, p);
+    OpzioniAbachi(w, p.opzAbachi);
     OpzioniPalo(w, p);
     const int32_t normativa = p.datiProgetto.NormativaValida();
     OpzioniSle(w, p.opzSle, normativa);
     OpzioniSlu(w, p.opzSlu, normativa);
     Fattori(w, p);
+    OpzioniRelazione(w, p);
+}
+
+void PerMisurePalo(cWorkPalo& p, const std::function<void(NumeroLimitato&)>& f) {
+    using namespace limiti_palo;
+    Percorso w(f);
+    const std::string r = "Palo " + std::to_string(p.numero + 1);
+    w.Dato(r, Dmax, p.diametroTesta);
+    w.Dato(r, Dmin, p.diametroBase);
+    w.Dato(r, L, p.lunghezza);
+    ARMATURA_PALO& a = p.armatura;
+    constexpr Intervallo conteggio{0, MaxFerri};
+    w.DatoEntro(r, NumeroFerriTratto, a.nFerriSup, conteggio);
+    w.DatoEntro(r, NumeroFerriTratto, a.nFerriInf, conteggio);
+    // A tube or a generic section places no bars.
+    if (p.tipoSezione == SEZIONE_TUBO || p.tipoSezione == SEZIONE_GENERICA) return;
+    constexpr Intervallo ferri = Unione(DiametroFerri, DiametroFerriOpzioni);
+    constexpr Intervallo staffe = Unione(DiametroStaffe, DiametroStaffeOpzioni);
+    constexpr Intervallo passo = Unione(PassoStaffe, PassoMaxStaffe);
+    w.DatoEntro(r, QuotaCambioTratto, a.profonditaCambio, QuotaCambio);
+    for (double* d : {&a.diametroFerriSup, &a.diametroFerriInf}) w.DatoEntro(r, DiametroFerriTratto, *d, ferri, true);
+    for (double* d : {&a.passoStaffeSup, &a.passoStaffeInf}) w.DatoEntro(r, PassoStaffeTratto, *d, passo, true);
+    for (double* d : {&a.diametroStaffeSup, &a.diametroStaffeInf})
+        w.DatoEntro(r, DiametroStaffeTratto, *d, staffe, true);
+    w.Dato(r, CopriferroArmatura, a.copriferro, true);
+    // The spacing the capacities may set from the largest one (NTC minimums)
+    // must be one the reader takes back.
+    w.Dato(r, PassoMaxStaffeArmatura, a.passoMaxStaffe, true);
+}
+
+bool MisureAmmesse(const cWorkPalo& p) {
+    bool ammesso = true;
+    PerMisurePalo(const_cast<cWorkPalo&>(p), [&](NumeroLimitato& n) { ammesso = ammesso && n.Ammesso(); });
+    return ammesso;
 }
 
 int NormalizzaNumeriLimitati(Progetto& p, const DisplayUnitArray& unita) {

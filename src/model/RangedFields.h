@@ -25,23 +25,26 @@
 
 struct Progetto;
 struct ErroreRilevato;
+class cWorkPalo;
 
-// Where a ranged number sits: a double, an int32, or a double kept in a
-// record's raw bytes (8 bytes at any alignment).
+// Where a ranged number sits: a double, an int32, a float, or a double kept
+// in a record's raw bytes (8 bytes at any alignment).
 class RiferimentoNumero {
 public:
     RiferimentoNumero(double& v) : p_(&v), tipo_(DOPPIO) {}
     RiferimentoNumero(int32_t& v) : p_(&v), tipo_(INTERO) {}
+    RiferimentoNumero(float& v) : p_(&v), tipo_(SINGOLO) {}
     static RiferimentoNumero Grezzo(uint8_t* otto) { return RiferimentoNumero(otto, GREZZO); }
 
     double Leggi() const;
     void Scrivi(double v) const;
     bool Intero() const { return tipo_ == INTERO; }
+    bool Singolo() const { return tipo_ == SINGOLO; }
     // The address of the number (what a window's edit is bound to).
     const void* Indirizzo() const { return p_; }
 
 private:
-    enum Tipo { DOPPIO, INTERO, GREZZO };
+    enum Tipo { DOPPIO, INTERO, SINGOLO, GREZZO };
     RiferimentoNumero(void* p, Tipo t) : p_(p), tipo_(t) {}
     void* p_;
     Tipo tipo_;
@@ -62,6 +65,19 @@ struct NumeroLimitato {
 
 // Calls f on every ranged number of p, record by record.
 void PerNumeriLimitati(Progetto& p, const std::function<void(NumeroLimitato&)>& f);
+
+// Calls f on every size of a pile with results that sizes work or memory
+// (its diameters and length; the bar counts; for a section with bars the
+// depth of the change of stretch, the bar and stirrup diameters and
+// spacings, the cover and the largest stirrup spacing), each with the field
+// of the window that edits it. The reader takes a wider range than a
+// window's where another window or the pile design sets the size too (the
+// union of the reinforcement options and the reinforcement window; bar
+// counts of 0 .. limiti_palo::MaxFerri), and 0 where it stands for a value
+// not set. None has a reset: a pile outside cannot be read.
+void PerMisurePalo(cWorkPalo& p, const std::function<void(NumeroLimitato&)>& f);
+// True when every number PerMisurePalo walks is within what the reader takes.
+bool MisureAmmesse(const cWorkPalo& p);
 
 // A number of the project outside its range: the file is refused.
 class NumeroNonValido : public CodiceNonValido {

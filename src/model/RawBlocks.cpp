@@ -30,10 +30,13 @@ void OPZBULBO::Read(BinaryReader& r) {
 }
 
 void OPZBULBO::Limita() {
-    auto entro = [](int32_t v, int32_t lo, int32_t hi) { return v < lo ? lo : (v > hi ? hi : v); };
-    ncliv = entro(ncliv, 2, 100);
-    nxb = entro(nxb, 1, 1000);
-    nyb = entro(nyb, 1, 1000);
+    auto entro = [](int32_t v, const CampoLimitato& c) {
+        const auto lo = static_cast<int32_t>(c.limiti.minimo), hi = static_cast<int32_t>(c.limiti.massimo);
+        return v < lo ? lo : (v > hi ? hi : v);
+    };
+    ncliv = entro(ncliv, limiti_bulbo::Ncliv);
+    nxb = entro(nxb, limiti_bulbo::Nxb);
+    nyb = entro(nyb, limiti_bulbo::Nyb);
 }
 
 // ----------------------------------------------------------- OPZDIAGRAMMIPALO

@@ -9,6 +9,7 @@
 #include "core/BinaryIO.h"
 #include "core/FixedText.h"
 #include "core/LogFont.h"
+#include "model/ValueRange.h"
 
 // The six texts of the general-data window: "Progetto", "Ditta", "Comune",
 // "Progettista", "Direttore dei Lavori", "Impresa esecutrice". 192 bytes.
@@ -24,20 +25,28 @@ struct DATIGENERALI {
     bool operator==(const DATIGENERALI&) const = default;
 };
 
+// What the stress and bulb options window lets the user enter for the bulb.
+namespace limiti_bulbo {
+inline constexpr CampoLimitato Nxb{"nxb", UDIM, {1, 1000}};
+inline constexpr CampoLimitato Nyb{"nyb", UDIM, {1, 1000}};
+inline constexpr CampoLimitato Ncliv{"ncliv", UDIM, {2, 100}};
+}  // namespace limiti_bulbo
+
 // Grid of the stress bulb. Zero at program start; 10, 30, 30 in a new project.
 struct OPZBULBO {
     static constexpr size_t FileSize = 12;
 
-    int32_t ncliv = 0;   // contour levels, 2 to 100
-    int32_t nxb = 0;     // divisions across the section, 1 to 1000
-    int32_t nyb = 0;     // divisions in depth, 1 to 1000
+    int32_t ncliv = 0;   // contour levels
+    int32_t nxb = 0;     // divisions across the section
+    int32_t nyb = 0;     // divisions in depth
 
     void Init() { ncliv = 10; nxb = 30; nyb = 30; }
 
     void Write(BinaryWriter& w) const;
     void Read(BinaryReader& r);
-    // The three settings brought within the limits of the options window, as
-    // after reading a file.
+    // The three settings brought within the limits of the options window
+    // (limiti_bulbo), as after reading a file: a value beyond an edge takes
+    // that edge.
     void Limita();
 
     bool operator==(const OPZBULBO&) const = default;

@@ -51,6 +51,12 @@ void cRelFond::InitOpzRelazione() {
     if (!opzioniAbachi) opzioniAbachi = std::array<int32_t, 6>{0, 0, 0, 0, 0, 0};
 }
 
+std::vector<double> cRelFond::NuovaRiga(int k) {
+    std::vector<double> riga(static_cast<size_t>(ColonneTabella[static_cast<size_t>(k)]), 0.0);
+    riga[0] = 1;
+    return riga;
+}
+
 int32_t cRelFond::partiCedimenti(int k) const {
     if (k < 0 || k >= 4) return 0;
     return opzioniCedimenti ? (*opzioniCedimenti)[static_cast<size_t>(k)] : 1;

@@ -11,8 +11,48 @@
 
 #include "core/BinaryIO.h"
 #include "core/FixedText.h"
+#include "model/ValueRange.h"
 
 struct DATIPROGETTO;
+
+// What the report option windows let the user enter.
+namespace limiti_relazione {
+// "Risultati pali": one section every n.
+inline constexpr CampoLimitato SezioneOgni{"Una sezione ogni", UDIM, {1, 100}};
+// "Tensioni": the columns of the five stress tables. The window narrows the
+// combination to those of the project and the depth of a line to below the
+// foundations; the file holds any row the window kept (a row it adds has 0
+// for its steps and counts).
+inline constexpr const char* NomiTabelle[5] = {"Direzione X-X", "Direzione Y-Y", "Direzione verticale",
+                                               "Piano X - Z", "Piano Y - Z"};
+inline constexpr CampoLimitato Combinazione{"cmb", UDIM, {1, 2147483647}};
+inline constexpr Intervallo Coordinata{-1000, 1000};
+inline constexpr CampoLimitato X{"X", LUNG1, Coordinata};
+inline constexpr CampoLimitato Y{"Y", LUNG1, Coordinata};
+inline constexpr CampoLimitato Z{"Z", LUNG1, Coordinata};
+inline constexpr CampoLimitato Xmin{"Xmin", LUNG1, Coordinata};
+inline constexpr CampoLimitato Ymin{"Ymin", LUNG1, Coordinata};
+inline constexpr Intervallo PassoTabella{0.01, 1000};
+inline constexpr Intervallo PuntiTabella{1, 1000};
+inline constexpr CampoLimitato DX{"dX", LUNG1, PassoTabella};
+inline constexpr CampoLimitato DY{"dY", LUNG1, PassoTabella};
+inline constexpr CampoLimitato DZ{"dZ", LUNG1, PassoTabella};
+inline constexpr CampoLimitato NpX{"npX", UDIM, PuntiTabella};
+inline constexpr CampoLimitato NpY{"npY", UDIM, PuntiTabella};
+inline constexpr CampoLimitato NpZ{"npZ", UDIM, PuntiTabella};
+// The field of each column of table k (cRelFond::ColonneTabella[k] of them).
+inline constexpr const CampoLimitato* ColonneTabelle[5][7] = {
+    {&Combinazione, &Y, &Z, &Xmin, &DX, &NpX, nullptr},
+    {&Combinazione, &X, &Z, &Ymin, &DY, &NpY, nullptr},
+    {&Combinazione, &X, &Y, &DZ, &NpZ, nullptr, nullptr},
+    {&Combinazione, &Y, &Xmin, &DX, &NpX, &DZ, &NpZ},
+    {&Combinazione, &X, &Ymin, &DY, &NpY, &DZ, &NpZ},
+};
+// Steps and counts: 0 in a row the window added and the user left.
+constexpr bool ZeroNuovaRiga(const CampoLimitato* c) {
+    return c == &DX || c == &DY || c == &DZ || c == &NpX || c == &NpY || c == &NpZ;
+}
+}  // namespace limiti_relazione
 
 class cRelFond {
 public:
@@ -77,6 +117,9 @@ public:
     void InitOpzRelazione();
 
     int32_t RigheTabella(int k) const { return flag[static_cast<size_t>(FlagTabella(k) + 1)]; }
+    // The row the "Tensioni" window adds to table k: the first combination,
+    // every other value 0.
+    static std::vector<double> NuovaRiga(int k);
 
     // The report file name as the user gave it.
     FixedText<255>& nomeFile() { return testi[0]; }
@@ -142,8 +185,12 @@ public:
     std::array<int32_t, NumFlag> flag{};
     std::array<FixedText<255>, NumTesti> testi{};    // 0: report file name
     // Three groups of four for "Sollecitazioni", "Spostamenti e pressioni"
-    // and "Verifiche": sections (0 all, 1 one every n), n, two flags.
+    // and "Verifiche": sections (0 all, 1 one every n), n, two flags. 0 in a
+    // new project; the report window sets OpzioniRisultatiIniziali each time
+    // it opens (all sections, both kinds).
     std::array<int32_t, NumOpzioniRisultati> opzioniRisultati{};
+    static constexpr std::array<int32_t, NumOpzioniRisultati> OpzioniRisultatiIniziali{0, 1, 1, 1, 0, 1,
+                                                                                      1, 1, 0, 1, 1, 1};
     std::optional<std::vector<int32_t>> combinazioni;
 
     cRelPalo() { Init(); }

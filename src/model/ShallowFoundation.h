@@ -30,6 +30,7 @@ inline constexpr CampoLimitato Omega{"Inclinazione pendio (°)", UDIM, Inclinazi
 inline constexpr CampoLimitato Altezza{"Altezza", LUNG1, Dimensione};
 inline constexpr CampoLimitato SpessoreAnima{"Spessore anima", LUNG1, Dimensione};
 inline constexpr CampoLimitato SpessoreAla{"Spessore ala", LUNG1, Dimensione};
+inline constexpr CampoLimitato Forma{"Forma", UDIM, {FORMA_NASTRIFORME, FORMA_CIRCOLARE}};
 }  // namespace limiti_fondazione
 
 // Why the foundation window refuses a foundation on "Accetta", once its

@@ -98,9 +98,9 @@ void OPZTENSIONI::Read(BinaryReader& r) {
 
 void OPZTENSIONI::Limita() {
     // A value that is not a number takes the lower limit.
-    auto entro = [](double v, double lo, double hi) { return v >= lo ? (v <= hi ? v : hi) : lo; };
-    passo = entro(passo, 0.1, 10000.0);
-    percentuale = entro(percentuale, 0.0, 1.0);
+    auto entro = [](double v, Intervallo r) { return v >= r.minimo ? (v <= r.massimo ? v : r.massimo) : r.minimo; };
+    passo = entro(passo, limiti_opzioni_sup::Passo.limiti);
+    percentuale = entro(percentuale, limiti_opzioni_sup::PercentualeZ.limiti);
     LimitaGrigliaCarico(nB, nL, true);
 }
 

@@ -26,6 +26,14 @@ inline constexpr CampoLimitato TempoSchmertmann{"Tempo (Schmertmann)", UDIM, {0.
 inline constexpr CampoLimitato AngoloTensioni{"Angolo rispetto alla verticale", ANGOLI, {0, 90}};
 inline constexpr CampoLimitato NB{"nB", UDIM, {1, 10000}};
 inline constexpr CampoLimitato NL{"nL", UDIM, {1, 10000}};
+// The stress and bulb options of the graphics window (the bulb's grid in
+// model/RawBlocks.h limiti_bulbo).
+inline constexpr CampoLimitato EstensioneZ{"Massimo ingombro in direzione Z (assegnato)", LUNG1, {0.1, 100}};
+inline constexpr CampoLimitato PercentualeZ{"Massimo ingombro in direzione Z (percentuale)", UDIM, {0, 1}};
+inline constexpr CampoLimitato EstensioneX{"Assegnata X", LUNG1, {0.1, 100}};
+inline constexpr CampoLimitato EstensioneY{"Assegnata Y", LUNG1, {0.1, 100}};
+inline constexpr CampoLimitato Passo{"Passo calcolo tensioni", LUNG1, {0.1, 10000}};
+inline constexpr CampoLimitato Scala{"fscala", UDIM, {0.1, 1000000}};
 }  // namespace limiti_opzioni_sup
 
 struct OPZPORTANZA {
@@ -155,9 +163,10 @@ struct OPZTENSIONI {
 
     void Write(BinaryWriter& w) const;
     void Read(BinaryReader& r);
-    // The step (0.1 to 10000 m), the percentage (0 to 1) and the load grid
-    // counts (1 to MaxElementiGriglia each) brought within the limits of the
-    // options window, as after reading a file. The pair itself is kept as
+    // The step, the percentage (limiti_opzioni_sup::Passo, PercentualeZ) and
+    // the load grid counts (1 to MaxElementiGriglia each) brought within the
+    // limits of the options window, as after reading a file: a value beyond
+    // an edge takes that edge, one that is not a number the lower edge. The pair itself is kept as
     // stored: what a rectangle or a circle takes of it is decided footing by
     // footing where the grid is made (LimitaGrigliaCarico), so a project
     // computes after reading what it computed before saving, and no footing

@@ -499,7 +499,7 @@ bool GrigliaInUso(int g, bool portanza, bool cedimenti) { return g < 3 ? portanz
 
 bool IntervalliAbachiValidi(const OPZABACHI& o) {
     for (int32_t n : {o.intervalliB, o.intervalliL, o.intervalliD, o.intervalliLSuB, o.intervalliN})
-        if (n < 1 || n > MaxIntervalliAbachi) return false;
+        if (!limiti_abachi::Intervalli.Contiene(n)) return false;
     return true;
 }
 

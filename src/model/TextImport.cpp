@@ -214,8 +214,7 @@ public:
         if (!f_.Parola(parola) || !f_.Intero(s)) return ErroreEsito(MsgImportTipoCombinazione);
         ++tipiLetti_;
         // The condition window's choice: 0 "Assente", 1 "Presente".
-        static constexpr CampoLimitato Sisma{"sisma", UDIM, {0, 1}};
-        const ValoreLetto valori[] = {{Sisma, static_cast<double>(s), 1.0, 3}};
+        const ValoreLetto valori[] = {{limiti_condizione::Sisma, static_cast<double>(s), 1.0, 3}};
         if (!NeiLimiti(MsgImportTipoCombinazione, NomeNumerato("Tipo di combinazione", tipiLetti_), valori))
             return Esito::Errore;
         tipo = TipoCombinazioneDaTesto(parola);

@@ -168,7 +168,7 @@ TfrmGenRelPalo::TfrmGenRelPalo(QWidget* owner, Progetto& p, const std::string& c
 
     // Every opening: the result options back to all sections, both kinds;
     // every combination printed; the report styles set.
-    r.opzioniRisultati = {0, 1, 1, 1, 0, 1, 1, 1, 0, 1, 1, 1};
+    r.opzioniRisultati = cRelPalo::OpzioniRisultatiIniziali;
     r.combinazioni = std::vector<int32_t>(static_cast<size_t>(std::max(d.nCombinazioniCalcolo, 0)), 1);
     OpzFormato.SetDefaultsIfUnset();
 }

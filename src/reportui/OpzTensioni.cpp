@@ -18,32 +18,18 @@
 
 namespace {
 
-struct Colonna {
-    const char* header;
-    bool lunghezza;  // a length, in the user's unit
-    double minimo, massimo;
-};
-// Placeholders for the columns whose limits depend on the project.
-constexpr double CMB = -1;   // 1 to the number of calculation combinations
-constexpr double ZMIN = -2;  // Zmin
-
-const std::vector<Colonna>& Colonne(int k) {
-    static const std::vector<Colonna> colonne[5] = {
-        {{"cmb", false, CMB, 0}, {"Y ", true, -1000, 1000}, {"Z ", true, ZMIN, 1000},
-         {"Xmin ", true, -1000, 1000}, {"dX ", true, 0.01, 1000}, {"npX", false, 1, 1000}},
-        {{"cmb", false, CMB, 0}, {"X ", true, -1000, 1000}, {"Z ", true, ZMIN, 1000},
-         {"Ymin ", true, -1000, 1000}, {"dY ", true, 0.01, 1000}, {"npY", false, 1, 1000}},
-        {{"cmb", false, CMB, 0}, {"X ", true, -1000, 1000}, {"Y ", true, -1000, 1000},
-         {"dZ ", true, 0.01, 1000}, {"npZ", false, 1, 1000}},
-        {{"cmb", false, CMB, 0}, {"Y ", true, -1000, 1000}, {"Xmin ", true, -1000, 1000},
-         {"dX ", true, 0.01, 1000}, {"npX", false, 1, 1000}, {"dZ ", true, 0.01, 1000}, {"npZ", false, 1, 1000}},
-        {{"cmb", false, CMB, 0}, {"X ", true, -1000, 1000}, {"Ymin ", true, -1000, 1000},
-         {"dY ", true, 0.01, 1000}, {"npY", false, 1, 1000}, {"dZ ", true, 0.01, 1000}, {"npZ", false, 1, 1000}},
+// The columns of table k: their headers and fields (model/ReportOptions.h).
+const std::vector<const char*>& Intestazioni(int k) {
+    static const std::vector<const char*> intestazioni[5] = {
+        {"cmb", "Y ", "Z ", "Xmin ", "dX ", "npX"},
+        {"cmb", "X ", "Z ", "Ymin ", "dY ", "npY"},
+        {"cmb", "X ", "Y ", "dZ ", "npZ"},
+        {"cmb", "Y ", "Xmin ", "dX ", "npX", "dZ ", "npZ"},
+        {"cmb", "X ", "Ymin ", "dY ", "npY", "dZ ", "npZ"},
     };
-    return colonne[k];
+    return intestazioni[k];
 }
 
-const char* const Schede[5] = {"Direzione X-X", "Direzione Y-Y", "Direzione verticale", "Piano X - Z", "Piano Y - Z"};
 const char* const Caselle[5] = {
     "Tensioni lungo la direzione X - X [ alla profondità Z  (positiva verso il basso) ]",
     "Tensioni lungo la direzione Y - Y [ alla profondità Z  (positiva verso il basso) ]",
@@ -95,7 +81,7 @@ TfrmRelOpzTensioni::TfrmRelOpzTensioni(QWidget* owner, Progetto& p)
         pulsanti->addWidget(btElimina[U(k)]);
         pulsanti->addStretch(1);
         lp->addLayout(pulsanti);
-        pagine->addTab(pagina, Schede[k]);
+        pagine->addTab(pagina, limiti_relazione::NomiTabelle[k]);
         SetupGrid(k);
     }
     v->addWidget(pagine, 1);
@@ -108,16 +94,19 @@ TfrmRelOpzTensioni::TfrmRelOpzTensioni(QWidget* owner, Progetto& p)
 
 void TfrmRelOpzTensioni::SetupGrid(int k) {
     QzGrid* g = griglia[U(k)];
-    const std::vector<Colonna>& colonne = Colonne(k);
+    const std::vector<const char*>& intestazioni = Intestazioni(k);
     const double ncomb = p_.datiProgetto.nCombinazioniCalcolo;
-    for (size_t c = 0; c < colonne.size(); ++c) {
+    for (size_t c = 0; c < intestazioni.size(); ++c) {
         const int n = static_cast<int>(c) + 1;
-        const Colonna& col = colonne[c];
-        double minimo = col.minimo, massimo = col.massimo;
-        if (minimo == CMB) minimo = 1, massimo = ncomb;
-        if (minimo == ZMIN) minimo = zmin_;
-        g->SetVarCol(n, TDOUBLE, col.lunghezza ? LUNG1 : UDIM, col.lunghezza ? 2 : 0, minimo, massimo);
-        g->SetColHeader(n, col.header, taCenter);
+        const CampoLimitato& campo = *limiti_relazione::ColonneTabelle[k][c];
+        const bool lunghezza = campo.unita == LUNG1;
+        ColonnaCampo(g, n, TDOUBLE, campo, lunghezza ? 2 : 0);
+        // The combinations of the project; a depth below the foundations.
+        if (&campo == &limiti_relazione::Combinazione)
+            g->SetVarCol(n, TDOUBLE, campo.unita, 0, 1, ncomb);
+        else if (&campo == &limiti_relazione::Z)
+            g->SetVarCol(n, TDOUBLE, campo.unita, 2, zmin_, campo.limiti.massimo);
+        g->SetColHeader(n, intestazioni[c], taCenter);
         g->SetColTextAlign(n, taRight);
         g->SetWidthCol(n, 60);
     }
@@ -162,9 +151,7 @@ void TfrmRelOpzTensioni::Abilita() {
 
 void TfrmRelOpzTensioni::AddStressRow(int k) {
     cRelFond& r = p_.relFond;
-    std::vector<double> riga(U(cRelFond::ColonneTabella[U(k)]), 0.0);
-    riga[0] = 1;  // the first combination
-    r.tabelle[U(k)].push_back(std::move(riga));
+    r.tabelle[U(k)].push_back(cRelFond::NuovaRiga(k));
     r.flag[U(cRelFond::FlagTabella(k) + 1)] = static_cast<int32_t>(r.tabelle[U(k)].size());
     RefreshStressGrid(k);
 }

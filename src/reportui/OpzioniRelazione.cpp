@@ -27,7 +27,7 @@ TfrmRelOpzPali::TfrmRelOpzPali(QWidget* owner, int32_t* opzioni) : TDialogoModal
         sezioni[k]->SetItems({"Tutte le sezioni", "Una sezione ogni"});
         sezioni[k]->SetVar(&g[0]);
         l->addWidget(sezioni[k], 0, 0, 2, 1);
-        ogni[k] = EditNumerico(box, nullptr, 0, 0, QString(), UDIM, 1, 100, 0);
+        ogni[k] = EditNumerico(box, nullptr, 0, 0, QString(), limiti_relazione::SezioneOgni, 0);
         ogni[k]->SetVar(&g[1]);
         l->addWidget(ogni[k], 1, 1);
         tipi[2 * k] = new TQzCheck(caselle[2 * k], box);

@@ -58,6 +58,8 @@ TfrmDiaPalo::TfrmDiaPalo(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::WindowS
     setObjectName("frmDiaPalo");
     setWindowTitle("Seleziona");
     setAttribute(Qt::WA_DeleteOnClose);
+    // The layout of the sheet lives for the session: nothing here is saved.
+    ValoreNonSalvato(this);
     OPZDISEGNOPALO& o = opzDisegnoPalo;
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(4, 4, 4, 4);

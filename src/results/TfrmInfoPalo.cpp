@@ -69,8 +69,7 @@ TfrmInfoPalo::TfrmInfoPalo(QWidget* owner, cWorkPalo* palo)
     QzCheck1 = new TQzCheck("Spezza armatura palo", alto);
     QzCheck1->setObjectName("QzCheck1");
     ga->addWidget(QzCheck1, 0, 0);
-    QzEdit[1] = EditNumerico(alto, ga, 0, 1, "Quota", LUNG1, limiti_palo::QuotaCambio.minimo,
-                             limiti_palo::QuotaCambio.massimo, 2);
+    QzEdit[1] = EditNumerico(alto, ga, 0, 1, "Quota", limiti_palo::QuotaCambioTratto, 2);
     v->addWidget(alto);
 
     // Edits of one stretch: count and diameter, pitch and stirrup diameter,
@@ -84,19 +83,16 @@ TfrmInfoPalo::TfrmInfoPalo(QWidget* owner, cWorkPalo* palo)
         pan->SetColor(ColorePannelloTratto);
         auto* g = new QGridLayout(pan);
         struct Campo {
-            const char* etichetta;
-            TipoUnita unita;
-            Intervallo limiti;
+            const CampoLimitato& campo;
             int decimali;
         };
-        const Campo campi[4] = {{"Numero ferri", UDIM, limiti_palo::NumeroFerri, 0},
-                                {"Diametro", LUNG3, limiti_palo::DiametroFerri, 2},
-                                {"Passo staffe", LUNG2, limiti_palo::PassoStaffe, 2},
-                                {"Diametro staffe", LUNG3, limiti_palo::DiametroStaffe, 2}};
+        const Campo campi[4] = {{limiti_palo::NumeroFerriTratto, 0},
+                                {limiti_palo::DiametroFerriTratto, 2},
+                                {limiti_palo::PassoStaffeTratto, 2},
+                                {limiti_palo::DiametroStaffeTratto, 2}};
         for (int k = 0; k < 4; ++k) {
             const int riga = k / 2, col = (k % 2) * 3;
-            TQzEdit* e = EditNumerico(pan, g, riga, col, campi[k].etichetta, campi[k].unita, campi[k].limiti.minimo,
-                                      campi[k].limiti.massimo, campi[k].decimali);
+            TQzEdit* e = EditNumerico(pan, g, riga, col, campi[k].campo.nome, campi[k].campo, campi[k].decimali);
             e->setObjectName(QString("QzEdit%1").arg(primo + k));
             QzEdit[primo + k] = e;
             auto* frecceBox = new QVBoxLayout;

@@ -8,10 +8,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <map>
 #include <memory>
-#include <set>
-#include <sstream>
 
 #include "DialogTestSupport.h"
 #include "dialogs/BustamanteDoixWindow.h"
@@ -32,99 +29,13 @@
 #include "model/CombinationGenerator.h"
 #include "model/RangedFields.h"
 #include "support/FullProject.h"
+#include "support/qt/WindowRanges.h"
 
 using namespace dlgtest;
 
 namespace {
 
-// The fields of the reader's table for a project: by the address of the
-// number, and every field walked.
-struct Tabella {
-    std::map<const void*, const CampoLimitato*> perIndirizzo;
-    std::set<const CampoLimitato*> campi;
-};
-
-Tabella TabellaDi(Progetto& p) {
-    Tabella t;
-    PerNumeriLimitati(p, [&](NumeroLimitato& n) {
-        t.perIndirizzo[n.valore.Indirizzo()] = n.campo;
-        t.campi.insert(n.campo);
-    });
-    return t;
-}
-
-bool NonSalvato(const QObject* o) {
-    for (; o; o = o->parent())
-        if (IsValoreNonSalvato(o)) return true;
-    return false;
-}
-
-std::string NomeEdit(const TQzEdit* e) {
-    if (e->VLabelAss && !e->VLabelAss->text().isEmpty()) return e->VLabelAss->text().toStdString();
-    if (const CampoLimitato* c = CampoEdit(e)) return c->nome;
-    return "(edit senza etichetta)";
-}
-
-std::string Intervallo_(double a, double b) {
-    std::ostringstream s;
-    s << "[" << a << ".." << b << "]";
-    return s.str();
-}
-
-// Checks the ranged edits and columns of window w against the table of p;
-// returns how many were checked.
-int Controlla(QWidget* w, Progetto& p, const std::string& finestra) {
-    const Tabella t = TabellaDi(p);
-    int controllati = 0;
-    for (TQzEdit* e : w->findChildren<TQzEdit*>()) {
-        if (!e->Bound() || e->Vtype == TSTRING || e->Vtype == TCHARP || e->isReadOnly() || NonSalvato(e)) continue;
-        const std::string nome = finestra + ", " + NomeEdit(e);
-        const CampoLimitato* etichetta = CampoEdit(e);
-        const auto it = t.perIndirizzo.find(e->Variabile());
-        const CampoLimitato* campo = it != t.perIndirizzo.end() ? it->second : nullptr;
-        if (!campo && !etichetta) {
-            ADD_FAILURE() << nome << ": range " << Intervallo_(e->VMinimo(), e->VMassimo())
-                          << " with no field of the reader's table";
-            continue;
-        }
-        if (campo && etichetta && campo != etichetta) {
-            ADD_FAILURE() << nome << ": bound to \"" << campo->nome << "\" but ranged as \"" << etichetta->nome << "\"";
-            continue;
-        }
-        if (!campo && !t.campi.count(etichetta)) {
-            ADD_FAILURE() << nome << ": field \"" << etichetta->nome << "\" not walked by the reader";
-            continue;
-        }
-        const CampoLimitato& c = campo ? *campo : *etichetta;
-        EXPECT_EQ(e->VMinimo(), c.limiti.minimo) << nome;
-        EXPECT_EQ(e->VMassimo(), c.limiti.massimo) << nome;
-        EXPECT_EQ(e->VUnita(), c.unita) << nome;
-        ++controllati;
-    }
-    for (QzGrid* g : w->findChildren<QzGrid*>()) {
-        if (g->ReadOnly || NonSalvato(g)) continue;
-        for (int n = 1; n <= g->ColumnCount(); ++n) {
-            const TQzGridColumn& col = g->Column(n);
-            if (col.kind != ctEdit || !col.enabled || (col.dataType != TDOUBLE && col.dataType != TINT)) continue;
-            const std::string nome = finestra + ", colonna \"" + col.header + "\"";
-            const CampoLimitato* c = CampoColonna(g, n);
-            if (!c) {
-                ADD_FAILURE() << nome << ": range " << Intervallo_(col.minimum, col.maximum)
-                              << " with no field of the reader's table";
-                continue;
-            }
-            if (!t.campi.count(c)) {
-                ADD_FAILURE() << nome << ": field \"" << c->nome << "\" not walked by the reader";
-                continue;
-            }
-            EXPECT_EQ(col.minimum, c->limiti.minimo) << nome;
-            EXPECT_EQ(col.maximum, c->limiti.massimo) << nome;
-            EXPECT_EQ(col.unit, c->unita) << nome;
-            ++controllati;
-        }
-    }
-    return controllati;
-}
+using namespace intervalli_finestre;
 
 using Fabbrica = std::function<QWidget*(Progetto&)>;
 struct Finestra {
@@ -209,7 +120,7 @@ TEST_F(DialogTest, EveryWindowRangesItsNumbersWithTheReadersTable) {
                 p.fondazioni[0].carichi.Add(p.palo.carichi[0]);
             }
             std::unique_ptr<QWidget> w(f.crea(p));
-            const int n = Controlla(w.get(), p, f.nome);
+            const int n = Controlla(w.get(), TabellaDi(p), f.nome);
             if (f.conLimiti) {
                 EXPECT_GT(n, 0);
             }

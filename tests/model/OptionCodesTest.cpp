@@ -121,6 +121,31 @@ TEST_F(OptionCodesTest, CodesOutOfRangeAreReadAsTheValueTheirWindowUses) {
          {}},
         {"livello conoscenza", MODO_PALO,
          [](Progetto& p) -> int32_t& { return p.coeffStatici.livelloConoscenza; }, 3, 0, {}},
+        // No method chosen yet (-1) is a code of a new project.
+        {"metodo verticale", MODO_PALO, [](Progetto& p) -> int32_t& { return p.opzPalo.metodoVerticale; }, 9, -1,
+         {}},
+        {"metodo verticale", MODO_PALO, [](Progetto& p) -> int32_t& { return p.opzPalo.metodoVerticale; }, 8, 8, {}},
+        {"valori profilo palo", MODO_PALO, [](Progetto& p) -> int32_t& { return p.opzGrafica.valoriProfiloPalo; },
+         2, 0, {}},
+        {"sezioni relazione palo", MODO_PALO,
+         [](Progetto& p) -> int32_t& { return p.relPalo.opzioniRisultati[4]; }, 3, 0, {}},
+        // A check box shows every value but 0 ticked: it is read as ticked.
+        {"falda", MODO_SUPERFICIALI, [](Progetto& p) -> int32_t& { return p.datiProgetto.falda; }, 7, 1, {}},
+        {"calcolo portanza", MODO_SUPERFICIALI,
+         [](Progetto& p) -> int32_t& { return p.opzPortanza.calcoloPortanza; }, -1, 1, {}},
+        {"calcola abachi", MODO_SUPERFICIALI, [](Progetto& p) -> int32_t& { return p.opzAbachi.calcola; }, 2, 1, {}},
+        {"compensata", MODO_SUPERFICIALI, [](Progetto& p) -> int32_t& { return p.opzCedimenti.compensata; }, 0, 0,
+         {}},
+        {"palo esistente", MODO_PALO, [](Progetto& p) -> int32_t& { return p.palo.esistente; }, 5, 1, {}},
+        {"palo elastico", MODO_PALO, [](Progetto& p) -> int32_t& { return p.opzPalo.paloElastico; }, 3, 1, {}},
+        {"inerzia rilevato", MODO_RILEVATO, [](Progetto& p) -> int32_t& { return p.condizioni[0].inerziaRilevato; },
+         4, 1, {}},
+        {"combinazione sismica", MODO_PALO,
+         [](Progetto& p) -> int32_t& { return p.combinazioniCalcolo[1].sismica; }, -7, 1, {}},
+        {"capitolo relazione", MODO_SUPERFICIALI,
+         [](Progetto& p) -> int32_t& { return p.relFond.flag[cRelFond::datiTerreno]; }, 9, 1, {}},
+        {"capitolo relazione palo", MODO_PALO,
+         [](Progetto& p) -> int32_t& { return p.relPalo.flag[cRelPalo::risultatiArmature]; }, 2, 1, {}},
     };
     for (const Caso& k : casi) {
         SCOPED_TRACE(std::string(k.nome) + " " + std::to_string(k.scritto));

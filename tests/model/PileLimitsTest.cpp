@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "model/PileLimits.h"
+#include "model/RangedFields.h"
 #include "model/WorkPalo.h"
 
 namespace {

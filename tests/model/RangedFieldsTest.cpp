@@ -38,6 +38,17 @@ std::vector<double> Danni(const NumeroLimitato& n) {
         if (r.massimo < massimo) v.push_back(r.massimo + 1);
         return v;
     }
+    if (n.valore.Singolo()) {
+        // What a float of the file can hold: its edges as the nearest floats
+        // within the range, the floats just beyond them.
+        constexpr float finf = std::numeric_limits<float>::infinity();
+        float minimo = static_cast<float>(r.minimo), massimo = static_cast<float>(r.massimo);
+        if (minimo < r.minimo) minimo = std::nextafter(minimo, finf);
+        if (massimo > r.massimo) massimo = std::nextafter(massimo, -finf);
+        return {NaN, inf, -inf, std::numeric_limits<float>::max(), -std::numeric_limits<float>::max(),
+                std::nextafter(minimo, -finf), std::nextafter(massimo, finf), minimo, massimo,
+                static_cast<float>(medio)};
+    }
     return {NaN,      inf,      -inf,     1e308, -1e308, std::nextafter(r.minimo, -inf), std::nextafter(r.massimo, inf),
             r.minimo, r.massimo, medio};
 }
@@ -57,12 +68,18 @@ std::map<std::string, NumeroLimitato> Numeri(Progetto& p) {
     return v;
 }
 
-// What the reader makes of a count of elements of the stress grid: the
-// count is brought within its range before the options are read on (the
-// nearest count), not to its reset.
+// The stress and bulb settings are brought within their ranges as their
+// blocks are read (the nearest edge; a value that is not a number, the
+// lower edge), before the table is walked: not to a reset.
 bool Limitato(const NumeroLimitato& n) {
-    return n.campo == &limiti_opzioni_sup::NB || n.campo == &limiti_opzioni_sup::NL;
+    using namespace limiti_opzioni_sup;
+    for (const CampoLimitato* c : {&NB, &NL, &PercentualeZ, &Passo, &limiti_bulbo::Nxb, &limiti_bulbo::Nyb,
+                                   &limiti_bulbo::Ncliv})
+        if (n.campo == c) return true;
+    return false;
 }
+
+double Limita(double v, Intervallo r) { return std::isnan(v) ? r.minimo : std::clamp(v, r.minimo, r.massimo); }
 
 // A field of a kind of record, whichever record of the kind holds it.
 std::string Campo(const NumeroLimitato& n) {
@@ -105,7 +122,7 @@ TEST(RangedFields, EveryRangedNumberDamagedInTheFileIsRefusedOrReset) {
                 ASSERT_NE(trovato, riletti.end());
                 const NumeroLimitato& r = trovato->second;
                 const double atteso = entro          ? danno
-                                      : Limitato(n) ? std::clamp(danno, n.limiti.minimo, n.limiti.massimo)
+                                      : Limitato(n) ? Limita(danno, n.limiti)
                                                      : *r.ripristino;
                 EXPECT_EQ(r.valore.Leggi(), atteso);
                 EXPECT_TRUE(r.Ammesso());

@@ -59,16 +59,22 @@ int LeggiDatiConNumeroDanneggiato(Progetto& p, const RiferimentoNumero& campo, d
     // Markers no window gives and no record holds by chance.
     constexpr double Marcatore = 7.123456789012345e-3;
     constexpr int32_t MarcatoreIntero = 0x5A3C96E1;
-    const bool intero = campo.Intero();
+    constexpr float MarcatoreSingolo = 7.1234567e-3f;
+    const bool intero = campo.Intero(), singolo = campo.Singolo();
     const double prima = campo.Leggi();
-    campo.Scrivi(intero ? MarcatoreIntero : Marcatore);
+    campo.Scrivi(intero ? MarcatoreIntero : singolo ? MarcatoreSingolo : Marcatore);
     std::vector<uint8_t> b = ScriviSezioni(p, ErroriAnalisi(), DisplayUnitIndex);
     campo.Scrivi(prima);
-    std::vector<uint8_t> m(intero ? 4 : 8), v(intero ? 4 : 8);
+    const size_t n = intero || singolo ? 4 : 8;
+    std::vector<uint8_t> m(n), v(n);
     if (intero) {
         const int32_t vi = static_cast<int32_t>(valore);
         std::memcpy(m.data(), &MarcatoreIntero, 4);
         std::memcpy(v.data(), &vi, 4);
+    } else if (singolo) {
+        const float vf = static_cast<float>(valore);
+        std::memcpy(m.data(), &MarcatoreSingolo, 4);
+        std::memcpy(v.data(), &vf, 4);
     } else {
         std::memcpy(m.data(), &Marcatore, 8);
         std::memcpy(v.data(), &valore, 8);

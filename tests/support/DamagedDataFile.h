@@ -16,8 +16,9 @@ int LeggiConNumeroDanneggiato(Progetto& p, double& campo, double valore, const s
 class RiferimentoNumero;
 
 // The same on the data file in memory, for a number of any kind (a double,
-// an int32, a double in raw bytes): p is written, the number `campo` (of p)
-// replaced in the bytes by `valore` (an int32 for an int32), and the bytes
+// an int32, a float, a double in raw bytes): p is written, the number
+// `campo` (of p) replaced in the bytes by `valore` (an int32 for an int32, a
+// float for a float), and the bytes
 // read by the reader into `letto`. Returns what the reader returns, or -1
 // when the number is not in the file (not saved in p's foundation mode).
 int LeggiDatiConNumeroDanneggiato(Progetto& p, const RiferimentoNumero& campo, double valore, Progetto& letto);
