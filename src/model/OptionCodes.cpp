@@ -48,6 +48,12 @@ void CaselleDati(Progetto& p, Codici& c) {
     for (auto* v : {&p.combinazioniBase, &p.combinazioniCalcolo})
         for (COMBINAZIONE& k : *v) c.Casella(k.sismica);
     c.Caselle(p.palo.esistente, p.palo.rastremato);
+    // A soil's Bustamante-Doix class and injection: the window shows "not
+    // chosen" for one it does not know (13 classes, IRS or IGU).
+    for (int i = 0; i < p.terreni.Count(); ++i) {
+        c.Entro(p.terreni[i].tipoTerrenoBD, -1, 12, -1);
+        c.Entro(p.terreni[i].tipoIniezione, -1, 1, -1);
+    }
 }
 
 void CodiciSle(OPZIONI_SLE& o, int32_t normativa, Codici& c) {

@@ -129,6 +129,16 @@ TEST_F(OptionCodesTest, CodesOutOfRangeAreReadAsTheValueTheirWindowUses) {
          2, 0, {}},
         {"sezioni relazione palo", MODO_PALO,
          [](Progetto& p) -> int32_t& { return p.relPalo.opzioniRisultati[4]; }, 3, 0, {}},
+        // A soil's Bustamante-Doix class and injection the window does not
+        // offer: "not chosen".
+        {"classe Bustamante-Doix", MODO_PALO, [](Progetto& p) -> int32_t& { return p.terreni[0].tipoTerrenoBD; }, 13,
+         -1, [](Progetto& p) { p.terreni.Add(TERRENOBASE()); }},
+        {"classe Bustamante-Doix", MODO_PALO, [](Progetto& p) -> int32_t& { return p.terreni[0].tipoTerrenoBD; }, 12,
+         12, [](Progetto& p) { p.terreni.Add(TERRENOBASE()); }},
+        {"iniezione", MODO_PALO, [](Progetto& p) -> int32_t& { return p.terreni[0].tipoIniezione; }, -2, -1,
+         [](Progetto& p) { p.terreni.Add(TERRENOBASE()); }},
+        {"iniezione", MODO_PALO, [](Progetto& p) -> int32_t& { return p.terreni[0].tipoIniezione; }, 1, 1,
+         [](Progetto& p) { p.terreni.Add(TERRENOBASE()); }},
         // A check box shows every value but 0 ticked: it is read as ticked.
         {"falda", MODO_SUPERFICIALI, [](Progetto& p) -> int32_t& { return p.datiProgetto.falda; }, 7, 1, {}},
         {"calcolo portanza", MODO_SUPERFICIALI,
