@@ -327,7 +327,11 @@ public:
     void GetAzioni(int c, double& N, cPointR& T1, cPointR& T2) const;
     double RisultanteOrizzontale(int c) const;
     double FattoriSicurezzaTrasversali(int c, double& secondo) const;
+    // The smallest factors of the active combinations; a factor that is no
+    // number that can be shown (a damaged capacity) is the smallest.
     double MinFattoreSicurezzaTrasversale(double& secondo) const;
+    // The transverse check of combination c: both factors reach the required
+    // one, every number of it one that can be shown (Raggiunge).
     bool VerificaTrasversale(int c, const COEFFRESISTENZAPALI& coeff) const;
 
     // ---- computations at depth that need no section analysis ----
@@ -346,8 +350,12 @@ public:
     // bearing, z), the slices recomputed.
     Lista<cPoint3D> DiagrammaPressioneVerticale();
     // Concrete and steel service limits of combination c; outputs untouched
-    // for types other than 3 to 5. A limit whose coefficient lies outside the
-    // serviceability window's range is NAN (unknown).
+    // for types other than 3 to 5. A limit is NAN (unknown: every check on it
+    // fails) when its coefficient lies outside the serviceability window's
+    // range, or its strength is not one the checks can take (Rck or the
+    // cube-to-cylinder factor outside their windows' ranges, a yield stress
+    // that is not a positive number that can be shown, an existing pile's
+    // confidence factor outside its range).
     void TensioniAmmissibiliSLE(int c, double& sigmaC, double& sigmaS) const;
     // Value of quantity q (0-9) at direction, combination and node.
     const NODI_PALO* NodiGrandezza(int q, int c, int& slot) const;
