@@ -171,7 +171,8 @@ VERIFICA_TRASVERSALE EsitoTrasversale(double capacita, double fattore, double az
     if (!(fattore > 0)) return v;
     v.fatta = true;
     v.resistenza = capacita / fattore;
-    v.rapporto = azione > 0 ? v.resistenza / azione : 100.0;
+    if (!NumeroMostrabile(azione)) v.rapporto = std::numeric_limits<double>::quiet_NaN();
+    else v.rapporto = azione > 0 ? v.resistenza / azione : 100.0;
     return v;
 }
 
@@ -179,10 +180,12 @@ double RISULTATO_PALO::PortanzaProgetto() const {
     const double media = coppie[3][0], minima = coppie[3][1];
     if (minima == 0) return media;
     if (media == 0) return minima;
+    if (!NumeroMostrabile(media) || !NumeroMostrabile(minima)) return std::numeric_limits<double>::quiet_NaN();
     return std::min(media, minima);
 }
 
 double RISULTATO_PALO::FattoreSicurezza() const {
+    if (!NumeroMostrabile(N)) return std::numeric_limits<double>::quiet_NaN();
     if (RoundToInt(N, 100.0) == 0) return 1000.0;
     return std::fabs(PortanzaProgetto() / N);
 }
@@ -474,11 +477,16 @@ double cWorkPalo::FattoriSicurezzaTrasversali(int c, double& secondo) const {
     const RISULTATO_PALO& r = risultati[static_cast<size_t>(c)];
     const RISULTATO_PALO_TERRENO& t = risultatiTerreno[static_cast<size_t>(c)];
     if (!r.attiva) return 10000;
+    // An action that cannot be shown (a damaged result) gives no factor
+    // (NAN, a failed check), never the 10000 of no action.
+    constexpr double nessuno = std::numeric_limits<double>::quiet_NaN();
     if (Direzioni() == 2) {
         double t2 = std::sqrt(r.T2.x * r.T2.x + r.T2.y * r.T2.y);
-        if (t2 > 0.001) secondo = std::fabs(t.capacita2) / t2;
+        if (!NumeroMostrabile(t2)) secondo = nessuno;
+        else if (t2 > 0.001) secondo = std::fabs(t.capacita2) / t2;
     }
     double t1 = r.RisultanteOrizzontale();
+    if (!NumeroMostrabile(t1)) return nessuno;
     if (!(t1 > 0.001)) return 10000;
     return std::fabs(t.capacita1) / t1;
 }
