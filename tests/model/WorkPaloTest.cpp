@@ -496,11 +496,17 @@ TEST(WorkPalo, SlicesByStrataAndWaterTableGiveTheVerticalPressure) {
     EXPECT_EQ(d[10].z, -10);
 }
 
-TEST(WorkPalo, ServiceStressLimitsByCombinationType) {
+// Rck 300 (fck 249) and fy 4500.
+static MATERIALE MaterialeEsercizio() {
     MATERIALE mat;
     mat.rck = 300;
     mat.rapportoCubCil = 0.83;
     mat.tensioneSnervamento = 4500;
+    return mat;
+}
+
+TEST(WorkPalo, ServiceStressLimitsByCombinationType) {
+    MATERIALE mat = MaterialeEsercizio();
     OPZIONI_SLE sle;
     sle.raraCls = 0.6;
     sle.raraAcciaio = 0.8;
@@ -559,10 +565,7 @@ TEST(WorkPalo, ServiceStressLimitsOfADamagedMaterialAreUnknown) {
     sle.raraAcciaio = 0.8;
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.nome);
-        MATERIALE mat;
-        mat.rck = 300;
-        mat.rapportoCubCil = 0.83;
-        mat.tensioneSnervamento = 4500;
+        MATERIALE mat = MaterialeEsercizio();
         PaloDiProva f(1);
         cWorkPalo& p = f.P();
         p.materiale = &mat;
