@@ -782,6 +782,10 @@ TEST_F(NumeriDanneggiati, AConcreteStrengthOutOfItsRangeNeverPasses) {
             auto w = Apri(p, c);
             for (int col : {4, 5}) EXPECT_EQ(Leggi(w->QzGrid1, col, 1).testo, "--") << c << " " << col;
             EXPECT_EQ(Leggi(w->QzGrid1, 6, 1).colore, clRed) << c;
+            if (c == 0) {
+                w->PageControl1->setCurrentIndex(Flessione);
+                RenderWindow(w.get(), "verifiche_strutturali_rck_danneggiata_flessione.png");
+            }
         }
         auto w = Apri(p, QuasiPermanente);
         EXPECT_EQ(w->Label[1]->text().toStdString(), "sigma_c = --");
