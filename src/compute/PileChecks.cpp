@@ -436,9 +436,11 @@ void cArmaturaPalo::VerificaUltimaCA(VERIFICA_NODO& v, int c, double z, double M
     const std::vector<cPointR>& dom = (inf && !scelti[1].empty()) ? scelti[1] : scelti[0];
     bool ntcElastico = pile_.ntc2018 && pile_.InfinitamenteElastico();
 
-    double CS = 0.01, Mu = 0, Nu = 0;
+    // No domain (a material the checks cannot take): the node fails and its
+    // capacities are no values, never a moment or a force of 0.
+    double CS = 0.01, Mu = std::numeric_limits<double>::quiet_NaN(), Nu = Mu;
     if (dom.size() < 2) {
-        ErroreSezione();  // no domain: the node fails
+        ErroreSezione();
     } else {
         int modoFs = (ntcElastico || opzioni_.sforzoNormaleCostante || pile_.opzione == 1) ? 1 : 0;
         CS = FattoreSicurezzaDominio(dom.data(), static_cast<int>(dom.size()), M, N, Mu, Nu, nullptr, nullptr, modoFs);

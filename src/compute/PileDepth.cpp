@@ -170,7 +170,9 @@ void CercaCerniera(const cWorkPalo& p, int& combinazione, int& nodo) {
             for (int i = 0; i <= n && i < r.nodi.nNodi; ++i) {
                 double M = std::fabs(r.nodi.Valore(0, d, i));
                 double Mu = MomentoUltimo(*s, r.nodi.Valore(2, d, i));
-                if (M > Mu) {
+                // A moment or a capacity that cannot be shown (a damaged
+                // result) is no node that holds: a hinge.
+                if (!Raggiunge(Mu, M)) {
                     combinazione = static_cast<int>(c);
                     nodo = std::max(nodo, i);
                 }
@@ -183,7 +185,10 @@ int VerificaCernieraPlastica(const cWorkPalo& p) {
     if (p.InfinitamenteElastico() || p.tipoSezione != SEZIONE_CA) return 1;
     RemoveErrore(ERR_CERNIERA_PLASTICA, TIPO_ERRORE_VERIFICA, 0, p.numero + 1);
     int c = -1, i = -1;
-    CercaCerniera(p, c, i);
+    // A material the checks cannot take gives no capacity: a hinge cannot be
+    // ruled out, the check fails.
+    if (MaterialePaloVerificabile(p)) CercaCerniera(p, c, i);
+    else c = 0;
     if (c < 0) return 1;
     AddErrore(ERR_CERNIERA_PLASTICA, TIPO_ERRORE_VERIFICA, 0, p.numero + 1);
     return 0;

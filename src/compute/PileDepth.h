@@ -65,12 +65,15 @@ std::vector<cPointR> DominioSezionePalo(const cWorkPalo& p, double quota, int no
 // serviceability type, direction 1 first, comparing |moment| with the
 // ultimate moment at the node's axial force. The first combination with an
 // exceeding node is the hinge combination; from then on only it is scanned.
-// Outputs that combination and its deepest exceeding node, or -1 and -1.
+// A moment or an ultimate moment that cannot be shown (a damaged result)
+// exceeds. Outputs that combination and its deepest exceeding node, or -1
+// and -1.
 void CercaCerniera(const cWorkPalo& p, int& combinazione, int& nodo);
 
 // 1 when the pile forms no plastic hinge (error 1184 removed), else 0 with
 // error 1184 recorded for the pile. 1 at once for an infinitely elastic pile
-// or a section other than circular reinforced concrete.
+// or a section other than circular reinforced concrete; 0 for a material the
+// checks cannot take (MaterialePaloVerificabile), whose capacity is unknown.
 int VerificaCernieraPlastica(const cWorkPalo& p);
 
 // Recomputation after the reinforcement was edited (mode 2 unchanged, 1

@@ -482,7 +482,11 @@ void DisegnoPalo::DrawTabella(QZ_Dxf* dev) {
         allarga(" N = " + FormatValueUnit(N0, FORZA1, 1) + " ");
         allarga(" M = " + FormatValueUnit(M0, MOMENTO, 1) + " ");
     }
-    const bool trasversaleOk = palo->verificaTrasversale != 0;
+    // The analysis's stored verdict; a factor of an active combination that
+    // cannot be shown (a damaged capacity or action) fails it whatever it says.
+    double secondo = 0;
+    const double primo = palo->MinFattoreSicurezzaTrasversale(secondo);
+    const bool trasversaleOk = palo->verificaTrasversale != 0 && NumeroMostrabile(primo) && NumeroMostrabile(secondo);
     if (!trasversaleOk) allarga(" Portanza trasversale ");
     const int d = LogicoArrotondato(AltezzaTesto(dev, titolo) * 1.1);
     const int x0 = LogicoArrotondato(b4->left), y0 = LogicoArrotondato(b4->top);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/DisplayNumber.h"
 #include "core/Sinks.h"
 #include "core/Utility.h"
 #include "model/Combination.h"
@@ -12,6 +13,7 @@
 #include "model/InSituTests.h"
 #include "model/Materials.h"
 #include "model/PileOptions.h"
+#include "model/SectionCheckOptions.h"
 #include "model/Soil.h"
 #include "model/Stratum.h"
 
@@ -169,7 +171,8 @@ VERIFICA_TRASVERSALE EsitoTrasversale(double capacita, double fattore, double az
     if (!(fattore > 0)) return v;
     v.fatta = true;
     v.resistenza = capacita / fattore;
-    v.rapporto = azione > 0 ? v.resistenza / azione : 100.0;
+    if (!NumeroMostrabile(azione)) v.rapporto = std::numeric_limits<double>::quiet_NaN();
+    else v.rapporto = azione > 0 ? v.resistenza / azione : 100.0;
     return v;
 }
 
@@ -177,10 +180,12 @@ double RISULTATO_PALO::PortanzaProgetto() const {
     const double media = coppie[3][0], minima = coppie[3][1];
     if (minima == 0) return media;
     if (media == 0) return minima;
+    if (!NumeroMostrabile(media) || !NumeroMostrabile(minima)) return std::numeric_limits<double>::quiet_NaN();
     return std::min(media, minima);
 }
 
 double RISULTATO_PALO::FattoreSicurezza() const {
+    if (!NumeroMostrabile(N)) return std::numeric_limits<double>::quiet_NaN();
     if (RoundToInt(N, 100.0) == 0) return 1000.0;
     return std::fabs(PortanzaProgetto() / N);
 }
@@ -472,14 +477,30 @@ double cWorkPalo::FattoriSicurezzaTrasversali(int c, double& secondo) const {
     const RISULTATO_PALO& r = risultati[static_cast<size_t>(c)];
     const RISULTATO_PALO_TERRENO& t = risultatiTerreno[static_cast<size_t>(c)];
     if (!r.attiva) return 10000;
+    // An action that cannot be shown (a damaged result) gives no factor
+    // (NAN, a failed check), never the 10000 of no action.
+    constexpr double nessuno = std::numeric_limits<double>::quiet_NaN();
     if (Direzioni() == 2) {
         double t2 = std::sqrt(r.T2.x * r.T2.x + r.T2.y * r.T2.y);
-        if (t2 > 0.001) secondo = std::fabs(t.capacita2) / t2;
+        if (!NumeroMostrabile(t2)) secondo = nessuno;
+        else if (t2 > 0.001) secondo = std::fabs(t.capacita2) / t2;
     }
     double t1 = r.RisultanteOrizzontale();
+    if (!NumeroMostrabile(t1)) return nessuno;
     if (!(t1 > 0.001)) return 10000;
     return std::fabs(t.capacita1) / t1;
 }
+
+namespace {
+// The smaller of two safety factors; one that is no number that can be shown
+// (a damaged capacity) is kept, so that it fails the check instead of being
+// passed over as std::min passes over a NAN.
+double MinoreFattore(double a, double b) {
+    if (!NumeroMostrabile(a)) return a;
+    if (!NumeroMostrabile(b)) return b;
+    return std::min(a, b);
+}
+} // namespace
 
 double cWorkPalo::MinFattoreSicurezzaTrasversale(double& secondo) const {
     double minimo = 10000;
@@ -487,8 +508,8 @@ double cWorkPalo::MinFattoreSicurezzaTrasversale(double& secondo) const {
     for (size_t c = 0; c < risultati.size(); ++c) {
         if (!risultati[c].attiva) continue;
         double s2 = 10000;
-        minimo = std::min(minimo, FattoriSicurezzaTrasversali(static_cast<int>(c), s2));
-        secondo = std::min(secondo, s2);
+        minimo = MinoreFattore(minimo, FattoriSicurezzaTrasversali(static_cast<int>(c), s2));
+        secondo = MinoreFattore(secondo, s2);
     }
     return minimo;
 }
@@ -505,7 +526,7 @@ bool cWorkPalo::VerificaTrasversale(int c, const COEFFRESISTENZAPALI& coeff) con
     }
     double secondo = 10000;
     double primo = FattoriSicurezzaTrasversali(c, secondo);
-    return primo >= richiesto && secondo >= richiesto;
+    return Raggiunge(primo, richiesto) && Raggiunge(secondo, richiesto);
 }
 
 // ---- computations at depth ----
@@ -600,16 +621,26 @@ void cWorkPalo::UniformaArmatura() {
 
 void cWorkPalo::TensioniAmmissibiliSLE(int c, double& sigmaC, double& sigmaS) const {
     if (!materiale || !opzSle) return;
-    double fc = materiale->rck * materiale->rapportoCubCil;
-    double fy = materiale->tensioneSnervamento;
-    if (esistente && fattoreConfidenza > 0) {
-        fc /= fattoreConfidenza;
-        fy /= fattoreConfidenza;
+    // A strength the checks cannot take gives no limit: NAN, a check that
+    // cannot be made, whatever the caller checked before. The concrete's
+    // Rck and cube-to-cylinder factor outside the ranges of their windows;
+    // a yield stress that is not a positive number that can be shown; the
+    // confidence factor of an existing pile outside its range.
+    constexpr double nessuna = std::numeric_limits<double>::quiet_NaN();
+    const MATERIALE& m = *materiale;
+    double fc = limiti_materiale::RckAmmesso.Contiene(m.rck) && OPZSLU::Riduzione.Contiene(m.rapportoCubCil)
+                    ? m.rck * m.rapportoCubCil
+                    : nessuna;
+    double fy = NumeroMostrabile(m.tensioneSnervamento) && m.tensioneSnervamento > 0 ? m.tensioneSnervamento : nessuna;
+    if (esistente) {
+        const bool fcValido = FattoreSicurezza.Contiene(fattoreConfidenza);
+        fc = fcValido ? fc / fattoreConfidenza : nessuna;
+        fy = fcValido ? fy / fattoreConfidenza : nessuna;
     }
     // A coefficient outside the window's range (not finite included) gives
-    // no limit: NAN, a check that cannot be made.
+    // no limit either.
     auto limite = [](double resistenza, double k) {
-        return OPZIONI_SLE::CoeffTensione.Contiene(k) ? resistenza * k : std::numeric_limits<double>::quiet_NaN();
+        return OPZIONI_SLE::CoeffTensione.Contiene(k) ? resistenza * k : nessuna;
     };
     const OPZIONI_SLE& o = *opzSle;
     switch (Descrittore(c).tipo) {

@@ -128,9 +128,12 @@ struct RISULTATO_PALO {
     // The design (allowable) bearing value: the smaller of the value from the
     // mean and the one from the minimum resistances. A field left at 0 while
     // the other holds a value was not filled by the analysis (design codes 0
-    // and 1 fill only the mean one): the filled one is the value.
+    // and 1 fill only the mean one): the filled one is the value. A value
+    // that cannot be shown (a damaged result) is never passed over for the
+    // other: the bearing is NAN, a check that fails.
     double PortanzaProgetto() const;
-    // |design bearing / N|, 1000 when N rounds to 0 at two decimals.
+    // |design bearing / N|, 1000 when N rounds to 0 at two decimals; NAN
+    // (a failed check) when N cannot be shown.
     double FattoreSicurezza() const;
 };
 
@@ -158,8 +161,9 @@ struct RISULTATO_PALO_TERRENO {
 // capacity over the safety factor) and its ratio to the horizontal action
 // (100 without one). A factor that is not positive (a damaged file, a
 // gammaT of 0) gives no design resistance: the check is not done, neither
-// passed nor failed (`fatta` false, both values 0). The report and the
-// results window show the same values.
+// passed nor failed (`fatta` false, both values 0). An action that cannot be
+// shown (a damaged result) gives no ratio (NAN): a failed check, never the
+// 100 of no action. The report and the results window show the same values.
 struct VERIFICA_TRASVERSALE {
     bool fatta = false;
     double resistenza = 0;
@@ -326,8 +330,15 @@ public:
     // ---- accessors ----
     void GetAzioni(int c, double& N, cPointR& T1, cPointR& T2) const;
     double RisultanteOrizzontale(int c) const;
+    // Transverse capacity over the horizontal action of combination c, first
+    // direction (returned) and second one (`secondo`); 10000 without an
+    // action, NAN with one that cannot be shown.
     double FattoriSicurezzaTrasversali(int c, double& secondo) const;
+    // The smallest factors of the active combinations; a factor that is no
+    // number that can be shown (a damaged capacity) is the smallest.
     double MinFattoreSicurezzaTrasversale(double& secondo) const;
+    // The transverse check of combination c: both factors reach the required
+    // one, every number of it one that can be shown (Raggiunge).
     bool VerificaTrasversale(int c, const COEFFRESISTENZAPALI& coeff) const;
 
     // ---- computations at depth that need no section analysis ----
@@ -346,8 +357,12 @@ public:
     // bearing, z), the slices recomputed.
     Lista<cPoint3D> DiagrammaPressioneVerticale();
     // Concrete and steel service limits of combination c; outputs untouched
-    // for types other than 3 to 5. A limit whose coefficient lies outside the
-    // serviceability window's range is NAN (unknown).
+    // for types other than 3 to 5. A limit is NAN (unknown: every check on it
+    // fails) when its coefficient lies outside the serviceability window's
+    // range, or its strength is not one the checks can take (Rck or the
+    // cube-to-cylinder factor outside their windows' ranges, a yield stress
+    // that is not a positive number that can be shown, an existing pile's
+    // confidence factor outside its range).
     void TensioniAmmissibiliSLE(int c, double& sigmaC, double& sigmaS) const;
     // Value of quantity q (0-9) at direction, combination and node.
     const NODI_PALO* NodiGrandezza(int q, int c, int& slot) const;

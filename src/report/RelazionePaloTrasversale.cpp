@@ -1,4 +1,5 @@
 // Transverse bearing capacity and pile-top settlements of the pile report.
+#include "core/DisplayNumber.h"
 #include "model/Project.h"
 #include "report/RelazionePalo.h"
 #include "report/RelazionePaloRisultati.h"
@@ -67,10 +68,12 @@ void RelazionePaloZORQ::WritePortanzaTrasversale() {
             // A check not done shows both values as not applicable.
             const VERIFICA_TRASVERSALE v = EsitoTrasversale(portanzaTrasversale(*rt), fattore, azione);
             const std::string td = v.fatta ? FormatValue(v.resistenza, FORZA1, 0) : std::string("--");
-            // No horizontal action: the ratio is written as 100.
-            const std::string eta = !v.fatta ? std::string("--")
-                                    : azione > 0 ? FormatValue(v.rapporto, UDIM, 3)
-                                                 : std::string("100.0");
+            // No horizontal action: the ratio is written as 100; an action
+            // that cannot be shown (a damaged result) has no ratio ("--").
+            const bool senzaAzione = NumeroMostrabile(azione) && !(azione > 0);
+            const std::string eta = !v.fatta     ? std::string("--")
+                                    : senzaAzione ? std::string("100.0")
+                                                  : FormatValue(v.rapporto, UDIM, 3);
             t.WriteRow(*this, FormatC("%d#%s#%s#%s", i + 1, td.c_str(), FormatValue(azione, FORZA1, 0).c_str(),
                                       eta.c_str()));
         }

@@ -1,8 +1,10 @@
 // Differential settlements of the shallow report.
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "core/DisplayNumber.h"
 #include "model/Project.h"
 #include "report/CFormat.h"
 #include "report/RelazioneSup.h"
@@ -30,27 +32,37 @@ void RelazioneZORQ::WriteCedimentiDifferenziali() {
     for (int j = 0; j < nc; ++j) {
         if (!CombinazioneStampataSLE(p, j)) continue;
         // The least settlement of every foundation, printed or not; on equal
-        // settlements the first one.
+        // settlements the first one. A settlement that is no number that can
+        // be shown (a damaged result) is never the least; with none that is,
+        // no foundation and no settlement are named ("--"), never the start
+        // of the search as a value.
         const RISULTATI_SUP* R = RisultatiCombinazione(p, j);
         int m = 0;
         double wMin = 1e10;
+        bool trovato = false;
         for (int k = 0; k < nf; ++k) {
             w[static_cast<size_t>(k)].reset();
             if (!R) continue;
             const double v = R->CedimentoFondazione(k, p.opzCedimenti, p.strati);
             w[static_cast<size_t>(k)] = v;
-            if (v < wMin) {
+            if (NumeroMostrabile(v) && v < wMin) {
                 m = k;
                 wMin = v;
+                trovato = true;
             }
         }
+        if (!trovato) {
+            m = -1;
+            wMin = std::numeric_limits<double>::quiet_NaN();
+        }
+        const std::string minimo = trovato ? nome(m) : std::string("--");
         if (english) {
             Printf("\\par Combination n° %d\\par ", j + 1);
-            Printf("\\par The foundation with minor settlement is: %s", nome(m).c_str());
+            Printf("\\par The foundation with minor settlement is: %s", minimo.c_str());
             Printf("\\par The settlement value is: %s %s", Valore(wMin, LUNG2, 2).c_str(), unita.c_str());
         } else {
             Printf("\\par Combinazione n° %d\\par ", j + 1);
-            Printf("\\par La fondazione che ha subito il cedimento minore è la fondazione: %s", nome(m).c_str());
+            Printf("\\par La fondazione che ha subito il cedimento minore è la fondazione: %s", minimo.c_str());
             Printf("\\par Il cedimento che ha subito è: %s %s", Valore(wMin, LUNG2, 4).c_str(), unita.c_str());
         }
         Write("\\par");

@@ -149,10 +149,13 @@ void TfrmInfoPalo::AggiornaAree() {
     const cWorkPalo& p = *palo_;
     const double acls = QuartoPi * p.diametroTesta * p.diametroTesta;
     const double minimo = PercentualeMinima(p);
+    // A minimum that is no percentage (a damaged number) is no requirement a
+    // section can meet: red, never a pass.
+    const bool minimoValido = limiti_palo::PercentualeMinima.Contiene(minimo);
     auto scrivi = [&](QLabel* l, double af) {
         const double perc = acls > 0 ? af / acls * 100 : 0;
         l->setText(TestoAree(af, perc));
-        ColoreTesto(l, Raggiunge(perc, minimo) ? clBlack : clRed);
+        ColoreTesto(l, minimoValido && Raggiunge(perc, minimo) ? clBlack : clRed);
     };
     scrivi(Label13, p.AreaArmatura(0));
     Label15->clear();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "SectionTestSupport.h"
 #include "compute/PileDepth.h"
 #include "model/Combination.h"
@@ -91,6 +93,35 @@ TEST(PileDepth, HingeIsTheFirstExceedingCombinationAtItsDeepestNode) {
     f.opz.paloElastico = 1;
     EXPECT_EQ(VerificaCernieraPlastica(p), 1);
     EXPECT_EQ(NumErrori(), 0);
+}
+
+// A damaged moment, or a material the checks cannot take, never reads as a
+// pile without a hinge.
+TEST(PileDepth, ADamagedMomentOrMaterialIsNeverFreeOfAHinge) {
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    for (double m : {std::numeric_limits<double>::quiet_NaN(), inf, -1e308}) {
+        SCOPED_TRACE(m);
+        ClearErrori();
+        PaloCA f(2, 10);
+        cWorkPalo& p = f.P();
+        ASSERT_EQ(VerificaCernieraPlastica(p), 1);  // no actions: no hinge
+        p.risultati[1].nodi.Valore(0, 0, 4) = m;
+        int c = -1, i = -1;
+        CercaCerniera(p, c, i);
+        EXPECT_EQ(c, 1);
+        EXPECT_EQ(i, 4);
+        EXPECT_EQ(VerificaCernieraPlastica(p), 0);
+    }
+    for (double rck : {std::numeric_limits<double>::quiet_NaN(), inf, 1e308, 29.99}) {
+        SCOPED_TRACE(rck);
+        ClearErrori();
+        PaloCA f(1, 10);
+        f.mat.rck = rck;
+        EXPECT_EQ(VerificaCernieraPlastica(f.P()), 0);
+        ASSERT_EQ(NumErrori(), 1);
+        EXPECT_EQ(ErroriAnalisi().Get(0)->codice, ERR_CERNIERA_PLASTICA);
+    }
+    ClearErrori();
 }
 
 TEST(PileDepth, RecomputationKeepsTheReadResultsAndSaysWhy) {

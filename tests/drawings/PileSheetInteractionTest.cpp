@@ -639,6 +639,11 @@ TEST_F(FoglioInterazioneTest, ReadOutOfAMaterialOutOfItsRangeIsNeverAPass) {
         auto ultima = Vista24(*p, 0);
         ultima->FoglioPalo->ShowSollecitazioni(&q);
         for (int riga : {1, 4}) EXPECT_EQ(w->Colore(riga), sano ? nero : rosso) << riga;
+        // No domain: no capacity, never one of 0.
+        if (!sano) {
+            EXPECT_EQ(w->Testo(2), "Mu = -- " + UnitName(MOMENTO));
+            EXPECT_EQ(w->Testo(3), "Nu = -- " + UnitName(FORZA1));
+        }
     }
 }
 

@@ -4,6 +4,8 @@
 // taper cases that must stay bounded; the sheet rendered.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <QImage>
 #include <cmath>
 #include <cstdlib>
@@ -343,6 +345,25 @@ TEST_F(FoglioPaloTest, TableGrowsToItsWidestLineAndShowsWhatFails) {
     // Nine lines below the title: L, D, M, N, T and the three failures.
     const int d = static_cast<int>(std::lround(h * 1.1));
     EXPECT_NEAR(b4->bottom, -250 - 2 * d - 8 * d, 1 + (b4->Height()) / 55);
+}
+
+// A transverse capacity or action that cannot be shown fails the transverse
+// check of the table, whatever verdict the file stored.
+TEST_F(FoglioPaloTest, ADamagedTransverseFactorIsNeverAStoredPass) {
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    for (int caso = 0; caso < 4; ++caso) {
+        SCOPED_TRACE(caso);
+        auto p = ProgettoFoglioPaloFixture();
+        cWorkPalo& palo = *p->risultati.pali[0];
+        ASSERT_EQ(palo.verificaTrasversale, 1);
+        if (caso == 1) palo.risultatiTerreno[0].capacita1 = std::numeric_limits<double>::quiet_NaN();
+        if (caso == 2) palo.risultatiTerreno[0].capacita1 = inf;
+        if (caso == 3) palo.risultati[0].T1 = {1e308, 0};
+        auto m = Vista24(*p);
+        c.items.clear();
+        m->FoglioPalo->DrawTabella(&dev);
+        EXPECT_EQ(Testo(" Portanza trasversale") != nullptr, caso != 0);
+    }
 }
 
 TEST_F(FoglioPaloTest, EnvelopeDrawsNoExtremesFillsTheBoxesOnceAndPollsTheStopWindow) {

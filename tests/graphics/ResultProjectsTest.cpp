@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "model/CombinationFactors.h"
 #include "model/DataFile.h"
 #include "model/StatusFile.h"
 #include "support/DataFileState.h"
@@ -14,6 +15,20 @@
 
 namespace {
 class ResultProjectsTest : public DataFileStateTest {};
+
+// Every stored bearing and sliding result passes its check, as those of an
+// analysis that found the footings sound: the stored ratios beside the
+// values, above the factors each combination requires.
+void VerificheSuperate(const Progetto& p) {
+    for (int c = 0; c < static_cast<int>(p.risultati.sup.size()); ++c) {
+        double portanza = 0, scorrimento = 0;
+        CoefficientiCombinazione(p, c, portanza, scorrimento);
+        for (const RISULTATO_PORTANZA& r : p.risultati.sup[static_cast<size_t>(c)].portanza) {
+            EXPECT_TRUE(r.PortanzaVerificata(portanza)) << c;
+            EXPECT_TRUE(r.ScorrimentoVerificato(scorrimento)) << c;
+        }
+    }
+}
 
 struct Caso {
     // name, builder, what the opened project must hold
@@ -46,6 +61,7 @@ TEST_F(ResultProjectsTest, EveryProjectOpensWithItsResultsAndSavesTheSameBytes) 
              // Chart 3 (view 4): 3 curves of 3 points, curve 1 point 2 = (3, 4 * 2 * 3).
              ASSERT_EQ(p.risultati.abachi.griglie[3].size(), 3u);
              EXPECT_DOUBLE_EQ(p.risultati.abachi.griglie[3][1][2].y, 24);
+             VerificheSuperate(p);
          }},
         {"embankment",
          [] { return ProgettoRilevatoRisultati(); },
@@ -53,6 +69,7 @@ TEST_F(ResultProjectsTest, EveryProjectOpensWithItsResultsAndSavesTheSameBytes) 
              EXPECT_EQ(p.datiProgetto.modoFondazione, MODO_RILEVATO);
              ASSERT_EQ(p.risultati.sup.size(), 3u);
              EXPECT_EQ(p.risultati.sup[0].portanza.size(), 1u);
+             VerificheSuperate(p);
          }},
         {"pile, one direction",
          [] { return ProgettoPaloRisultati(false); },

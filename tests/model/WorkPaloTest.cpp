@@ -3,9 +3,11 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <utility>
 
 #include "RoundTrip.h"
+#include "core/DisplayNumber.h"
 #include "model/Combination.h"
 #include "model/DesignFactors.h"
 #include "model/Materials.h"
@@ -494,11 +496,17 @@ TEST(WorkPalo, SlicesByStrataAndWaterTableGiveTheVerticalPressure) {
     EXPECT_EQ(d[10].z, -10);
 }
 
-TEST(WorkPalo, ServiceStressLimitsByCombinationType) {
+// Rck 300 (fck 249) and fy 4500.
+static MATERIALE MaterialeEsercizio() {
     MATERIALE mat;
     mat.rck = 300;
     mat.rapportoCubCil = 0.83;
     mat.tensioneSnervamento = 4500;
+    return mat;
+}
+
+TEST(WorkPalo, ServiceStressLimitsByCombinationType) {
+    MATERIALE mat = MaterialeEsercizio();
     OPZIONI_SLE sle;
     sle.raraCls = 0.6;
     sle.raraAcciaio = 0.8;
@@ -522,6 +530,102 @@ TEST(WorkPalo, ServiceStressLimitsByCombinationType) {
     p.TensioniAmmissibiliSLE(2, c, s);  // not a service type: untouched
     EXPECT_EQ(c, -1);
     EXPECT_EQ(s, -1);
+}
+
+// A strength or a confidence factor the checks cannot take gives no service
+// limit (NAN, every check on it fails), whatever the caller checked before;
+// the other limit is computed as usual.
+TEST(WorkPalo, ServiceStressLimitsOfADamagedMaterialAreUnknown) {
+    constexpr double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+    struct Caso {
+        const char* nome;
+        std::function<void(MATERIALE&, cWorkPalo&)> danno;
+        bool cls, acciaio;  // the limit that is unknown
+    };
+    const Caso casi[] = {
+        {"Rck NaN", [](MATERIALE& m, cWorkPalo&) { m.rck = nan; }, true, false},
+        {"Rck +inf", [](MATERIALE& m, cWorkPalo&) { m.rck = inf; }, true, false},
+        {"Rck 1e308", [](MATERIALE& m, cWorkPalo&) { m.rck = 1e308; }, true, false},
+        {"Rck -1", [](MATERIALE& m, cWorkPalo&) { m.rck = -1; }, true, false},
+        {"Rck over the range", [](MATERIALE& m, cWorkPalo&) { m.rck = limiti_materiale::RckAmmesso.massimo + 0.01; },
+         true, false},
+        {"Rck/fck NaN", [](MATERIALE& m, cWorkPalo&) { m.rapportoCubCil = nan; }, true, false},
+        {"Rck/fck -1", [](MATERIALE& m, cWorkPalo&) { m.rapportoCubCil = -1; }, true, false},
+        {"fy NaN", [](MATERIALE& m, cWorkPalo&) { m.tensioneSnervamento = nan; }, false, true},
+        {"fy -inf", [](MATERIALE& m, cWorkPalo&) { m.tensioneSnervamento = -inf; }, false, true},
+        {"fy 0", [](MATERIALE& m, cWorkPalo&) { m.tensioneSnervamento = 0; }, false, true},
+        {"fy 1e308", [](MATERIALE& m, cWorkPalo&) { m.tensioneSnervamento = 1e308; }, false, true},
+        {"FC NaN", [](MATERIALE&, cWorkPalo& p) { p.esistente = 1; p.fattoreConfidenza = nan; }, true, true},
+        {"FC 0", [](MATERIALE&, cWorkPalo& p) { p.esistente = 1; p.fattoreConfidenza = 0; }, true, true},
+        {"FC 0.5", [](MATERIALE&, cWorkPalo& p) { p.esistente = 1; p.fattoreConfidenza = 0.5; }, true, true},
+        {"FC of a new pile", [](MATERIALE&, cWorkPalo& p) { p.esistente = 0; p.fattoreConfidenza = nan; }, false, false},
+    };
+    OPZIONI_SLE sle;
+    sle.raraCls = 0.6;
+    sle.raraAcciaio = 0.8;
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.nome);
+        MATERIALE mat = MaterialeEsercizio();
+        PaloDiProva f(1);
+        cWorkPalo& p = f.P();
+        p.materiale = &mat;
+        p.opzSle = &sle;
+        p.descrittori = {{COMB_SLER, 0, 0}};
+        k.danno(mat, p);
+        double c = -1, s = -1;
+        p.TensioniAmmissibiliSLE(0, c, s);
+        if (k.cls) EXPECT_TRUE(std::isnan(c)) << c;
+        else EXPECT_NEAR(c, 0.6 * 249, 1e-9);
+        if (k.acciaio) EXPECT_TRUE(std::isnan(s)) << s;
+        else EXPECT_NEAR(s, 0.8 * 4500, 1e-9);
+    }
+}
+
+// A damaged action or resistance of the results never gives a factor that
+// passes: the vertical factor, the design bearing, the transverse factors
+// and checks are NAN or fail, where a number that cannot be shown would
+// otherwise be passed over (std::min) or read as no action.
+TEST(WorkPalo, DamagedActionsAndCapacitiesGiveNoPassingFactor) {
+    constexpr double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+    for (double d : {nan, inf, -inf, 1e308, -1e308}) {
+        SCOPED_TRACE(d);
+        RISULTATO_PALO r;
+        r.coppie[3] = {1500, 1200};
+        r.N = d;
+        EXPECT_FALSE(Raggiunge(r.FattoreSicurezza(), 1));
+        r.N = 1000;
+        r.coppie[3] = {1500, d};
+        EXPECT_FALSE(Raggiunge(r.FattoreSicurezza(), 1));
+        r.coppie[3] = {d, 1200};
+        EXPECT_FALSE(Raggiunge(r.FattoreSicurezza(), 1));
+
+        const VERIFICA_TRASVERSALE v = EsitoTrasversale(130, 1.3, d);
+        EXPECT_TRUE(v.fatta);
+        EXPECT_FALSE(Raggiunge(v.rapporto, 1));
+
+        // Two combinations that pass (factor 2.5 and 3); the damaged number
+        // in the second one.
+        for (int caso = 0; caso < 3; ++caso) {
+            PaloDiProva f(2, 4, 1, 0);
+            cWorkPalo& p = f.P();
+            for (int c = 0; c < 2; ++c) {
+                p.risultati[static_cast<size_t>(c)].attiva = 1;
+                p.risultati[static_cast<size_t>(c)].T1 = {3, 4};
+                p.risultati[static_cast<size_t>(c)].T2 = {0, 5};
+                p.risultatiTerreno[static_cast<size_t>(c)].capacita1 = 12.5 + 2.5 * c;
+                p.risultatiTerreno[static_cast<size_t>(c)].capacita2 = 12.5 + 2.5 * c;
+            }
+            if (caso == 0) p.risultati[1].T1 = {d, 4};
+            if (caso == 1) p.risultati[1].T2 = {0, d};
+            if (caso == 2) p.risultatiTerreno[1].capacita1 = d;
+            COEFFRESISTENZAPALI coeff = COEFFRESISTENZAPALI::Default();
+            EXPECT_TRUE(p.VerificaTrasversale(0, coeff)) << caso;
+            EXPECT_FALSE(p.VerificaTrasversale(1, coeff)) << caso;
+            double secondo = 0;
+            const double primo = p.MinFattoreSicurezzaTrasversale(secondo);
+            EXPECT_FALSE(Raggiunge(primo, 2) && Raggiunge(secondo, 2)) << caso << " " << primo << " " << secondo;
+        }
+    }
 }
 
 TEST(WorkPalo, DesignBearingIsTheSmallerValueAndAnUnfilledFieldIsNoCapacity) {

@@ -84,6 +84,10 @@ TEST_F(RelazionePaloPortanzaTest, SafetyCellMarksAFailedCheckOnly) {
         {std::numeric_limits<double>::quiet_NaN(), 2000, "{\\f21\\cf21\\fs12 --}"},
         {std::numeric_limits<double>::infinity(), 2000, "{\\f21\\cf21\\fs12 --}"},
         {1e308, 2000, "{\\f21\\cf21\\fs12 --}"},
+        // A damaged action is no pass either, never the factor of no load.
+        {1980, std::numeric_limits<double>::quiet_NaN(), "{\\f21\\cf21\\fs12 --}"},
+        {1980, -std::numeric_limits<double>::infinity(), "{\\f21\\cf21\\fs12 --}"},
+        {1980, 1e308, "{\\f21\\cf21\\fs12 --}"},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.cella);
@@ -95,6 +99,45 @@ TEST_F(RelazionePaloPortanzaTest, SafetyCellMarksAFailedCheckOnly) {
         ASSERT_EQ(tab.size(), 1u);
         ASSERT_FALSE(tab[0].corpo.empty());
         EXPECT_EQ(tab[0].corpo[0].back(), c.cella);
+    }
+    // A damaged value from the minimum resistances is never passed over for
+    // the one from the mean resistances.
+    for (double d : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(), 1e308}) {
+        SCOPED_TRACE(d);
+        auto p = ProgettoPaliRelazione();
+        auto& r = p->risultati.pali[0]->risultati[0];
+        r.coppie[3] = {4000, d};
+        r.N = 2000;
+        auto tab = TabelleCon(Portanza(*p), TestataNTC);
+        ASSERT_EQ(tab.size(), 1u);
+        ASSERT_FALSE(tab[0].corpo.empty());
+        EXPECT_EQ(tab[0].corpo[0][6], "--");
+        EXPECT_EQ(tab[0].corpo[0].back(), "{\\f21\\cf21\\fs12 --}");
+    }
+}
+
+// An action that cannot be shown (a damaged result) gives no transverse
+// ratio ("--"), never the "100.0" of no action; no action still reads 100.0.
+TEST_F(RelazionePaloPortanzaTest, TransverseRatioOfADamagedActionIsNone) {
+    const struct {
+        double tx;
+        const char* eta;
+    } casi[] = {{0, "100.0"},
+                {std::numeric_limits<double>::quiet_NaN(), "--"},
+                {std::numeric_limits<double>::infinity(), "--"},
+                {-1e308, "--"}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.tx);
+        auto p = ProgettoPaliRelazione();
+        auto& r = p->risultati.pali[0]->risultati[0];
+        r.T1 = {c.tx, 0};
+        r.T2 = {0, 0};
+        const std::string rtf =
+            ScriviCapitolo(*p, dir / "trasversale.rtf", false, [](RelazionePaloZORQ& w) { w.WritePortanzaTrasversale(); });
+        auto tt = TabelleCon(rtf, "cmb#Td#T#{\\f1 h}");
+        ASSERT_EQ(tt.size(), 1u);
+        ASSERT_FALSE(tt[0].corpo.empty());
+        EXPECT_EQ(tt[0].corpo[0].back(), c.eta);
     }
 }
 

@@ -672,11 +672,24 @@ TEST_F(RelazionePaloVerificheTest, AConcreteStrengthOutOfItsRangeNeverPrintsAPas
             }
         return v;
     };
+    // Mu and Nu of the bending tables.
+    auto capacita = [this](Progetto& p) {
+        std::vector<std::string> v;
+        for (const BloccoLetto& b : Leggi(Scrivi(p)))
+            for (const TabellaLetta& t : b.tabelle)
+                if (Testata(t) == HPressoFlessione)
+                    for (int col : {4, 5})
+                        for (const std::string& s : t.Colonna(col)) v.push_back(s);
+        return v;
+    };
     {
         auto p = Progetto_();
         const auto sane = celle(*p);
         ASSERT_EQ(sane.size(), 10u);
         for (const std::string& s : sane) EXPECT_EQ(s.rfind("{ ", 0), 0u) << s;
+        const auto cap = capacita(*p);
+        ASSERT_EQ(cap.size(), 10u);
+        for (const std::string& s : cap) EXPECT_NE(s, "--");
     }
     constexpr double inf = std::numeric_limits<double>::infinity();
     for (double rck : {inf, -inf, std::numeric_limits<double>::quiet_NaN(), 1e308, -1e308, 29.99, limiti_materiale::RckAmmesso.massimo + 0.01}) {
@@ -686,6 +699,8 @@ TEST_F(RelazionePaloVerificheTest, AConcreteStrengthOutOfItsRangeNeverPrintsAPas
         const auto danneggiate = celle(*p);
         ASSERT_EQ(danneggiate.size(), 10u);
         for (const std::string& s : danneggiate) EXPECT_EQ(s.rfind("{" + fallita + " ", 0), 0u) << s;
+        // No domain: no ultimate moment or force, never one of 0.
+        for (const std::string& s : capacita(*p)) EXPECT_EQ(s, "--");
         ClearErrori();
     }
 }

@@ -523,6 +523,41 @@ TEST_F(RelazioneSupRisultatiTest, DifferentialSettlementsFromTheLeastSettlingFou
     }
 }
 
+// A settlement that cannot be shown (a damaged result) is never the least:
+// the least of the others is named, or none ("--") when no settlement can be
+// shown; never the start of the search (1e10) as a settlement.
+TEST_F(RelazioneSupRisultatiTest, DamagedSettlementsAreNeverTheLeast) {
+    constexpr double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+    struct Caso {
+        double w[3];
+        const char* minimo;
+        const char* valore;
+        std::vector<Riga> righe;
+    };
+    const Caso casi[] = {
+        {{-inf, 0.8, 1.2}, "Plinto 2", "0.8000", {{"Plinto 1", "--", "--"}, {"Plinto 3", "1.2000", "0.4000"}}},
+        {{1.2, -1e308, 0.8}, "Plinto 3", "0.8000", {{"Plinto 1", "1.2000", "0.4000"}, {"Plinto 2", "--", "--"}}},
+        {{nan, nan, inf},
+         "--",
+         "--",
+         {{"Plinto 1", "--", "--"}, {"Plinto 2", "--", "--"}, {"Plinto 3", "--", "--"}}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.minimo);
+        auto p = ProgettoSuperficialeFixture({.combinazioni = {COMB_SLER}, .nFondazioni = 3});
+        SoloRisultati(*p);
+        RiempiCedimenti(*p, {.strisce = {0}});
+        for (int f = 0; f < 3; ++f) p->risultati.sup[0].edometrico[static_cast<size_t>(f)].Dw.righe[0][0] = c.w[f];
+        const std::string s = Sezione(Scrivi(*p).rtf, "Cedimenti differenziali");
+        EXPECT_NE(s.find(std::string("\\par La fondazione che ha subito il cedimento minore \xE8 la fondazione: ") + c.minimo),
+                  std::string::npos);
+        EXPECT_NE(s.find(std::string("\\par Il cedimento che ha subito \xE8: ") + c.valore + " [cm]"), std::string::npos);
+        auto righe = Righe(s);
+        ASSERT_EQ(righe.size(), 2 + c.righe.size());
+        for (size_t r = 0; r < c.righe.size(); ++r) EXPECT_EQ(righe[2 + r], c.righe[r]) << r;
+    }
+}
+
 // ---- Schmertmann and Burland-Burbidge ----
 
 TEST_F(RelazioneSupRisultatiTest, SchmertmannTablesAndMethodData) {

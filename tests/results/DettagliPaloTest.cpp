@@ -307,3 +307,29 @@ TEST(DettagliPalo, AZeroTransverseFactorShowsDashesUnmarked) {
         }
     }
 }
+
+// A damaged action is no pass: the bearing ratio of an axial force that
+// cannot be shown and the transverse ratio of a horizontal one are red,
+// never the ratio of no load; a damaged value from the minimum resistances
+// is never passed over for the mean one.
+TEST(DettagliPalo, DamagedActionsAndMinimaAreNeverAPass) {
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    for (double d : {std::numeric_limits<double>::quiet_NaN(), inf, -inf, 1e308}) {
+        SCOPED_TRACE(d);
+        Finestra f = Apri(1, {COMB_A1}, 3, [&](cWorkPalo& p) {
+            p.risultati[0].coppie[3] = {4000, 3000};
+            p.risultati[0].N = d;
+            p.risultati[0].T1 = {d, 0};
+        });
+        EXPECT_EQ(Colore(*f.w, "Label41"), static_cast<int>(clRed));
+        EXPECT_EQ(Testo(*f.w, "Label49"), "--");
+        EXPECT_EQ(Colore(*f.w, "Label49"), static_cast<int>(clRed));
+
+        Finestra m = Apri(1, {COMB_A1}, 3, [&](cWorkPalo& p) {
+            p.risultati[0].coppie[3] = {4000, d};
+            p.risultati[0].N = 1000;
+        });
+        EXPECT_EQ(Testo(*m.w, "Label35"), FormatValueUnit(d, FORZA1, 0));  // "--"
+        EXPECT_EQ(Colore(*m.w, "Label41"), static_cast<int>(clRed));
+    }
+}

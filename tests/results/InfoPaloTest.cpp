@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -59,6 +60,26 @@ TEST_F(Editor, AreaTextIsRedUnderTheMinimumAndTurnsBlackAsBarsAreAdded) {
     EXPECT_EQ(f.QzEdit[2]->text().toStdString(), "16");
     EXPECT_EQ(Testo(f.Label13), "Af(cmq)=50.27    Af/Acls(%)=1.00");
     EXPECT_EQ(Colore(f.Label13), static_cast<int>(clBlack));
+}
+
+// A minimum percentage that is no percentage (damaged in the file) is no
+// requirement a section can meet: the area text is red whatever the bars,
+// never a pass; a minimum within 0 to 100 decides as before.
+TEST_F(Editor, AMinimumPercentageThatIsNoPercentageIsNeverMet) {
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        double minimo;
+        TColor colore;
+    } casi[] = {{1.0, clBlack},  {0.0, clBlack}, {1.01, clRed}, {-0.01, clRed}, {-1e308, clRed},
+                {100.01, clRed}, {inf, clRed},   {-inf, clRed}, {std::numeric_limits<double>::quiet_NaN(), clRed}};
+    palo.armatura.nFerriSup = 16;  // 1.00 % of the 80 cm section
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.minimo);
+        palo.armatura.riservato400 = c.minimo;
+        TfrmInfoPalo f(nullptr, &palo);
+        EXPECT_EQ(Testo(f.Label13), "Af(cmq)=50.27    Af/Acls(%)=1.00");
+        EXPECT_EQ(Colore(f.Label13), static_cast<int>(c.colore));
+    }
 }
 
 TEST_F(Editor, ArrowsStopAtTheBarsThatFit) {

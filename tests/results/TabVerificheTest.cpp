@@ -776,6 +776,17 @@ TEST_F(NumeriDanneggiati, AConcreteStrengthOutOfItsRangeNeverPasses) {
             auto w = Apri(p, c);
             EXPECT_EQ(Leggi(w->QzGrid3, 2, 1).testo, "--") << c;
         }
+        // No domain: the capacities of the bending table are no numbers
+        // (never a moment or a force of 0) and the factor is red.
+        for (int c : {0, -1}) {
+            auto w = Apri(p, c);
+            for (int col : {4, 5}) EXPECT_EQ(Leggi(w->QzGrid1, col, 1).testo, "--") << c << " " << col;
+            EXPECT_EQ(Leggi(w->QzGrid1, 6, 1).colore, clRed) << c;
+            if (c == 0) {
+                w->PageControl1->setCurrentIndex(Flessione);
+                RenderWindow(w.get(), "verifiche_strutturali_rck_danneggiata_flessione.png");
+            }
+        }
         auto w = Apri(p, QuasiPermanente);
         EXPECT_EQ(w->Label[1]->text().toStdString(), "sigma_c = --");
         EXPECT_EQ(w->Label[2]->text().toStdString(), "sigma_s = --");

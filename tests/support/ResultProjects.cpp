@@ -80,6 +80,10 @@ void RisultatiSuperficiali(Progetto& p, int nFond) {
             b.qd = 19500;
             b.Pd = 1170000;
             b.Rd = 20000;
+            // The ratios an analysis stores beside them: ultimate over acting,
+            // as the results window compares them with the required factors.
+            b.fsPortanzaMemorizzato = b.Pu / b.V;
+            b.fsScorrimentoMemorizzato = 1.1 * b.Rd / b.forzaOrizzontale;
         }
     }
     CedimentiFixture(p, nFond);

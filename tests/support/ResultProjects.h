@@ -25,6 +25,9 @@ std::vector<cGeometriaSup> FondazioniTipo();
 // three CPT rows, and results in every combination:
 //   bearing: phi 30 (equivalent), wedge height 1.2, qu 4.5 kg/cm2 x (1 +
 //     0.1 c), V 55000 + 5000 c kg, Rd 20000 kg, Nc 30.14, Nq 18.4, Ng 15.07;
+//     the stored ratios an analysis writes beside them, Pu / V (49.1 in the
+//     first combination, less as V grows) and 1.1 Rd / H (14.67), above
+//     every required factor;
 //   settlements: project method 0 (oedometric); with `perStrato` the
 //     stratum takes its own method 2 (elastic); three strips per foundation at depths
 //     1.5, 2.5, 3.5 m, each method's strips w / (t + 1), w = 0.5 + 0.1 c cm;
