@@ -511,7 +511,11 @@ void cArmaturaPalo::VerificaUltimaCA(VERIFICA_NODO& v, int c, double z, double M
     const bool ntc = pile_.gruppoNormativa >= 2;
     if (ntc) vrd = TaglioResistenteNTC(dt, N, dSt, passo, &vrcd, &vrsd, &cot);
     else vrd = TaglioResistente(dt, dSt, passo, 0, &vrd2, &vrcd, &vrsd);
-    if (!std::isfinite(vrd)) vrd = 0;
+    // A resistance that cannot be computed is no value, and the check fails.
+    if (!std::isfinite(vrd)) {
+        RegistraTaglio(v, inviluppo, T, 1e10, nessuna, vrd2, vrcd, vrsd, ntc ? &cot : nullptr);
+        return;
+    }
     double k = ntcElastico ? 1.3 : 1.0;
     RegistraTaglio(v, inviluppo, T, std::fabs(T * k / std::max(vrd, 0.001)), vrd, vrd2, vrcd, vrsd,
                    ntc ? &cot : nullptr);

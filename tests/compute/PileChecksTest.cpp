@@ -244,7 +244,8 @@ TEST(PileChecks, ARequiredSectionFactorOutsideItsRangeIsReachedByNoSection) {
 
 TEST(PileChecks, AGivenCotThetaOutsideItsRangeGivesNoShearResistance) {
     // NTC, RC section, cot theta given: the edges of the range give a
-    // resistance the shear passes; outside it none can be computed.
+    // resistance the shear passes; outside it none can be computed, and
+    // none is shown.
     constexpr double inf = std::numeric_limits<double>::infinity();
     struct Caso {
         double cotTeta;
@@ -261,6 +262,8 @@ TEST(PileChecks, AGivenCotThetaOutsideItsRangeGivesNoShearResistance) {
             ASSERT_TRUE(TaglioVerificato(r)) << c.cotTeta;
             EXPECT_EQ(r.rapportoTaglio < 1, c.passa) << c.cotTeta;
             EXPECT_EQ(CoeffTaglio(r) >= 1, c.passa) << c.cotTeta;
+            // No resistance is no value, never a resistance of 0.
+            EXPECT_EQ(std::isfinite(r.vrd), c.passa) << c.cotTeta << " VRd " << r.vrd;
         }
     }
     ClearErrori();
