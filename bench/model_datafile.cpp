@@ -16,9 +16,14 @@
 
 namespace {
 
+// Keeps the last message, which says why a read failed.
 class SilentSink : public MessageSink {
 public:
-    int MessageBox(const std::string&, int, const std::string&) override { return IDOK; }
+    int MessageBox(const std::string& testo, int, const std::string&) override {
+        ultimo = testo;
+        return IDOK;
+    }
+    std::string ultimo;
 };
 
 void Costruisci(Progetto& p, int nFondazioni, int nCondizioni, int nCombinazioni) {
@@ -34,7 +39,8 @@ void Costruisci(Progetto& p, int nFondazioni, int nCondizioni, int nCombinazioni
     for (int i = 0; i < nFondazioni; ++i) {
         cGeometriaSup& f = p.fondazioni[static_cast<size_t>(i)];
         f.nome.Set("Plinto " + std::to_string(i));
-        f.posizione = cPointR(3.0 * i, 0);
+        // Rows of 50, 3 m apart, inside the plan the geometry window allows.
+        f.posizione = cPointR(3.0 * (i % 50) - 75.0, 3.0 * (i / 50));
         for (int k = 0; k < nCondizioni; ++k) {
             cCarico c;
             c.condizione = k;
@@ -107,7 +113,7 @@ void Lettura(benchmark::State& state, int nf, int nc, int ncomb) {
     for (auto _ : state) {
         int32_t vecchio = 0;
         if (ReadDati(letto, d.sf, d.zrq, vecchio) != 1 || !letto.datiProgetto.analisiEseguita)
-            state.SkipWithError("lettura fallita");
+            state.SkipWithError(("lettura fallita: " + sink.ultimo).c_str());
     }
     state.counters["bytes"] = static_cast<double>(bytes);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes));
