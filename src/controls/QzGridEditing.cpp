@@ -364,7 +364,12 @@ bool QzGrid::event(QEvent* e) {
 }
 
 void QzGrid::keyPressEvent(QKeyEvent* e) {
-    if (dataRows_ == 0 || !ValidCol(curCol_)) return;
+    // A key the grid has no use for goes on to its window: Esc closes the
+    // dialog the grid stands in, as from any other control.
+    if (dataRows_ == 0 || !ValidCol(curCol_)) {
+        e->ignore();
+        return;
+    }
     const TQzGridColumn& c = Column(curCol_);
     const int key = e->key();
     const QString t = e->text();
@@ -410,7 +415,9 @@ void QzGrid::keyPressEvent(QKeyEvent* e) {
     case Qt::Key_Right: MoveTo(1); break;
     case Qt::Key_Up: MoveTo(2); break;
     case Qt::Key_Down: MoveTo(3); break;
-    default: break;
+    default:
+        if (!EditOpen()) e->ignore();
+        break;
     }
 }
 

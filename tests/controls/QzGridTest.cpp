@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDialog>
+#include <QVBoxLayout>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <memory>
@@ -362,4 +364,30 @@ TEST_F(GridFixture, ButtonCellsAndHiddenColumns) {
     grid->SetWidthCol(4, 50);
     EXPECT_FALSE(grid->isColumnHidden(4));
     EXPECT_EQ(grid->columnWidth(4), 50);
+}
+
+// Esc in a grid closes the dialog it stands in, as from any other control,
+// with the grid empty or on a cell; an open cell edit keeps it.
+TEST(GridInADialog, EscapeClosesTheDialogUnlessACellIsBeingEdited) {
+    for (int righe : {0, 2}) {
+        SCOPED_TRACE(righe);
+        QDialog d;
+        auto* g = new QzGrid(&d);
+        (new QVBoxLayout(&d))->addWidget(g);
+        g->SetVarCol(1, TINT, UDIM, 0, 0.0, 10.0);
+        g->SetDataRowCount(righe);
+        g->RefreshData();
+        d.show();
+        if (righe > 0) {
+            Key(g, Qt::Key_F2);
+            ASSERT_TRUE(g->EditOpen());
+            Key(g, Qt::Key_Escape);
+            EXPECT_TRUE(d.isVisible());
+            Key(g->InplaceEdit(), Qt::Key_Return);
+            ASSERT_FALSE(g->EditOpen());
+        }
+        Key(g, Qt::Key_Escape);
+        EXPECT_FALSE(d.isVisible());
+        EXPECT_EQ(d.result(), QDialog::Rejected);
+    }
 }
