@@ -110,6 +110,26 @@ struct Intestazione {
     double lunghezza = 0;
     std::string parolaForza;      // the unit words as the file writes them
     std::string parolaLunghezza;
+
+    // A number of a field of the unit kind `unita`, as the file writes it:
+    // the factor to internal units and the unit words (a force, a length, a
+    // moment; the others are pure numbers).
+    double Fattore(TipoUnita unita) const {
+        switch (unita) {
+        case FORZA1: return forza;
+        case LUNG1: return lunghezza;
+        case MOMENTO: return forza * lunghezza;
+        default: return 1.0;
+        }
+    }
+    std::string Parola(TipoUnita unita) const {
+        switch (unita) {
+        case FORZA1: return parolaForza;
+        case LUNG1: return parolaLunghezza;
+        case MOMENTO: return parolaForza + "*" + parolaLunghezza;
+        default: return std::string();
+        }
+    }
 };
 
 // A number of a record as the file writes it, in its unit, and the field
@@ -117,8 +137,6 @@ struct Intestazione {
 struct ValoreLetto {
     const CampoLimitato& campo;
     double valore;     // in the file's unit
-    double fattore;    // to internal units
-    int unita;         // 0 force, 1 length, 2 moment, 3 none
 };
 
 struct FondazioneLetta {
@@ -186,12 +204,11 @@ public:
             for (double* v : {&g.X, &g.Y, &g.B, &g.L, &g.D}) *v *= t.lunghezza;
             if (!Finiti({g.X, g.Y, g.B, g.L, g.D})) return Errore(MsgImportGeometria);
             // The sizes the foundation window allows; a strip's L is not kept.
-            const double f = t.lunghezza;
-            const ValoreLetto valori[] = {{limiti_fondazione::X, scritta.X, f, 1},
-                                          {limiti_fondazione::Y, scritta.Y, f, 1},
-                                          {limiti_fondazione::B, scritta.B, f, 1},
-                                          {limiti_fondazione::L, forma == FORMA_NASTRIFORME ? 0.0 : scritta.L, f, 1},
-                                          {limiti_fondazione::D, scritta.D, f, 1}};
+            const ValoreLetto valori[] = {{limiti_fondazione::X, scritta.X},
+                                          {limiti_fondazione::Y, scritta.Y},
+                                          {limiti_fondazione::B, scritta.B},
+                                          {limiti_fondazione::L, forma == FORMA_NASTRIFORME ? 0.0 : scritta.L},
+                                          {limiti_fondazione::D, scritta.D}};
             const std::string record = NomeNumerato("Fondazione", i + 1);
             if (!NeiLimiti(MsgImportGeometria, record, valori)) return false;
             // What the window refuses on "Accetta": B or L of 0, a rectangle whose B exceeds L.
@@ -214,7 +231,7 @@ public:
         if (!f_.Parola(parola) || !f_.Intero(s)) return ErroreEsito(MsgImportTipoCombinazione);
         ++tipiLetti_;
         // The condition window's choice: 0 "Assente", 1 "Presente".
-        const ValoreLetto valori[] = {{limiti_condizione::Sisma, static_cast<double>(s), 1.0, 3}};
+        const ValoreLetto valori[] = {{limiti_condizione::Sisma, static_cast<double>(s)}};
         if (!NeiLimiti(MsgImportTipoCombinazione, NomeNumerato("Tipo di combinazione", tipiLetti_), valori))
             return Esito::Errore;
         tipo = TipoCombinazioneDaTesto(parola);
@@ -296,15 +313,14 @@ private:
     bool NeiLimiti(const char* messaggio, const std::string& record, const ValoreLetto (&valori)[N]) const {
         for (const ValoreLetto& v : valori) {
             const Intervallo& limiti = v.campo.limiti;
-            if (limiti.Contiene(v.valore * v.fattore)) continue;
-            const std::string unita = v.unita == 0   ? " " + t.parolaForza
-                                      : v.unita == 1 ? " " + t.parolaLunghezza
-                                      : v.unita == 2 ? " " + t.parolaForza + "*" + t.parolaLunghezza
-                                                     : std::string();
+            const double fattore = t.Fattore(v.campo.unita);
+            if (limiti.Contiene(v.valore * fattore)) continue;
+            const std::string parola = t.Parola(v.campo.unita);
+            const std::string unita = parola.empty() ? parola : " " + parola;
             const std::string testo = std::string(messaggio) + "\n" + record + ": " + v.campo.nome + " = " +
                                       NumeroScritto(v.valore) + unita + " " + MsgImportFuoriLimiti + " [" +
-                                      LimiteScritto(limiti.minimo / v.fattore) + ".." +
-                                      LimiteScritto(limiti.massimo / v.fattore) + unita + "].";
+                                      LimiteScritto(limiti.minimo / fattore) + ".." +
+                                      LimiteScritto(limiti.massimo / fattore) + unita + "].";
             MessageBoxApp(testo, MB_OK);
             return false;
         }
@@ -320,10 +336,8 @@ private:
     // The values of a load record against the load windows' ranges.
     bool AzioniNeiLimiti(const std::string& record, double N, double Tx, double Ty, double Mx, double My,
                          double h) const {
-        const double forza = t.forza, momento = t.forza * t.lunghezza;
-        const ValoreLetto valori[] = {{limiti_carico::N, N, forza, 0},   {limiti_carico::Tx, Tx, forza, 0},
-                                      {limiti_carico::Ty, Ty, forza, 0}, {limiti_carico::Mx, Mx, momento, 2},
-                                      {limiti_carico::My, My, momento, 2}, {limiti_carico::H, h, t.lunghezza, 1}};
+        const ValoreLetto valori[] = {{limiti_carico::N, N},   {limiti_carico::Tx, Tx}, {limiti_carico::Ty, Ty},
+                                      {limiti_carico::Mx, Mx}, {limiti_carico::My, My}, {limiti_carico::H, h}};
         return NeiLimiti(MsgImportCarichi, record, valori);
     }
 
