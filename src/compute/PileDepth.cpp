@@ -41,12 +41,14 @@ bool MaterialePaloVerificabile(const cWorkPalo& p) {
         // The steel-section factor of design codes 2 and 3: 0 gives no resistance.
         return ok && (m.coeffFormaVecchia == 0 || OPZSLU::Gamma.Contiene(m.coeffFormaVecchia));
     default:
-        ok = ok && limiti_materiale::RckAmmesso.Contiene(m.rck) && limiti_materiale::E.limiti.Contiene(m.moduloElastico) &&
-             limiti_materiale::CoeffOmogeneizzazione.limiti.Contiene(m.coeffOmogeneizzazione) && OPZSLU::Gamma.Contiene(m.gammaC) &&
-             OPZSLU::Riduzione.Contiene(m.rapportoCubCil) && OPZSLU::Riduzione.Contiene(m.alphaCC) &&
-             finiti({m.riservato1, m.riservato2});
+        ok = ok && limiti_materiale::RckAmmesso.Contiene(m.rck) &&
+             limiti_materiale::E.limiti.Contiene(m.moduloElastico) &&
+             limiti_materiale::CoeffOmogeneizzazione.limiti.Contiene(m.coeffOmogeneizzazione) &&
+             OPZSLU::Gamma.Contiene(m.gammaC) && OPZSLU::Riduzione.Contiene(m.rapportoCubCil) &&
+             OPZSLU::Riduzione.Contiene(m.alphaCC) && finiti({m.riservato1, m.riservato2});
         if (p.esistente)
-            ok = ok && limiti_materiale::Fcm.limiti.Contiene(m.fcm) && limiti_materiale::Efcm.limiti.Contiene(m.moduloElasticoFcm);
+            ok = ok && limiti_materiale::Fcm.limiti.Contiene(m.fcm) &&
+                 limiti_materiale::Efcm.limiti.Contiene(m.moduloElasticoFcm);
         return ok;
     }
 }

@@ -61,9 +61,11 @@ void Cerchio(QZ_Dxf* dev, cPointR c, double r) {
 
 // The depth labels and lines every 0.5 m from `dall` down to -d, the labels
 // thinned where they would overlap (the top and the bottom one always
-// written). The values of the test diagrams' scales are written with a
-// blank after them and measured without it, the blank being no ink. A depth no soil column reaches (from a damaged file: results or
+// written). A depth no soil column reaches (from a damaged file: results or
 // test rows thousands of metres deep) gets none rather than millions.
+// The values of the test diagrams' scales, these and those of the diagrams
+// below, are written with a blank after them and measured without it, the
+// blank being no ink.
 void LineeProfondita(QZ_Dxf* dev, double dall, double d, double x0, double W, double t) {
     if (!(std::fabs(dall) <= ProfonditaMassimaLinee && std::fabs(d) <= ProfonditaMassimaLinee)) return;
     SetPen(dev, clGray, psSolid, 0, 0);

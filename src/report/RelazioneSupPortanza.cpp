@@ -96,10 +96,12 @@ void RelazioneZORQ::WritePortanza() {
                 t.WriteRow(*this, FormatC("%d#%d#--#--#--#--#--#--#--", c + 1, f + 1));
                 continue;
             }
+            const std::string eta =
+                CellaVerifica(*this, r->FsPortanza(), r->PortanzaVerificata(Richiesti(p, c).portanza));
             t.WriteRow(*this, FormatC("%d#%d#%s#%s#%s#%s#%s#%s#%s", c + 1, f + 1, r->punzonamentoFalda ? "SI" : "NO",
                                       Valore(r->qu, PRESS1, 2).c_str(), Valore(r->qd, PRESS1, 2).c_str(),
                                       Valore(r->Pu, FORZA1, 0).c_str(), Valore(r->Pd, FORZA1, 0).c_str(),
-                                      Valore(r->V, FORZA1, 0).c_str(), CellaVerifica(*this, r->FsPortanza(), r->PortanzaVerificata(Richiesti(p, c).portanza)).c_str()));
+                                      Valore(r->V, FORZA1, 0).c_str(), eta.c_str()));
         }
         if (RelazioneFermata()) {
             t.WriteEnd(*this);
