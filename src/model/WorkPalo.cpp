@@ -185,9 +185,12 @@ double RISULTATO_PALO::PortanzaProgetto() const {
 }
 
 double RISULTATO_PALO::FattoreSicurezza() const {
-    if (!NumeroMostrabile(N)) return std::numeric_limits<double>::quiet_NaN();
+    // No action is a pass only on a capacity there is: a damaged one is no
+    // factor, whatever the action.
+    const double portanza = PortanzaProgetto();
+    if (!NumeroMostrabile(N) || !NumeroMostrabile(portanza)) return std::numeric_limits<double>::quiet_NaN();
     if (RoundToInt(N, 100.0) == 0) return 1000.0;
-    return std::fabs(PortanzaProgetto() / N);
+    return std::fabs(portanza / N);
 }
 
 // ---- cWorkPalo ----

@@ -598,6 +598,8 @@ TEST(WorkPalo, DamagedActionsAndCapacitiesGiveNoPassingFactor) {
         EXPECT_FALSE(Raggiunge(r.FattoreSicurezza(), 1));
         r.coppie[3] = {d, 1200};
         EXPECT_FALSE(Raggiunge(r.FattoreSicurezza(), 1));
+        r.N = 0;  // no action: still no factor on a damaged capacity
+        EXPECT_FALSE(Raggiunge(r.FattoreSicurezza(), 1));
 
         const VERIFICA_TRASVERSALE v = EsitoTrasversale(130, 1.3, d);
         EXPECT_TRUE(v.fatta);
