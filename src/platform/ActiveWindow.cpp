@@ -88,12 +88,7 @@ void SopraOgniFinestra(QWidget* box) {
     InstallaModaliSopraOgniFinestra();
 }
 
-void InstallaFuocoNuoveFinestre() {
-    static FuocoAlleNuoveFinestre* filtro = nullptr;
-    if (filtro || !qApp) return;
-    filtro = new FuocoAlleNuoveFinestre(qApp);
-    qApp->installEventFilter(filtro);
-}
+void InstallaFuocoNuoveFinestre() { InstallaUnaVolta<FuocoAlleNuoveFinestre>(); }
 
 void InstallaModaliSopraOgniFinestra() {
     InstallaSollevamentoModali();

@@ -120,10 +120,4 @@ bool MinimizzataConIlProgramma(const QWidget* w) {
     return capo != w && capo->isVisible() && capo->isMinimized();
 }
 
-void InstallaRitornoDaMinimizzata() {
-    static bool installato = false;
-    if (installato || !qApp) return;
-    installato = true;
-    qApp->installEventFilter(new RitornoDaMinimizzata(qApp));
-    qApp->installEventFilter(new LegataAllaSua(qApp));
-}
+void InstallaRitornoDaMinimizzata() { InstallaUnaVolta<RitornoDaMinimizzata, LegataAllaSua>(); }

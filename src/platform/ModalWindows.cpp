@@ -179,13 +179,7 @@ public:
 
 }  // namespace
 
-void InstallaSollevamentoModali() {
-    static bool installato = false;
-    if (installato || !qApp) return;
-    installato = true;
-    qApp->installEventFilter(new Sollevamento(qApp));
-    qApp->installEventFilter(new AllaChiusura(qApp));
-}
+void InstallaSollevamentoModali() { InstallaUnaVolta<Sollevamento, AllaChiusura>(); }
 
 std::vector<QWidget*> ModaliInCorso() {
     std::vector<QWidget*> v;

@@ -1,6 +1,7 @@
 #include "platform/WindowPlacement.h"
 
 #include "platform/WindowManagerHints.h"
+#include "platform/WindowRelations.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -159,12 +160,7 @@ void CentraSu(QWidget* finestra, const QWidget* genitore) {
     InteraQuandoSiMostra(finestra);
 }
 
-void InstallaPosizionamentoFinestre() {
-    static PosizionaAllaPrimaApertura* filtro = nullptr;
-    if (filtro || !qApp) return;
-    filtro = new PosizionaAllaPrimaApertura(qApp);
-    qApp->installEventFilter(filtro);
-}
+void InstallaPosizionamentoFinestre() { InstallaUnaVolta<PosizionaAllaPrimaApertura>(); }
 
 QPoint PosizioneSulloSchermo(QPoint desiderato, QSize dimensione, QPoint riferimento) {
     QScreen* s = QGuiApplication::screenAt(desiderato);

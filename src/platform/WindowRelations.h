@@ -1,7 +1,9 @@
 #pragma once
 // Small facts about the program's top-level windows that the window rules of
 // the platform share: which are modal, which have a frame of their own, which
-// window one was opened over, and bringing one back from minimised.
+// window one was opened over, and bringing one back from minimised; and
+// installing the event filters that carry those rules.
+#include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
 
@@ -37,4 +39,16 @@ inline bool DentroModale(const QWidget* finestra, const QWidget* modale) {
 // Back from minimised, maximised still when it was.
 inline void Ripristina(QWidget* w) {
     if (w->isMinimized()) w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+}
+
+// Installs the event filters `Filtri` (each made with the application as its
+// parent) on the application, in that order, once per program: later calls
+// do nothing, nor does a call before the application exists.
+template <class... Filtri>
+void InstallaUnaVolta() {
+    static bool installato = false;
+    QCoreApplication* app = QCoreApplication::instance();
+    if (installato || !app) return;
+    installato = true;
+    (app->installEventFilter(new Filtri(app)), ...);
 }
