@@ -197,7 +197,7 @@ TfrmMain::TfrmMain(Progetto& p, QWidget* parent) : QMainWindow(parent), progetto
 
 TfrmMain::~TfrmMain() {
     TogliOsservatoreFinestre(this);
-    if (DataChangedReceiver() == this) SetDataChangedReceiver(ricevitorePrecedente_);
+    if (DataChangedReceiver() == this) SetDataChangedReceiver(ricevitorePrecedente_.data());
     if (ProprietarioComandi() == this) SetProprietarioComandi(nullptr);
     if (AreaFigli() == Area) SetAreaFigli(nullptr);
     if (&Progress() == progress_) SetProgressSink(nullptr);

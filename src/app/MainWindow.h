@@ -134,5 +134,5 @@ private:
     bool chiusuraSenzaDomanda_ = false;
     bool chiuso_ = false;
     QtProgressSink* progress_ = nullptr;
-    QObject* ricevitorePrecedente_ = nullptr;
+    QPointer<QObject> ricevitorePrecedente_;  // gone if it closed first
 };

@@ -20,6 +20,7 @@
 #include "core/Sinks.h"
 #include "model/ErrorList.h"
 #include "model/Project.h"
+#include "platform/DataChangedEvent.h"
 #include "support/qt/ScriptedDialogs.h"
 #include "support/TestImages.h"
 
@@ -185,6 +186,26 @@ TEST(FinestraPrincipale, GeneralDataWindowIsOneAndDoesNotMarkModified) {
     const QImage img = dg->grab().toImage();
     img.save(QString::fromStdString((CartellaImmagini() / "zorq_dati_generali.png").string()));
     dg->close();
+}
+
+// Each main window takes the data-change messages and hands them back when
+// it goes; the one it took them from may have gone first: nobody then.
+TEST(FinestraPrincipale, DataChangesGoBackOnlyToAWindowThatIsStillThere) {
+    AmbienteApp env("ricevitore");
+    QObject prima;
+    QObject* precedente = SetDataChangedReceiver(&prima);
+    {
+        Progetto p;
+        auto uno = std::make_unique<TfrmMain>(p);
+        EXPECT_EQ(DataChangedReceiver(), uno.get());
+        auto due = std::make_unique<TfrmMain>(p);
+        EXPECT_EQ(DataChangedReceiver(), due.get());
+        uno.reset();  // not the receiver: changes nothing
+        EXPECT_EQ(DataChangedReceiver(), due.get());
+        due.reset();
+        EXPECT_EQ(DataChangedReceiver(), nullptr);
+    }
+    SetDataChangedReceiver(precedente);
 }
 
 TEST(Programma, StartsShowsTheMainWindowAndEndsCleanly) {
