@@ -296,8 +296,8 @@ void Condizioni(Percorso& w, Progetto& p) {
     for (size_t i = 0; i < p.combinazioniBase.size(); ++i) {
         COMBINAZIONE& c = p.combinazioniBase[i];
         for (int k = 0; k < c.coefficienti.Count(); ++k)
-            w.Dato(Numerato("Combinazione di base", i) + ", " + Numerato("termine", static_cast<size_t>(k)),
-                   limiti_combinazione::Coefficiente, c.coefficienti[k]);
+            w.DatoEntro(Numerato("Combinazione di base", i) + ", " + Numerato("termine", static_cast<size_t>(k)),
+                        limiti_combinazione::Coefficiente, c.coefficienti[k], limiti_combinazione::CoefficienteLetto);
     }
 }
 
