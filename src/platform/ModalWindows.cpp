@@ -49,12 +49,15 @@ public:
 // modal window go and handed the keyboard on itself (to the window at the
 // top of the program, or to the one used last, another program too): asked
 // earlier, it would be undone by the manager's own choice. That is the first
-// change of the window with the keyboard, or a moment without one.
+// time the keyboard goes to a window other than the one that went (which may
+// still get it on its way out), or a moment without one.
 class RestituzioneTastiera : public QObject {
 public:
-    explicit RestituzioneTastiera(QWidget* aperta) : QObject(qApp), aperta_(aperta) {
-        connect(qApp, &QGuiApplication::focusWindowChanged, this, &RestituzioneTastiera::Restituisci,
-                Qt::QueuedConnection);
+    explicit RestituzioneTastiera(const QWidget* andata)
+        : QObject(qApp), andata_(andata->windowHandle()), aperta_(FinestraSotto(andata)) {
+        connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* ora) {
+            if (!ora || ora != andata_) Restituisci();
+        }, Qt::QueuedConnection);
         QTimer::singleShot(kAttesaMs, this, &RestituzioneTastiera::Restituisci);
     }
 
@@ -72,13 +75,14 @@ private:
         dove->raise();
         dove->activateWindow();
     }
+    QPointer<QWindow> andata_;
     QPointer<QWidget> aperta_;
     bool fatta_ = false;
 };
 
 void RestituisciTastiera(const QWidget* w) {
     if (!ProgrammaAttivo() || w->testAttribute(Qt::WA_ShowWithoutActivating)) return;
-    new RestituzioneTastiera(FinestraSotto(w));
+    new RestituzioneTastiera(w);
 }
 
 // A modal window that goes: shown again without a modal run, it is tied to
