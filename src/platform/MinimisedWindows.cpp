@@ -35,9 +35,9 @@ constexpr const char* kGiuColProgramma = "zorqGiuColProgramma";
 // The program's main window went down: every window of the program goes with
 // it, the modal windows that run among them (a window manager leaves up a
 // window it does not know belongs to the main window, and not every manager
-// takes down the windows tied to it). The others first: left on the screen while a
-// modal window goes, one of them would get the keyboard and hand it to the
-// modal window, which would bring the program back.
+// takes down the windows tied to it). The others first: left on the screen
+// while a modal window goes, one of them would get the keyboard and hand it
+// to the modal window, which would bring the program back.
 void GiuConIlProgramma(const QWidget* capo) {
     std::vector<QWidget*> altre, modali;
     for (QWidget* w : QApplication::topLevelWidgets()) {

@@ -8,7 +8,6 @@
 // and come back with their program; a dialog opened over one stands above
 // it. The window keeps the hint (the program asks it of the window); only
 // the window manager is not told.
-class QWidget;
 
 // Installs the rule above for every window the program shows from now on.
 // Once per program; later calls do nothing.
