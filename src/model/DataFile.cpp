@@ -343,23 +343,6 @@ bool RisultatiCoerenti(const Progetto& p) {
     return true;
 }
 
-// The embankment is the one foundation of its mode (the general record
-// counts 1): a file that stores another count keeps its data with the count
-// of 1 and the report's switch of that one foundation; its results, laid
-// out for the count it stored, are not the embankment's and are not read.
-// Returns whether results are still to be read.
-bool UnaFondazioneRilevato(Progetto& p, bool risultati) {
-    DATIPROGETTO& dp = p.datiProgetto;
-    if (dp.modoFondazione != MODO_RILEVATO || dp.nFondazioni == 1) return risultati;
-    dp.nFondazioni = 1;
-    if (p.relFond.fondazioni) p.relFond.fondazioni->resize(1, 1);
-    if (!risultati) return false;
-    dp.analisiEseguita = 0;
-    dp.nErrori = 0;
-    ShowMessage("Lettura risultati fallita.");
-    return false;
-}
-
 // Frees the results held by the project after a failed read.
 void DropRisultati(Progetto& p) {
     p.risultati.Clear();
@@ -453,6 +436,15 @@ bool ControllaRisultati(Progetto& p, int formato, int32_t dataFile, int32_t legg
     return !scarta;
 }
 
+bool UnaFondazioneRilevato(Progetto& p, bool risultati) {
+    DATIPROGETTO& dp = p.datiProgetto;
+    if (dp.modoFondazione != MODO_RILEVATO || dp.nFondazioni == 1) return risultati;
+    dp.nFondazioni = 1;
+    if (p.relFond.fondazioni) p.relFond.fondazioni->resize(1, 1);
+    if (risultati) ShowMessage("Lettura risultati fallita.");
+    return false;
+}
+
 bool LeggiSezioni(BinaryReader& r, Progetto& p, DisplayUnitArray& unita, int formato, int32_t vecchioFile) {
     TESTATA_DATI testata;
     testata.Read(r);
@@ -504,7 +496,7 @@ bool LeggiSezioni(BinaryReader& r, Progetto& p, DisplayUnitArray& unita, int for
     }
 
     // The results gate: whether the stored results are read.
-    const bool leggi = ControllaRisultati(p, formato, data, LeggiRisultati());
+    const bool leggi = UnaFondazioneRilevato(p, ControllaRisultati(p, formato, data, LeggiRisultati()));
     if (!leggi) {
         dp.analisiEseguita = 0;
         dp.nErrori = 0;
@@ -600,7 +592,6 @@ int LeggiDatiDaMemoria(Progetto& p, const uint8_t* dati, size_t n, int32_t vecch
         NormalizzaCodiciOpzioni(nuovo);
         NormalizzaNumeriLimitati(nuovo, unita);
         AllineaTerreni(nuovo);
-        risultati = UnaFondazioneRilevato(nuovo, risultati);
     } catch (const std::exception& e) {
         TestataDati() = testataPrima;
         FormatoFileDati() = formatoPrima;

@@ -45,8 +45,10 @@ std::vector<ConteggioSalvato> ConteggiGenerali(Progetto& p) {
 
 std::vector<ConteggioSalvato> ConteggiRecord(Progetto& p) {
     std::vector<ConteggioSalvato> v;
+    int k = 0;
     PerNumeriLimitati(p, [&](NumeroLimitato& n) {
-        if (n.valore.Intero()) v.push_back({n.record + ": " + n.campo->nome, Intero(n)});
+        ++k;
+        if (n.valore.Intero()) v.push_back({"numero " + std::to_string(k) + ": " + n.campo->nome, Intero(n)});
     });
     v.push_back({"opzPalo.nElementi", &p.opzPalo.nElementi});
     v.push_back({"opzGrafica.nDidascalieVecchie", &p.opzGrafica.nDidascalieVecchie, 0, nullptr, true});
