@@ -18,6 +18,7 @@
 #include "graphics/ViewExtents.h"
 #include "model/CombinationFactors.h"
 #include "model/Project.h"
+#include "model/SettlementStrata.h"
 
 namespace {
 
@@ -380,15 +381,11 @@ void DrawCedimentiStrati(ModelloGrafica& m, QZ_Dxf* dev, double xs, double) {
     const RISCED_BASE* b = ris ? Elemento(ris->base, f) : nullptr;
     // The strata at the first vertical, those without strips left out.
     std::vector<double> h, w;
-    if (b && b->Strisce(0) > 0 && !b->nStrati.empty()) {
-        const int n = b->nStrati[0];
-        const int k0 = b->strato[0][0];
-        for (int i = 0; i < n; ++i) {
-            double spessore = 0;
-            if (!b->SpessoreStrato(k0 + i, spessore, 0)) continue;
-            h.push_back(spessore);
-            w.push_back(ris->CedimentoStrato(f, k0 + i, p.opzCedimenti, p.strati));
-        }
+    for (int k : b ? StratiConStrisce(*b, 0) : std::vector<int>{}) {
+        double spessore = 0;
+        if (!b->SpessoreStrato(k, spessore, 0)) continue;
+        h.push_back(spessore);
+        w.push_back(ris->CedimentoStrato(f, k, p.opzCedimenti, p.strati));
     }
     const int hM = AltezzaTesto(dev, "M"), wM = LarghezzaTesto(dev, "M");
     Font(dev, 0, m.FontQuote);

@@ -193,6 +193,13 @@ double RISULTATO_PALO::FattoreSicurezza() const {
     return std::fabs(portanza / N);
 }
 
+bool RISULTATO_PALO::PortanzaVerificata() const {
+    // A bearing that pulls where the action pushes is none, however large.
+    const bool compressione = NumeroMostrabile(N) && N > 0 && RoundToInt(N, 100.0) != 0;
+    if (compressione && PortanzaProgetto() < 0) return false;
+    return Raggiunge(FattoreSicurezza(), 1.0);
+}
+
 // ---- cWorkPalo ----
 
 cWorkPalo::cWorkPalo(int32_t normativa, const OPZIONI_SLE* sle, const OPZIONI_PALO* opz, const MATERIALE* mat,

@@ -135,6 +135,13 @@ struct RISULTATO_PALO {
     // |design bearing / N|, 1000 when N rounds to 0 at two decimals; NAN
     // (a failed check) when N cannot be shown.
     double FattoreSicurezza() const;
+    // The verdict of the axial bearing check, the one the details window and
+    // the report show (N positive in compression): FattoreSicurezza reaching
+    // 1, where the design bearing and the action agree in sign and under a
+    // tensile action whatever the bearing's sign; a design bearing below 0
+    // under a compressive action fails whatever its size. No action (N
+    // rounds to 0) passes on a bearing there is; a damaged number fails.
+    bool PortanzaVerificata() const;
 };
 
 struct RISULTATO_PALO_TERRENO {
