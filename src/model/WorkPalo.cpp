@@ -194,9 +194,8 @@ double RISULTATO_PALO::FattoreSicurezza() const {
 }
 
 bool RISULTATO_PALO::PortanzaVerificata() const {
-    // A bearing that pulls where the action pushes is none, however large.
-    const bool compressione = NumeroMostrabile(N) && N > 0 && RoundToInt(N, 100.0) != 0;
-    if (compressione && PortanzaProgetto() < 0) return false;
+    // A negative design bearing is no capacity, however large |Pd / N|.
+    if (!(PortanzaProgetto() >= 0)) return false;
     return Raggiunge(FattoreSicurezza(), 1.0);
 }
 

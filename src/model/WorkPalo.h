@@ -136,11 +136,11 @@ struct RISULTATO_PALO {
     // (a failed check) when N cannot be shown.
     double FattoreSicurezza() const;
     // The verdict of the axial bearing check, the one the details window and
-    // the report show (N positive in compression): FattoreSicurezza reaching
-    // 1, where the design bearing and the action agree in sign and under a
-    // tensile action whatever the bearing's sign; a design bearing below 0
-    // under a compressive action fails whatever its size. No action (N
-    // rounds to 0) passes on a bearing there is; a damaged number fails.
+    // the report show: the design bearing reaches |N| (FattoreSicurezza
+    // reaching 1 on a bearing of 0 or more). A design bearing below 0 fails
+    // whatever the action and whatever the size of |Pd / N|: it is no
+    // capacity. No action (N rounds to 0) passes on a bearing of 0 or more;
+    // a damaged number fails.
     bool PortanzaVerificata() const;
 };
 

@@ -80,10 +80,11 @@ TEST_F(RelazionePaloPortanzaTest, SafetyCellMarksAFailedCheckOnly) {
         {1998, 2000, "{\\f21\\cf21\\fs12 0.999}"},
         {2000, 2000, "{ 1.000}"},
         {1980, 0.004, "{ 1000.000}"},  // no axial load at two decimals
-        // A negative design bearing under a compressive action fails, as in
-        // the details window: the ratio |Pd / N| in the failed-check style.
+        // A negative design bearing fails under any action, as in the
+        // details window: the ratio |Pd / N| in the failed-check style.
         {-3000, 1500, "{\\f21\\cf21\\fs12 2.000}"},
-        {-3000, -1500, "{ 2.000}"},  // a tensile action and bearing
+        {-3000, -1500, "{\\f21\\cf21\\fs12 2.000}"},
+        {3000, -1500, "{ 2.000}"},  // a tensile action on a bearing there is
         // A damaged capacity is no pass.
         {std::numeric_limits<double>::quiet_NaN(), 2000, "{\\f21\\cf21\\fs12 --}"},
         {std::numeric_limits<double>::infinity(), 2000, "{\\f21\\cf21\\fs12 --}"},
