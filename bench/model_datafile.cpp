@@ -12,6 +12,7 @@
 
 #include "core/Sinks.h"
 #include "model/DataFile.h"
+#include "model/RangedFields.h"
 #include "model/StatusFile.h"
 
 namespace {
@@ -153,6 +154,14 @@ void LetturaMemoria(benchmark::State& state, int nf, int nc, int ncomb) {
     SetMessageSink(prima);
 }
 
+// The walk of the ranged numbers of the typical project alone, every number
+// within its range: what each read of a data file runs after its sections.
+void BM_NumeriLimitatiTipico(benchmark::State& state) {
+    Progetto p;
+    Costruisci(p, 5, 10, 20);
+    for (auto _ : state) benchmark::DoNotOptimize(NormalizzaNumeriLimitati(p, DisplayUnitIndex));
+}
+
 // The 38,400-byte font table of the views, read and written.
 void BM_FontViste(benchmark::State& state) {
     FONTVISTE f;
@@ -183,4 +192,5 @@ BENCHMARK(BM_LetturaGrande)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScritturaTipica)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LetturaTipica)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LetturaMemoriaTipica)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NumeriLimitatiTipico)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FontViste)->Unit(benchmark::kMicrosecond);
