@@ -44,25 +44,25 @@ public:
     explicit Percorso(const std::function<void(NumeroLimitato&)>& f) : f_(f) {}
 
     // A number that describes the project: outside its range it refuses the file.
-    void Dato(const std::string& record, const CampoLimitato& c, RiferimentoNumero v, bool zeroAmmesso = false) {
+    void Dato(const NomeRecord& record, const CampoLimitato& c, RiferimentoNumero v, bool zeroAmmesso = false) {
         Visita(record, c, v, c.limiti, zeroAmmesso, std::nullopt);
     }
-    void DatoEntro(const std::string& record, const CampoLimitato& c, RiferimentoNumero v, Intervallo limiti,
+    void DatoEntro(const NomeRecord& record, const CampoLimitato& c, RiferimentoNumero v, Intervallo limiti,
                    bool zeroAmmesso = false) {
         Visita(record, c, v, limiti, zeroAmmesso, std::nullopt);
     }
     // An option or a factor: outside its range it takes `ripristino`.
-    void Opzione(const std::string& record, const CampoLimitato& c, RiferimentoNumero v, double ripristino,
+    void Opzione(const NomeRecord& record, const CampoLimitato& c, RiferimentoNumero v, double ripristino,
                  bool zeroAmmesso = false) {
         Visita(record, c, v, c.limiti, zeroAmmesso, ripristino);
     }
-    void OpzioneEntro(const std::string& record, const CampoLimitato& c, RiferimentoNumero v, Intervallo limiti,
+    void OpzioneEntro(const NomeRecord& record, const CampoLimitato& c, RiferimentoNumero v, Intervallo limiti,
                       double ripristino) {
         Visita(record, c, v, limiti, false, ripristino);
     }
 
 private:
-    void Visita(const std::string& record, const CampoLimitato& c, RiferimentoNumero v, Intervallo limiti,
+    void Visita(const NomeRecord& record, const CampoLimitato& c, RiferimentoNumero v, Intervallo limiti,
                 bool zeroAmmesso, std::optional<double> ripristino) {
         NumeroLimitato n{record, &c, v, limiti, zeroAmmesso, ripristino};
         f_(n);
@@ -70,15 +70,13 @@ private:
     const std::function<void(NumeroLimitato&)>& f_;
 };
 
-std::string Numerato(const char* nome, size_t i) { return std::string(nome) + " " + std::to_string(i + 1); }
-
-std::string ConNome(std::string record, const std::string& nome) {
-    return nome.empty() ? record : record + " \"" + nome + "\"";
-}
+// The 1-based number of the i-th item.
+int64_t Numero(size_t i) { return static_cast<int64_t>(i) + 1; }
+int64_t Numero(int i) { return static_cast<int64_t>(i) + 1; }
 
 // ---- what describes the project ----
 
-void Terreno(Percorso& w, TERRENOBASE& t, const std::string& r) {
+void Terreno(Percorso& w, TERRENOBASE& t, const NomeRecord& r) {
     using namespace limiti_terreno;
     w.Dato(r, Peso, t.peso);
     w.Dato(r, PesoSaturo, t.pesoSaturo);
@@ -119,7 +117,7 @@ void Stratigrafia(Percorso& w, Progetto& p) {
     using namespace limiti_strato;
     for (int i = 0; i < p.strati.Count(); ++i) {
         STRATO& s = p.strati[i];
-        const std::string r = Numerato("Strato", static_cast<size_t>(i));
+        const NomeRecord r("Strato", Numero(i));
         w.Dato(r, CoeffSpinta, s.coeffSpinta);
         w.Dato(r, Winkler, s.winkler);
         w.Dato(r, Sbulbatura, s.sbulbatura);
@@ -131,24 +129,24 @@ void Stratigrafia(Percorso& w, Progetto& p) {
     }
     for (size_t c = 0; c < p.colonne.size(); ++c) {
         cColonnaStrati& col = p.colonne[c];
-        const std::string r = Numerato("Colonna", c);
+        const NomeRecord r("Colonna", Numero(c));
         w.Dato(r, limiti_colonna::X, col.x);
         w.Dato(r, limiti_colonna::Y, col.y);
         const size_t n = std::min(col.quote.size(), static_cast<size_t>(std::max(p.strati.Count(), 0)));
-        for (size_t k = 0; k < n; ++k) w.Dato(r + ", " + Numerato("strato", k), limiti_colonna::Quota, col.quote[k]);
+        for (size_t k = 0; k < n; ++k) w.Dato(r.Parte("strato", Numero(k)), limiti_colonna::Quota, col.quote[k]);
     }
-    if (p.datiProgetto.falda) w.Dato("Falda", QuotaFalda, p.falda.profondita);
+    if (p.datiProgetto.falda) w.Dato(NomeRecord("Falda"), QuotaFalda, p.falda.profondita);
 }
 
 void Prove(Percorso& w, Progetto& p) {
     using namespace limiti_prove;
     for (int i = 0; i < p.spt.Count(); ++i) {
-        const std::string r = "Prova S.P.T., " + Numerato("riga", static_cast<size_t>(i));
+        const NomeRecord r = NomeRecord("Prova S.P.T.").Parte("riga", Numero(i));
         w.Dato(r, QuotaSpt, p.spt[i].quota);
         w.Dato(r, Nspt, p.spt[i].nspt);
     }
     for (int i = 0; i < p.cpt.Count(); ++i) {
-        const std::string r = "Prova C.P.T., " + Numerato("riga", static_cast<size_t>(i));
+        const NomeRecord r = NomeRecord("Prova C.P.T.").Parte("riga", Numero(i));
         w.Dato(r, QuotaCpt, p.cpt[i].quota);
         w.Dato(r, SpessoreCpt, p.cpt[i].spessore);
         w.Dato(r, Qc, p.cpt[i].qc);
@@ -158,7 +156,7 @@ void Prove(Percorso& w, Progetto& p) {
 
 void Sisma(Percorso& w, DATISISMA& s) {
     using namespace limiti_sisma;
-    const std::string r = "Dati sismici";
+    const NomeRecord r("Dati sismici");
     w.Dato(r, CoeffIntensitaDM96, s.coeffIntensitaDM96);
     w.Dato(r, RapportoVerticale, s.rapportoVerticale);
     w.Dato(r, AgSuG, s.agSuG);
@@ -170,12 +168,12 @@ void Sisma(Percorso& w, DATISISMA& s) {
     w.Dato(r, BetaS, s.betaS);
 }
 
-void Carichi(Percorso& w, Lista<cCarico>& carichi, const std::string& record) {
+void Carichi(Percorso& w, Lista<cCarico>& carichi, const NomeRecord& record) {
     using namespace limiti_carico;
     for (cCarico& c : carichi) {
         // The embankment's self-weight is computed from its section, not entered.
         if (c.generato) continue;
-        const std::string r = record + ", carico della condizione " + std::to_string(c.condizione + 1);
+        const NomeRecord r = record.Parte("carico della condizione", static_cast<int64_t>(c.condizione) + 1);
         w.Dato(r, N, c.N);
         w.Dato(r, Mx, c.Mx);
         w.Dato(r, My, c.My);
@@ -190,7 +188,8 @@ void Fondazioni(Percorso& w, Progetto& p) {
     using namespace limiti_fondazione;
     for (size_t i = 0; i < p.fondazioni.size(); ++i) {
         cGeometriaSup& f = p.fondazioni[i];
-        const std::string r = ConNome(Numerato("Fondazione", i), f.nome.Str());
+        const NomeRecord fondazione("Fondazione", Numero(i));
+        const NomeRecord r = fondazione.Nome(f.nome);
         w.Dato(r, Forma, f.forma);
         w.Dato(r, B, f.B);
         w.Dato(r, L, f.L);
@@ -202,13 +201,13 @@ void Fondazioni(Percorso& w, Progetto& p) {
         w.Dato(r, Altezza, f.altezza);
         w.Dato(r, SpessoreAnima, f.spessoreAnima);
         w.Dato(r, SpessoreAla, f.spessoreAla);
-        Carichi(w, f.carichi, Numerato("Fondazione", i));
+        Carichi(w, f.carichi, fondazione);
     }
 }
 
 void Rilevato(Percorso& w, cGeometriaRilevato& g) {
     using namespace limiti_rilevato;
-    const std::string r = "Rilevato";
+    const NomeRecord r("Rilevato");
     w.Dato(r, B, g.B);
     w.Dato(r, H, g.H);
     w.Dato(r, BaseSinistra, g.baseSinistra);
@@ -221,7 +220,7 @@ void Rilevato(Percorso& w, cGeometriaRilevato& g) {
 
 void Palo(Percorso& w, cGeometriaPalo& g) {
     using namespace limiti_palo;
-    const std::string r = "Palo";
+    const NomeRecord r("Palo");
     w.Dato(r, X, g.posizione.x);
     w.Dato(r, Y, g.posizione.y);
     w.Dato(r, D, g.diametro);
@@ -241,7 +240,7 @@ void Palo(Percorso& w, cGeometriaPalo& g) {
 // the material's reader completes it, MATERIALE::CompletaFattoriSezione),
 // the values a new project's material takes; the structural-steel factor 0
 // (not set) or in range, else the steel-section factor of that window.
-void FattoriMateriale(Percorso& w, MATERIALE& m, const std::string& r) {
+void FattoriMateriale(Percorso& w, MATERIALE& m, const NomeRecord& r) {
     constexpr Intervallo riduzione{std::numeric_limits<double>::denorm_min(), OPZSLU::Riduzione.massimo};
     w.Opzione(r, OPZSLU::GammaCampo, m.gammaC, OPZSLU::GammaCNuovo);
     w.Opzione(r, OPZSLU::GammaCampo, m.gammaS, OPZSLU::GammaSNuovo);
@@ -253,7 +252,7 @@ void FattoriMateriale(Percorso& w, MATERIALE& m, const std::string& r) {
 void Materiali(Percorso& w, Progetto& p) {
     using namespace limiti_materiale;
     MATERIALE& cls = p.materiali[0];
-    const std::string rc = "Materiale del palo (C.A.)";
+    const NomeRecord rc("Materiale del palo (C.A.)");
     w.DatoEntro(rc, Rck, cls.rck, RckAmmesso);
     w.Dato(rc, Fcm, cls.fcm, true);
     w.Dato(rc, PesoSpecifico, cls.pesoSpecifico);
@@ -262,7 +261,7 @@ void Materiali(Percorso& w, Progetto& p) {
     w.Dato(rc, CoeffOmogeneizzazione, cls.coeffOmogeneizzazione);
     FattoriMateriale(w, cls, rc);
     MATERIALE& gen = p.materiali[1];
-    const std::string rg = "Materiale del palo (Generico)";
+    const NomeRecord rg("Materiale del palo (Generico)");
     w.Dato(rg, PesoSpecificoGenerico, gen.pesoSpecifico);
     w.Dato(rg, EGenerico, gen.moduloElastico);
     w.Dato(rg, TensioneSnervamento, gen.tensioneSnervamento);
@@ -273,7 +272,7 @@ void Materiali(Percorso& w, Progetto& p) {
     for (size_t t = 0; t < p.acciai.tabelle.size(); ++t)
         for (size_t k = 0; k < p.acciai.tabelle[t].size(); ++k) {
             TIPOMETALLO& a = p.acciai.tabelle[t][k];
-            const std::string r = ConNome(std::string(tabelle[t]) + ", " + Numerato("riga", k), a.nome.Str());
+            const NomeRecord r = NomeRecord(tabelle[t]).Parte("riga", Numero(k)).Nome(a.nome);
             w.Dato(r, limiti_acciaio::Ammissibile, a.resistenza1);
             w.Dato(r, limiti_acciaio::Snervamento, a.resistenza2);
             w.Dato(r, limiti_acciaio::Rottura, a.resistenza3);
@@ -285,7 +284,7 @@ void Condizioni(Percorso& w, Progetto& p) {
     using namespace limiti_condizione;
     for (int i = 0; i < p.condizioni.Count(); ++i) {
         CONDIZIONE& c = p.condizioni[i];
-        const std::string r = ConNome(Numerato("Condizione di carico", static_cast<size_t>(i)), c.nome.Str());
+        const NomeRecord r = NomeRecord("Condizione di carico", Numero(i)).Nome(c.nome);
         w.Dato(r, Gruppo, c.gruppo);
         w.Dato(r, limiti_condizione::Sisma, c.sisma);
         w.Dato(r, limiti_condizione::TipoCombinazione, c.tipoCombinazione);
@@ -296,7 +295,7 @@ void Condizioni(Percorso& w, Progetto& p) {
     for (size_t i = 0; i < p.combinazioniBase.size(); ++i) {
         COMBINAZIONE& c = p.combinazioniBase[i];
         for (int k = 0; k < c.coefficienti.Count(); ++k)
-            w.Dato(Numerato("Combinazione di base", i) + ", " + Numerato("termine", static_cast<size_t>(k)),
+            w.Dato(NomeRecord("Combinazione di base", Numero(i)).Parte("termine", Numero(k)),
                    limiti_combinazione::Coefficiente, c.coefficienti[k]);
     }
 }
@@ -315,7 +314,7 @@ struct VoceOpzione {
 
 // The options of a record, each with the reset of `predefinito`.
 template <class R>
-void Opzioni(Percorso& w, const std::string& r, R& o, const R& predefinito,
+void Opzioni(Percorso& w, const NomeRecord& r, R& o, const R& predefinito,
              std::initializer_list<VoceOpzione<R>> voci) {
     for (const VoceOpzione<R>& v : voci) {
         if (v.reale)
@@ -327,7 +326,7 @@ void Opzioni(Percorso& w, const std::string& r, R& o, const R& predefinito,
 
 void OpzioniSuperficiali(Percorso& w, Progetto& p) {
     using namespace limiti_opzioni_sup;
-    const std::string r = "Opzioni";
+    const NomeRecord r("Opzioni");
     using P = OPZPORTANZA;
     Opzioni<P>(w, r, p.opzPortanza, P(),
                {{SpintaPassiva, &P::spintaPassiva}, {HCuneo, &P::hCuneo}, {RiduzioneVesic, &P::riduzioneVesic},
@@ -364,7 +363,7 @@ void OpzioniSuperficiali(Percorso& w, Progetto& p) {
 void OpzioniAbachi(Percorso& w, OPZABACHI& o) {
     using namespace limiti_abachi;
     using A = OPZABACHI;
-    Opzioni<A>(w, "Abachi", o, A(),
+    Opzioni<A>(w, NomeRecord("Abachi"), o, A(),
                {{B, &A::b},           {PassoB, &A::passoB},         {IntervalliB, &A::intervalliB},
                 {L, &A::l},           {PassoL, &A::passoL},         {IntervalliL, &A::intervalliL},
                 {D, &A::d},           {PassoD, &A::passoD},         {IntervalliD, &A::intervalliD},
@@ -381,13 +380,13 @@ void OpzioniAbachi(Percorso& w, OPZABACHI& o) {
 void OpzioniRelazione(Percorso& w, Progetto& p) {
     using namespace limiti_relazione;
     for (size_t k : {size_t{1}, size_t{5}, size_t{9}})
-        w.Opzione("Relazione palo", SezioneOgni, p.relPalo.opzioniRisultati[k],
+        w.Opzione(NomeRecord("Relazione palo"), SezioneOgni, p.relPalo.opzioniRisultati[k],
                   cRelPalo::OpzioniRisultatiIniziali[k], true);
     for (int k = 0; k < cRelFond::NumTabelle; ++k) {
         const std::vector<double> nuova = cRelFond::NuovaRiga(k);
         auto& righe = p.relFond.tabelle[static_cast<size_t>(k)];
         for (size_t i = 0; i < righe.size(); ++i) {
-            const std::string r = std::string("Relazione, tensioni ") + NomiTabelle[k] + ", " + Numerato("riga", i);
+            const NomeRecord r = NomeRecord("Relazione, tensioni ").Seguito(NomiTabelle[k]).Parte("riga", Numero(i));
             for (size_t c = 0; c < righe[i].size() && c < nuova.size(); ++c) {
                 const CampoLimitato& campo = *ColonneTabelle[k][c];
                 w.Opzione(r, campo, righe[i][c], nuova[c], ZeroNuovaRiga(&campo));
@@ -398,7 +397,7 @@ void OpzioniRelazione(Percorso& w, Progetto& p) {
 
 void OpzioniPalo(Percorso& w, Progetto& p) {
     using namespace limiti_opzioni_palo;
-    const std::string r = "Opzioni palo";
+    const NomeRecord r("Opzioni palo");
     using O = OPZIONI_PALO;
     Opzioni<O>(w, r, p.opzPalo, O(),
                {{Zc, &O::zc},
@@ -419,7 +418,7 @@ void OpzioniPalo(Percorso& w, Progetto& p) {
                 {SpostLimPunta, &O::spostLimPunta}});
     using L = cPressioneLimitePalo;
     for (int i = 0; i < p.pressioniLimite.Count(); ++i)
-        Opzioni<L>(w, "Pressione limite, " + Numerato("strato", static_cast<size_t>(i)), p.pressioniLimite[i], L(),
+        Opzioni<L>(w, NomeRecord("Pressione limite").Parte("strato", Numero(i)), p.pressioniLimite[i], L(),
                    {{PlStrato, &L::pl},
                     {AStrato, &L::a},
                     {BStrato, &L::b},
@@ -449,7 +448,7 @@ void OpzioniSle(Percorso& w, OPZIONI_SLE& o, int32_t normativa) {
     OPZIONI_SLE rif;
     rif.classeAmbiente = o.classeAmbiente;
     rif.SetLimiti(OPZIONI_SLE::GruppoFinestra(normativa));
-    const std::string r = "Opzioni verifiche SLE";
+    const NomeRecord r("Opzioni verifiche SLE");
     for (double OPZIONI_SLE::*k : {&OPZIONI_SLE::w1, &OPZIONI_SLE::w2, &OPZIONI_SLE::w3})
         w.Opzione(r, OPZIONI_SLE::W, o.*k, rif.*k);
     for (double OPZIONI_SLE::*k : {&OPZIONI_SLE::raraCls, &OPZIONI_SLE::raraAcciaio, &OPZIONI_SLE::qpCls,
@@ -465,7 +464,7 @@ void OpzioniSle(Percorso& w, OPZIONI_SLE& o, int32_t normativa) {
 void OpzioniSlu(Percorso& w, OPZSLU& o, int32_t normativa) {
     OPZSLU rif;
     rif.ImpostaValori(normativa);
-    const std::string r = "Opzioni verifiche SLU";
+    const NomeRecord r("Opzioni verifiche SLU");
     w.Opzione(r, OPZSLU::GammaCampo, o.gammaC, rif.gammaC);
     w.Opzione(r, OPZSLU::GammaCampo, o.gammaS, rif.gammaS);
     w.Opzione(r, OPZSLU::GammaCampo, o.sicurezzaProfilati, rif.sicurezzaProfilati);
@@ -481,7 +480,7 @@ void OpzioniSlu(Percorso& w, OPZSLU& o, int32_t normativa) {
 // factors, which that button leaves, their defaults).
 void Fattori(Percorso& w, Progetto& p) {
     using C = COEFFPARZIALI;
-    const std::string r = "Coefficienti parziali";
+    const NomeRecord r("Coefficienti parziali");
     for (bool sismici : {false, true}) {
         C& c = sismici ? p.coeffSismici : p.coeffStatici;
         C rif;
@@ -539,6 +538,18 @@ double InUnita(double v, TipoUnita unita) {
 
 }  // namespace
 
+std::string NomeRecord::Testo() const {
+    std::string t = std::string(testo_) + seguito_;
+    if (conNumero_) t += " " + std::to_string(numero_);
+    if (parte_) t += std::string(", ") + parte_ + " " + std::to_string(numeroParte_);
+    if (nome_) {
+        size_t n = 0;
+        while (n < capienzaNome_ && nome_[n] != '\0') ++n;
+        if (n) t += " \"" + Cp1252ToUtf8(std::string_view(nome_, n)) + "\"";
+    }
+    return t;
+}
+
 std::string NumeroScritto(double v) {
     if (std::isnan(v)) return "NaN";
     if (std::isinf(v)) return v > 0 ? "+inf" : "-inf";
@@ -556,7 +567,7 @@ std::string LimiteScritto(double v) {
 void PerNumeriLimitati(Progetto& p, const std::function<void(NumeroLimitato&)>& f) {
     Percorso w(f);
     for (int i = 0; i < p.terreni.Count(); ++i)
-        Terreno(w, p.terreni[i], ConNome(Numerato("Terreno", static_cast<size_t>(i)), p.terreni[i].nome.Str()));
+        Terreno(w, p.terreni[i], NomeRecord("Terreno", Numero(i)).Nome(p.terreni[i].nome));
     Stratigrafia(w, p);
     Prove(w, p);
     Sisma(w, p.sisma);
@@ -578,7 +589,7 @@ void PerNumeriLimitati(Progetto& p, const std::function<void(NumeroLimitato&)>& 
 void PerMisurePalo(cWorkPalo& p, const std::function<void(NumeroLimitato&)>& f) {
     using namespace limiti_palo;
     Percorso w(f);
-    const std::string r = "Palo " + std::to_string(p.numero + 1);
+    const NomeRecord r("Palo", static_cast<int64_t>(p.numero) + 1);
     w.Dato(r, Dmax, p.diametroTesta);
     w.Dato(r, Dmin, p.diametroBase);
     w.Dato(r, L, p.lunghezza);
@@ -624,7 +635,7 @@ int NormalizzaNumeriLimitati(Progetto& p, const DisplayUnitArray& unita) {
 }
 
 std::string MessaggioFuoriLimiti(const NumeroLimitato& n, const DisplayUnitArray& unita) {
-    return MessaggioFuoriLimiti(n.record, *n.campo, n.valore.Leggi(), n.limiti, unita);
+    return MessaggioFuoriLimiti(n.Record(), *n.campo, n.valore.Leggi(), n.limiti, unita);
 }
 
 std::string MessaggioFuoriLimiti(const std::string& record, const CampoLimitato& campo, double valore,

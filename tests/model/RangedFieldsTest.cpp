@@ -17,6 +17,7 @@
 
 #include "model/DataFile.h"
 #include "model/RangedFields.h"
+#include "model/WorkPalo.h"
 #include "support/DamagedDataFile.h"
 #include "support/FakeSinks.h"
 #include "support/FullProject.h"
@@ -53,7 +54,7 @@ std::vector<double> Danni(const NumeroLimitato& n) {
             r.minimo, r.massimo, medio};
 }
 
-std::string Nome(const NumeroLimitato& n) { return n.record + ": " + n.campo->nome; }
+std::string Nome(const NumeroLimitato& n) { return n.Record() + ": " + n.campo->nome; }
 
 // The ranged numbers of a project by name (record and field; a number of a
 // factor table that shares its field with others by its place among them).
@@ -83,7 +84,8 @@ double Limita(double v, Intervallo r) { return std::isnan(v) ? r.minimo : std::c
 
 // A field of a kind of record, whichever record of the kind holds it.
 std::string Campo(const NumeroLimitato& n) {
-    return n.record.substr(0, n.record.find_first_of(" ,")) + ": " + n.campo->nome;
+    const std::string r = n.Record();
+    return r.substr(0, r.find_first_of(" ,")) + ": " + n.campo->nome;
 }
 
 }  // namespace
@@ -114,7 +116,7 @@ TEST(RangedFields, EveryRangedNumberDamagedInTheFileIsRefusedOrReset) {
                 }
                 // A size of the embankment within its range may still give a section that
                 // cannot exist, which the reader refuses as such.
-                if (n.record == "Rilevato" && esito == 0 && msg.Saw("Geometria rilevato errata!")) continue;
+                if (n.Record() == "Rilevato" && esito == 0 && msg.Saw("Geometria rilevato errata!")) continue;
                 ASSERT_EQ(esito, 1) << msg.Texts();
                 EXPECT_TRUE(msg.asked.empty()) << msg.Texts();
                 const std::map<std::string, NumeroLimitato> riletti = Numeri(letto);
@@ -195,4 +197,34 @@ TEST(RangedFields, FirstCubeToCylinderFactorTakesTheWindowsRangeAndReset) {
         EXPECT_EQ(letto.materiali[0].moduloElastico, p.materiali[0].moduloElastico);
         EXPECT_GT(letto.materiali[0].moduloElastico, 0);
     }
+}
+
+// The messages name each kind of record as the user knows it: its number,
+// the part of it and the name given to it (as written, accents included).
+TEST(RangedFields, EachRecordIsNamedAsTheUserKnowsIt) {
+    Progetto p;
+    ProgettoCompleto(p, MODO_SUPERFICIALI);
+    p.terreni[1].nome.Set("Limo è sabbioso");
+    p.fondazioni[0].nome.Set("");
+    p.condizioni[0].nome.Set("Neve");
+    p.fondazioni[0].carichi[0].condizione = 6;
+    p.relFond.tabelle[2].push_back(cRelFond::NuovaRiga(2));
+    std::set<std::string> nomi;
+    PerNumeriLimitati(p, [&](NumeroLimitato& n) { nomi.insert(n.Record()); });
+    for (const char* atteso :
+         {"Terreno 1 \"Terreno\"", "Terreno 2 \"Limo è sabbioso\"", "Strato 2", "Colonna 3", "Colonna 1, strato 2",
+          "Falda", "Prova S.P.T., riga 1", "Prova C.P.T., riga 1", "Dati sismici", "Fondazione 1",
+          "Fondazione 1, carico della condizione 7", "Rilevato", "Rilevato, carico della condizione 1", "Palo",
+          "Materiale del palo (C.A.)", "Acciaio per armature, riga 11 \"Altro\"",
+          "Acciaio per profilati, riga 17 \"S450\"", "Condizione di carico 1 \"Neve\"",
+          "Combinazione di base 1, termine 1", "Opzioni", "Abachi", "Opzioni palo", "Pressione limite, strato 2",
+          "Opzioni verifiche SLE", "Opzioni verifiche SLU", "Coefficienti parziali", "Relazione palo",
+          "Relazione, tensioni Direzione verticale, riga 1"})
+        EXPECT_TRUE(nomi.count(atteso)) << atteso;
+    TipoProgramma = 1;  // as the main window sets at start
+    cWorkPalo palo(1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    palo.numero = 2;
+    std::set<std::string> pali;
+    PerMisurePalo(palo, [&](NumeroLimitato& n) { pali.insert(n.Record()); });
+    EXPECT_EQ(pali, std::set<std::string>{"Palo 3"});
 }
