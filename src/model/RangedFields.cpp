@@ -51,6 +51,12 @@ public:
                    bool zeroAmmesso = false) {
         Visita(record, c, v, limiti, zeroAmmesso, std::nullopt);
     }
+    // A number that two windows edit, each with its own range: the reader
+    // takes what either takes. The messages name it as `c`.
+    void DatoDueFinestre(const NomeRecord& record, const CampoLimitato& c, const CampoLimitato& altro,
+                         RiferimentoNumero v, bool zeroAmmesso = false) {
+        Visita(record, c, v, Unione(c.limiti, altro.limiti), zeroAmmesso, std::nullopt, &altro);
+    }
     // An option or a factor: outside its range it takes `ripristino`.
     void Opzione(const NomeRecord& record, const CampoLimitato& c, RiferimentoNumero v, double ripristino,
                  bool zeroAmmesso = false) {
@@ -63,8 +69,8 @@ public:
 
 private:
     void Visita(const NomeRecord& record, const CampoLimitato& c, RiferimentoNumero v, Intervallo limiti,
-                bool zeroAmmesso, std::optional<double> ripristino) {
-        NumeroLimitato n{record, &c, v, limiti, zeroAmmesso, ripristino};
+                bool zeroAmmesso, std::optional<double> ripristino, const CampoLimitato* altro = nullptr) {
+        NumeroLimitato n{record, &c, v, limiti, zeroAmmesso, ripristino, altro};
         f_(n);
     }
     const std::function<void(NumeroLimitato&)>& f_;
@@ -94,17 +100,19 @@ void Terreno(Percorso& w, TERRENOBASE& t, const NomeRecord& r) {
         {Au, t.au},             {AuMin, t.auMin},             {AuMed, t.auMed},
     };
     for (const auto& k : resistenze) w.Dato(r, k.campo, k.valore);
-    w.Dato(r, E, t.E, true);
+    // The settlement specifics edit the deformability with ranges of their
+    // own, the Bustamante-Doix window alpha: the reader takes both windows'.
+    w.DatoDueFinestre(r, E, ETabella, t.E, true);
     w.Dato(r, Poisson, t.poisson);
     w.Dato(r, G, t.G);
     w.Dato(r, Vs, t.vs);
-    w.Dato(r, Eu, t.Eu);
-    w.Dato(r, A, t.A);
-    w.Dato(r, Ed, t.Ed);
-    w.Dato(r, RR, t.RR);
-    w.Dato(r, CR, t.CR);
-    w.Dato(r, OCR, t.OCR);
-    w.Dato(r, AlphaBD, t.bdCaratteristico.alpha);
+    w.DatoDueFinestre(r, Eu, EuTabella, t.Eu);
+    w.DatoDueFinestre(r, A, ATabella, t.A);
+    w.DatoDueFinestre(r, Ed, EdTabella, t.Ed);
+    w.DatoDueFinestre(r, RR, RRTabella, t.RR);
+    w.DatoDueFinestre(r, CR, CRTabella, t.CR);
+    w.DatoDueFinestre(r, OCR, OCRTabella, t.OCR);
+    w.DatoDueFinestre(r, Alpha, AlphaBD, t.bdCaratteristico.alpha);
     w.Dato(r, FsBD, t.bdCaratteristico.fs);
     w.Dato(r, FsBDMin, t.bdMinimo.fs);
     w.Dato(r, FsBDMed, t.bdMedio.fs);

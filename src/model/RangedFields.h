@@ -103,9 +103,12 @@ struct NumeroLimitato {
     const CampoLimitato* campo;        // the field the messages name
     RiferimentoNumero valore;
     Intervallo limiti;                 // what the reader takes: the field's range, or wider where
-                                       // another control of the window sets the field too
+                                       // another window or control sets the field too
     bool zeroAmmesso = false;          // 0 stands for a value not given
     std::optional<double> ripristino;  // the value a number outside takes; none: the file is refused
+    // The field of another window that edits the same number with a range
+    // of its own (the reader then takes the union of both); none otherwise.
+    const CampoLimitato* altroCampo = nullptr;
 
     bool Ammesso() const;
     // The record's name, as the messages give it.

@@ -228,3 +228,73 @@ TEST(RangedFields, EachRecordIsNamedAsTheUserKnowsIt) {
     PerMisurePalo(palo, [&](NumeroLimitato& n) { pali.insert(n.Record()); });
     EXPECT_EQ(pali, std::set<std::string>{"Palo 3"});
 }
+
+// Where two windows range one field differently (the soil window and the
+// tables of the settlement specifics; the soil of piles and the
+// Bustamante-Doix window for alpha) the reader takes what either takes: a
+// project holding any of them opens with the value as written and is saved
+// again the same; beyond both it is refused, named as the soil window names
+// it, with the range the reader takes.
+TEST(RangedFields, TheReaderTakesWhatEitherWindowTakes) {
+    struct Caso {
+        const char* nome;
+        double TERRENOBASE::* campo;
+        double valore;
+        const char* rifiuto;  // nullptr: opened
+    };
+    const Caso casi[] = {
+        {"OCR sottoconsolidato", &TERRENOBASE::OCR, 0.5, nullptr},
+        {"OCR nullo", &TERRENOBASE::OCR, 0, nullptr},
+        {"OCR 20000", &TERRENOBASE::OCR, 20000, nullptr},
+        {"OCR in fondo alla tabella", &TERRENOBASE::OCR, 999999999, nullptr},
+        {"RR 150", &TERRENOBASE::RR, 150, nullptr},
+        {"CR in fondo alla tabella", &TERRENOBASE::CR, 999999999, nullptr},
+        {"E 5e8", &TERRENOBASE::E, 5e8, nullptr},
+        {"Ed 5e8", &TERRENOBASE::Ed, 5e8, nullptr},
+        {"Eu in fondo alla tabella", &TERRENOBASE::Eu, 999999999, nullptr},
+        {"A della finestra del terreno", &TERRENOBASE::A, 1e8, nullptr},
+        {"OCR negativo", &TERRENOBASE::OCR, -1,
+         "Grado di sovraconsolidazione (OCR) = -1 fuori dai limiti ammessi [0..1e+09]."},
+        {"E oltre la tabella", &TERRENOBASE::E, 1e9,
+         "Modulo di Young (E) = 1e+09 kg/cmq fuori dai limiti ammessi [0..1e+09 kg/cmq]."},
+        {"A oltre la finestra del terreno", &TERRENOBASE::A, 100000001,
+         "Parametro di Skempton (A) = 100000001 fuori dai limiti ammessi [0..1e+08]."},
+    };
+    const DisplayUnitArray unita = DisplayUnitIndex;
+    DisplayUnitIndex = DefaultDisplayUnits;
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Progetto p;
+        ProgettoCompleto(p, MODO_SUPERFICIALI);
+        p.terreni[1].*c.campo = c.valore;
+        const std::vector<uint8_t> b = ScriviSezioni(p, ErroriAnalisi(), DisplayUnitIndex);
+        Progetto letto;
+        ScriptedMessageSink msg;
+        const int esito = LeggiDatiDaMemoria(letto, b.data(), b.size(), 0);
+        if (c.rifiuto) {
+            EXPECT_EQ(esito, 0);
+            ASSERT_EQ(msg.asked.size(), 1u) << msg.Texts();
+            EXPECT_EQ(msg.asked[0].text, std::string("File dati non valido!!\nTerreno 2 \"Terreno 2\": ") + c.rifiuto);
+            continue;
+        }
+        ASSERT_EQ(esito, 1) << msg.Texts();
+        EXPECT_EQ(letto.terreni[1].*c.campo, c.valore);
+        EXPECT_EQ(ScriviSezioni(letto, ErroriAnalisi(), DisplayUnitIndex), b);
+    }
+    // Alpha: 0 from the calculator, 100 from either window; below 0 refused.
+    for (double alpha : {0.0, 100.0, -0.5}) {
+        SCOPED_TRACE(alpha);
+        Progetto p;
+        ProgettoCompleto(p, MODO_PALO);
+        p.terreni[0].bdCaratteristico.alpha = alpha;
+        const std::vector<uint8_t> b = ScriviSezioni(p, ErroriAnalisi(), DisplayUnitIndex);
+        Progetto letto;
+        ScriptedMessageSink msg;
+        const int esito = LeggiDatiDaMemoria(letto, b.data(), b.size(), 0);
+        EXPECT_EQ(esito, alpha >= 0 ? 1 : 0) << msg.Texts();
+        if (esito) {
+            EXPECT_EQ(letto.terreni[0].bdCaratteristico.alpha, alpha);
+        }
+    }
+    DisplayUnitIndex = unita;
+}
