@@ -76,6 +76,11 @@ private:
     const std::function<void(NumeroLimitato&)>& f_;
 };
 
+// A range without its lower end of 0: a size a window takes only above 0.
+constexpr Intervallo SenzaZero(Intervallo i) {
+    return {i.minimo > 0 ? i.minimo : std::numeric_limits<double>::denorm_min(), i.massimo};
+}
+
 // The 1-based number of the i-th item.
 int64_t Numero(size_t i) { return static_cast<int64_t>(i) + 1; }
 int64_t Numero(int i) { return static_cast<int64_t>(i) + 1; }
@@ -598,26 +603,42 @@ void PerMisurePalo(cWorkPalo& p, const std::function<void(NumeroLimitato&)>& f) 
     using namespace limiti_palo;
     Percorso w(f);
     const NomeRecord r("Palo", static_cast<int64_t>(p.numero) + 1);
-    w.Dato(r, Dmax, p.diametroTesta);
-    w.Dato(r, Dmin, p.diametroBase);
-    w.Dato(r, L, p.lunghezza);
+    // A pile has a section and a length: the pile window refuses one without.
+    w.DatoEntro(r, Dmax, p.diametroTesta, SenzaZero(Dmax.limiti));
+    w.DatoEntro(r, Dmin, p.diametroBase, SenzaZero(Dmin.limiti));
+    w.DatoEntro(r, L, p.lunghezza, SenzaZero(L.limiti));
     ARMATURA_PALO& a = p.armatura;
     constexpr Intervallo conteggio{0, MaxFerri};
     w.DatoEntro(r, NumeroFerriTratto, a.nFerriSup, conteggio);
     w.DatoEntro(r, NumeroFerriTratto, a.nFerriInf, conteggio);
-    // A tube or a generic section places no bars.
-    if (p.tipoSezione == SEZIONE_TUBO || p.tipoSezione == SEZIONE_GENERICA) return;
+    // A tube or a generic section places no bars: the checks take its own sizes.
+    if (p.tipoSezione == SEZIONE_TUBO) {
+        w.Dato(r, DiametroTuboArmatura, a.diametroTubo);
+        w.Dato(r, SpessoreTuboArmatura, a.spessoreTubo);
+        return;
+    }
+    if (p.tipoSezione == SEZIONE_GENERICA) {
+        w.Dato(r, Area, p.area);
+        w.Dato(r, ModuloResistenza, p.moduloResistenza);
+        w.Dato(r, MomentoUltimo, p.momentoResistente);
+        return;
+    }
     constexpr Intervallo ferri = Unione(DiametroFerri, DiametroFerriOpzioni);
     constexpr Intervallo staffe = Unione(DiametroStaffe, DiametroStaffeOpzioni);
     constexpr Intervallo passo = Unione(PassoStaffe, PassoMaxStaffe);
     w.DatoEntro(r, QuotaCambioTratto, a.profonditaCambio, QuotaCambio);
-    for (double* d : {&a.diametroFerriSup, &a.diametroFerriInf}) w.DatoEntro(r, DiametroFerriTratto, *d, ferri, true);
+    // A stretch without bars needs no bar diameter; with bars it has one.
+    w.DatoEntro(r, DiametroFerriTratto, a.diametroFerriSup, ferri, a.nFerriSup == 0);
+    w.DatoEntro(r, DiametroFerriTratto, a.diametroFerriInf, ferri, a.nFerriInf == 0);
+    // No stirrups (0) is a case the checks make as such.
     for (double* d : {&a.passoStaffeSup, &a.passoStaffeInf}) w.DatoEntro(r, PassoStaffeTratto, *d, passo, true);
     for (double* d : {&a.diametroStaffeSup, &a.diametroStaffeInf})
         w.DatoEntro(r, DiametroStaffeTratto, *d, staffe, true);
-    w.Dato(r, CopriferroArmatura, a.copriferro, true);
+    // The cover places the bars and the stirrups and sets the depth of the
+    // shear and crack checks: it is never "not set".
+    w.Dato(r, CopriferroArmatura, a.copriferro);
     // The spacing the capacities may set from the largest one (NTC minimums)
-    // must be one the reader takes back.
+    // must be one the reader takes back; 0 gives no stirrups.
     w.Dato(r, PassoMaxStaffeArmatura, a.passoMaxStaffe, true);
 }
 

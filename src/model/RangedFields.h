@@ -118,15 +118,19 @@ struct NumeroLimitato {
 // Calls f on every ranged number of p, record by record.
 void PerNumeriLimitati(Progetto& p, const std::function<void(NumeroLimitato&)>& f);
 
-// Calls f on every size of a pile with results that sizes work or memory
-// (its diameters and length; the bar counts; for a section with bars the
-// depth of the change of stretch, the bar and stirrup diameters and
-// spacings, the cover and the largest stirrup spacing), each with the field
-// of the window that edits it. The reader takes a wider range than a
-// window's where another window or the pile design sets the size too (the
-// union of the reinforcement options and the reinforcement window; bar
-// counts of 0 .. limiti_palo::MaxFerri), and 0 where it stands for a value
-// not set. None has a reset: a pile outside cannot be read.
+// Calls f on every size of a pile with results that sizes work or memory or
+// that its checks compute with (its diameters and length, above 0 as the
+// pile window wants them; the bar counts; for a section with bars the depth
+// of the change of stretch, the bar and stirrup diameters and spacings, the
+// cover and the largest stirrup spacing; for a tube its diameter and
+// thickness; for a generic section its area, section modulus and resisting
+// moment), each with the field of the window that edits it. The reader
+// takes a wider range than a window's where another window or the pile
+// design sets the size too (the union of the reinforcement options and the
+// reinforcement window; bar counts of 0 .. limiti_palo::MaxFerri), and 0
+// only where it stands for a value not set that the checks make as such (no
+// stirrups; no bar diameter in a stretch without bars). The cover is never
+// "not set". None has a reset: a pile outside cannot be read.
 void PerMisurePalo(cWorkPalo& p, const std::function<void(NumeroLimitato&)>& f);
 // True when every number PerMisurePalo walks is within what the reader takes.
 bool MisureAmmesse(const cWorkPalo& p);
