@@ -11,11 +11,13 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "model/DataFile.h"
+#include "model/PileLimits.h"
 #include "model/RangedFields.h"
 #include "model/WorkPalo.h"
 #include "support/DamagedDataFile.h"
@@ -297,4 +299,177 @@ TEST(RangedFields, TheReaderTakesWhatEitherWindowTakes) {
         }
     }
     DisplayUnitIndex = unita;
+}
+
+namespace {
+
+// The kind of a record, from the name the messages give it: without its
+// numbers and the name the user gave it ("Fondazione, carico della
+// condizione", "Acciaio per armature, riga").
+std::string Genere(const std::string& record) {
+    std::string s = std::regex_replace(record, std::regex("\"[^\"]*\"|\\b[0-9]+\\b"), "");
+    s = std::regex_replace(s, std::regex(" +,"), ",");
+    s = std::regex_replace(s, std::regex("  +"), " ");
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    return s;
+}
+
+using Campi = std::vector<const CampoLimitato*>;
+
+// The ranged fields of each kind of record, as the ranges beside the
+// records list them: a list of its own, not made by the walk, so that a
+// record or a field the walk leaves out is seen.
+std::map<std::string, Campi> CampiDeiRecord() {
+    namespace t = limiti_terreno;
+    namespace s = limiti_strato;
+    namespace c = limiti_carico;
+    namespace m = limiti_materiale;
+    namespace a = limiti_acciaio;
+    namespace o = limiti_opzioni_sup;
+    namespace ab = limiti_abachi;
+    namespace op = limiti_opzioni_palo;
+    namespace pa = limiti_palo;
+    const Campi carico = {&c::N, &c::Mx, &c::My, &c::Tx, &c::Ty, &c::H, &c::Peso};
+    const Campi acciaio = {&a::Ammissibile, &a::Snervamento, &a::Rottura, &a::Media};
+    std::map<std::string, Campi> r = {
+        {"Terreno",
+         {&t::Peso,        &t::PesoSaturo,  &t::Phi,         &t::PhiMin,     &t::PhiMed,     &t::Delta,
+          &t::DeltaMin,    &t::DeltaMed,    &t::Coesione,    &t::CoesioneMin, &t::CoesioneMed, &t::Adesione,
+          &t::AdesioneMin, &t::AdesioneMed, &t::PhiU,        &t::PhiUMin,    &t::PhiUMed,    &t::DeltaU,
+          &t::DeltaUMin,   &t::DeltaUMed,   &t::Cu,          &t::CuMin,      &t::CuMed,      &t::Au,
+          &t::AuMin,       &t::AuMed,       &t::E,           &t::Poisson,    &t::G,          &t::Vs,
+          &t::Eu,          &t::A,           &t::Ed,          &t::RR,         &t::CR,         &t::OCR,
+          &t::EdTabella,   &t::RRTabella,   &t::CRTabella,   &t::OCRTabella, &t::ETabella,   &t::ATabella,
+          &t::EuTabella,   &t::Alpha,       &t::AlphaBD,     &t::FsBD,       &t::FsBDMin,    &t::FsBDMed,
+          &t::Plim,        &t::PlimMin,     &t::PlimMed}},
+        {"Strato", {&s::CoeffSpinta, &s::Winkler, &s::Sbulbatura, &s::Nspt, &s::Kc, &s::Adesione, &s::TauLimite, &s::Kh}},
+        {"Colonna", {&limiti_colonna::X, &limiti_colonna::Y}},
+        {"Colonna, strato", {&limiti_colonna::Quota}},
+        {"Falda", {&s::QuotaFalda}},
+        {"Prova S.P.T., riga", {&limiti_prove::QuotaSpt, &limiti_prove::Nspt}},
+        {"Prova C.P.T., riga", {&limiti_prove::QuotaCpt, &limiti_prove::SpessoreCpt, &limiti_prove::Qc, &limiti_prove::Fs}},
+        {"Dati sismici",
+         {&limiti_sisma::CoeffIntensitaDM96, &limiti_sisma::RapportoVerticale, &limiti_sisma::Ag, &limiti_sisma::AgSuG,
+          &limiti_sisma::F0, &limiti_sisma::TcStar, &limiti_sisma::Ss, &limiti_sisma::St, &limiti_sisma::BetaS}},
+        {"Fondazione",
+         {&limiti_fondazione::Forma, &limiti_fondazione::B, &limiti_fondazione::L, &limiti_fondazione::D,
+          &limiti_fondazione::X, &limiti_fondazione::Y, &limiti_fondazione::Alpha, &limiti_fondazione::Omega,
+          &limiti_fondazione::Altezza, &limiti_fondazione::SpessoreAnima, &limiti_fondazione::SpessoreAla}},
+        {"Fondazione, carico della condizione", carico},
+        {"Rilevato",
+         {&limiti_rilevato::B, &limiti_rilevato::H, &limiti_rilevato::BaseSinistra, &limiti_rilevato::BaseDestra,
+          &limiti_rilevato::PianoPosa, &limiti_rilevato::ModoDiffusione, &limiti_rilevato::AngoloDiffusione}},
+        {"Rilevato, carico della condizione", carico},
+        {"Palo",
+         {&pa::X, &pa::Y, &pa::D, &pa::L, &pa::Dmax, &pa::Dmin, &pa::Area, &pa::Inerzia, &pa::ModuloResistenza,
+          &pa::MomentoUltimo, &pa::AreaTaglio}},
+        {"Palo, carico della condizione", carico},
+        {"Materiale del palo (C.A.)",
+         {&m::Rck, &m::Fcm, &m::PesoSpecifico, &m::E, &m::Efcm, &m::CoeffOmogeneizzazione, &OPZSLU::GammaCampo,
+          &OPZSLU::RiduzioneCampo}},
+        {"Materiale del palo (Generico)",
+         {&m::PesoSpecificoGenerico, &m::EGenerico, &m::TensioneSnervamento, &m::TensioneAmmissibile,
+          &OPZSLU::GammaCampo, &OPZSLU::RiduzioneCampo}},
+        {"Acciaio per armature, riga", acciaio},
+        {"Acciaio per profilati, riga", acciaio},
+        {"Condizione di carico",
+         {&limiti_condizione::Gruppo, &limiti_condizione::Sisma, &limiti_condizione::TipoCombinazione,
+          &limiti_condizione::Psi0, &limiti_condizione::Psi1, &limiti_condizione::Psi2}},
+        {"Combinazione di base, termine", {&limiti_combinazione::Coefficiente}},
+        {"Opzioni",
+         {&o::SpintaPassiva, &o::HCuneo, &o::RiduzioneVesic, &o::CoeffSano, &o::CoeffSismaSLU, &o::CoeffSismaSLE,
+          &o::H, &o::Percentuale, &o::NStrisce, &o::TempoBurland, &o::TempoSchmertmann, &o::AngoloTensioni, &o::NB,
+          &o::NL, &o::EstensioneZ, &o::PercentualeZ, &o::EstensioneX, &o::EstensioneY, &o::Passo, &o::Scala,
+          &limiti_bulbo::Nxb, &limiti_bulbo::Nyb, &limiti_bulbo::Ncliv}},
+        {"Abachi",
+         {&ab::B,  &ab::PassoB,  &ab::IntervalliB,  &ab::L,    &ab::PassoL,    &ab::IntervalliL,    &ab::D,
+          &ab::PassoD, &ab::IntervalliD, &ab::LSuB, &ab::PassoLSuB, &ab::IntervalliLSuB, &ab::N, &ab::PassoN,
+          &ab::IntervalliN, &ab::Ex, &ab::Ey, &ab::Tx, &ab::Ty, &ab::Alfa, &ab::Omega}},
+        {"Opzioni palo",
+         {&op::Zc, &op::Pl, &op::PlA, &op::PlB, &op::PlN, &op::MoltiplicatorePassiva, &op::MoltiplicatoreCu,
+          &op::PercentualePunta, &op::PressionePianoCampagna, &op::KhCostante, &op::KhA, &op::KhB, &op::KhN,
+          &op::WLim, &op::SpostLimLaterale, &op::SpostLimPunta, &pa::DiametroFerriArmatura, &pa::CopriferroArmatura,
+          &pa::DiametroStaffeArmatura, &pa::NumeroMinimoFerriArmatura, &pa::PercentualeMinimaArmatura,
+          &pa::PassoMaxStaffeArmatura, &pa::DiametroTuboArmatura, &pa::SpessoreTuboArmatura, &pa::CotThetaArmatura}},
+        {"Pressione limite, strato",
+         {&op::PlStrato, &op::AStrato, &op::BStrato, &op::NStrato, &op::MpStrato, &op::McuStrato}},
+        {"Opzioni verifiche SLE", {&OPZIONI_SLE::W, &OPZIONI_SLE::K}},
+        {"Opzioni verifiche SLU", {&OPZSLU::GammaCampo, &OPZSLU::RiduzioneCampo, &OPZSLU::SezioneCampo}},
+        {"Coefficienti parziali", {&CoeffAzioni, &CoeffSicurezza}},
+        {"Relazione palo", {&limiti_relazione::SezioneOgni}},
+    };
+    // The rows of the stress tables of the report, one kind per table.
+    for (int k = 0; k < cRelFond::NumTabelle; ++k) {
+        Campi& v = r[std::string("Relazione, tensioni ") + limiti_relazione::NomiTabelle[k] + ", riga"];
+        for (const CampoLimitato* campo : limiti_relazione::ColonneTabelle[k])
+            if (campo) v.push_back(campo);
+    }
+    return r;
+}
+
+using Visitati = std::set<std::pair<std::string, const CampoLimitato*>>;
+
+void Visita(Visitati& v, NumeroLimitato& n) {
+    const std::string genere = Genere(n.Record());
+    v.insert({genere, n.campo});
+    if (n.altroCampo) v.insert({genere, n.altroCampo});
+}
+
+// Each listed field of each kind of record was visited, and nothing else.
+void ConfrontaCampi(const std::map<std::string, Campi>& elenco, const Visitati& visitati) {
+    Visitati attesi;
+    for (const auto& [genere, campi] : elenco)
+        for (const CampoLimitato* c : campi) attesi.insert({genere, c});
+    for (const auto& [genere, c] : attesi)
+        EXPECT_TRUE(visitati.count({genere, c})) << genere << ": " << c->nome << " not walked";
+    for (const auto& [genere, c] : visitati)
+        EXPECT_TRUE(attesi.count({genere, c})) << genere << ": " << c->nome << " walked but not listed";
+}
+
+}  // namespace
+
+// The walks of the reader (PerNumeriLimitati, and PerMisurePalo for a pile
+// with results) visit every ranged field of every kind of record, on a
+// project of each mode that holds one of each (the test rows, the loads of
+// the footing, the embankment and the pile, a row of each report table).
+TEST(RangedFields, TheWalkVisitsEveryRangedFieldOfEveryRecord) {
+    const std::map<std::string, Campi> elenco = CampiDeiRecord();
+    for (int modo : {MODO_SUPERFICIALI, MODO_PALO, MODO_RILEVATO}) {
+        SCOPED_TRACE(modo);
+        Progetto p;
+        ProgettoCompleto(p, modo);
+        if (p.fondazioni.empty()) {
+            p.fondazioni.emplace_back();
+            p.fondazioni[0].carichi.Add(p.palo.carichi[0]);
+        }
+        for (int k = 0; k < cRelFond::NumTabelle; ++k)
+            p.relFond.tabelle[static_cast<size_t>(k)].push_back(cRelFond::NuovaRiga(k));
+        Visitati visitati;
+        PerNumeriLimitati(p, [&](NumeroLimitato& n) { Visita(visitati, n); });
+        ConfrontaCampi(elenco, visitati);
+    }
+    // A pile with results: its sizes by the kind of its section.
+    namespace pa = limiti_palo;
+    const Campi comuni = {&pa::Dmax, &pa::Dmin, &pa::L, &pa::NumeroFerriTratto};
+    struct Sezione {
+        int32_t tipo;
+        Campi propri;
+    } sezioni[] = {
+        {SEZIONE_CA,
+         {&pa::QuotaCambioTratto, &pa::DiametroFerriTratto, &pa::PassoStaffeTratto, &pa::DiametroStaffeTratto,
+          &pa::CopriferroArmatura, &pa::PassoMaxStaffeArmatura}},
+        {SEZIONE_TUBO, {&pa::DiametroTuboArmatura, &pa::SpessoreTuboArmatura}},
+        {SEZIONE_GENERICA, {&pa::Area, &pa::ModuloResistenza, &pa::MomentoUltimo}},
+    };
+    TipoProgramma = 1;  // as the main window sets at start
+    for (const Sezione& s : sezioni) {
+        SCOPED_TRACE(s.tipo);
+        cWorkPalo palo(1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+        palo.tipoSezione = s.tipo;
+        Campi campi = comuni;
+        campi.insert(campi.end(), s.propri.begin(), s.propri.end());
+        Visitati visitati;
+        PerMisurePalo(palo, [&](NumeroLimitato& n) { Visita(visitati, n); });
+        ConfrontaCampi({{"Palo", campi}}, visitati);
+    }
 }
