@@ -90,8 +90,9 @@ bool LeggiSezioni(BinaryReader& r, Progetto& p, DisplayUnitArray& unita, int for
 // risultati fallita.". Every count that sizes the results (combinations,
 // foundations, the pile element count, the chart intervals, the bars of a
 // pile) is checked against its bounds and the bytes left before anything is
-// allocated, and every size of a pile that sets the work done on it
-// (diameters, length, bars, stirrups, cover) against the ranges of the pile
+// allocated, and every size of a pile that sets the work done on it or that
+// its checks compute with (diameters, length, bars, stirrups, cover, the
+// sizes of a tube or a generic section) against the ranges of the pile
 // windows (model/RangedFields.h MisureAmmesse); one out of bounds is such a
 // failure.
 void LeggiRisultatiFile(BinaryReader& r, Progetto& p, ElencoErrori& errori, int32_t dataFile);
