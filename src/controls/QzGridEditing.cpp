@@ -369,8 +369,15 @@ bool QzGrid::event(QEvent* e) {
 
 void QzGrid::keyPressEvent(QKeyEvent* e) {
     // A key the grid has no use for goes on to its window: Esc closes the
-    // dialog the grid stands in, as from any other control.
-    if (dataRows_ == 0 || !ValidCol(curCol_)) {
+    // dialog the grid stands in, as from any other control. A grid without
+    // data rows takes every other key and does nothing with it, so that
+    // Enter does not press the dialog's default button nor Tab leave it.
+    if (dataRows_ == 0) {
+        if (e->key() == Qt::Key_Escape) e->ignore();
+        else e->accept();
+        return;
+    }
+    if (!ValidCol(curCol_)) {
         e->ignore();
         return;
     }

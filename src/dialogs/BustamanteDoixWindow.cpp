@@ -11,6 +11,13 @@
 #include "controls/QzCombo.h"
 #include "controls/RadioG.h"
 #include "core/Sinks.h"
+#include "model/RangedFields.h"
+
+bool FsBDAmmessa(double fs, const CampoLimitato& campo, const char* colonna) {
+    if (campo.limiti.Contiene(fs)) return true;
+    MessageBoxAppOk(MessaggioFuoriLimiti(colonna, campo, fs, campo.limiti, DisplayUnitIndex));
+    return false;
+}
 
 TfrmCalcoloBD::TfrmCalcoloBD(QWidget* owner, TERRENOBASE* t)
     : TDialogoModale(owner, "Metodo di Bustamante e Doix", -1), t_(t) {
@@ -118,9 +125,20 @@ void TfrmCalcoloBD::btCalcolaClick() {
         MessageBoxAppOk("Non è stato definito il tipo di iniezione.");
         return;
     }
-    t_->fsBDCaratteristico = CurvaBustamanteDoix(t_->plimCaratteristico, tipo, iniezione_);
-    t_->fsBDMinimo = CurvaBustamanteDoix(t_->plimMinimo, tipo, iniezione_);
-    t_->fsBDMedio = CurvaBustamanteDoix(t_->plimMedio, tipo, iniezione_);
+    // An fs beyond what the soil window takes (a Plim far outside the curves,
+    // gone on with) is not kept: 0, as when the user does not go on.
+    const struct {
+        double plim;
+        double& fs;
+        const CampoLimitato& campo;
+        const char* colonna;
+    } colonne[] = {{t_->plimCaratteristico, t_->fsBDCaratteristico, limiti_terreno::FsBD, "Caratteristici"},
+                   {t_->plimMinimo, t_->fsBDMinimo, limiti_terreno::FsBDMin, "Minimi"},
+                   {t_->plimMedio, t_->fsBDMedio, limiti_terreno::FsBDMed, "Medi"}};
+    for (const auto& c : colonne) {
+        const double fs = CurvaBustamanteDoix(c.plim, tipo, iniezione_);
+        c.fs = FsBDAmmessa(fs, c.campo, c.colonna) ? fs : 0.0;
+    }
     MostraValori();
 }
 

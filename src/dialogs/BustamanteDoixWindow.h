@@ -10,6 +10,11 @@
 class TQzCombo;
 class TRadioG;
 
+// A skin friction the calculator computed, before it goes into the soil
+// field `campo` (fs,k, fs,min or fs,med) of the column named `colonna`: true
+// when the soil window takes it; else the window's range message is shown.
+bool FsBDAmmessa(double fs, const CampoLimitato& campo, const char* colonna);
+
 class TfrmCalcoloBD : public TDialogoModale {
     Q_OBJECT
 public:

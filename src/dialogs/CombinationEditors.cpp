@@ -134,10 +134,10 @@ TfrmOpzGenerazione::TfrmOpzGenerazione(QWidget* owner, int pagina, OPZGENERAZION
     auto* g0 = new QGridLayout(pannello0);
     // The options of one generation, not saved with the project.
     ValoreNonSalvato(pannello0);
-    QzEdit1 = EditDouble(pannello0, g0, 0, 0, "Coeff. part. carichi accidentali combinazioni statiche",
-                         &opz.CoeffAccidentaliStatico, UDIM, 0, 100);
-    QzEdit2 = EditDouble(pannello0, g0, 1, 0, "Coeff. part. carichi accidentali combinazioni sismiche",
-                         &opz.CoeffAccidentaliSismico, UDIM, 0, 100);
+    QzEdit1 = EditDouble(pannello0, g0, 0, 0, limiti_generazione::CoeffAccidentaliStatico.nome,
+                         &opz.CoeffAccidentaliStatico, limiti_generazione::CoeffAccidentaliStatico);
+    QzEdit2 = EditDouble(pannello0, g0, 1, 0, limiti_generazione::CoeffAccidentaliSismico.nome,
+                         &opz.CoeffAccidentaliSismico, limiti_generazione::CoeffAccidentaliSismico);
     for (QWidget* w : std::initializer_list<QWidget*>{QzCheck2, QzCheck7, QzCheck1, RadioG2, pannello0})
         v0->addWidget(w);
 

@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "controls/QzGrid.h"
@@ -14,6 +15,20 @@
 
 namespace {
 constexpr const char* MsgQuoteCrescenti = "Le quote devono essere crescenti!";
+
+// The depth of a row added after a last row at `ultima`: a metre deeper, or
+// the deepest the column allows; false, with the reason, when the last row
+// is already there (the depths must grow).
+bool QuotaAggiunta(double ultima, const CampoLimitato& campo, double& quota) {
+    const double massima = campo.limiti.massimo;
+    if (!(ultima < massima)) {
+        MessageBoxAppOk("Non è possibile aggiungere una riga: l'ultima quota è già la massima ammessa (" +
+                        FormatValueUnit(massima, campo.unita, 2) + ").");
+        return false;
+    }
+    quota = std::min(ultima + 1.0, massima);
+    return true;
+}
 
 PROVASPT RigaSPT() {
     PROVASPT r;
@@ -147,7 +162,8 @@ int TfrmDatiSPT::Righe() const { return p_.spt.Count(); }
 
 bool TfrmDatiSPT::Aggiungi() {
     PROVASPT r = RigaSPT();
-    if (const PROVASPT* last = p_.spt.Last()) r.quota = last->quota + 1.0;
+    if (const PROVASPT* last = p_.spt.Last())
+        if (!QuotaAggiunta(last->quota, limiti_prove::QuotaSpt, r.quota)) return false;
     return p_.spt.Add(r) != 0;
 }
 
@@ -242,7 +258,8 @@ int TfrmDatiCPT::Righe() const { return p_.cpt.Count(); }
 
 bool TfrmDatiCPT::Aggiungi() {
     PROVACPT r = RigaCPT();
-    if (const PROVACPT* last = p_.cpt.Last()) r.quota = last->quota + 1.0;
+    if (const PROVACPT* last = p_.cpt.Last())
+        if (!QuotaAggiunta(last->quota, limiti_prove::QuotaCpt, r.quota)) return false;
     return p_.cpt.Add(r) != 0;
 }
 

@@ -376,9 +376,17 @@ void TfrmDefTerrenoPalo::btCalcolaClick() {
     ConfermaEditDigitati(this);
     TfrmCalcoloBD dlg(this, t_);
     if (EseguiModale(dlg) == QDialog::Rejected) return;
-    t_->bdCaratteristico.fs = t_->fsBDCaratteristico;
-    t_->bdMedio.fs = t_->fsBDMedio;
-    t_->bdMinimo.fs = t_->fsBDMinimo;
+    // A computed fs the soil window would refuse (one a file brought) is not copied.
+    const struct {
+        double calcolata;
+        double& fs;
+        const CampoLimitato& campo;
+        const char* colonna;
+    } copie[] = {{t_->fsBDCaratteristico, t_->bdCaratteristico.fs, limiti_terreno::FsBD, "Caratteristici"},
+                 {t_->fsBDMedio, t_->bdMedio.fs, limiti_terreno::FsBDMed, "Medi"},
+                 {t_->fsBDMinimo, t_->bdMinimo.fs, limiti_terreno::FsBDMin, "Minimi"}};
+    for (const auto& c : copie)
+        if (FsBDAmmessa(c.calcolata, c.campo, c.colonna)) c.fs = c.calcolata;
     for (TQzEdit* e : {edAlpha, edFsK, edFsMin, edFsMed}) e->Aggiorna();
 }
 

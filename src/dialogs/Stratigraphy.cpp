@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "controls/OpenWindows.h"
@@ -116,7 +117,11 @@ bool AggiungiStrato(Progetto& p) {
         p.puntiStrati.Delete(n);
         return false;
     }
-    for (cColonnaStrati& c : p.colonne) c.quote.push_back(n == 0 ? -2.0 : c.quote[static_cast<size_t>(n - 1)] - 2.0);
+    // Two metres below the last bottom, but no deeper than a bottom can be: a
+    // layer of no thickness at the deepest bottom, as the table allows.
+    const double fondo = limiti_colonna::Quota.limiti.minimo;
+    for (cColonnaStrati& c : p.colonne)
+        c.quote.push_back(n == 0 ? -2.0 : std::max(c.quote[static_cast<size_t>(n - 1)] - 2.0, fondo));
     AggiornaPianiStrati(p);
     return true;
 }

@@ -159,17 +159,44 @@ double Colonne(cWorkPalo& palo, QZ_Dxf* dev, int combinazione, const OPZDIAGRAMM
     return xFinale;
 }
 
-// Whether a column's depth values (right-aligned at xq, centred on the
-// lines passo .. 10 passo, h high) stand clear of those the columns before
-// wrote, a quarter of a text height between; if so their block is kept.
-bool ProfonditaLibere(ScritteColonne& scritte, QZ_Dxf* dev, const EtichetteScala& profondita, int xq, int passo,
-                      int h) {
+// The depth values of a column: one on each of its ten lines under the
+// head, and the tip's at the tip where the tenth line falls short of it;
+// which of them are written, thinned as a scale's values are (the first
+// under the head and the tip's always, none written over the tip's).
+struct ProfonditaColonna {
+    std::vector<int> y;
+    std::vector<std::string> testi;
+    std::vector<bool> scritte;
+};
+ProfonditaColonna ValoriProfondita(QZ_Dxf* dev, int passo, double y1) {
+    ProfonditaColonna p;
+    for (int i = 1; i <= 10; ++i) {
+        p.y.push_back(i * passo);
+        p.testi.push_back(Profondita(i * passo * 0.01));
+    }
+    const int punta = Tronca(y1);
+    if (punta != 10 * passo) {
+        p.y.push_back(punta);
+        p.testi.push_back(Profondita(y1 / 100));
+    }
+    // Along the depth, from the head down.
+    std::vector<double> posizioni;
+    for (int y : p.y) posizioni.push_back(-y);
+    p.scritte = EtichetteDistanziate(dev, posizioni, p.testi, false);
+    return p;
+}
+
+// Whether a column's depth values (right-aligned at xq, centred on their
+// lines, h high) stand clear of those the columns before wrote, a quarter of
+// a text height between; if so their block is kept.
+bool ProfonditaLibere(ScritteColonne& scritte, QZ_Dxf* dev, const ProfonditaColonna& profondita, int xq, int h) {
     double larga = 0;
-    for (int i = 1; i <= 10; ++i)
-        if (profondita.Scritta(i)) larga = std::max(larga, static_cast<double>(LarghezzaTesto(dev, profondita[i])));
+    const auto [basso, alto] = std::minmax_element(profondita.y.begin(), profondita.y.end());
+    for (size_t i = 0; i < profondita.y.size(); ++i)
+        if (profondita.scritte[i])
+            larga = std::max(larga, static_cast<double>(LarghezzaTesto(dev, profondita.testi[i])));
     const double spazio = h / 4.0;
-    const RiquadroEtichetta r{xq - larga, std::min(passo, 10 * passo) - h / 2.0, static_cast<double>(xq),
-                              std::max(passo, 10 * passo) + h / 2.0};
+    const RiquadroEtichetta r{xq - larga, *basso - h / 2.0, static_cast<double>(xq), *alto + h / 2.0};
     for (const RiquadroEtichetta& q : scritte.profondita)
         if (r.x0 < q.x1 + spazio && q.x0 < r.x1 + spazio && r.y0 < q.y1 && q.y0 < r.y1) return false;
     scritte.profondita.push_back(r);
@@ -221,15 +248,15 @@ void DrawColonnaDiagramma(cWorkPalo& palo, QZ_Dxf* dev, const cPointR* punti, in
         Trasparente(dev);
         if (o.lineeDiagrammi) {
             // The head has no line of its own: the scale runs from the
-            // first line under it to the tip.
-            const EtichetteScala profondita(dev, 1, 10, passo, false,
-                                            [&](int i) { return Profondita(i * passo * 0.01); });
+            // first line under it to the tip, whose depth is written at
+            // the frame's end whatever the column's length.
+            const ProfonditaColonna profondita = ValoriProfondita(dev, passo, y1);
             const int xq = Tronca(x - sinistra - Margine - h0 / 2);
-            const bool scrivi = !scritte || ProfonditaLibere(*scritte, dev, profondita, xq, passo, h0);
-            for (int i = 1; i <= 10; ++i) {
-                const int y = i * passo;
-                dev->Line(Tronca(x - sinistra - Margine), y, Tronca(x + destra + Margine), y);
-                if (scrivi && profondita.Scritta(i)) dev->TextOut(xq, y - h0 / 2, profondita[i]);
+            const bool scrivi = !scritte || ProfonditaLibere(*scritte, dev, profondita, xq, h0);
+            for (size_t i = 0; i < profondita.y.size(); ++i) {
+                const int y = profondita.y[i];
+                if (i < 10) dev->Line(Tronca(x - sinistra - Margine), y, Tronca(x + destra + Margine), y);
+                if (scrivi && profondita.scritte[i]) dev->TextOut(xq, y - h0 / 2, profondita.testi[i]);
             }
         }
         Allinea(dev, TA_LEFT | TA_TOP);

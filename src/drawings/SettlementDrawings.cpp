@@ -18,6 +18,7 @@
 #include "graphics/ViewExtents.h"
 #include "model/CombinationFactors.h"
 #include "model/Project.h"
+#include "model/SettlementStrata.h"
 
 namespace {
 
@@ -71,9 +72,10 @@ void LineeProfondita(QZ_Dxf* dev, double dall, double d, double x0, double W, do
     SetPen(dev, clGray, psSolid, 0, 0);
     Allinea(dev, TA_RIGHT | TA_BOTTOM);
     auto quota = [dall](int i) { return dall - 0.5 * i; };
-    if (quota(0) < -d) return;
-    int n = 0;
-    while (quota(n + 1) >= -d) ++n;
+    // The whole half metres down to -d, one that rounding puts a hair
+    // below it included.
+    const int n = PassiInteri(dall + d, 0.5, static_cast<int>(4 * ProfonditaMassimaLinee));
+    if (n < 0) return;
     const EtichetteScala quote(dev, 0, n, 0.5 * S, false, [&](int i) { return FormatFixed(quota(i), 1); });
     for (int i = 0; i <= n; ++i) {
         const double z = quota(i);
@@ -100,6 +102,48 @@ int RiquadroProva(ModelloGrafica& m, QZ_Dxf* dev, double x0, double W, double so
     dev->RectangleR(cPointR(x0, sopra), cPointR(x0 + W, -d), S);
     SetBrush(dev, clWhite, bsClear, 0);
     return hM;
+}
+
+// The box (logical units, y up) of a value written left-aligned at the
+// point (x, y) in the canvas's font and alignment: standing on the point
+// or hanging from it. The blank written after the values is no ink and
+// takes no room.
+RiquadroEtichetta RiquadroValore(QZ_Dxf* dev, int x, int y, const std::string& testo) {
+    const double x0 = x, y0 = y, w = LarghezzaTesto(dev, testo), h = AltezzaTesto(dev, testo);
+    if (dev->Canvas && (dev->Canvas->GetTextAlign() & TA_BOTTOM)) return {x0, y0, x0 + w, y0 + h};
+    return {x0, y0 - h, x0 + w, y0};
+}
+
+// A test row's label: its point (logical units; the label stands on it,
+// left-aligned) and its text without the blank written after it.
+struct EtichettaRiga {
+    int x, y;
+    std::string testo;
+};
+
+// Which of the rows' labels are written: thinned along the depth as the
+// values of a scale are (the top and the bottom row always, rows of one
+// thickness every k-th), then none that would come over a value written
+// before them (`valori`: of the scales, of the influence diagram), a
+// quarter of a text height kept between them.
+std::vector<bool> RigheScritte(QZ_Dxf* dev, const std::vector<EtichettaRiga>& righe,
+                               const std::vector<RiquadroEtichetta>& valori) {
+    std::vector<double> posizioni;
+    std::vector<std::string> testi;
+    for (const EtichettaRiga& r : righe) {
+        posizioni.push_back(r.y);
+        testi.push_back(r.testo);
+    }
+    std::vector<bool> scritte = EtichetteDistanziate(dev, posizioni, testi, false);
+    for (size_t i = 0; i < righe.size(); ++i) {
+        if (!scritte[i]) continue;
+        const RiquadroEtichetta r = RiquadroValore(dev, righe[i].x, righe[i].y, righe[i].testo);
+        const double spazio = (r.y1 - r.y0) / 4;
+        for (const RiquadroEtichetta& q : valori)
+            if (r.x0 < q.x1 + spazio && q.x0 < r.x1 + spazio && r.y0 < q.y1 + spazio && q.y0 < r.y1 + spazio)
+                scritte[i] = false;
+    }
+    return scritte;
 }
 
 }  // namespace
@@ -201,27 +245,37 @@ void DrawDiagrammaBurland(ModelloGrafica& m, QZ_Dxf* dev, double xs, double xe) 
     dev->TextOut(T((x0 + W) * S), T(0.0 + 1.5 * hM), "Nspt");
     SetPen(dev, clGray, psSolid, 0, 0);
     // A line every tenth of the axis, cut to whole blows, up to the axis
-    // maximum; counted in steps, so that no count overflows.
+    // maximum; counted in whole steps, so that no count overflows.
     const int passo = std::max(1, static_cast<int>(0.1 * A));
-    int n = 0;
-    while (static_cast<double>(n + 1) * passo <= A) ++n;
+    const int n = std::max(PassiInteri(A, passo, 1000), 0);
     const EtichetteScala colpi(dev, 0, n, passo * s * S, true,
                                [passo](int i) { return std::to_string(static_cast<int64_t>(i) * passo); });
+    std::vector<RiquadroEtichetta> valori;
     for (int i = 0; i <= n; ++i) {
         const double x = x0 + static_cast<double>(i) * passo * s;
         dev->LineR(cPointR(x, t), cPointR(x, -d - t), S);
-        if (colpi.Scritta(i)) dev->TextOut(T(x * S), T(t * S), colpi[i] + " ");
+        if (!colpi.Scritta(i)) continue;
+        dev->TextOut(T(x * S), T(t * S), colpi[i] + " ");
+        valori.push_back(RiquadroValore(dev, T(x * S), T(t * S), colpi[i]));
     }
     LineeProfondita(dev, 0.0, d, x0, W, t);
     SetPen(dev, clBlack, psSolid, 0, 0);
     Allinea(dev, TA_LEFT | TA_BOTTOM);
     const double r = std::min(1.2 * t, 0.25);
+    std::vector<EtichettaRiga> righe;
+    for (const PROVASPT& sp : p.spt) {
+        const cPointR c(x0 + sp.nspt * s, -sp.quota);
+        righe.push_back({T(c.x * S), T(c.y * S), "Nspt=" + std::to_string(sp.nspt)});
+    }
+    const std::vector<bool> scritte = RigheScritte(dev, righe, valori);
+    size_t k = 0;
     for (const PROVASPT& sp : p.spt) {
         const cPointR c(x0 + sp.nspt * s, -sp.quota);
         SetBrush(dev, clRed, bsSolid, 0);
         Cerchio(dev, c, r);
         SetBrush(dev, clWhite, bsSolid, 0);
-        dev->TextOut(T(c.x * S), T(c.y * S), "Nspt=" + std::to_string(sp.nspt) + " ");
+        if (scritte[k]) dev->TextOut(righe[k].x, righe[k].y, righe[k].testo + " ");
+        ++k;
     }
     TitoloProva(dev, g, xs, d,
                 "Fondazione n° " + std::to_string(f + 1) + " - Metodo di Burland & Burbridge (prova SPT)");
@@ -247,16 +301,20 @@ void DrawDiagrammaSchmertmann(ModelloGrafica& m, QZ_Dxf* dev, double xs, double 
     // Ten steps of a tenth of the axis, counted so that the last line at the
     // axis maximum is always drawn; qc above the frame, Iz under it, each
     // scale thinned where its values would overlap.
-    const EtichetteScala qc(dev, 0, 10, 0.1 * W * S, true, [A](int i) { return FormatFixed(0.1 * A * i, 1); });
+    const EtichetteScala qc(dev, 0, 10, 0.1 * W * S, true,
+                            [A](int i) { return FormatFixed(PuntoGriglia(0, A, i, 10), 1); });
+    std::vector<RiquadroEtichetta> valori;
     for (int i = 0; i <= 10; ++i) {
-        const double x = x0 + 0.1 * A * i * s;
+        const double x = PuntoGriglia(x0, x0 + W, i, 10);
         dev->LineR(cPointR(x, -D + t), cPointR(x, -d - t), S);
-        if (qc.Scritta(i)) dev->TextOut(T(x * S), T((-D + t) * S), qc[i] + " ");
+        if (!qc.Scritta(i)) continue;
+        dev->TextOut(T(x * S), T((-D + t) * S), qc[i] + " ");
+        valori.push_back(RiquadroValore(dev, T(x * S), T((-D + t) * S), qc[i]));
     }
     Allinea(dev, TA_LEFT | TA_TOP);
     const EtichetteScala iz(dev, 0, 10, 0.1 * W * S, true, [](int i) { return FormatFixed(0.1 * i, 1); });
     for (int i = 0; i <= 10; ++i)
-        if (iz.Scritta(i)) dev->TextOut(T((x0 + 0.1 * i * W) * S), T((-d - t) * S), iz[i] + " ");
+        if (iz.Scritta(i)) dev->TextOut(T(PuntoGriglia(x0, x0 + W, i, 10) * S), T((-d - t) * S), iz[i] + " ");
     const RISULTATI_SUP* ris = Risultati(p, m.Combinazione);
     const RISCED_SCHMERTMANN* sch = ris ? Elemento(ris->schmertmann, f) : nullptr;
     // The influence diagram needs the constants: a record read from a data
@@ -271,14 +329,25 @@ void DrawDiagrammaSchmertmann(ModelloGrafica& m, QZ_Dxf* dev, double xs, double 
         dev->LineR(P[1], P[2], S);
         SetBrush(dev, clWhite, bsSolid, 0);
         const char* nomi[3] = {"Iz=", "Izmax=", "Iz="};
-        for (int i = 0; i < 3; ++i)
-            dev->TextOut(T(P[i].x * S), T(P[i].y * S - hM / 2.0),
-                         nomi[i] + FormatFixed(k[static_cast<size_t>(14 + 2 * i)], 2) + " ");
+        for (int i = 0; i < 3; ++i) {
+            const std::string v = nomi[i] + FormatFixed(k[static_cast<size_t>(14 + 2 * i)], 2);
+            dev->TextOut(T(P[i].x * S), T(P[i].y * S - hM / 2.0), v + " ");
+            valori.push_back(RiquadroValore(dev, T(P[i].x * S), T(P[i].y * S - hM / 2.0), v));
+        }
     }
     LineeProfondita(dev, -D, d, x0, W, t);
     Allinea(dev, TA_LEFT | TA_BOTTOM);
     const double r = std::min(1.2 * t, 0.25);
+    std::vector<EtichettaRiga> righe;
     double c = 0;
+    for (const PROVACPT& cp : p.cpt) {
+        const double xq = x0 + cp.qc * s;
+        righe.push_back({T(xq * S + W), T((-D + c - cp.spessore / 2) * S), "qc=" + FormatValue(cp.qc, PRESS1, 2)});
+        c -= cp.spessore;
+    }
+    const std::vector<bool> scritte = RigheScritte(dev, righe, valori);
+    size_t k = 0;
+    c = 0;
     for (const PROVACPT& cp : p.cpt) {
         const double sopra = -D + c, sotto = -D + c - cp.spessore;
         const double ym = -D + c - cp.spessore / 2;
@@ -291,7 +360,8 @@ void DrawDiagrammaSchmertmann(ModelloGrafica& m, QZ_Dxf* dev, double xs, double 
         SetPen(dev, clBlack, psSolid, 0, 0);
         Cerchio(dev, cPointR(xq, ym), r);
         SetBrush(dev, clWhite, bsSolid, 0);
-        dev->TextOut(T(xq * S + W), T(ym * S), "qc=" + FormatValue(cp.qc, PRESS1, 2) + " ");
+        if (scritte[k]) dev->TextOut(righe[k].x, righe[k].y, righe[k].testo + " ");
+        ++k;
         c -= cp.spessore;
     }
     TitoloProva(dev, g, xs, d, "Fondazione n° " + std::to_string(f + 1) + " - Metodo di Schmertmann (prova CPT)");
@@ -311,15 +381,11 @@ void DrawCedimentiStrati(ModelloGrafica& m, QZ_Dxf* dev, double xs, double) {
     const RISCED_BASE* b = ris ? Elemento(ris->base, f) : nullptr;
     // The strata at the first vertical, those without strips left out.
     std::vector<double> h, w;
-    if (b && b->Strisce(0) > 0 && !b->nStrati.empty()) {
-        const int n = b->nStrati[0];
-        const int k0 = b->strato[0][0];
-        for (int i = 0; i < n; ++i) {
-            double spessore = 0;
-            if (!b->SpessoreStrato(k0 + i, spessore, 0)) continue;
-            h.push_back(spessore);
-            w.push_back(ris->CedimentoStrato(f, k0 + i, p.opzCedimenti, p.strati));
-        }
+    for (int k : b ? StratiConStrisce(*b, 0) : std::vector<int>{}) {
+        double spessore = 0;
+        if (!b->SpessoreStrato(k, spessore, 0)) continue;
+        h.push_back(spessore);
+        w.push_back(ris->CedimentoStrato(f, k, p.opzCedimenti, p.strati));
     }
     const int hM = AltezzaTesto(dev, "M"), wM = LarghezzaTesto(dev, "M");
     Font(dev, 0, m.FontQuote);

@@ -62,14 +62,12 @@ double MassimoY(const cPoligono& p) {
     return s;
 }
 
-// Lines of a grid from 0 to `fine` in steps of `passo`: the count of steps
-// taken while the running value does not pass the end, bounded.
-int PassiGriglia(double fine, double passo) {
-    if (!(passo > 0) || !std::isfinite(fine) || fine < 0) return -1;
-    int n = 0;
-    while (n < MaxLineeGriglia && (n + 1) * passo <= fine) ++n;
-    return n;
-}
+// Lines of a grid from 0 to `fine` in steps of `passo`: the whole steps it
+// holds, bounded.
+int PassiGriglia(double fine, double passo) { return PassiInteri(fine, passo, MaxLineeGriglia); }
+// The stress grid divides the frame in fifths: its last line is the frame's
+// end, whatever the rounding of a fifth.
+constexpr int QuintiTensione = 5;
 
 // Vertical profile of a depth series (sigma, -t): closed by the two zero
 // vertices and turned so that the elevation grows with the index.
@@ -371,13 +369,13 @@ void DiagrammaVerticale(ModelloGrafica& m, QZ_Dxf* dev) {
     }
     Font(dev, -900, m.FontQuote);
     Allinea(dev, TA_BOTTOM);
-    const double passo = W / 5;
-    const int ns = PassiGriglia(W, passo);
+    const int ns = W > 0 && std::isfinite(W) ? QuintiTensione : -1;
     // Turned a quarter: across the stress axis, one text height each.
-    const EtichetteScala valori(dev, 0, ns, passo * ScalaGrafica, false,
-                                [&](int j) { return FormatValue(j * passo / ScalaGrafica / k, PRESS1, 2); });
+    const EtichetteScala valori(dev, 0, ns, W / ns * ScalaGrafica, false, [&](int j) {
+        return FormatValue(PuntoGriglia(0, W, j, ns) / ScalaGrafica / k, PRESS1, 2);
+    });
     for (int j = 0; j <= ns; ++j) {
-        const double a = j * passo;
+        const double a = PuntoGriglia(0, W, j, ns);
         Linea(dev, cPointR(s0 + a, 0.1 - zt), cPointR(s0 + a, -zb));
         if (og.quotaDiagrammi && valori.Scritta(j))
             Valore(m, dev, h / 2.0 + (s0 + a) * ScalaGrafica, (0.1 - zt) * ScalaGrafica, valori[j]);
@@ -414,15 +412,15 @@ void DiagrammaOrizzontale(ModelloGrafica& m, QZ_Dxf* dev) {
     const double H = F * k / ScalaGrafica;
     const int h = AltezzaTesto(dev, "M");
     const int wM = LarghezzaTesto(dev, "M");
-    const double passo = H / 5;
-    const int nf = PassiGriglia(H, passo);
-    const EtichetteScala valori(dev, 0, nf, passo * ScalaGrafica, false,
-                                [&](int j) { return FormatValue(j * passo / k / ScalaGrafica, PRESS1, 2); });
+    const int nf = H > 0 && std::isfinite(H) ? QuintiTensione : -1;
+    const EtichetteScala valori(dev, 0, nf, H / nf * ScalaGrafica, false, [&](int j) {
+        return FormatValue(PuntoGriglia(0, H, j, nf) / k / ScalaGrafica, PRESS1, 2);
+    });
     // The first position stands turned over the frame's left edge.
     const double destra = DestraAllAngolo((a0 - 0.1) * ScalaGrafica, -P.z * ScalaGrafica, h,
                                           wM / 2.0 + a0 * ScalaGrafica - h, (0.1 - P.z) * ScalaGrafica);
     for (int j = 0; j <= nf; ++j) {
-        const double f = j * passo;
+        const double f = PuntoGriglia(0, H, j, nf);
         Linea(dev, cPointR(a0 - 0.1, -(P.z + f)), cPointR(a1, -(P.z + f)));
         if (og.quotaDiagrammi && valori.Scritta(j))
             Valore(m, dev, destra, -(P.z + f) * ScalaGrafica - h / 2.0, valori[j]);
@@ -469,37 +467,41 @@ void DrawValoriTensioni(ModelloGrafica& m, QZ_Dxf* dev) {
         RiquadroScala(m, dev, A, B, TA_CENTER | TA_BOTTOM);
         const int h = AltezzaTesto(dev, "M");
         const double passo = std::fabs(a1 - a0) / n;
+        // Ten whole steps: the last tick on the band's end.
+        const double fine = a1 >= a0 ? a1 : a0 + std::fabs(a1 - a0);
+        auto u = [&](int j) { return PuntoGriglia(a0, fine, j, n); };
         const double alto = B.y - A.y;
-        const EtichetteScala valori(dev, 0, n, passo * ScalaGrafica, true,
-                                    [&](int j) { return DueDecimali(a0 + j * passo); });
+        const EtichetteScala valori(dev, 0, n, passo * ScalaGrafica, true, [&](int j) { return DueDecimali(u(j)); });
         bool sotto = false;
         for (int j = 0; j <= n && !sotto; ++j)
-            sotto = valori.Scritta(j) && Ingombra(m, dev, (a0 + j * passo) * ScalaGrafica, B.y * ScalaGrafica,
-                                                  valori[j], h / 4.0);
+            sotto = valori.Scritta(j) &&
+                    Ingombra(m, dev, u(j) * ScalaGrafica, B.y * ScalaGrafica, valori[j], h / 4.0);
         if (sotto) Allinea(dev, TA_CENTER | TA_TOP);
         for (int j = 0; j <= n; ++j) {
-            const double u = a0 + j * passo;
-            Linea(dev, cPointR(u, B.y - 0.4 * alto), cPointR(u, B.y));
+            Linea(dev, cPointR(u(j), B.y - 0.4 * alto), cPointR(u(j), B.y));
             if (valori.Scritta(j))
-                Testo(dev, u * ScalaGrafica, sotto ? A.y * ScalaGrafica - h / 4.0 : B.y * ScalaGrafica, valori[j]);
-            if (j < n) Linea(dev, cPointR(u + passo / 2, B.y - 0.2 * alto), cPointR(u + passo / 2, B.y));
+                Testo(dev, u(j) * ScalaGrafica, sotto ? A.y * ScalaGrafica - h / 4.0 : B.y * ScalaGrafica, valori[j]);
+            if (j < n) Linea(dev, cPointR(u(j) + passo / 2, B.y - 0.2 * alto), cPointR(u(j) + passo / 2, B.y));
         }
     } else {
         const double a1 = v == 13 ? lim[0].y : lim[1].y;
         const cPointR A(a1 + 2 * d, -zb), B(a1 + 3 * d, -zt);
         RiquadroScala(m, dev, A, B, TA_RIGHT | TA_TOP);
         const double passo = std::fabs(zb - zt) / n;
+        // Ten whole steps: the last tick on the band's bottom.
+        const double fondo = zb >= zt ? -zb : -zt - std::fabs(zb - zt);
+        auto quota = [&](int i) { return PuntoGriglia(-zt, fondo, i, n); };
         const double largo = B.x - A.x;
         const int h = AltezzaTesto(dev, "M");
         const EtichetteScala valori(dev, 0, n, passo * ScalaGrafica, false,
-                                    [&](int i) { return DueDecimali(-zt - i * passo); });
+                                    [&](int i) { return DueDecimali(quota(i)); });
         bool destra = false;
         for (int i = 0; i <= n && !destra; ++i)
-            destra = valori.Scritta(i) && Ingombra(m, dev, A.x * ScalaGrafica, (-zt - i * passo) * ScalaGrafica + h / 2.0,
-                                                   valori[i], h / 4.0);
+            destra = valori.Scritta(i) &&
+                     Ingombra(m, dev, A.x * ScalaGrafica, quota(i) * ScalaGrafica + h / 2.0, valori[i], h / 4.0);
         if (destra) Allinea(dev, TA_LEFT | TA_TOP);
         for (int i = 0; i <= n; ++i) {
-            const double e = -zt - i * passo;
+            const double e = quota(i);
             Linea(dev, cPointR(A.x, e), cPointR(A.x + 0.4 * largo, e));
             if (valori.Scritta(i))
                 Testo(dev, destra ? B.x * ScalaGrafica + h / 4.0 : A.x * ScalaGrafica, e * ScalaGrafica + h / 2.0,

@@ -77,15 +77,33 @@ int AltezzaTesto(QZ_Dxf* dev, const std::string& text) { return dev->Canvas ? de
 
 int LarghezzaTesto(QZ_Dxf* dev, const std::string& text) { return dev->Canvas ? dev->Canvas->TextWidth(text) : 0; }
 
+int PassiInteri(double lunghezza, double passo, int massimo) {
+    if (!(passo > 0) || !std::isfinite(passo) || !std::isfinite(lunghezza) || lunghezza < 0) return -1;
+    // A part in a billion of a step more: a length that is a multiple of
+    // the step but for the rounding of the sums that made it holds its end.
+    const double q = lunghezza / passo;
+    const double n = std::floor(q + 1e-9 * std::max(1.0, q));
+    return n >= massimo ? std::max(massimo, 0) : static_cast<int>(n);
+}
+
+double PuntoGriglia(double inizio, double fine, int i, int n) {
+    if (n <= 0 || i >= n) return fine;
+    return inizio + i * ((fine - inizio) / n);
+}
+
 namespace {
-// Positions one step apart (within a part in a million of the step).
+// Positions one step apart (within a part in a million of the step), the
+// last of them no farther than one step from the one before it: the end of
+// a scale whose step does not divide it.
 bool Equidistanti(const std::vector<double>& p) {
     if (p.size() < 3) return true;
     const double passo = p[1] - p[0];
     if (!(passo > 0)) return false;
-    for (size_t i = 2; i < p.size(); ++i)
-        if (std::fabs(p[i] - p[i - 1] - passo) > 1e-6 * passo) return false;
-    return true;
+    const double tolleranza = 1e-6 * passo;
+    for (size_t i = 2; i + 1 < p.size(); ++i)
+        if (std::fabs(p[i] - p[i - 1] - passo) > tolleranza) return false;
+    const double ultimo = p[p.size() - 1] - p[p.size() - 2];
+    return ultimo > 0 && ultimo <= passo + tolleranza;
 }
 }  // namespace
 

@@ -45,14 +45,26 @@ int LarghezzaTesto(QZ_Dxf* dev, const std::string& text);
 // their height when they stand across it) with a gap of a quarter of a text
 // height. The first and the last along the axis are always written, so the
 // scale says where it begins and ends (the last alone when even those two
-// would overlap). Between them, evenly spaced values are written every k-th
-// from the first, k the smallest step at which no two overlap, so that the
-// written ones stay a regular sequence; unevenly spaced ones each when it
-// stands clear of the last one written before it. None is written closer
+// would overlap). Between them, evenly spaced values (the last of them may
+// stand closer, at the end of a scale its step does not divide) are written
+// every k-th from the first, k the smallest step at which no two overlap, so
+// that the written ones stay a regular sequence; unevenly spaced ones each
+// when it stands clear of the last one written before it. None is written closer
 // to the last than its size allows. A value whose position is not finite is
 // never written. All of them when the device measures nothing (DXF only).
 std::vector<bool> EtichetteDistanziate(QZ_Dxf* dev, const std::vector<double>& posizioni,
                                        const std::vector<std::string>& testi, bool lungoAsse);
+
+// The lines of a grid that runs over `lunghezza` from its start in steps of
+// `passo`: the number of whole steps it holds, a length that the step divides
+// but for rounding holding them all (0.3 holds three steps of 0.1), at most
+// `massimo`; -1 when there is nothing to count (a step that is not positive,
+// a length that is negative or not finite).
+int PassiInteri(double lunghezza, double passo, int massimo);
+// Point i of a grid of n equal steps from `inizio` to `fine`: `fine` itself
+// at the last, so that the last line and value of a grid that divides a
+// frame stand on the frame's end.
+double PuntoGriglia(double inizio, double fine, int i, int n);
 
 // The values of a scale's positions primo..ultimo, `distanza` apart (only
 // those drawn: a position without a value takes no place), and which of them

@@ -26,9 +26,13 @@ enum TipoCombinazione : int32_t {
 };
 
 // The participation coefficient of a term of a base combination, as its
-// window lets the user enter it.
+// window lets the user enter it; the reader takes also every coefficient the
+// generator makes from values its windows allow: 1, a condition's psi (0 to
+// 100) or the options' factor of the variable loads (0 to 100), so that a
+// psi of 100 the engineer asked for is read back as it was generated.
 namespace limiti_combinazione {
 inline constexpr CampoLimitato Coefficiente{"C.P.", UDIM, {0, 99.9}};
+inline constexpr Intervallo CoefficienteLetto = Unione(Coefficiente.limiti, {0, 100});
 }  // namespace limiti_combinazione
 
 struct COMBINAZIONE {

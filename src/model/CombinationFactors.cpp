@@ -1,5 +1,6 @@
 #include "model/CombinationFactors.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/Sinks.h"
@@ -202,4 +203,11 @@ cGeometriaSup GeometriaFondazione(const Progetto& p, int i) {
     g.altezza = r.H;
     g.carichi = r.carichi;
     return g;
+}
+
+int FondazioniTenute(const Progetto& p) {
+    int tenute = 0;
+    if (p.datiProgetto.modoFondazione == MODO_SUPERFICIALI) tenute = static_cast<int>(p.fondazioni.size());
+    else if (p.datiProgetto.modoFondazione == MODO_RILEVATO) tenute = 1;
+    return std::clamp(p.datiProgetto.nFondazioni, 0, tenute);
 }

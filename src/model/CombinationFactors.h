@@ -48,6 +48,11 @@ void TerrenoDiProgetto(const Progetto& p, TERRENOBASE& terreno, int s, int c);
 
 // Shallow foundation i (mode 0), or the embankment as a strip foundation.
 cGeometriaSup GeometriaFondazione(const Progetto& p, int i);
+// The foundations GeometriaFondazione gives that the count of the general
+// record names: that count within the footings the project holds (mode 0),
+// within the one embankment (mode 2), none in pile mode. Whatever a damaged
+// file stores there, no more than the project holds.
+int FondazioniTenute(const Progetto& p);
 
 // A foundation record with every field zero and no loads.
 cGeometriaSup GeometriaSupVuota();

@@ -13,6 +13,16 @@ const char* const MsgTroppeVariabili =
 
 namespace {
 
+// A coefficient of a base combination is 1, a condition's psi or the options'
+// factor of the variable loads: each, at any value its window allows, is
+// within what the reader takes.
+constexpr bool Entro(Intervallo a, Intervallo b) { return a.minimo >= b.minimo && a.massimo <= b.massimo; }
+constexpr Intervallo Letto = limiti_combinazione::CoefficienteLetto;
+static_assert(Letto.Contiene(1.0));
+static_assert(Entro(limiti_condizione::Psi0.limiti, Letto) && Entro(limiti_condizione::Psi1.limiti, Letto) &&
+              Entro(limiti_condizione::Psi2.limiti, Letto));
+static_assert(Entro(limiti_generazione::CoeffAccidentaliStatico.limiti, Letto));
+
 // A new record: every field zero, leading condition included.
 COMBINAZIONE NuovaCombinazione() {
     COMBINAZIONE c;

@@ -16,6 +16,14 @@
 
 struct Progetto;
 
+// The factors of the variable loads the options window lets the user enter.
+namespace limiti_generazione {
+inline constexpr CampoLimitato CoeffAccidentaliStatico{"Coeff. part. carichi accidentali combinazioni statiche",
+                                                       UDIM, {0, 100}};
+inline constexpr CampoLimitato CoeffAccidentaliSismico{"Coeff. part. carichi accidentali combinazioni sismiche",
+                                                       UDIM, {0, 100}};
+}  // namespace limiti_generazione
+
 // The options of a generation, held by the base-combinations window.
 struct OPZGENERAZIONE {
     int32_t CondizioniComeCombinazioni = 0;  // each condition becomes one combination

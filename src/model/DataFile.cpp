@@ -436,6 +436,15 @@ bool ControllaRisultati(Progetto& p, int formato, int32_t dataFile, int32_t legg
     return !scarta;
 }
 
+bool UnaFondazioneRilevato(Progetto& p, bool risultati) {
+    DATIPROGETTO& dp = p.datiProgetto;
+    if (dp.modoFondazione != MODO_RILEVATO || dp.nFondazioni == 1) return risultati;
+    dp.nFondazioni = 1;
+    if (p.relFond.fondazioni) p.relFond.fondazioni->resize(1, 1);
+    if (risultati) ShowMessage("Lettura risultati fallita.");
+    return false;
+}
+
 bool LeggiSezioni(BinaryReader& r, Progetto& p, DisplayUnitArray& unita, int formato, int32_t vecchioFile) {
     TESTATA_DATI testata;
     testata.Read(r);
@@ -487,7 +496,7 @@ bool LeggiSezioni(BinaryReader& r, Progetto& p, DisplayUnitArray& unita, int for
     }
 
     // The results gate: whether the stored results are read.
-    const bool leggi = ControllaRisultati(p, formato, data, LeggiRisultati());
+    const bool leggi = UnaFondazioneRilevato(p, ControllaRisultati(p, formato, data, LeggiRisultati()));
     if (!leggi) {
         dp.analisiEseguita = 0;
         dp.nErrori = 0;

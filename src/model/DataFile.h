@@ -123,6 +123,13 @@ int WriteDati(Progetto& p, const StatusFile& sf);
 // analysis-done byte of `p` when they are dropped; the reading option itself
 // is never changed. True when the results are to be read.
 bool ControllaRisultati(Progetto& p, int formato, int32_t dataFile, int32_t leggiRisultati);
+// The embankment is the one foundation of its mode (the general record
+// counts 1): a file that stores another count keeps its data with the count
+// of 1 and the report's switch of that one foundation; its results, laid out
+// for the count it stored, are not the embankment's and are not read ("Lettura
+// risultati fallita." when the gate `risultati` would read them). Returns
+// whether the results are still to be read.
+bool UnaFondazioneRilevato(Progetto& p, bool risultati);
 
 // The display-unit choices of a file, each checked against its name list;
 // an index outside it becomes the start value.

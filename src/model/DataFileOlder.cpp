@@ -511,7 +511,7 @@ bool LeggiSezioniVecchie(BinaryReader& r, Progetto& p, DisplayUnitArray& unita, 
     // on the stored results.
     for (const Avviso& a : l.avvisi) MessageBoxApp(a.testo, a.flags);
     if (fine) dp.analisiEseguita = 0;
-    const bool leggi = ControllaRisultati(p, formato, l.data, LeggiRisultati());
+    const bool leggi = UnaFondazioneRilevato(p, ControllaRisultati(p, formato, l.data, LeggiRisultati()));
     if (!leggi) {
         dp.analisiEseguita = 0;
         dp.nErrori = 0;

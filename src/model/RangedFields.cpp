@@ -308,8 +308,8 @@ void Condizioni(Percorso& w, Progetto& p) {
     for (size_t i = 0; i < p.combinazioniBase.size(); ++i) {
         COMBINAZIONE& c = p.combinazioniBase[i];
         for (int k = 0; k < c.coefficienti.Count(); ++k)
-            w.Dato(NomeRecord("Combinazione di base", Numero(i)).Parte("termine", Numero(k)),
-                   limiti_combinazione::Coefficiente, c.coefficienti[k]);
+            w.DatoEntro(NomeRecord("Combinazione di base", Numero(i)).Parte("termine", Numero(k)),
+                        limiti_combinazione::Coefficiente, c.coefficienti[k], limiti_combinazione::CoefficienteLetto);
     }
 }
 

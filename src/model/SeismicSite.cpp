@@ -4,7 +4,10 @@
 
 #include "core/Sinks.h"
 #include "model/FieldIO.h"
+#include "model/RangedFields.h"
 #include "model/SeismicData.h"
+
+const char* const MsgKorbatFuoriLimiti = "Il file con i dati sismici non può essere importato.";
 
 int cKorbata::IsEmpty() const { return (latitudine < 0.001 || longitudine < 0.001) ? 1 : 0; }
 
@@ -71,7 +74,8 @@ bool ScriviKorbat(const std::string& cartella, const cKorbata& k, std::string* e
 }
 
 int ImportaKorbat(const std::string& cartella, cKorbata& k, DATISISMA& sisma) {
-    const int esito = LeggiKorbat(cartella, k);
+    cKorbata letto = k;
+    const int esito = LeggiKorbat(cartella, letto);
     if (esito == 0) {
         ShowMessage("Non è presente il file con i dati sismici.\nEseguire l'importazione dal menu ANALISI -> "
                     "Importa Parametri Sismici.");
@@ -81,16 +85,36 @@ int ImportaKorbat(const std::string& cartella, cKorbata& k, DATISISMA& sisma) {
         ShowMessage("Il file con i dati sismici non è valido.");
         return 0;
     }
-    if (k.IsEmpty()) {
+    if (letto.IsEmpty()) {
+        k = letto;
         ShowMessage("Il file con i dati sismici non contiene la località.");
         return 0;
     }
-    const StatoLimiteSisma& s = k.statiLimite[2];
-    sisma.ag = s.Ag();
-    sisma.f0 = s.F0();
-    sisma.tcStar = s.TcStar();
-    sisma.agSuG = sisma.ag / AccelerazioneGravita * 100.0;
-    CoeffStratigraficoSs(sisma);
+    const StatoLimiteSisma& s = letto.statiLimite[2];
+    DATISISMA importati = sisma;
+    importati.ag = s.Ag();
+    importati.f0 = s.F0();
+    importati.tcStar = s.TcStar();
+    importati.agSuG = importati.ag / AccelerazioneGravita * 100.0;
+    CoeffStratigraficoSs(importati);
+    // A value the seismic window would refuse is not taken: the window, the
+    // reader and the report would have no use for it.
+    using namespace limiti_sisma;
+    const struct {
+        const CampoLimitato& campo;
+        double valore;
+    } valori[] = {{Ag, importati.ag}, {F0, importati.f0}, {TcStar, importati.tcStar}, {AgSuG, importati.agSuG},
+                  {Ss, importati.ss}};
+    for (const auto& v : valori)
+        if (!v.campo.limiti.Contiene(v.valore)) {
+            const std::string comune = letto.comune.Str();
+            const std::string record = comune.empty() ? "Località" : "Località \"" + comune + "\"";
+            ShowMessage(std::string(MsgKorbatFuoriLimiti) + "\n" +
+                        MessaggioFuoriLimiti(record, v.campo, v.valore, v.campo.limiti, DisplayUnitIndex));
+            return 0;
+        }
+    k = letto;
+    sisma = importati;
     ShowMessage("File importato");
     return 1;
 }

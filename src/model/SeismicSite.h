@@ -64,7 +64,10 @@ bool ScriviKorbat(const std::string& cartella, const cKorbata& k, std::string* e
 // into `k` and, when a site was imported, takes ag, F0 and Tc* of the third
 // limit state into `sisma` (with ag/g and Ss). Messages: the missing file, a
 // file shorter than the record, a file without a site, "File importato".
-// 1 when the values were taken.
+// A value the seismic window would refuse (limiti_sisma) is not taken:
+// MsgKorbatFuoriLimiti with the field, the value and the range, `k` and
+// `sisma` unchanged. 1 when the values were taken.
+extern const char* const MsgKorbatFuoriLimiti;
 int ImportaKorbat(const std::string& cartella, cKorbata& k, DATISISMA& sisma);
 
 // The process-wide site record.

@@ -477,7 +477,9 @@ int32_t TipoCombinazioneDaTesto(std::string_view parola) {
 
 int32_t IndiceTipoCombinazione(int32_t tipo, int32_t normativa) {
     switch (normativa) {
-    case NORMATIVA_TA: return tipo;
+    // The position is the type itself; one beyond the kinds a condition can
+    // hold is not allowed, as a type the other codes do not list.
+    case NORMATIVA_TA: return limiti_condizione::TipoCombinazione.limiti.Contiene(tipo) ? tipo : -1;
     case NORMATIVA_SLU96:
         switch (tipo) {
         case COMB_SLU96: return 0;

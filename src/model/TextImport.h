@@ -23,7 +23,8 @@ double FattoreUnitaPressione(std::string_view parola);
 // The combination type of a word ("TAMM" 0 ... "SLUDA2" 7), -1 for others.
 int32_t TipoCombinazioneDaTesto(std::string_view parola);
 // The position of a combination type in the list the design code allows
-// (what a load condition keeps as its combination kind), -1 when not allowed.
+// (what a load condition keeps as its combination kind), -1 when not allowed
+// (under allowable stresses the type itself, when a condition can hold it).
 int32_t IndiceTipoCombinazione(int32_t tipo, int32_t normativa);
 
 // Longest word of a file, and the largest count of foundations or conditions.

@@ -193,6 +193,12 @@ double RISULTATO_PALO::FattoreSicurezza() const {
     return std::fabs(portanza / N);
 }
 
+bool RISULTATO_PALO::PortanzaVerificata() const {
+    // A negative design bearing is no capacity, however large |Pd / N|.
+    if (!(PortanzaProgetto() >= 0)) return false;
+    return Raggiunge(FattoreSicurezza(), 1.0);
+}
+
 // ---- cWorkPalo ----
 
 cWorkPalo::cWorkPalo(int32_t normativa, const OPZIONI_SLE* sle, const OPZIONI_PALO* opz, const MATERIALE* mat,

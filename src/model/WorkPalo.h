@@ -135,6 +135,13 @@ struct RISULTATO_PALO {
     // |design bearing / N|, 1000 when N rounds to 0 at two decimals; NAN
     // (a failed check) when N cannot be shown.
     double FattoreSicurezza() const;
+    // The verdict of the axial bearing check, the one the details window and
+    // the report show: the design bearing reaches |N| (FattoreSicurezza
+    // reaching 1 on a bearing of 0 or more). A design bearing below 0 fails
+    // whatever the action and whatever the size of |Pd / N|: it is no
+    // capacity. No action (N rounds to 0) passes on a bearing of 0 or more;
+    // a damaged number fails.
+    bool PortanzaVerificata() const;
 };
 
 struct RISULTATO_PALO_TERRENO {

@@ -8,6 +8,7 @@
 
 #include "platform/MinimisedWindows.h"
 #include "platform/ModalWindows.h"
+#include "platform/OnTopWindows.h"
 #include "platform/WindowRelations.h"
 
 namespace {
@@ -91,6 +92,7 @@ void SopraOgniFinestra(QWidget* box) {
 void InstallaFuocoNuoveFinestre() { InstallaUnaVolta<FuocoAlleNuoveFinestre>(); }
 
 void InstallaModaliSopraOgniFinestra() {
+    InstallaFinestreSopraIlProgramma();
     InstallaSollevamentoModali();
     InstallaRitornoDaMinimizzata();
 }

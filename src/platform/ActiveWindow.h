@@ -38,7 +38,7 @@ void PortaAvanti(QWidget* finestra);
 // Readies a modal box or question that is about to run: it answers even when
 // the window it belongs to is disabled (a long computation disables them),
 // and it is placed as every modal window is (InstallaModaliSopraOgniFinestra):
-// above every window of the program, with the focus.
+// above the window it was opened over, with the focus.
 void SopraOgniFinestra(QWidget* box);
 
 // From now on a window the program shows takes the focus: a window just
@@ -48,12 +48,15 @@ void SopraOgniFinestra(QWidget* box);
 void InstallaFuocoNuoveFinestre();
 
 // From now on every modal window the program shows (its dialogs, a file,
-// colour, font or print dialog, a message box) belongs to its program, as on
-// any desktop (platform/ModalWindows.h): above every window of the program,
+// colour, font or print dialog, a message box) belongs to the window it was
+// opened over, as a plain Qt dialog does on any desktop
+// (platform/ModalWindows.h): above it and every window of the program,
 // windows kept on top included, with the focus, and one opened from a modal
-// dialog above that dialog; never above another program the user activates;
-// when it goes, the keyboard goes back to the window it was opened over.
-// Minimising is the user's (platform/MinimisedWindows.h): a modal or tool
-// window minimised alone comes back by itself, minimised with the program it
-// stays down with it. Installed once at start-up.
+// dialog above that dialog; in no layer above other programs, so never above
+// another program the user activates; when it goes, the keyboard goes back to
+// the window it was opened over. The windows kept on top stay on top of their
+// own program, not of other programs (platform/OnTopWindows.h). Minimising is
+// the user's (platform/MinimisedWindows.h): a modal or tool window minimised
+// alone comes back by itself, minimised with the program it stays down with
+// it. Installed once at start-up.
 void InstallaModaliSopraOgniFinestra();

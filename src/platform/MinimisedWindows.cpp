@@ -7,7 +7,6 @@
 #include <QWidget>
 #include <vector>
 
-#include "platform/ModalWindows.h"
 #include "platform/WindowManagerHints.h"
 #include "platform/WindowRelations.h"
 
@@ -35,10 +34,10 @@ constexpr const char* kGiuColProgramma = "zorqGiuColProgramma";
 
 // The program's main window went down: every window of the program goes with
 // it, the modal windows that run among them (a window manager leaves up a
-// window that belongs to the program as a whole, or one it does not know
-// belongs to the main window). The others first: left on the screen while a
-// modal window goes, one of them would get the keyboard and hand it to the
-// modal window, which would bring the program back.
+// window it does not know belongs to the main window, and not every manager
+// takes down the windows tied to it). The others first: left on the screen
+// while a modal window goes, one of them would get the keyboard and hand it
+// to the modal window, which would bring the program back.
 void GiuConIlProgramma(const QWidget* capo) {
     std::vector<QWidget*> altre, modali;
     for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -63,14 +62,16 @@ void SuConIlProgramma(QWidget* capo) {
             w->setProperty(kGiuColProgramma, QVariant());
             Ripristina(w);
         }
-        QWidget* ultima = nullptr;
-        for (QWidget* m : ModaliInCorso()) {
-            if (Capo(m) != guardia) continue;
+        for (QWidget* m : QApplication::topLevelWidgets()) {
+            if (!m->isVisible() || !Modale(m) || !Decorata(m) || Capo(m) != guardia) continue;
             Ripristina(m);
             m->raise();
-            ultima = m;
         }
-        if (ultima) ultima->activateWindow();
+        QWidget* ultima = QApplication::activeModalWidget();
+        if (ultima && Capo(ultima) == guardia) {
+            ultima->raise();
+            ultima->activateWindow();
+        }
     });
 }
 

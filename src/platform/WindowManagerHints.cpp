@@ -1,7 +1,6 @@
 #include "platform/WindowManagerHints.h"
 
 #include <QGuiApplication>
-#include <QVariant>
 #include <QWidget>
 #include <QWindow>
 #include <QtGui/qtguiglobal.h>
@@ -14,7 +13,6 @@
 #endif
 
 #if ZORQ_X11
-#include <QCoreApplication>
 #include <QHash>
 #include <QtGui/qguiapplication_platform.h>
 #include <algorithm>
@@ -29,8 +27,6 @@
 #endif
 
 namespace {
-
-constexpr const char* kLegataAlProgramma = "zorqLegataAlProgramma";
 
 #if ZORQ_X11
 
@@ -79,22 +75,6 @@ bool Sostenuta(xcb_connection_t* c, xcb_window_t radice, const char* richiesta) 
     return cercato != XCB_ATOM_NONE && std::find(sostenute.begin(), sostenute.end(), cercato) != sostenute.end();
 }
 
-// The screen's root as a window of Qt: a window whose owner is the root is,
-// by the desktop's conventions, a window of its whole program (its group).
-// One for the session, gone with the application.
-QWindow* FinestraRadice(xcb_window_t radice) {
-    static QHash<xcb_window_t, QWindow*> finestre;
-    if (QWindow* w = finestre.value(radice)) return w;
-    QWindow* w = QWindow::fromWinId(radice);
-    if (!w) return nullptr;
-    if (finestre.isEmpty()) qAddPostRoutine([] {
-        qDeleteAll(finestre);
-        finestre.clear();
-    });
-    finestre.insert(radice, w);
-    return w;
-}
-
 // Tells the manager whom the window on the screen now belongs to: the window
 // `a`, else the program's leader window (as Qt says it for a window with no
 // owner).
@@ -118,7 +98,6 @@ void ScriviProprietario(xcb_connection_t* c, QWindow* finestra, QWindow* a) {
 
 void LegaA(QWindow* finestra, QWindow* a) {
     if (!finestra || a == finestra) return;
-    finestra->setProperty(kLegataAlProgramma, QVariant());
     finestra->setTransientParent(a);
 #if ZORQ_X11
     // Qt tells the manager as the window shows; one on the screen is told
@@ -126,21 +105,6 @@ void LegaA(QWindow* finestra, QWindow* a) {
     if (xcb_connection_t* c = Connessione(); c && finestra->handle() && finestra->isVisible())
         ScriviProprietario(c, finestra, a);
 #endif
-}
-
-void LegaAlProgramma(QWindow* finestra) {
-    if (!finestra) return;
-    QWindow* programma = nullptr;
-#if ZORQ_X11
-    if (xcb_connection_t* c = Connessione())
-        programma = FinestraRadice(Radice(c, static_cast<xcb_window_t>(finestra->winId())));
-#endif
-    LegaA(finestra, programma);
-    finestra->setProperty(kLegataAlProgramma, true);
-}
-
-bool LegataAlProgramma(const QWindow* finestra) {
-    return finestra && finestra->property(kLegataAlProgramma).toBool();
 }
 
 std::optional<QMargins> CorniceDelGestore(const QWidget* finestra) {

@@ -1,8 +1,8 @@
 #pragma once
 // What the program tells the window manager about its windows beyond what Qt
-// says, and what it asks of it: which window a window belongs to while it is
-// on the screen, and the frame the manager will draw around a window before
-// it shows. On an X11 desktop both go to the window manager; elsewhere (the
+// says, and what it asks of it: which window a window belongs to, also while
+// it is on the screen, and the frame the manager will draw around a window
+// before it shows. On an X11 desktop both go to the window manager; elsewhere (the
 // offscreen platform of the tests) the tie is only Qt's and the frame is
 // unknown.
 #include <QMargins>
@@ -16,16 +16,6 @@ class QWidget;
 // Also while `finestra` is on the screen, where Qt tells the manager only as
 // the window shows.
 void LegaA(QWindow* finestra, QWindow* a);
-
-// Ties `finestra` to the program as a whole: the manager keeps it above every
-// window of the program, raises it with any of them, and a window of the
-// program that the user activates hands the keyboard to it (a modal dialog
-// blocks them all). Where the window system has no such tie, the window is
-// tied to none.
-void LegaAlProgramma(QWindow* finestra);
-
-// Whether `finestra` is tied to the program as a whole.
-bool LegataAlProgramma(const QWindow* finestra);
 
 // The frame the window manager will draw around the top-level `finestra`,
 // asked of it before the window shows (its kind, its resizing and its title

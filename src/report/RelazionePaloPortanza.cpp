@@ -1,5 +1,4 @@
 // Axial bearing capacity results of the pile report.
-#include "core/DisplayNumber.h"
 #include "model/Project.h"
 #include "report/RelazionePalo.h"
 #include "report/RelazionePaloRisultati.h"
@@ -135,8 +134,9 @@ void RelazionePaloZORQ::WriteTabellaPortanzaVerticale() {
     }
     PerCombinazioneEPalo(progetto, [&](int i, const cWorkPalo& palo, const RISULTATO_PALO& r) {
         const double eta = r.FattoreSicurezza();
-        // A failed check in the failed-check style; the ratio always with a point.
-        const std::string stile = Raggiunge(eta, 1.0) ? std::string() : Codice(19);
+        // A failed check in the failed-check style, as the details window
+        // shows it; the ratio always with a point.
+        const std::string stile = r.PortanzaVerificata() ? std::string() : Codice(19);
         if (ammissibile)
             t.WriteRow(*this, FormatC("%d#%s#%s#%s#%s#%s#{%s %.3f}", i + 1, forza(portanzaLateraleMedia(r)).c_str(),
                                       forza(portanzaPuntaMedia(r)).c_str(), forza(r.PortanzaProgetto()).c_str(),

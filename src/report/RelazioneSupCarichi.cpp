@@ -57,10 +57,8 @@ void RelazioneZORQ::WriteCondizioni() {
 
     // The foundations the report prints (the embankment in embankment mode).
     std::vector<cGeometriaSup> fondazioni;
-    for (int j = 0; j < dp.nFondazioni; ++j) {
-        if (!rilevato && j >= static_cast<int>(progetto.fondazioni.size())) break;
+    for (int j = 0; j < FondazioniTenute(progetto); ++j)
         if (progetto.relFond.fondazioniStampa(j)) fondazioni.push_back(GeometriaFondazione(progetto, j));
-    }
 
     const char* testata = rilevato ? (english ? "Levee#N#Mx#My#ex#ey#{\\f1 b}#T" : "Rilevato#N#Mx#My#ex#ey#{\\f1 b}#T")
                                    : (english ? "Foundation#N#Mx#My#ex#ey#{\\f1 b}#T"

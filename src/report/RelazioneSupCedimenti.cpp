@@ -16,6 +16,7 @@
 #include "compute/StressProfiles.h"
 #include "model/CombinationFactors.h"
 #include "model/Project.h"
+#include "model/SettlementStrata.h"
 #include "report/CFormat.h"
 #include "report/RelazioneSup.h"
 #include "report/RelazioneSupRisultati.h"
@@ -229,21 +230,17 @@ public:
         t.WriteHeaderRow(rel_, testata);
         t.WriteUnitsRow(rel_, unita);
         double sommaSpessori = 0;
-        if (b && b->nv > 0) {
-            const std::optional<int> s0 = In(b->strato, 0, 0);
-            const std::optional<int> n = In(b->nStrati, 0);
-            if (s0 && n) {
-                for (int s = *s0; s < *s0 + *n; ++s) {
-                    std::optional<std::pair<double, std::vector<double>>> v = strato(s);
-                    if (!v) continue;
-                    const TERRENOBASE* terreno = TerrenoStrato(p_, s);
-                    Celle riga{FormatC("%d", s + 1), terreno ? EscapeRtf(terreno->nome.Str()) : std::string("--"),
-                               Valore(v->first, LUNG1, 2)};
-                    for (double w : v->second) riga.push_back(Valore(w, LUNG2, 4));
-                    t.WriteRow(rel_, riga);
-                    sommaSpessori += v->first;
-                }
-            }
+        // The strata crossed at vertical 0 that hold its sub-layers: as
+        // many rows as the results hold, whatever count they store.
+        for (int s : b ? StratiConStrisce(*b, 0) : std::vector<int>{}) {
+            std::optional<std::pair<double, std::vector<double>>> v = strato(s);
+            if (!v) continue;
+            const TERRENOBASE* terreno = TerrenoStrato(p_, s);
+            Celle riga{FormatC("%d", s + 1), terreno ? EscapeRtf(terreno->nome.Str()) : std::string("--"),
+                       Valore(v->first, LUNG1, 2)};
+            for (double w : v->second) riga.push_back(Valore(w, LUNG2, 4));
+            t.WriteRow(rel_, riga);
+            sommaSpessori += v->first;
         }
         Celle tot{std::string("{\\b ") + (rel_.english ? "Total" : "Totale"), " "};
         std::optional<double> h;

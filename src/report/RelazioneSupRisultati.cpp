@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/Sinks.h"
+#include "model/CombinationFactors.h"
 #include "model/Project.h"
 #include "report/CFormat.h"
 #include "report/GeneratoreRelazione.h"
@@ -12,7 +13,7 @@ int CombinazioniRelazione(const Progetto& p) {
     return std::clamp(p.datiProgetto.nCombinazioniCalcolo, 0, static_cast<int>(p.combinazioniCalcolo.size()));
 }
 
-int FondazioniRelazione(const Progetto& p) { return std::max(p.datiProgetto.nFondazioni, 0); }
+int FondazioniRelazione(const Progetto& p) { return FondazioniTenute(p); }
 
 bool CombinazioneStampataSLU(const Progetto& p, int c) {
     if (c < 0 || c >= CombinazioniRelazione(p) || !p.relFond.combinazioniStampa(c)) return false;

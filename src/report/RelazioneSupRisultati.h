@@ -22,7 +22,9 @@ class Lista;
 // Calculation combinations the chapters go through: the count of the general
 // record, within the combinations the project holds.
 int CombinazioniRelazione(const Progetto& p);
-// Foundations the chapters go through.
+// Foundations the chapters go through: the count of the general record,
+// within the foundations the project holds (the footings, or the one
+// embankment).
 int FondazioniRelazione(const Progetto& p);
 
 // Combination c in the bearing and sliding tables: printed and, under the

@@ -12,6 +12,7 @@
 #include "controls/QzCheck.h"
 #include "controls/QzEdit.h"
 #include "controls/RadioG.h"
+#include "model/CombinationFactors.h"
 #include "model/Project.h"
 #include "model/WorkPalo.h"
 #include "platform/DataChangedEvent.h"
@@ -259,7 +260,7 @@ TfrmGenRelSup::TfrmGenRelSup(QWidget* owner, Progetto& p, const std::string& car
     // foundation switches kept, one per foundation (a new foundation is
     // printed); the report styles set.
     r.combinazioni.reset();
-    const size_t nf = static_cast<size_t>(std::max(d.nFondazioni, 0));
+    const size_t nf = static_cast<size_t>(FondazioniTenute(p_));
     if (!r.fondazioni) r.fondazioni.emplace();
     r.fondazioni->resize(nf, 1);
     r.combinazioni = std::vector<int32_t>(static_cast<size_t>(std::max(d.nCombinazioniCalcolo, 0)), 1);
@@ -270,7 +271,7 @@ TfrmGenRelSup::TfrmGenRelSup(QWidget* owner, Progetto& p, const std::string& car
 void TfrmGenRelSup::AbilitaOpzioni() {
     const cRelFond& r = p_.relFond;
     const DATIPROGETTO& d = p_.datiProgetto;
-    btElencoFondazioni->setEnabled(d.nFondazioni > 1);
+    btElencoFondazioni->setEnabled(FondazioniTenute(p_) > 1);
     btElencoCombinazioni->setEnabled(d.nCombinazioniCalcolo > 1);
     btOpzioniCedimenti->setEnabled(analisi_ && p_.opzCedimenti.calcoloCedimenti != 0 &&
                                    r.flag[cRelFond::risultatiCedimenti] != 0);
@@ -302,7 +303,7 @@ void TfrmGenRelSup::Button6Click() {
 
 void TfrmGenRelSup::Button7Click() {
     std::array<int32_t, 4> copia = p_.relFond.opzioniCedimenti.value_or(std::array<int32_t, 4>{1, 1, 1, 1});
-    TfrmRelOpzCed dlg(this, copia.data(), p_.datiProgetto.nFondazioni);
+    TfrmRelOpzCed dlg(this, copia.data(), FondazioniTenute(p_));
     if (EseguiModale(dlg) != QDialog::Rejected) p_.relFond.opzioniCedimenti = copia;
 }
 

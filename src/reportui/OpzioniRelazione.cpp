@@ -10,6 +10,7 @@
 #include "controls/QzCheck.h"
 #include "controls/QzEdit.h"
 #include "controls/RadioG.h"
+#include "model/CombinationFactors.h"
 #include "model/Project.h"
 #include "reportui/DialoghiRelazione.h"
 
@@ -94,7 +95,7 @@ TfrmRelOpzComb::TfrmRelOpzComb(QWidget* owner, Progetto& p)
                     p.datiProgetto.nCombinazioniCalcolo, CombinazioniDelModo(p)) {}
 
 TfrmRelEleFond::TfrmRelEleFond(QWidget* owner, Progetto& p)
-    : TfrmRelElenco(owner, "Fondazioni", "Fondazioni da stampare", "Fondazione n° ", p.datiProgetto.nFondazioni,
+    : TfrmRelElenco(owner, "Fondazioni", "Fondazioni da stampare", "Fondazione n° ", FondazioniTenute(p),
                     &p.relFond.fondazioni) {}
 
 // ---- "Opzioni cedimenti" and "Abachi" ---------------------------------------------

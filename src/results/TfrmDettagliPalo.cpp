@@ -272,7 +272,7 @@ void TfrmDettagliPalo::SetRisultati() {
 
     const double r = std::fabs(N) > 0 ? portanza / std::fabs(N) : 100.0;
     L("Label41")->setText(Rapporto(std::fabs(r)));
-    SetColore(L("Label41"), Raggiunge(portanza, std::fabs(N)) ? clBlack : clRed);
+    SetColore(L("Label41"), s.PortanzaVerificata() ? clBlack : clRed);
 
     if (metodo_ > 5) {
         for (const char* n : {"Label42", "Label43", "Label44", "Label45"}) L(n)->setText("--");

@@ -203,7 +203,7 @@ void TfrmInfoPalo::UpDownChangingEx(int k, bool su) {
         break;
     case 3:  // bar diameter
         if (su) {
-            if (LimiteFerri(D, d + 2, t) >= n) d += 2;
+            if (d + 2 <= limiti_palo::DiametroFerri.massimo && LimiteFerri(D, d + 2, t) >= n) d += 2;
         } else {
             d = std::max(d - 2, 6.0);
         }
@@ -211,12 +211,12 @@ void TfrmInfoPalo::UpDownChangingEx(int k, bool su) {
         aree = true;
         break;
     case 2:  // stirrup pitch
-        s = su ? s + 1 : std::max(s - 1, 6.0);
+        s = su ? std::min(s + 1, limiti_palo::PassoStaffe.massimo) : std::max(s - 1, 6.0);
         edit = inferiore ? 8 : 4;
         break;
     case 4:  // stirrup diameter
         if (su) {
-            if (LimiteFerri(D, d, t + 2) >= n) t += 2;
+            if (t + 2 <= limiti_palo::DiametroStaffe.massimo && LimiteFerri(D, d, t + 2) >= n) t += 2;
         } else {
             t = std::max(t - 2, 6.0);
         }

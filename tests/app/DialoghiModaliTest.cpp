@@ -1,7 +1,8 @@
 // The modal dialogs of the commands over the windows kept on top: whichever
 // of those windows is open and being worked in, the dialog a command opens
-// goes above every window of the program and takes the focus; answered, the
-// keyboard goes back to the window it was opened over.
+// is tied to the window it was opened over, in no layer above other programs,
+// and takes the focus; answered, the keyboard goes back to the window it was
+// opened over. The window kept on top is kept on top of its own program only.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -21,7 +22,6 @@
 #include "main/Registrazioni.h"
 #include "model/Project.h"
 #include "platform/ActiveWindow.h"
-#include "platform/WindowManagerHints.h"
 #include "support/FakeSinks.h"
 #include "support/ResultProjects.h"
 
@@ -30,10 +30,9 @@ namespace {
 // What a modal window showed of its place while it ran.
 struct Visto {
     QString titolo;
-    bool sopra = false;          // kept on top by the window system
+    bool sopra = true;           // in the window system's layer above every program
     QWindow* legataA = nullptr;  // the one window it is kept above, if any
-    bool delProgramma = false;   // tied to the program as a whole
-    QPointer<QWidget> sotto;     // the window it was opened over
+    QPointer<QWidget> sotto;     // the window of its parent
     bool attiva = false;
     bool fuocoDentro = false;
 };
@@ -61,7 +60,6 @@ private:
             v.attiva = QTest::qWaitFor([m] { return QApplication::activeWindow() == m; }, 1000);
             v.sopra = m->windowHandle() && m->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
             v.legataA = m->windowHandle() ? m->windowHandle()->transientParent() : nullptr;
-            v.delProgramma = LegataAlProgramma(m->windowHandle());
             v.sotto = m->parentWidget() ? m->parentWidget()->window() : nullptr;
             QWidget* fuoco = QApplication::focusWidget();
             v.fuocoDentro = fuoco && fuoco->window() == m;
@@ -109,7 +107,7 @@ protected:
 
 }  // namespace
 
-TEST_F(DialoghiModali, EveryCommandsDialogGoesAboveTheWindowKeptOnTop) {
+TEST_F(DialoghiModali, EveryCommandsDialogIsTiedToTheWindowItWasOpenedOver) {
     struct Sopra {
         const char* comando;
         const char* titolo;
@@ -132,6 +130,7 @@ TEST_F(DialoghiModali, EveryCommandsDialogGoesAboveTheWindowKeptOnTop) {
         QWidget* finestra = nullptr;
         ASSERT_TRUE(Attendi([&] { return (finestra = Finestra(s.titolo)) != nullptr; })) << s.titolo;
         ASSERT_TRUE(finestra->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) << s.titolo;
+        EXPECT_FALSE(finestra->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint)) << s.titolo;
         for (const char* comando : modali) {
             SCOPED_TRACE(std::string(s.titolo) + ", " + comando);
             // The user was working in the window kept on top.
@@ -142,11 +141,9 @@ TEST_F(DialoghiModali, EveryCommandsDialogGoesAboveTheWindowKeptOnTop) {
             ASSERT_FALSE(guarda.visti.empty());
             const Visto& v = guarda.visti.front();
             SCOPED_TRACE(v.titolo.toStdString());
-            EXPECT_TRUE(v.sopra);
-            // Tied to the program as a whole, not to one window: a click that
-            // raises the window kept on top (or any other) leaves it above.
-            EXPECT_TRUE(v.delProgramma);
-            EXPECT_EQ(v.legataA, nullptr);
+            EXPECT_FALSE(v.sopra);
+            ASSERT_TRUE(v.sotto);
+            EXPECT_EQ(v.legataA, v.sotto->windowHandle());
             EXPECT_TRUE(v.attiva);
             EXPECT_TRUE(v.fuocoDentro);
             // Answered: the keyboard goes back to the window the last one was

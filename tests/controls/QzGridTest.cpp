@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <memory>
 
 #include "WidgetInput.h"
@@ -414,4 +415,75 @@ TEST(GridInADialog, EscapeClosesTheDialogUnlessACellIsBeingEdited) {
         EXPECT_FALSE(d.isVisible());
         EXPECT_EQ(d.result(), QDialog::Rejected);
     }
+}
+
+// A grid without data rows takes no key but Esc: Enter does not press the
+// dialog's default button, Tab and Shift+Tab do not take the focus away, F2
+// and Space open and toggle nothing; Esc still closes the dialog. With a
+// row the same grid takes Enter itself and Tab moves along its cells.
+TEST(GridInADialog, AGridWithoutRowsTakesNoKeyButEscape) {
+    QDialog d;
+    auto* layout = new QVBoxLayout(&d);
+    auto* g = new QzGrid(&d);
+    auto* altro = new QLineEdit(&d);
+    auto* ok = new QPushButton("Accetta", &d);
+    ok->setDefault(true);
+    QObject::connect(ok, &QPushButton::clicked, &d, &QDialog::accept);
+    layout->addWidget(g);
+    layout->addWidget(altro);
+    layout->addWidget(ok);
+    g->SetVarCol(1, TINT, UDIM, 0, 0.0, 10.0);
+    g->SetVarCol(2, TINT, UDIM, 0, 0.0, 1.0);
+    g->SetTipoCol(2, ctCheck);
+    int caricate = 0;
+    g->OnCellLoaded = [&](QzGrid*, int, int, QVariant& v) {
+        ++caricate;
+        v = 0;
+    };
+    g->SetDataRowCount(0);
+    g->RefreshData();
+    d.show();
+    d.activateWindow();
+    g->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(g->hasFocus());
+    const struct {
+        const char* nome;
+        int tasto;
+        Qt::KeyboardModifiers modi;
+    } tasti[] = {{"Enter", Qt::Key_Return, Qt::NoModifier}, {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier},
+                 {"Tab", Qt::Key_Tab, Qt::NoModifier},      {"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier},
+                 {"F2", Qt::Key_F2, Qt::NoModifier},        {"Space", Qt::Key_Space, Qt::NoModifier},
+                 {"a digit", Qt::Key_7, Qt::NoModifier}};
+    for (const auto& k : tasti) {
+        SCOPED_TRACE(k.nome);
+        caricate = 0;
+        Key(g, k.tasto, k.tasto == Qt::Key_Space ? " " : k.tasto == Qt::Key_7 ? "7" : "", k.modi);
+        QApplication::processEvents();
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_NE(d.result(), QDialog::Accepted);
+        EXPECT_TRUE(g->hasFocus());
+        EXPECT_FALSE(g->EditOpen());
+        EXPECT_EQ(caricate, 0);
+    }
+    // One row: Enter opens the cell's edit, Tab moves to the next cell.
+    g->SetDataRowCount(1);
+    g->RefreshData();
+    Key(g, Qt::Key_Tab);
+    EXPECT_EQ(g->CurrentDataCol(), 2);
+    EXPECT_TRUE(g->hasFocus());
+    Key(g, Qt::Key_Backtab, QString(), Qt::ShiftModifier);
+    EXPECT_EQ(g->CurrentDataCol(), 1);
+    Key(g, Qt::Key_Return);
+    EXPECT_TRUE(g->EditOpen());
+    EXPECT_TRUE(d.isVisible());
+    Key(g->InplaceEdit(), Qt::Key_Return);
+    ASSERT_FALSE(g->EditOpen());
+    // Empty again: Esc closes the dialog, as from any other control.
+    g->SetDataRowCount(0);
+    g->RefreshData();
+    g->setFocus();
+    Key(g, Qt::Key_Escape);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(d.result(), QDialog::Rejected);
 }

@@ -9,7 +9,9 @@
 #include <QImage>
 #include <QLabel>
 #include <QToolButton>
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -183,15 +185,17 @@ TEST_F(VistePaloTest, View20LimitsFramesAndDepthLabels) {
 
 // The depth scale of every column (views 20 and 21, the vertical-pressure
 // and the CPT columns of view 25) read as the screen and the printer draw
-// it: ten lines under the head, the first and the last labelled whatever
-// the pile's length and the font, the tip's included (a 12 m pile writes
-// -1.20 ... -12.00), the values between a regular sequence, and no value
-// over another, of its column or of the next or of the columns' extremes.
+// it: ten lines under the head, the first labelled and the tip's depth
+// written at the frame's end whatever the pile's length and the font (a
+// 12 m pile writes -1.20 ... -12.00 on its lines, a 12.35 m pile -1.23 ...
+// and -12.35 at the tip, 5 cm under its tenth line, which gives way to it),
+// the values between a regular sequence, and no value over another, of its
+// column or of the next or of the columns' extremes.
 TEST_F(VistePaloTest, EveryColumnWritesTheDepthOfItsFirstLineAndOfTheTip) {
     const struct {
         double lunghezza;
         int punti;  // the labels' font (0: the view's own)
-    } casi[] = {{12, 0}, {12, 24}, {12, 40}, {7.3, 0}, {7.3, 40}, {3.1, 24}};
+    } casi[] = {{12, 0}, {12, 24}, {12, 40}, {7.3, 0}, {7.3, 40}, {3.1, 24}, {12.35, 0}, {12.35, 24}, {12.35, 40}};
     bool diviso = false, nonDiviso = false;
     for (const auto& k : casi) {
         // View 25 with the vertical-pressure columns, and (26 here) with the
@@ -199,7 +203,7 @@ TEST_F(VistePaloTest, EveryColumnWritesTheDepthOfItsFirstLineAndOfTheTip) {
         for (int vista : {20, 21, 25, 26}) {
             const int v = std::min(vista, 25);
             const std::string caso = "palo_scala_" + std::to_string(vista) + "_L" +
-                                     std::to_string(static_cast<int>(10 * k.lunghezza)) + "_font" +
+                                     std::to_string(std::lround(100 * k.lunghezza)) + "_font" +
                                      std::to_string(k.punti);
             SCOPED_TRACE(caso);
             auto p = ProgettoPalo();
@@ -255,19 +259,57 @@ TEST_F(VistePaloTest, EveryColumnWritesTheDepthOfItsFirstLineAndOfTheTip) {
                         cornice = &r;
                 }
                 ASSERT_NE(cornice, nullptr);
-                const int passo = std::min(cornice->points[0].y, cornice->points[1].y) / 10;
+                const int fondo = std::min(cornice->points[0].y, cornice->points[1].y);
+                const int passo = fondo / 10;
                 const bool cpt = vista == 26;
-                EXPECT_EQ(passo, cpt ? -60 : static_cast<int>(-100 * k.lunghezza) / 10);  // the CPT rows reach 6 m
+                EXPECT_EQ(fondo, cpt ? -600 : static_cast<int>(std::lround(-100 * k.lunghezza)));  // CPT rows to 6 m
+                // The ten lines, then the tip where the tenth falls short.
                 std::vector<double> griglia;
+                if (fondo != 10 * passo) griglia.push_back(fondo);
                 for (int i = 10; i >= 1; --i) griglia.push_back(i * passo);
-                const ScalaLetta s = LeggiScala(testi, false, griglia);
+                const int sinistra = std::min(cornice->points[0].x, cornice->points[1].x);
+                int linee = 0;
+                for (const CanvasItem& l : q.items)
+                    if (l.kind == CanvasItem::Line && l.points[0].y == l.points[1].y &&
+                        std::min(l.points[0].x, l.points[1].x) == sinistra)
+                        ++linee;
+                EXPECT_EQ(linee, 10);
+                // Each value on the line of the depth it writes (the tip
+                // and the tenth line, 5 cm apart, told by their values),
+                // the line within its height.
+                std::vector<std::pair<long, std::string>> letti;
+                for (const CanvasItem* t : testi) {
+                    const double y = std::stod(t->text) * 100;
+                    long j = 0;
+                    for (size_t g = 1; g < griglia.size(); ++g)
+                        if (std::fabs(griglia[g] - y) < std::fabs(griglia[static_cast<size_t>(j)] - y))
+                            j = static_cast<long>(g);
+                    EXPECT_NEAR(griglia[static_cast<size_t>(j)], std::round(y), 0.5) << t->text;
+                    const std::array<double, 4> r = RiquadroTesto(*t);
+                    EXPECT_NEAR((r[1] + r[3]) / 2, griglia[static_cast<size_t>(j)], (r[3] - r[1]) / 2) << t->text;
+                    letti.push_back({j, t->text});
+                }
+                std::sort(letti.begin(), letti.end());
+                ScalaLetta s;
+                for (const auto& [j, t] : letti) {
+                    s.posizioni.push_back(j);
+                    s.testi.push_back(t);
+                }
                 ControllaScala("depth", s, griglia, testi, false, true);
                 // Along y the tip comes first.
-                EXPECT_EQ(s.Primo(), FormatFixed(10 * passo * 0.01, 2));
+                EXPECT_EQ(s.Primo(), FormatFixed(fondo * 0.01, 2));
                 if (s.posizioni.size() >= 3) (s.UltimoPassoDiverso() ? nonDiviso : diviso) = true;
+                if (!cpt) {
+                    char punta[16];
+                    std::snprintf(punta, sizeof punta, "%.2f", -k.lunghezza);
+                    EXPECT_EQ(s.Primo(), punta);
+                }
                 if (k.lunghezza == 12 && !cpt) {
-                    EXPECT_EQ(s.Primo(), "-12.00");
                     EXPECT_EQ(s.Ultimo(), "-1.20");
+                }
+                if (k.lunghezza == 12.35 && !cpt && k.punti == 0) {
+                    EXPECT_EQ(s.Ultimo(), "-1.23");
+                    EXPECT_EQ(std::count(s.testi.begin(), s.testi.end(), "-12.30"), 0);
                 }
             }
             EXPECT_EQ(TestiSovrapposti(valori), std::vector<std::string>{});

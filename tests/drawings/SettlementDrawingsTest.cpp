@@ -640,7 +640,8 @@ TEST_F(CedimentiDisegniTest, SectionDxfReadBack) {
 // screen and the printer draw them: in a section narrow and wide, with few
 // rows and many, in the view's font and in fonts two and four times as
 // large, each scale writes its first and its last value, a regular sequence
-// between, and no value stands over another or over an axis's caption.
+// between, and no value stands over another or over an axis's caption, nor
+// over the label of a test's row.
 TEST_F(CedimentiDisegniTest, TheTestDiagramsScalesWriteBothEndsAndNothingOverlaps) {
     RegistraComandiDisegni();
     struct Scala {
@@ -656,7 +657,7 @@ TEST_F(CedimentiDisegniTest, TheTestDiagramsScalesWriteBothEndsAndNothingOverlap
     bool diviso = false, nonDiviso = false, diradato = false;
     for (int metodo : {CEDIMENTO_SCHMERTMANN, CEDIMENTO_BURLAND})
         for (double B : {0.8, 3.0})
-            for (int righe : {2, 7})
+            for (int righe : {2, 7, 15})
                 for (int volte : {1, 2, 4}) {
                     SCOPED_TRACE(testing::Message() << "method " << metodo << " B " << B << " rows " << righe
                                                     << " font x" << volte);
@@ -690,7 +691,9 @@ TEST_F(CedimentiDisegniTest, TheTestDiagramsScalesWriteBothEndsAndNothingOverlap
                     // The values of the scales and the captions of the axes.
                     std::vector<const CanvasItem*> scritti;
                     for (const CanvasItem* t : testi)
-                        if (t->text == "Nspt" || t->text == "Iz" || t->text.rfind("qc [", 0) == 0) scritti.push_back(t);
+                        if (t->text == "Nspt" || t->text == "Iz" || t->text.rfind("qc [", 0) == 0 ||
+                            t->text.rfind("qc=", 0) == 0 || t->text.rfind("Nspt=", 0) == 0)
+                            scritti.push_back(t);
                     auto leggi = [&](const Scala& k) {
                         std::vector<const CanvasItem*> v;
                         for (const CanvasItem* t : testi)
@@ -718,12 +721,13 @@ TEST_F(CedimentiDisegniTest, TheTestDiagramsScalesWriteBothEndsAndNothingOverlap
                         leggi(nspt);
                     }
                     EXPECT_EQ(TestiSovrapposti(scritti), std::vector<std::string>{});
-                    if (righe == 7 && volte == 2) {
+                    if (righe >= 7 && volte == 2) {
                         QImage img(1000, 650, QImage::Format_RGB32);
                         DisegnaSuImmagine(*m, img);
                         img.save(QString::fromStdString(
                             (CartellaImmagini() / ("cedimenti_scale_" + std::to_string(metodo) + "_B" +
-                                                   std::to_string(static_cast<int>(10 * B)) + ".png"))
+                                                   std::to_string(static_cast<int>(10 * B)) + "_righe" +
+                                                   std::to_string(righe) + ".png"))
                                 .string()));
                     }
                 }
@@ -731,6 +735,101 @@ TEST_F(CedimentiDisegniTest, TheTestDiagramsScalesWriteBothEndsAndNothingOverlap
     EXPECT_TRUE(diradato);
     EXPECT_TRUE(diviso);
     EXPECT_TRUE(nonDiviso);
+}
+
+// The labels of a test's rows stand apart, from each other, from the
+// values of the scales over the frame and from those of the influence
+// diagram (fifteen CPT rows 0.2 m thick with qc 50 to 64 on an axis to 70,
+// whose labels stand under "56.0" and "70.0"; fifteen SPT rows 0.3 m apart,
+// the first 0.05 m under the ground, under the Nspt scale): in the view's
+// font and in one twice as large the deepest row's label written, the
+// others on a regular sequence of rows (those whose label would meet a
+// value left out); in one four times as large no label over another text
+// still.
+TEST_F(CedimentiDisegniTest, TheRowsOfATestWriteTheirLabelsApart) {
+    RegistraComandiDisegni();
+    bool diradato = false;
+    for (int metodo : {CEDIMENTO_SCHMERTMANN, CEDIMENTO_BURLAND})
+        for (int volte : {1, 2, 4}) {
+            SCOPED_TRACE(testing::Message() << "method " << metodo << " font x" << volte);
+            OpzioniCedimentiFixture o;
+            o.metodo = metodo;
+            o.nFondazioni = 1;
+            o.nCpt = 15;
+            o.nSpt = 15;
+            auto p = ProgettoCedimentiFixture(o);
+            p->opzGrafica.impostazioneDidascalie = 0;
+            // The rows' depths in logical units (y up): the middle of each
+            // CPT row stacked from the base, each SPT row at its own.
+            const double D = p->fondazioni[0].D;
+            std::vector<double> righe;
+            for (int i = 0; i < 15; ++i) {
+                PROVACPT& c = p->cpt[static_cast<size_t>(i)];
+                c.spessore = 0.2;
+                c.qc = 50 + i;
+                PROVASPT& t = p->spt[static_cast<size_t>(i)];
+                t.quota = 0.05 + 0.3 * i;
+                righe.push_back(100 * (metodo == CEDIMENTO_SCHMERTMANN ? -D - 0.2 * (i + 0.5) : -t.quota));
+            }
+            auto m = SezioneInquadrata(*p, 0);
+            m->FontQuote.height *= volte;
+            m->FontTesto.height *= volte;
+            MisuraQtCanvas q;
+            {
+                QZ_Dxf d(&q);
+                DrawVista(*m, &d);
+            }
+            QImage img(1000, 650, QImage::Format_RGB32);
+            DisegnaSuImmagine(*m, img);
+            img.save(QString::fromStdString((CartellaImmagini() / ("cedimenti_righe_" + std::to_string(metodo) +
+                                                                   "_font" + std::to_string(volte) + ".png"))
+                                                .string()));
+            const std::string inizio = metodo == CEDIMENTO_SCHMERTMANN ? "qc=" : "Nspt=";
+            std::vector<const CanvasItem*> etichette, tutti;
+            for (const CanvasItem* t : q.Texts()) {
+                const bool riga = t->text.rfind(inizio, 0) == 0;
+                // The rows' labels, the scales' values beside them (digits
+                // and a blank) and the influence diagram's values.
+                if (riga) etichette.push_back(t);
+                if (riga || t->text.rfind("Iz", 0) == 0 ||
+                    (t->text.size() > 1 && t->text.back() == ' ' &&
+                     t->text.find_first_not_of("-.0123456789") == t->text.size() - 1))
+                    tutti.push_back(t);
+            }
+            if (metodo == CEDIMENTO_SCHMERTMANN) {
+                EXPECT_NE(std::find_if(tutti.begin(), tutti.end(), [](auto* t) { return t->text == "70.0 "; }),
+                          tutti.end());
+            }
+            // No row's label over another text.
+            std::vector<std::string> sovrapposti;
+            for (const std::string& coppia : TestiSovrapposti(tutti))
+                if (coppia.find("'" + inizio) != std::string::npos) sovrapposti.push_back(coppia);
+            EXPECT_EQ(sovrapposti, std::vector<std::string>{});
+            // Each label stands on its row: the index of the row, deepest
+            // first.
+            std::vector<long> indici;
+            for (const CanvasItem* t : etichette) {
+                auto distanza = [&](size_t j) { return std::fabs(righe[j] - t->points[0].y); };
+                size_t k = 0;
+                for (size_t j = 1; j < righe.size(); ++j)
+                    if (distanza(j) < distanza(k)) k = j;
+                EXPECT_LE(distanza(k), 1.0) << t->text;
+                indici.push_back(14 - static_cast<long>(k));
+            }
+            std::sort(indici.begin(), indici.end());
+            if (indici.size() < 15) diradato = true;
+            // Four times the font: the labels, three rows high, may find
+            // no room at all.
+            if (volte == 4 && indici.empty()) continue;
+            ASSERT_GE(indici.size(), 2u);
+            EXPECT_EQ(indici.front(), 0);  // the deepest row
+            // Rows of a regular sequence from the deepest: every k-th, those
+            // left out where a value stands in the way of their labels.
+            long passo = indici[1] - indici[0];
+            for (size_t j = 2; j < indici.size(); ++j) passo = std::min(passo, indici[j] - indici[j - 1]);
+            for (long i : indici) EXPECT_EQ(i % passo, 0) << testing::PrintToString(indici);
+        }
+    EXPECT_TRUE(diradato);
 }
 
 // The box (logical units, y up) a text of the recording takes on screen.

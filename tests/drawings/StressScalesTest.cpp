@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -77,9 +78,11 @@ protected:
 
 // The three scales of each stress section, for the footings (a section
 // 26 m long, a calculation depth from 1.5 to 8 m) and the embankment, at the
-// default diagram scale and at a small one, in the view's own font and in
-// one twice as large: the stress scale divides into few or many written
-// steps, evenly or not. The values of the DXF export are the same.
+// default diagram scale, at a small one and at one whose fifths of the
+// footings' frame add up past its depth, in the view's own font and in one
+// twice as large: the stress scale divides into few or many written steps,
+// evenly or not, and ends on the frame. The values of the DXF export are
+// the same.
 TEST_F(ScaleTensioniTest, EveryScaleOfTheStressSectionsWritesBothEndsAndNothingOverlaps) {
     TempDir dxf("scale_tensioni_dxf");
     struct Scritti {
@@ -97,7 +100,7 @@ TEST_F(ScaleTensioniTest, EveryScaleOfTheStressSectionsWritesBothEndsAndNothingO
         double x, y;
     } progetti[] = {{"plinti", 5.0, 4.2}, {"rilevato", 0, 0}};
     for (const auto& pr : progetti) {
-        for (double scala : {150.0, 60.0}) {
+        for (double scala : {150.0, 60.0, 195.0}) {
             for (int v : {11, 12, 13, 14}) {
                 for (double volte : {1.0, 2.0, 4.0}) {
                     const std::string caso = std::string(pr.progetto) + "_" + std::to_string(v) + "_scala" +
@@ -138,6 +141,18 @@ TEST_F(ScaleTensioniTest, EveryScaleOfTheStressSectionsWritesBothEndsAndNothingO
                     const ScalaLetta lungoX = LeggiScala(girati, true, verticali, scarto);
                     ControllaScala(verticale ? "depth" : "stress", lungoY, orizzontali, dritti, false, true);
                     ControllaScala(verticale ? "stress" : "position", lungoX, verticali, girati, true);
+                    // The stress grid ends on the frame's far edge (its
+                    // right side over views 11 and 12, its bottom under
+                    // views 13 and 14), where its last value is written.
+                    const CanvasItem* cornice = nullptr;
+                    for (const CanvasItem& i : diagramma.items)
+                        if (!cornice && i.kind == CanvasItem::Polygon) cornice = &i;
+                    ASSERT_NE(cornice, nullptr);
+                    int bordo = verticale ? INT_MIN : INT_MAX;
+                    for (TPoint q : cornice->points)
+                        bordo = verticale ? std::max(bordo, q.x) : std::min(bordo, q.y);
+                    ASSERT_FALSE(verticali.empty() || orizzontali.empty());
+                    EXPECT_NEAR(verticale ? verticali.back() : orizzontali.front(), bordo, 1);
                     // The ruler: its long ticks carry the values.
                     const std::vector<const CanvasItem*> valori = righello.Texts();
                     auto lunghe = [&](const CanvasItem& i) {

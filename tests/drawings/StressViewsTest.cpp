@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QImage>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <filesystem>
 
@@ -293,6 +294,70 @@ TEST_F(VisteTensioniTest, VerticalDiagramSpansTheScaleByTheReferenceStress) {
     c.items.clear();
     DrawDiagrammaTensioni(*m, &dev);
     EXPECT_TRUE(c.items.empty());
+}
+
+// The stress grid of views 11 and 13 divides its frame in fifths whatever
+// the frame's width: swept over the diagram's scale factor, its six lines
+// run from the axis to the frame's far edge, and the last is written with
+// the frame's stress (6856.3 kg/m2, "0.69" kg/cm2), also where five fifths
+// added up pass the width.
+TEST_F(VisteTensioniTest, TheStressGridEndsOnTheFrameWhateverItsWidth) {
+    constexpr double F = 6856.3;
+    auto p = Caricato();
+    p->opzGrafica.quotaDiagrammi = 1;
+    p->statoTensioni.tensioneRiferimento = 1000;
+    Area(0.5, 3.5, 4, 2);
+    cPoligono verticale = ProfiloTipo();
+    for (int i = 0; i < verticale.GetCount(); ++i) verticale.GetVertex(i)->x *= F / 12000;
+    cPoligono orizzontale;
+    orizzontale.AddVertex(cPointR(0, 0));
+    for (int i = 0; i <= 12; ++i) orizzontale.AddVertex(cPointR(i, i == 6 ? F : 1000));
+    orizzontale.AddVertex(cPointR(12, 0));
+    const std::string ultimo = FormatValue(F / 10000, PRESS1, 2);
+    ASSERT_EQ(ultimo, "0.69");
+    int oltre = 0;
+    for (int v : {11, 13}) {
+        auto m = Vista(*p, v);
+        m->PoligonoTensioni = v == 11 ? verticale : orizzontale;
+        // The stress the frame's width stands for: the profile's own in
+        // view 11, the reference stress in view 13.
+        const double N = v == 11 ? F : 1000;
+        for (double scala = 40; scala <= 250; scala += 0.35) {
+            SCOPED_TRACE(std::to_string(v) + " scale " + std::to_string(scala));
+            p->opzTensioni.scala = scala;
+            const double largo = F * (scala / N) / 100;
+            if (5 * (largo / 5) > largo) ++oltre;
+            c.items.clear();
+            DrawDiagrammaTensioni(*m, &dev);
+            const auto poligoni = Di(CanvasItem::Polygon);
+            ASSERT_FALSE(poligoni.empty());
+            // The frame's far edge along the stress axis: its right side
+            // in view 11, its bottom in view 13.
+            int bordo = v == 11 ? INT_MIN : INT_MAX, inizio = v == 11 ? INT_MAX : INT_MIN;
+            for (TPoint q : poligoni[0]->points) {
+                bordo = v == 11 ? std::max(bordo, q.x) : std::min(bordo, q.y);
+                inizio = v == 11 ? std::min(inizio, q.x) : std::max(inizio, q.y);
+            }
+            std::vector<int> griglia;
+            for (const CanvasItem* i : Di(CanvasItem::Line)) {
+                const bool dritta = v == 11 ? i->points[0].x == i->points[1].x : i->points[0].y == i->points[1].y;
+                if (i->pen.color == clSilver && dritta) griglia.push_back(v == 11 ? i->points[0].x : i->points[0].y);
+            }
+            ASSERT_EQ(griglia.size(), 6u);
+            EXPECT_NEAR(griglia.front(), inizio, 1);
+            EXPECT_NEAR(griglia.back(), bordo, 1);
+            // The stress values: turned over view 11, upright left of view 13.
+            const CanvasItem* fine = nullptr;
+            for (const CanvasItem* t : Testi()) {
+                if ((t->font.escapement == -900) != (v == 11)) continue;
+                if (!fine || (v == 11 ? t->points[0].x > fine->points[0].x : t->points[0].y < fine->points[0].y))
+                    fine = t;
+            }
+            ASSERT_NE(fine, nullptr);
+            EXPECT_EQ(fine->text, ultimo);
+        }
+    }
+    EXPECT_GT(oltre, 0);
 }
 
 TEST_F(VisteTensioniTest, HorizontalDiagramGrowsDownwardsFromThePointDepth) {

@@ -229,6 +229,15 @@ TEST(DrawUtilityTest, ScaleValuesKeepBothEndsAndARegularStepBetween) {
         {"uneven and out of order", {50, 0, 10, 25}, true, {true, true, false, true}, {}},
         {"uneven: none too close to the last", {0, 30, 40, 45}, true, {true, false, false, true}, {}},
         {"a position that is not finite is never written", {0, NAN, 30, 60}, true, {true, false, true, true}, {}},
+        // The last a shorter step on, where the grid ends on its frame: the
+        // values before it keep their regular step (a wider one sets it),
+        // and the one too close to the end gives way to it.
+        {"the end a short step on", {0, 25, 50, 75, 100, 110}, true, {true, false, true, false, false, true},
+         {"1.00", "1.00", "100.00", "1.00", "1.00", "1.00"}},
+        // A last step longer than the others is no end of a grid: each
+        // value clear of the one written before it.
+        {"the end a long step on", {0, 25, 50, 75, 100, 140}, true, {true, true, false, true, true, true},
+         {"1.00", "1.00", "100.00", "1.00", "1.00", "1.00"}},
     };
     for (const auto& k : casi) {
         Fixture f;
@@ -250,6 +259,43 @@ TEST(DrawUtilityTest, ScaleValuesKeepBothEndsAndARegularStepBetween) {
     EXPECT_FALSE(s.Scritta(2));
     EXPECT_FALSE(s.Scritta(5));
     EXPECT_TRUE(s.Scritta(6));
+}
+
+// A grid counts its lines by whole steps: a length the step divides but for
+// the rounding of the sums that made it holds its last line, one that the
+// step does not divide stops short of it.
+TEST(DrawUtilityTest, GridsCountWholeStepsAndEndOnTheirFrame) {
+    const struct {
+        const char* caso;
+        double lunghezza, passo;
+        int massimo, attesi;
+    } casi[] = {
+        {"even", 3.0, 0.5, 100, 6},
+        {"a sum a hair short of the end", 0.7 - 0.1, 0.2, 100, 3},
+        {"a sum a hair past the end", 0.1 + 0.2, 0.1, 100, 3},
+        {"not a multiple", 2.9, 0.5, 100, 5},
+        {"shorter than a step", 0.3, 0.5, 100, 0},
+        {"no length", 0.0, 0.5, 100, 0},
+        {"bounded", 1e300, 1.0, 2000, 2000},
+        {"no step", 3.0, 0.0, 100, -1},
+        {"a step that is not finite", 3.0, INFINITY, 100, -1},
+        {"negative length", -0.5, 0.5, 100, -1},
+        {"length not finite", NAN, 0.5, 100, -1},
+    };
+    for (const auto& k : casi) EXPECT_EQ(PassiInteri(k.lunghezza, k.passo, k.massimo), k.attesi) << k.caso;
+    // n equal steps from one end to the other: the last point is the end
+    // itself, for every width swept (a fifth added five times is not).
+    int oltre = 0;
+    for (int i = 0; i < 4000; ++i) {
+        const double W = 0.5 + i * 0.0005;
+        if (5 * (W / 5) != W) ++oltre;
+        EXPECT_EQ(PuntoGriglia(0, W, 5, 5), W) << W;
+        EXPECT_EQ(PuntoGriglia(1.5, 1.5 + W, 5, 5), 1.5 + W) << W;
+        EXPECT_EQ(PuntoGriglia(0, W, 0, 5), 0.0);
+    }
+    EXPECT_GT(oltre, 0);
+    EXPECT_DOUBLE_EQ(PuntoGriglia(-1, -3, 1, 4), -1.5);
+    EXPECT_DOUBLE_EQ(PuntoGriglia(2, 7, 2, 5), 4);
 }
 
 TEST(DrawDeviceWorldTest, ArrowAndCross) {

@@ -1024,3 +1024,43 @@ TEST_F(DataFileTest, SoilIndexesOfTheFileNameItsSoils) {
     EXPECT_DOUBLE_EQ(letto.rilevato.carichi[0].N, 1800 * (10.0 + 6.0) / 2 * 4.5);
     EXPECT_TRUE(msg.asked.empty()) << msg.Texts();
 }
+
+// The embankment is the one foundation of its mode: a file that stores
+// another foundation count opens with its data and the count of 1; results
+// laid out for the stored count are not read ("Lettura risultati fallita.").
+// Saved again, it reads back as it is.
+TEST_F(DataFileTest, TheEmbankmentCountsOneFoundationWhateverTheFileStores) {
+    const size_t nFondazioni = 32 + 192 + 32 + 8;
+    for (bool risultati : {false, true}) {
+        for (int32_t conteggio : {0, 2, 0x7FFFFFFF, -1, static_cast<int32_t>(0x80000000)}) {
+            SCOPED_TRACE(std::to_string(conteggio) + (risultati ? " con risultati" : ""));
+            Salvato s(MODO_RILEVATO);
+            if (risultati) {
+                AggiungiRisultati(s.p);
+                ASSERT_EQ(WriteDati(s.p, s.sf), 1);
+            }
+            auto b = ReadFileBytes(s.Dati());
+            int32_t scritto = 0;
+            std::memcpy(&scritto, b.data() + nFondazioni, 4);
+            ASSERT_EQ(scritto, 1);
+            std::memcpy(b.data() + nFondazioni, &conteggio, 4);
+            WriteFileBytes(s.Dati(), b);
+
+            ScriptedMessageSink msg;
+            Progetto letto;
+            int32_t vecchio = 0;
+            ASSERT_EQ(ReadDati(letto, s.sf, s.zrq, vecchio), 1) << msg.Texts();
+            EXPECT_EQ(letto.datiProgetto.nFondazioni, 1);
+            EXPECT_EQ(letto.datiProgetto.analisiEseguita, 0);
+            EXPECT_EQ(msg.Saw("Lettura risultati fallita."), risultati) << msg.Texts();
+            EXPECT_EQ(BytesOf(letto.rilevato), BytesOf(s.p.rilevato));
+
+            ASSERT_EQ(WriteDati(letto, s.sf), 1);
+            const auto salvato = ReadFileBytes(s.Dati());
+            Progetto riletto;
+            ASSERT_EQ(ReadDati(riletto, s.sf, s.zrq, vecchio), 1);
+            ASSERT_EQ(WriteDati(riletto, s.sf), 1);
+            EXPECT_EQ(ReadFileBytes(s.Dati()), salvato);
+        }
+    }
+}

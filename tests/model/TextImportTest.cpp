@@ -108,8 +108,10 @@ TEST(TextImport, UnitWordsAndCombinationTypes) {
         int32_t normativa, tipo, indice;
     };
     const Caso casi[] = {
-        {0, 5, 5},  {0, -1, -1}, {1, 6, 0},  {1, 3, 1}, {1, 1, -1}, {2, 1, 0},  {2, 2, 1},
-        {2, 5, 4},  {2, 7, -1},  {3, 7, 0},  {3, 1, 0}, {4, 3, 1},  {4, 2, -1}, {7, 1, -1},
+        // Under allowable stresses the type itself, up to the last kind a
+        // condition holds (a design code lists at most five).
+        {0, 4, 4},  {0, 5, -1}, {0, 7, -1}, {0, -1, -1}, {1, 6, 0},  {1, 3, 1}, {1, 1, -1}, {2, 1, 0},
+        {2, 2, 1},  {2, 5, 4},  {2, 7, -1}, {3, 7, 0},   {3, 1, 0},  {4, 3, 1}, {4, 2, -1}, {7, 1, -1},
     };
     for (const Caso& c : casi)
         EXPECT_EQ(IndiceTipoCombinazione(c.tipo, c.normativa), c.indice) << c.normativa << " " << c.tipo;

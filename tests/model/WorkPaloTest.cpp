@@ -16,6 +16,7 @@
 #include "model/Soil.h"
 #include "model/Stratum.h"
 #include "model/WorkPalo.h"
+#include "support/PileBearingCases.h"
 
 namespace {
 
@@ -593,13 +594,17 @@ TEST(WorkPalo, DamagedActionsAndCapacitiesGiveNoPassingFactor) {
         r.coppie[3] = {1500, 1200};
         r.N = d;
         EXPECT_FALSE(Raggiunge(r.FattoreSicurezza(), 1));
+        EXPECT_FALSE(r.PortanzaVerificata());
         r.N = 1000;
         r.coppie[3] = {1500, d};
         EXPECT_FALSE(Raggiunge(r.FattoreSicurezza(), 1));
+        EXPECT_FALSE(r.PortanzaVerificata());
         r.coppie[3] = {d, 1200};
         EXPECT_FALSE(Raggiunge(r.FattoreSicurezza(), 1));
+        EXPECT_FALSE(r.PortanzaVerificata());
         r.N = 0;  // no action: still no factor on a damaged capacity
         EXPECT_FALSE(Raggiunge(r.FattoreSicurezza(), 1));
+        EXPECT_FALSE(r.PortanzaVerificata());
 
         const VERIFICA_TRASVERSALE v = EsitoTrasversale(130, 1.3, d);
         EXPECT_TRUE(v.fatta);
@@ -626,6 +631,20 @@ TEST(WorkPalo, DamagedActionsAndCapacitiesGiveNoPassingFactor) {
             double secondo = 0;
             const double primo = p.MinFattoreSicurezzaTrasversale(secondo);
             EXPECT_FALSE(Raggiunge(primo, 2) && Raggiunge(secondo, 2)) << caso << " " << primo << " " << secondo;
+        }
+    }
+}
+
+// The bearing verdict by the signs of the design value and of the axial
+// load; on a bearing of 0 or more it is FattoreSicurezza against 1.
+TEST(WorkPalo, BearingVerdictBySigns) {
+    for (const CasoPortanzaPalo& c : CasiPortanzaPalo) {
+        RISULTATO_PALO r;
+        r.coppie[3] = {c.Pd, c.Pd};
+        r.N = c.N;
+        EXPECT_EQ(r.PortanzaVerificata(), c.passa) << c.nome;
+        if (c.Pd >= 0) {
+            EXPECT_EQ(r.PortanzaVerificata(), Raggiunge(r.FattoreSicurezza(), 1)) << c.nome;
         }
     }
 }

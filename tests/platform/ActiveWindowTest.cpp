@@ -11,15 +11,15 @@
 #include "platform/FileDialogs.h"
 #include "platform/PrintDialogs.h"
 #include "platform/QtSinks.h"
-#include "platform/WindowManagerHints.h"
 
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPrinter>
-#include <memory>
 #include <functional>
+#include <memory>
+#include <vector>
 
 TEST(ActiveWindowTest, OwnerFollowsTheWindowTheUserWorksIn) {
     QWidget main;
@@ -99,9 +99,10 @@ TEST(ActiveWindowTest, BringingForwardRestoresRaisesAndActivates) {
 }
 
 // A box raised while the window it belongs to is disabled (as a long
-// computation leaves the program's windows) and a window kept on top is
-// open: the box stays above every window, answers and has the focus.
-TEST(ActiveWindowTest, ABoxGoesAboveEveryWindowAndAnswers) {
+// computation leaves the program's windows) and opened over a window kept on
+// top: the box is tied to that window, in no layer above other programs,
+// answers and has the focus.
+TEST(ActiveWindowTest, ABoxOverAWindowKeptOnTopIsTiedToItAndAnswers) {
     QWidget principale;
     principale.show();
     QWidget sempreSopra(&principale, Qt::Window | Qt::WindowStaysOnTopHint);
@@ -110,32 +111,70 @@ TEST(ActiveWindowTest, ABoxGoesAboveEveryWindowAndAnswers) {
     principale.setEnabled(false);
     ASSERT_FALSE(box.isEnabled());
     SopraOgniFinestra(&box);
-    bool sopra = false, abilitata = false, attiva = false, delProgramma = false;
+    bool sopra = true, abilitata = false, attiva = false;
+    QWindow* legataA = nullptr;
     QTimer::singleShot(0, &box, [&] {
-        sopra = box.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
-        // Not tied to one window: a click that raises the window it blocks
-        // does not bury it.
-        delProgramma = box.windowHandle() && !box.windowHandle()->transientParent();
+        sopra = box.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
+        legataA = box.windowHandle()->transientParent();
         abilitata = box.isEnabled();
         attiva = Attiva(&box);
         box.accept();
     });
     box.exec();
-    EXPECT_TRUE(sopra);
+    EXPECT_FALSE(sopra);
+    EXPECT_EQ(legataA, sempreSopra.windowHandle());
     EXPECT_TRUE(abilitata);
     EXPECT_TRUE(attiva);
-    EXPECT_TRUE(delProgramma);
     EXPECT_EQ(box.parentWidget(), &sempreSopra);  // still centred on it, modal to it
+}
+
+// The windows kept on top, of every kind, stay on top of their own program
+// only: the window manager is not asked to keep them above every program,
+// while the program still knows them as kept on top; each is tied to the
+// window it belongs to. So again when shown anew, and when its flags are set
+// anew (which makes its native window again).
+TEST(ActiveWindowTest, AWindowKeptOnTopStaysAboveItsOwnProgramOnly) {
+    InstallaModaliSopraOgniFinestra();
+    QWidget principale;
+    principale.show();
+    struct Caso {
+        const char* nome;
+        Qt::WindowFlags tipo;
+    };
+    const Caso casi[] = {
+        {"finestra", Qt::Window},
+        {"finestra strumento", Qt::Tool},
+        {"dialogo non modale", Qt::Dialog},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        QWidget finestra(&principale, c.tipo | Qt::WindowStaysOnTopHint);
+        auto guarda = [&](const char* quando) {
+            SCOPED_TRACE(quando);
+            ASSERT_TRUE(finestra.windowHandle());
+            EXPECT_TRUE(finestra.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+            EXPECT_FALSE(finestra.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] { return finestra.windowHandle()->transientParent() == principale.windowHandle(); }, 1000));
+        };
+        finestra.show();
+        guarda("mostrata");
+        finestra.hide();
+        finestra.show();
+        guarda("mostrata di nuovo");
+        finestra.setWindowFlags(c.tipo | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint);
+        finestra.show();
+        guarda("con i flag impostati di nuovo");
+    }
 }
 
 namespace {
 // What a modal window shows of its place while it runs.
 struct Posto {
     bool aperta = false;
-    bool sopra = false;        // kept on top by the window system
+    bool sopra = true;           // in the window system's layer above every program
     QWindow* legataA = nullptr;  // the window it is kept above, if one
-    bool delProgramma = false;   // tied to the program as a whole
-    QPointer<QWidget> sotto;     // the window it was opened over
+    QPointer<QWidget> sotto;     // the window of its parent
     bool attiva = false;
     bool fuocoDentro = false;
     QString titolo;
@@ -156,7 +195,6 @@ Posto ApriEGuarda(const std::function<void()>& apri, const QWidget* sotto = null
         p->titolo = m->windowTitle();
         p->sopra = m->windowHandle() && m->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
         p->legataA = m->windowHandle() ? m->windowHandle()->transientParent() : nullptr;
-        p->delProgramma = LegataAlProgramma(m->windowHandle());
         p->sotto = m->parentWidget() ? m->parentWidget()->window() : nullptr;
         p->attiva = Attiva(m);
         QWidget* fuoco = QApplication::focusWidget();
@@ -170,9 +208,10 @@ Posto ApriEGuarda(const std::function<void()>& apri, const QWidget* sotto = null
 }  // namespace
 
 // Every modal window the program runs (its own dialogs, the questions, the
-// file, colour, font and printer dialogs) goes above the windows kept on top,
-// whichever window it belongs to, and has the focus.
-TEST(ActiveWindowTest, EveryModalWindowGoesAboveTheWindowsKeptOnTop) {
+// file, colour, font and printer dialogs) is tied to the window it was
+// opened over, a window kept on top or not, in no layer above other
+// programs, and has the focus.
+TEST(ActiveWindowTest, EveryModalWindowIsTiedToTheWindowItWasOpenedOver) {
     InstallaModaliSopraOgniFinestra();
     QWidget principale;
     principale.resize(800, 600);
@@ -231,16 +270,15 @@ TEST(ActiveWindowTest, EveryModalWindowGoesAboveTheWindowsKeptOnTop) {
                 ASSERT_TRUE(Attiva(s.finestra));
                 const Posto p = ApriEGuarda([&] { m.apri(proprietario); });
                 ASSERT_TRUE(p.aperta);
-                EXPECT_TRUE(p.sopra);
-                // Tied to the program as a whole, not to one window: raising
-                // the window kept on top (a click on it) does not bury it.
-                EXPECT_TRUE(p.delProgramma);
-                EXPECT_EQ(p.legataA, nullptr);
+                ASSERT_TRUE(p.sotto);
+                EXPECT_FALSE(p.sopra);
+                // A question belongs to the window the user works in.
+                EXPECT_EQ(p.sotto, m.nome == std::string("domanda") ? s.finestra : proprietario);
+                EXPECT_EQ(p.legataA, p.sotto->windowHandle());
                 EXPECT_TRUE(p.attiva);
                 EXPECT_TRUE(p.fuocoDentro);
                 // Answered: the keyboard goes back to the window it was
                 // opened over.
-                ASSERT_TRUE(p.sotto);
                 EXPECT_TRUE(Attiva(p.sotto));
             }
         }
@@ -248,8 +286,10 @@ TEST(ActiveWindowTest, EveryModalWindowGoesAboveTheWindowsKeptOnTop) {
     }
 }
 
-// A dialog or a question opened from a modal dialog stays above that dialog:
-// a click on the dialog behind never buries it.
+// A dialog or a question opened while a modal dialog runs is tied to that
+// dialog, the window it was opened over, also when it names the main window
+// as its parent: a click on the dialog behind never buries it. Answered, the
+// keyboard goes back to the dialog.
 TEST(ActiveWindowTest, AModalWindowOpenedFromADialogStaysAboveIt) {
     InstallaModaliSopraOgniFinestra();
     QWidget principale;
@@ -259,35 +299,47 @@ TEST(ActiveWindowTest, AModalWindowOpenedFromADialogStaysAboveIt) {
     QtMessageSink domande(&principale);
     QDialog esterno(&principale);
     esterno.setWindowTitle("Definizione Falda");
-    Posto interno, domanda, esternoVisto;
+    Posto esternoVisto;
+    std::vector<Posto> visti;
+    std::vector<bool> tastieraAlDialogo;
     QTimer::singleShot(0, &esterno, [&] {
         esternoVisto.sopra = esterno.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
-        esternoVisto.delProgramma = LegataAlProgramma(esterno.windowHandle());
-        interno = ApriEGuarda(
+        esternoVisto.legataA = esterno.windowHandle()->transientParent();
+        const std::function<void()> modali[] = {
             [&] {
                 QDialog d(&esterno);
                 d.setWindowTitle("Materiale");
                 d.exec();
             },
-            &esterno);
-        // Answered, the keyboard goes back to the dialog.
-        esternoVisto.attiva = Attiva(&esterno);
-        domanda = ApriEGuarda([&] { domande.MessageBox("Valore non valido", MB_OK, ""); }, &esterno);
+            [&] { domande.MessageBox("Valore non valido", MB_OK, ""); },
+            [&] {
+                QMessageBox box(&principale);
+                box.setWindowTitle("Domanda della finestra principale");
+                SopraOgniFinestra(&box);
+                box.exec();
+            },
+        };
+        for (const auto& apri : modali) {
+            visti.push_back(ApriEGuarda(apri, &esterno));
+            tastieraAlDialogo.push_back(Attiva(&esterno));
+        }
         esterno.reject();
     });
     esterno.exec();
-    EXPECT_TRUE(esternoVisto.sopra);
-    EXPECT_TRUE(esternoVisto.delProgramma);
-    EXPECT_TRUE(esternoVisto.attiva);
-    for (const Posto* p : {&interno, &domanda}) {
-        SCOPED_TRACE(p->titolo.toStdString());
-        ASSERT_TRUE(p->aperta);
-        EXPECT_TRUE(p->sopra);
-        EXPECT_EQ(p->legataA, esterno.windowHandle());
-        EXPECT_FALSE(p->delProgramma);
-        EXPECT_TRUE(p->attiva);
+    EXPECT_FALSE(esternoVisto.sopra);
+    EXPECT_EQ(esternoVisto.legataA, principale.windowHandle());
+    ASSERT_EQ(visti.size(), 3u);
+    for (size_t i = 0; i < visti.size(); ++i) {
+        const Posto& p = visti[i];
+        SCOPED_TRACE(p.titolo.toStdString());
+        ASSERT_TRUE(p.aperta);
+        EXPECT_FALSE(p.sopra);
+        EXPECT_EQ(p.legataA, esterno.windowHandle());
+        EXPECT_TRUE(p.attiva);
+        EXPECT_TRUE(tastieraAlDialogo[i]);
     }
-    // Shown again without a modal run, it is an ordinary window.
+    // Shown again without a modal run, it is an ordinary window of the one it
+    // belongs to.
     esterno.show();
     EXPECT_FALSE(esterno.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_FALSE(esterno.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
@@ -374,20 +426,20 @@ TEST(ActiveWindowTest, AMinimisedModalOrToolWindowComesBack) {
     }
 }
 
-// While the user works in another program, a running modal window belongs to
-// the window it was opened over and leaves the top (one opened over a window
-// kept on top stays on top with it); a dialog of a dialog follows the first.
-// Back in the program, they are above every window again, the first tied to
-// the program as a whole. (The window system's own activation is tried on the
-// desktop; here the program is told it was left and came back.)
-TEST(ActiveWindowTest, ARunningModalWindowFollowsTheProgramBeingLeftAndActivated) {
+// Nothing about a running modal window (a dialog and a dialog of it) changes
+// when the user leaves the program or comes back to it: no layer above other
+// programs, each tied to the window it was opened over, whether the first was
+// opened over the main window or over a window kept on top. (The window
+// system's own activation is tried on the desktop; here the program is told
+// it was left and came back.)
+TEST(ActiveWindowTest, NothingAboutARunningModalWindowChangesWhenTheProgramIsLeftOrActivated) {
     InstallaModaliSopraOgniFinestra();
     QWidget principale;
     principale.show();
     QWidget sempreSopra(&principale, Qt::Window | Qt::WindowStaysOnTopHint);
     sempreSopra.show();
     struct Visto {
-        bool sopraEsterno = false, sopraInterno = false, delProgramma = false;
+        bool sopraEsterno = true, sopraInterno = true;
         QWindow* esternoLegatoA = nullptr;
         QWindow* internoLegatoA = nullptr;
     };
@@ -395,40 +447,38 @@ TEST(ActiveWindowTest, ARunningModalWindowFollowsTheProgramBeingLeftAndActivated
         Visto v;
         v.sopraEsterno = esterno.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
         v.sopraInterno = interno.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
-        v.delProgramma = LegataAlProgramma(esterno.windowHandle());
         v.esternoLegatoA = esterno.windowHandle()->transientParent();
         v.internoLegatoA = interno.windowHandle()->transientParent();
         return v;
     };
     for (QWidget* base : {&principale, static_cast<QWidget*>(&sempreSopra)}) {
-        const bool suSempreSopra = base == &sempreSopra;
-        SCOPED_TRACE(suSempreSopra ? "sulla finestra sempre sopra" : "sulla finestra principale");
+        SCOPED_TRACE(base == &sempreSopra ? "sulla finestra sempre sopra" : "sulla finestra principale");
         base->activateWindow();
         ASSERT_TRUE(Attiva(base));
         QDialog esterno(base);
-        Visto fuori, dentro;
+        std::vector<Visto> visti;
         QTimer::singleShot(0, &esterno, [&] {
             QDialog interno(&esterno);
             QTimer::singleShot(0, &interno, [&] {
-                emit qApp->applicationStateChanged(Qt::ApplicationInactive);
-                fuori = guarda(esterno, interno);
-                emit qApp->applicationStateChanged(Qt::ApplicationActive);
-                dentro = guarda(esterno, interno);
+                visti.push_back(guarda(esterno, interno));
+                for (Qt::ApplicationState stato : {Qt::ApplicationInactive, Qt::ApplicationActive}) {
+                    emit qApp->applicationStateChanged(stato);
+                    QApplication::processEvents();
+                    visti.push_back(guarda(esterno, interno));
+                }
                 interno.reject();
             });
             interno.exec();
             esterno.reject();
         });
         esterno.exec();
-        EXPECT_EQ(fuori.sopraEsterno, suSempreSopra);
-        EXPECT_EQ(fuori.sopraInterno, suSempreSopra);
-        EXPECT_FALSE(fuori.delProgramma);
-        EXPECT_EQ(fuori.esternoLegatoA, base->windowHandle());
-        EXPECT_EQ(fuori.internoLegatoA, esterno.windowHandle());
-        EXPECT_TRUE(dentro.sopraEsterno);
-        EXPECT_TRUE(dentro.sopraInterno);
-        EXPECT_TRUE(dentro.delProgramma);
-        EXPECT_EQ(dentro.internoLegatoA, esterno.windowHandle());
+        ASSERT_EQ(visti.size(), 3u);
+        for (const Visto& v : visti) {
+            EXPECT_FALSE(v.sopraEsterno);
+            EXPECT_FALSE(v.sopraInterno);
+            EXPECT_EQ(v.esternoLegatoA, base->windowHandle());
+            EXPECT_EQ(v.internoLegatoA, esterno.windowHandle());
+        }
         // Closed in the program: the keyboard goes back to the window below.
         EXPECT_TRUE(Attiva(base));
     }

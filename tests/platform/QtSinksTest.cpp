@@ -5,6 +5,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include "platform/ActiveWindow.h"
@@ -89,26 +90,29 @@ TEST(QtSinksTest, ProgressMovesBarAndLabelAndIsSilentWithoutControls) {
     EXPECT_FALSE(bar.isVisible());
 }
 
-// The box stays above every window (a window kept on top included) and
-// answers when the window it belongs to is disabled; should that window go
-// away while the box runs, the answer is the one of a closed box.
-TEST(QtSinksTest, TheBoxIsAboveEveryWindowAndSurvivesItsWindow) {
+// The box stays above the window it belongs to (a window kept on top
+// included), tied to it and in no layer above other programs, and answers
+// when that window is disabled; should that window go away while the box
+// runs, the answer is the one of a closed box.
+TEST(QtSinksTest, TheBoxIsAboveItsWindowAndSurvivesIt) {
     QtMessageSink sink;
     auto* sempreSopra = new QWidget(nullptr, Qt::Window | Qt::WindowStaysOnTopHint);
     sempreSopra->show();
     sempreSopra->setEnabled(false);
     ProprietarioMessaggi scope(sempreSopra);
-    bool sopra = false, abilitata = false, figlia = false;
+    bool sopra = true, legata = false, abilitata = false, figlia = false;
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box) return;
-        sopra = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+        sopra = box->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
+        legata = box->windowHandle()->transientParent() == sempreSopra->windowHandle();
         abilitata = box->isEnabled();
         figlia = box->parentWidget() == sempreSopra;
         delete sempreSopra;
     });
     EXPECT_EQ(sink.MessageBox("Azzerare l'analisi?", MB_YESNO, ""), IDNO);
-    EXPECT_TRUE(sopra);
+    EXPECT_FALSE(sopra);
+    EXPECT_TRUE(legata);
     EXPECT_TRUE(abilitata);
     EXPECT_TRUE(figlia);
 }

@@ -10,6 +10,7 @@
 #include "TabelleRtf.h"
 #include "core/DisplayNumber.h"
 #include "support/FakeSinks.h"
+#include "support/PileBearingCases.h"
 #include "support/PileReportFixtures.h"
 
 namespace {
@@ -79,7 +80,11 @@ TEST_F(RelazionePaloPortanzaTest, SafetyCellMarksAFailedCheckOnly) {
         {1998, 2000, "{\\f21\\cf21\\fs12 0.999}"},
         {2000, 2000, "{ 1.000}"},
         {1980, 0.004, "{ 1000.000}"},  // no axial load at two decimals
-        {-3000, 1500, "{ 2.000}"},
+        // A negative design bearing fails under any action, as in the
+        // details window: the ratio |Pd / N| in the failed-check style.
+        {-3000, 1500, "{\\f21\\cf21\\fs12 2.000}"},
+        {-3000, -1500, "{\\f21\\cf21\\fs12 2.000}"},
+        {3000, -1500, "{ 2.000}"},  // a tensile action on a bearing there is
         // A damaged capacity is no pass.
         {std::numeric_limits<double>::quiet_NaN(), 2000, "{\\f21\\cf21\\fs12 --}"},
         {std::numeric_limits<double>::infinity(), 2000, "{\\f21\\cf21\\fs12 --}"},
@@ -113,6 +118,27 @@ TEST_F(RelazionePaloPortanzaTest, SafetyCellMarksAFailedCheckOnly) {
         ASSERT_FALSE(tab[0].corpo.empty());
         EXPECT_EQ(tab[0].corpo[0][6], "--");
         EXPECT_EQ(tab[0].corpo[0].back(), "{\\f21\\cf21\\fs12 --}");
+    }
+}
+
+// The bearing verdict of every sign of Pd and N is the details window's:
+// the failed-check style exactly on the cases that fail there.
+TEST_F(RelazionePaloPortanzaTest, SafetyCellJudgesEachSignAsTheDetailsWindow) {
+    for (const CasoPortanzaPalo& c : CasiPortanzaPalo) {
+        SCOPED_TRACE(c.nome);
+        for (int32_t normativa : {NORMATIVA_TA, NORMATIVA_NTC18}) {
+            OpzioniPaliRelazione o;
+            o.normativa = normativa;
+            auto p = ProgettoPaliRelazione(o);
+            auto& r = p->risultati.pali[0]->risultati[0];
+            r.coppie[3] = {c.Pd, normativa == NORMATIVA_TA ? 0 : c.Pd};
+            r.N = c.N;
+            auto tab = TabelleCon(Portanza(*p), normativa == NORMATIVA_TA ? TestataDM : TestataNTC);
+            ASSERT_EQ(tab.size(), 1u);
+            ASSERT_FALSE(tab[0].corpo.empty());
+            const std::string& cella = tab[0].corpo[0].back();
+            EXPECT_EQ(cella.rfind("{\\f21\\cf21\\fs12 ", 0) == 0, !c.passa) << cella;
+        }
     }
 }
 

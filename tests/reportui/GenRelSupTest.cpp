@@ -186,6 +186,39 @@ TEST_F(RelazioneDialogTest, StressLinesAreEditedFamilyByFamily) {
     EXPECT_NE(Bytes(*p), prima);
 }
 
+// The stress tables start empty: keys typed in one neither accept the
+// dialog (Enter) nor take the focus away (Tab, Shift+Tab), nor open or
+// toggle anything (F2, Space); Esc closes it, the lines as they were.
+TEST_F(RelazioneDialogTest, AnEmptyStressTableTakesNoKeyButEscape) {
+    auto p = ProgettoSuperficialeFixture(OpzioniFixture{});
+    const std::vector<uint8_t> prima = Bytes(*p);
+    TfrmRelOpzTensioni t(nullptr, *p);
+    t.show();
+    t.activateWindow();
+    t.famiglia[2]->click();
+    t.pagine->setCurrentIndex(2);
+    QzGrid* g = t.griglia[2];
+    ASSERT_EQ(g->DataRowCount(), 0);
+    ASSERT_TRUE(t.btAccetta->isDefault());
+    g->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(g->hasFocus());
+    for (int tasto : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_F2, Qt::Key_Space}) {
+        SCOPED_TRACE(tasto);
+        dlgtest::Key(g, tasto, tasto == Qt::Key_Space ? " " : "");
+        QApplication::processEvents();
+        EXPECT_TRUE(t.isVisible());
+        EXPECT_NE(t.result(), QDialog::Accepted);
+        EXPECT_TRUE(g->hasFocus());
+        EXPECT_FALSE(g->EditOpen());
+        EXPECT_EQ(g->DataRowCount(), 0);
+    }
+    dlgtest::Key(g, Qt::Key_Escape);
+    EXPECT_FALSE(t.isVisible());
+    EXPECT_EQ(t.result(), QDialog::Rejected);
+    EXPECT_EQ(Bytes(*p), prima);
+}
+
 TEST_F(RelazioneDialogTest, AnnullaPutsBackWhatTheShallowDialogFound) {
     OpzioniFixture o;
     o.nFondazioni = 3;

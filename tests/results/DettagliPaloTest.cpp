@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QTest>
 #include <QToolButton>
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -20,6 +21,7 @@
 #include "model/WorkPalo.h"
 #include "results/ComandiRisultati.h"
 #include "results/TfrmDettagliPalo.h"
+#include "support/PileBearingCases.h"
 #include "support/ResultFixtures.h"
 #include "support/qt/RenderWindow.h"
 
@@ -272,6 +274,22 @@ TEST(DettagliPalo, TheDesignValueIsTheSmallerOneAndAFailingRatioIsRed) {
     Finestra due = Apri(1, {COMB_A1}, 3, DueArmature(6));
     EXPECT_EQ(Testo(*due.w, "Label50"), FormatValueUnit(12 * 3.14159265358979 * 1.6 * 1.6 / 4, AREA, 2));
     EXPECT_EQ(Testo(*due.w, "Label52"), FormatValueUnit(8 * 3.14159265358979 * 1.4 * 1.4 / 4, AREA, 2));
+}
+
+// The bearing ratio is judged as the report judges it, for every sign of
+// the design value and of the axial load: red exactly on a failed check.
+TEST(DettagliPalo, BearingRatioIsJudgedAsTheReportJudgesIt) {
+    for (const CasoPortanzaPalo& c : CasiPortanzaPalo) {
+        SCOPED_TRACE(c.nome);
+        Finestra f = Apri(1, {COMB_A1}, 3, [&](cWorkPalo& p) {
+            p.risultati[0].coppie[3] = {c.Pd, c.Pd};
+            p.risultati[0].N = c.N;
+        });
+        EXPECT_EQ(Colore(*f.w, "Label41"), static_cast<int>(c.passa ? clBlack : clRed));
+        if (c.N != 0) {
+            EXPECT_EQ(Testo(*f.w, "Label41"), FormatValue(std::fabs(c.Pd / c.N), UDIM, 2));
+        }
+    }
 }
 
 // A transverse factor of 0 (a damaged file under the allowable-stress code,

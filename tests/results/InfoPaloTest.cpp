@@ -17,6 +17,8 @@
 #include "controls/QzCheck.h"
 #include "dialogs/DialogTestSupport.h"
 #include "drawings/FinestreFoglioPalo.h"
+#include "model/PileLimits.h"
+#include "model/RangedFields.h"
 #include "model/WorkPalo.h"
 #include "results/ComandiRisultati.h"
 #include "results/TfrmInfoPalo.h"
@@ -117,6 +119,28 @@ TEST_F(Editor, ArrowsStopAtTheBarsThatFit) {
     EXPECT_EQ(a.diametroStaffeSup, 6);
     Freccia(f, 2, true);
     EXPECT_EQ(a.passoStaffeSup, 7);
+}
+
+// The up arrows keep to what the window and the reader take: a pitch, a bar
+// or a stirrup diameter at its largest goes no further, however large the
+// section, so the results saved with the pile open again.
+TEST_F(Editor, UpArrowsStopAtTheLargestValueTheWindowTakes) {
+    palo.diametroTesta = palo.diametroBase = 1000;  // room for any bar
+    ARMATURA_PALO& a = palo.armatura;
+    a.nFerriSup = 2;
+    a.passoStaffeSup = 99;
+    a.diametroFerriSup = 98;
+    a.diametroStaffeSup = 98;
+    TfrmInfoPalo f(nullptr, &palo);
+    for (int i = 0; i < 3; ++i) {
+        Freccia(f, 2, true);
+        Freccia(f, 3, true);
+        Freccia(f, 4, true);
+    }
+    EXPECT_EQ(a.passoStaffeSup, limiti_palo::PassoStaffe.massimo);
+    EXPECT_EQ(a.diametroFerriSup, limiti_palo::DiametroFerri.massimo);
+    EXPECT_EQ(a.diametroStaffeSup, limiti_palo::DiametroStaffe.massimo);
+    EXPECT_TRUE(MisureAmmesse(palo));
 }
 
 TEST_F(Editor, TaperedPileBoundsTheLowerStretchByTheBaseDiameter) {

@@ -1,6 +1,7 @@
-// Entry of the desktop tests. With no argument: starts a desktop of its own
-// (an X server and openbox) and runs the tests on it, the program's windows
-// on the X11 platform. With "--altro-programma": another program beside
+// Entry of the desktop tests. With no argument, or "--gestore=NAME": starts a
+// desktop of its own (an X server and the window manager NAME: openbox, the
+// default, xfwm4 or icewm) and runs the tests on it, the program's windows on
+// the X11 platform. With "--altro-programma": another program beside
 // ours, one plain window. With "--programma-semplice": the control, a plain
 // Qt program with a main window and a plain modal dialog over it, without any
 // rule of ours.
@@ -10,9 +11,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cstring>
+#include <iostream>
 #include <gtest/gtest.h>
 
 #include "DesktopTest.h"
+#include "Passi.h"
 #include "Scrivania.h"
 
 namespace {
@@ -59,7 +62,10 @@ std::string& ScrivaniaMancante() {
 int main(int argc, char** argv) {
     if (argc > 1 && std::strcmp(argv[1], "--altro-programma") == 0) return AltroProgramma(argc, argv);
     if (argc > 1 && std::strcmp(argv[1], "--programma-semplice") == 0) return ProgrammaSemplice(argc, argv);
-    ScrivaniaMancante() = AvviaScrivania();
+    std::string gestore = "openbox";
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], "--gestore=", 10) == 0) gestore = argv[i] + 10;
+    ScrivaniaMancante() = AvviaScrivania(gestore);
     // The programs started from here inherit the platform.
     qputenv("QT_QPA_PLATFORM", ScrivaniaMancante().empty() ? "xcb" : "offscreen");
     int risultato = 0;
@@ -67,6 +73,7 @@ int main(int argc, char** argv) {
         QApplication app(argc, argv);
         ::testing::InitGoogleTest(&argc, argv);
         risultato = RUN_ALL_TESTS();
+        if (ScrivaniaMancante().empty()) std::cout << Tabella(gestore);
     }
     FermaScrivania();
     return risultato;

@@ -1,19 +1,26 @@
 // Dialogs that belong to their program, tried on a real desktop (an X server
-// and openbox) beside another program, reading the stacking order and the
-// window with the keyboard from the window manager. A modal window (a dialog,
-// a dialog of a dialog, a question, a file dialog), opened over the main
-// window, over a window kept on top or over a dialog: above every window of
-// its program, a click on a window kept on top that it blocks leaves it
-// there; behind another program the user clicks; Alt+Tab leaves it for that
-// program and comes back to it; answered, the keyboard and the front go to
-// the window it was opened over. Minimising is the user's. Every window the
-// program places is whole on the screen. The control runs the same steps on
-// a plain Qt program with a plain modal dialog, which a desktop program must
-// match.
+// and a window manager: openbox, xfwm4 or icewm) beside another program,
+// reading the stacking order and the window with the keyboard from the
+// window manager. A modal window (a dialog, a dialog of a dialog, a question,
+// a file dialog), opened over the main window, over a window kept on top or
+// over a dialog, goes through a user's steps: it opens above its program
+// with the keyboard; a click on a window kept on top that it blocks leaves it
+// there; another program that raises its window without the keyboard stands
+// above it; a click on the window it blocks brings it back; another program
+// activated by a click, Alt+Tab or its task-bar entry stands above it with
+// the keyboard, and the program comes back by Alt+Tab or its task-bar entry;
+// answered after a visit to the other program, the keyboard and the front go
+// to the window it was opened over. Minimising is the user's; every window
+// the program places is whole on the screen; at rest the program uses no
+// processor. The control, a plain Qt program with a plain modal dialog, goes
+// through the same steps under the same window manager first: only a step it
+// passes counts against the program (Passi.h).
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -24,9 +31,12 @@
 #include <QWindow>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <sys/resource.h>
 #include <vector>
 
 #include "DesktopTest.h"
+#include "Passi.h"
 #include "Scrivania.h"
 #include "platform/ActiveWindow.h"
 #include "platform/FileDialogs.h"
@@ -47,20 +57,39 @@ namespace {
 
 bool Attendi(const std::function<bool()>& condizione, int ms = 3000) { return QTest::qWaitFor(condizione, ms); }
 
-// The X window of a top-level widget now: Qt makes it anew when the window
-// changes its layer, which the widget's own id does not follow.
+// Until the keyboard has stayed with one window for a while: every request
+// to activate a window has been served (a user's next action comes later
+// than a test's).
+void FinoACalma(Scrivania& s) {
+    IdFinestra attiva = 0;
+    int ferma = 0;
+    Attendi([&] {
+        const IdFinestra ora = s.Attiva();
+        ferma = ora == attiva ? ferma + 1 : 0;
+        attiva = ora;
+        QTest::qWait(40);
+        return ferma >= 4;
+    });
+}
+
+// The X window of a top-level widget now: Qt makes it anew when its native
+// flags change, which the widget's own id does not follow.
 IdFinestra Id(const QWidget* w) {
     return static_cast<IdFinestra>(w->windowHandle() ? w->windowHandle()->winId() : w->winId());
 }
 
+// A spot of the main window, of ours and of the control's alike, that no
+// dialog or window kept on top covers.
+const QPoint kSuPrincipale(740, 60);
+
 // A modal window on the desktop, and the windows it is tried against.
 struct Scena {
     IdFinestra modale = 0;
-    IdFinestra sotto = 0;                // the window it was opened over
-    std::vector<IdFinestra> programma;   // every other window of its program on the screen
-    IdFinestra altro = 0;                // another program
-    QPoint clicSuSempreSopra;            // a spot of a window kept on top that it blocks (none: null)
-    bool sopraConLaSua = false;          // opened over a window kept on top: it may stay on top with it
+    IdFinestra sotto = 0;               // the window it was opened over
+    IdFinestra principale = 0;          // its program's main window, in the task bar
+    std::vector<IdFinestra> programma;  // every other window of its program on the screen
+    IdFinestra altro = 0;               // another program
+    QPoint clicSuSempreSopra;           // a spot of a window kept on top that it blocks (none: null)
 };
 
 bool SopraIlProgramma(Scrivania& s, const Scena& sc) {
@@ -70,40 +99,96 @@ bool SopraIlProgramma(Scrivania& s, const Scena& sc) {
     return posto >= 0;
 }
 
-// Items 1 to 3 on a modal window that runs, then the answer: Escape closes it.
-void ProvaSulDesktop(Scrivania& s, const Scena& sc) {
-    ASSERT_TRUE(Attendi([&] { return s.Attiva() == sc.modale; })) << s.Descrizione();
-    EXPECT_TRUE(Attendi([&] { return SopraIlProgramma(s, sc); })) << "it opens above its program\n"
-                                                                  << s.Descrizione();
-    if (!sc.clicSuSempreSopra.isNull()) {
-        Scrivania::Clic(sc.clicSuSempreSopra);
-        QTest::qWait(300);
-        EXPECT_TRUE(Attendi([&] { return s.Attiva() == sc.modale && SopraIlProgramma(s, sc); }))
-            << "a click on the window kept on top it blocks leaves it above\n"
-            << s.Descrizione();
+// The steps of a modal window that runs, up to its answer (Escape).
+void ProvaSulDesktop(Scrivania& s, const Scena& sc, Riga& r) {
+    auto suaEDavanti = [&] {
+        return s.Attiva() == sc.modale && SopraIlProgramma(s, sc) && s.Posto(sc.modale) > s.Posto(sc.altro);
+    };
+    auto dellAltro = [&] { return s.Attiva() == sc.altro && s.Posto(sc.altro) > s.Posto(sc.modale); };
+    r.Passo("si apre sopra il suo programma, con la tastiera", {},
+            [&] { return s.Attiva() == sc.modale && SopraIlProgramma(s, sc); }, s);
+    if (!sc.clicSuSempreSopra.isNull())
+        r.Passo("un clic sulla finestra sempre sopra che blocca la lascia sopra, con la tastiera",
+                [&] { Scrivania::Clic(sc.clicSuSempreSopra); },
+                [&] { return s.Attiva() == sc.modale && SopraIlProgramma(s, sc); }, s);
+    r.Passo("un altro programma alza la sua finestra senza la tastiera: gli sta sotto",
+            [&] { Scrivania::Alza(sc.altro); },
+            [&] { return s.Posto(sc.altro) > s.Posto(sc.modale) && s.Attiva() == sc.modale; }, s);
+    r.Passo("un clic sulla finestra principale che blocca la riporta davanti, con la tastiera",
+            [] { Scrivania::Clic(kSuPrincipale); }, suaEDavanti, s);
+    r.Passo("un clic su un altro programma: lui davanti, con la tastiera", [] { Scrivania::Clic(kAltro.center()); },
+            dellAltro, s);
+    r.Passo("Alt+Tab torna a lei, davanti", [] { Scrivania::Tasti("alt+Tab"); }, suaEDavanti, s);
+    r.Passo("Alt+Tab va all'altro programma, davanti", [] { Scrivania::Tasti("alt+Tab"); }, dellAltro, s);
+    r.Passo("la barra delle applicazioni riporta il programma: lei davanti, con la tastiera",
+            [&] { Scrivania::AttivaDaFuori(sc.principale); }, suaEDavanti, s);
+    r.Passo("la barra delle applicazioni porta all'altro programma, davanti",
+            [&] { Scrivania::AttivaDaFuori(sc.altro); }, dellAltro, s);
+    r.Passo("di ritorno con Alt+Tab", [] { Scrivania::Tasti("alt+Tab"); }, suaEDavanti, s);
+    r.Passo("Esc la chiude", [] { Scrivania::Tasti("Escape"); }, [&] { return s.Posto(sc.modale) < 0; }, s);
+    r.Passo("la tastiera e il davanti tornano alla finestra su cui si era aperta", {},
+            [&] { return s.Attiva() == sc.sotto && s.Posto(sc.sotto) > s.Posto(sc.altro); }, s);
+}
+
+// Every window of `tutte` minimised (`giu`), or none of them.
+bool TutteMinimizzate(Scrivania& s, const std::vector<IdFinestra>& tutte, bool giu) {
+    for (IdFinestra w : tutte)
+        if (s.Minimizzata(w) != giu) return false;
+    return true;
+}
+
+// The steps of a program minimised from outside (its task bar) with a modal
+// window open, which must go down with it and come back with it.
+void ProvaMinimizzato(Scrivania& s, IdFinestra principale, IdFinestra modale, const std::vector<IdFinestra>& altre,
+                      Riga& r) {
+    std::vector<IdFinestra> tutte = altre;
+    tutte.insert(tutte.end(), {principale, modale});
+    FinoACalma(s);
+    r.Passo("giù con il programma", [&] { Scrivania::MinimizzaDaFuori(principale); },
+            [&] { return TutteMinimizzate(s, tutte, true); }, s);
+    r.Passo("e resta giù", [] { QTest::qWait(600); }, [&] { return TutteMinimizzate(s, tutte, true); }, s);
+    r.Passo("riattivato il programma, torna con lui, con la tastiera",
+            [&] { Scrivania::AttivaDaFuori(principale); },
+            [&] { return TutteMinimizzate(s, tutte, false) && s.Attiva() == modale; }, s);
+}
+
+// The control's rows, tried once before the program's: a plain Qt program
+// with a plain modal dialog beside another program, and minimised.
+struct Controllo {
+    std::optional<Riga> accanto, minimizzato;
+};
+
+Controllo& Controlli() {
+    static Controllo c;
+    return c;
+}
+
+void ProvaIlControllo() {
+    if (Controlli().accanto || !ScrivaniaMancante().empty()) return;
+    Scrivania s;
+    const int altroPid = AvviaAltroProcesso({"--altro-programma"});
+    Attendi([&] { return s.Cerca(kTitoloAltro) != 0; }, 10000);
+    for (bool minimizza : {false, true}) {
+        Riga r(minimizza ? "programma semplice minimizzato" : "programma semplice accanto a un altro programma");
+        const int pid = AvviaAltroProcesso({"--programma-semplice"});
+        Scena sc;
+        Attendi([&] {
+            sc.modale = s.Cerca(kTitoloDialogoSemplice);
+            sc.sotto = s.Cerca(kTitoloSemplice);
+            return sc.modale && sc.sotto && s.Attiva() == sc.modale;
+        }, 10000);
+        sc.principale = sc.sotto;
+        sc.programma = {sc.sotto};
+        sc.altro = s.Cerca(kTitoloAltro);
+        if (!minimizza)
+            ProvaSulDesktop(s, sc, r);
+        else
+            ProvaMinimizzato(s, sc.principale, sc.modale, {}, r);
+        FermaProcesso(pid);
+        TieniControllo(r);
+        (minimizza ? Controlli().minimizzato : Controlli().accanto).emplace(r);
     }
-    Scrivania::Clic(kAltro.center());
-    EXPECT_TRUE(Attendi([&] { return s.Attiva() == sc.altro; })) << "the other program takes the keyboard\n"
-                                                                 << s.Descrizione();
-    if (!sc.sopraConLaSua) {
-        EXPECT_TRUE(Attendi([&] { return s.Posto(sc.altro) > s.Posto(sc.modale); }))
-            << "it goes behind the other program\n"
-            << s.Descrizione();
-    }
-    Scrivania::Tasti("alt+Tab");
-    EXPECT_TRUE(Attendi([&] { return s.Attiva() == sc.modale && SopraIlProgramma(s, sc); }))
-        << "Alt+Tab comes back to it, above its program\n"
-        << s.Descrizione();
-    Scrivania::Tasti("alt+Tab");
-    EXPECT_TRUE(Attendi([&] { return s.Attiva() == sc.altro; })) << "Alt+Tab leaves the program\n"
-                                                                 << s.Descrizione();
-    Scrivania::Tasti("alt+Tab");
-    EXPECT_TRUE(Attendi([&] { return s.Attiva() == sc.modale; })) << "and comes back\n" << s.Descrizione();
-    Scrivania::Tasti("Escape");
-    EXPECT_TRUE(Attendi([&] { return s.Posto(sc.modale) < 0; })) << "Escape closes it\n" << s.Descrizione();
-    EXPECT_TRUE(Attendi([&] { return s.Attiva() == sc.sotto && s.Posto(sc.sotto) > s.Posto(sc.altro); }))
-        << "the keyboard and the front go back to the window it was opened over\n"
-        << s.Descrizione();
+    FermaProcesso(altroPid);
 }
 
 // Runs `apri` (which runs a modal window and returns when it is gone) and,
@@ -156,12 +241,21 @@ void Apri(Tipo tipo, QWidget* sotto) {
 // and a tool window kept on top.
 class SulDesktop : public ::testing::Test {
 protected:
+    // The control first, alone beside the other program; then the other
+    // program the tests share.
+    static void SetUpTestSuite() {
+        ProvaIlControllo();
+        if (ScrivaniaMancante().empty()) altroPid_ = AvviaAltroProcesso({"--altro-programma"});
+    }
+    static void TearDownTestSuite() {
+        if (altroPid_ > 0) FermaProcesso(altroPid_);
+        altroPid_ = -1;
+    }
     void SetUp() override {
         RICHIEDI_SCRIVANIA();
         InstallaPosizionamentoFinestre();
         InstallaFuocoNuoveFinestre();
         InstallaModaliSopraOgniFinestra();
-        altroPid_ = AvviaAltroProcesso({"--altro-programma"});
         principale_ = std::make_unique<QWidget>();
         principale_->setWindowTitle("Principale");
         principale_->move(0, 0);
@@ -185,40 +279,22 @@ protected:
         // Each window shown takes the keyboard in turn, the other program
         // too as it starts: once they are done, the user works in the main
         // window.
-        FinoACalma();
+        FinoACalma(s_);
         LavoraIn(principale_.get(), QPoint(100, 120));
     }
-    void TearDown() override {
-        principale_.reset();
-        if (altroPid_ > 0) FermaProcesso(altroPid_);
-    }
-    // Until the keyboard has stayed with one window for a while: every
-    // request to activate a window has been served (a user's next action
-    // comes later than a test's).
-    void FinoACalma() {
-        IdFinestra attiva = 0;
-        int ferma = 0;
-        Attendi([&] {
-            const IdFinestra ora = s_.Attiva();
-            ferma = ora == attiva ? ferma + 1 : 0;
-            attiva = ora;
-            QTest::qWait(50);
-            return ferma >= 5;
-        });
-    }
+    void TearDown() override { principale_.reset(); }
     // The user works in the window `w` of the program.
     void LavoraIn(QWidget* w, QPoint punto) {
-        FinoACalma();
         Scrivania::Clic(punto);
         ASSERT_TRUE(Attendi([&] { return s_.Attiva() == Id(w); })) << s_.Descrizione();
-        FinoACalma();
+        FinoACalma(s_);
     }
     std::vector<IdFinestra> Programma() const { return {Id(principale_.get()), Id(sopra_), Id(strumento_)}; }
     // A spot of the window kept on top that no dialog covers.
     static QPoint SpigoloSopra() { return QPoint(725, 650); }
 
     Scrivania s_;
-    int altroPid_ = -1;
+    static inline int altroPid_ = -1;
     IdFinestra altro_ = 0;
     std::unique_ptr<QWidget> principale_;
     QWidget* sopra_ = nullptr;
@@ -226,6 +302,17 @@ protected:
 };
 
 }  // namespace
+
+// The control's rows, tried first; it must at least open its dialog with the
+// keyboard, or the comparison would say nothing.
+TEST(ProgrammaSempliceSulDesktop, APlainModalDialogGoesThroughTheSameSteps) {
+    RICHIEDI_SCRIVANIA();
+    ProvaIlControllo();
+    ASSERT_TRUE(Controlli().accanto && Controlli().minimizzato);
+    const Esito* apre = Controlli().accanto->Trova("si apre sopra il suo programma, con la tastiera");
+    ASSERT_TRUE(apre);
+    EXPECT_TRUE(apre->riuscito) << apre->scrivania;
+}
 
 TEST_F(SulDesktop, AModalWindowBelongsToItsProgram) {
     struct Caso {
@@ -269,11 +356,13 @@ TEST_F(SulDesktop, AModalWindowBelongsToItsProgram) {
                                 Scena sc;
                                 sc.modale = Id(modale);
                                 sc.sotto = Id(sotto);
+                                sc.principale = Id(principale_.get());
                                 sc.programma = programma;
                                 sc.altro = altro_;
                                 sc.clicSuSempreSopra = SpigoloSopra();
-                                sc.sopraConLaSua = c.suSempreSopra;
-                                ProvaSulDesktop(s_, sc);
+                                Riga r(c.nome, Controlli().accanto ? &*Controlli().accanto : nullptr);
+                                ProvaSulDesktop(s_, sc, r);
+                                Confronta(r);
                             },
                             giaAperta);
             };
@@ -281,63 +370,71 @@ TEST_F(SulDesktop, AModalWindowBelongsToItsProgram) {
     }
 }
 
-// Minimising is the user's: the program minimised with a modal window open
-// takes it down and brings it back; minimised while the user works in a tool
-// window, the program stays down; a modal window minimised alone comes back.
+// Minimising is the user's: the program minimised from outside with a modal
+// window open takes it down and brings it back, as the control's does. A
+// modal or tool window minimised alone comes back by itself, unless the
+// window manager took the program down with it (some do with a window tied
+// to the main window): then the program comes back whole.
 TEST_F(SulDesktop, MinimisingIsTheUsers) {
+    enum class Cosa { Programma, Modale, Strumento };
     struct Caso {
         const char* nome;
         bool domandaDiUnDialogo;  // a question of a dialog, else a dialog of the main window
-        bool soloLaModale;         // the modal window minimised alone, else the program
+        Cosa minimizzata;
     };
     const Caso casi[] = {
-        {"il programma con un dialogo", false, false},
-        {"il programma con la domanda di un dialogo", true, false},
-        {"un dialogo da solo", false, true},
-        {"la domanda di un dialogo da sola", true, true},
+        {"il programma con un dialogo", false, Cosa::Programma},
+        {"il programma con la domanda di un dialogo", true, Cosa::Programma},
+        {"un dialogo da solo", false, Cosa::Modale},
+        {"la domanda di un dialogo da sola", true, Cosa::Modale},
+        {"una finestra strumento da sola", false, Cosa::Strumento},
     };
+    const IdFinestra principale = Id(principale_.get());
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         LavoraIn(principale_.get(), QPoint(100, 120));
-        auto prova = [&](QWidget* modale, std::vector<QWidget*> giu) {
-            const IdFinestra m = Id(modale);
-            ASSERT_TRUE(Attendi([&] { return s_.Attiva() == m; })) << s_.Descrizione();
-            if (c.soloLaModale) {
-                Scrivania::MinimizzaDaFuori(m);
-                QTest::qWait(300);
-                EXPECT_TRUE(Attendi([&] { return !s_.Minimizzata(m) && s_.Attiva() == m; }))
-                    << "it comes back by itself\n"
-                    << s_.Descrizione();
+        const Riga* controllo =
+            c.minimizzata == Cosa::Programma && Controlli().minimizzato ? &*Controlli().minimizzato : nullptr;
+        Riga r(std::string("minimizzato: ") + c.nome, controllo);
+        // The window `w` minimised alone, `tornaAttiva` when it comes back
+        // with the keyboard; `altre`, the other windows of the program.
+        auto daSola = [&](IdFinestra w, bool tornaAttiva, const std::vector<IdFinestra>& altre) {
+            FinoACalma(s_);
+            Scrivania::MinimizzaDaFuori(w);
+            QTest::qWait(600);
+            if (!s_.Minimizzata(principale)) {
+                r.Passo("torna da sola", {},
+                        [&] { return !s_.Minimizzata(w) && (!tornaAttiva || s_.Attiva() == w); }, s_);
                 return;
             }
-            Scrivania::MinimizzaDaFuori(Id(principale_.get()));
-            // Every window of the program, the windows kept on top too.
-            giu.insert(giu.end(), {modale, principale_.get(), sopra_, strumento_});
-            auto tutteGiu = [&] {
-                for (QWidget* w : giu)
-                    if (!s_.Minimizzata(Id(w))) return false;
-                return true;
-            };
-            EXPECT_TRUE(Attendi(tutteGiu)) << "down with the program\n" << s_.Descrizione();
-            QTest::qWait(600);
-            EXPECT_TRUE(tutteGiu()) << "and it stays down\n" << s_.Descrizione();
-            Scrivania::AttivaDaFuori(Id(principale_.get()));
-            EXPECT_TRUE(Attendi([&] {
-                for (QWidget* w : giu)
-                    if (s_.Minimizzata(Id(w))) return false;
-                return s_.Attiva() == m;
-            })) << "back with the program, with the keyboard\n"
-                << s_.Descrizione();
+            std::vector<IdFinestra> tutte = altre;
+            tutte.insert(tutte.end(), {principale, w});
+            r.Passo("il gestore porta giù il programma con lei: resta giù", {},
+                    [&] { return TutteMinimizzate(s_, tutte, true); }, s_);
+            r.Passo("riattivato il programma, torna con lui", [&] { Scrivania::AttivaDaFuori(principale); },
+                    [&] { return TutteMinimizzate(s_, tutte, false) && (!tornaAttiva || s_.Attiva() == w); }, s_);
         };
-        if (!c.domandaDiUnDialogo) {
+        auto prova = [&](QWidget* modale, std::vector<IdFinestra> giu) {
+            const IdFinestra m = Id(modale);
+            ASSERT_TRUE(Attendi([&] { return s_.Attiva() == m; })) << s_.Descrizione();
+            giu.insert(giu.end(), {Id(sopra_), Id(strumento_)});
+            if (c.minimizzata == Cosa::Modale)
+                daSola(m, true, giu);
+            else
+                ProvaMinimizzato(s_, principale, m, giu, r);
+        };
+        if (c.minimizzata == Cosa::Strumento) {
+            daSola(Id(strumento_), false, {Id(sopra_)});
+        } else if (!c.domandaDiUnDialogo) {
             MentreCorre([&] { Apri(Tipo::Dialogo, principale_.get()); }, [&](QWidget* m) { prova(m, {}); });
-            continue;
+        } else {
+            MentreCorre([&] { Apri(Tipo::Dialogo, principale_.get()); },
+                        [&](QWidget* esterno) {
+                            MentreCorre([&] { Apri(Tipo::Domanda, esterno); },
+                                        [&](QWidget* m) { prova(m, {Id(esterno)}); }, esterno);
+                        });
         }
-        MentreCorre([&] { Apri(Tipo::Dialogo, principale_.get()); },
-                    [&](QWidget* esterno) {
-                        MentreCorre([&] { Apri(Tipo::Domanda, esterno); }, [&](QWidget* m) { prova(m, {esterno}); },
-                                    esterno);
-                    });
+        Confronta(r);
     }
 }
 
@@ -357,6 +454,30 @@ TEST_F(SulDesktop, TheProgramMinimisedFromAToolWindowStaysDown) {
         return !s_.Minimizzata(Id(principale_.get())) && !s_.Minimizzata(Id(strumento_)) &&
                !s_.Minimizzata(Id(sopra_));
     })) << s_.Descrizione();
+}
+
+// At rest, a dialog open over the main window and the windows kept on top
+// beside it, the program uses no processor: nothing polls, nothing is
+// placed again and again.
+TEST_F(SulDesktop, AtRestTheProgramUsesNoProcessor) {
+    MentreCorre([&] { Apri(Tipo::Dialogo, principale_.get()); },
+                [&](QWidget*) {
+                    FinoACalma(s_);
+                    auto tempo = [] {
+                        rusage u{};
+                        getrusage(RUSAGE_SELF, &u);
+                        return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1000.0 +
+                               (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1000.0;
+                    };
+                    const double prima = tempo();
+                    QElapsedTimer orologio;
+                    orologio.start();
+                    QEventLoop riposo;
+                    QTimer::singleShot(1500, &riposo, &QEventLoop::quit);
+                    riposo.exec();
+                    const double quota = (tempo() - prima) / static_cast<double>(orologio.elapsed());
+                    EXPECT_LT(quota, 0.02) << quota * 100 << " % of one core at rest";
+                });
 }
 
 // Every window the program places has its whole frame, as the window manager
@@ -410,38 +531,4 @@ TEST_F(SulDesktop, EveryWindowTheProgramPlacesIsWholeOnTheScreen) {
     const QRect cornice = s_.Cornice(Id(&d));
     EXPECT_TRUE(schermo.contains(cornice)) << cornice.x() << "," << cornice.y() << " " << cornice.width() << "x"
                                            << cornice.height();
-}
-
-// The control: a plain Qt program with a plain modal dialog passes the same
-// steps.
-TEST(ProgrammaSempliceSulDesktop, APlainModalDialogPassesTheSameSteps) {
-    RICHIEDI_SCRIVANIA();
-    Scrivania s;
-    const int altroPid = AvviaAltroProcesso({"--altro-programma"});
-    ASSERT_TRUE(Attendi([&] { return s.Cerca(kTitoloAltro) != 0; }, 10000));
-    for (bool minimizza : {false, true}) {
-        SCOPED_TRACE(minimizza ? "minimizzato" : "accanto a un altro programma");
-        const int pid = AvviaAltroProcesso({"--programma-semplice"});
-        Scena sc;
-        ASSERT_TRUE(Attendi([&] {
-            sc.modale = s.Cerca(kTitoloDialogoSemplice);
-            sc.sotto = s.Cerca(kTitoloSemplice);
-            return sc.modale && sc.sotto && s.Attiva() == sc.modale;
-        }, 10000)) << s.Descrizione();
-        sc.programma = {sc.sotto};
-        sc.altro = s.Cerca(kTitoloAltro);
-        if (!minimizza) {
-            ProvaSulDesktop(s, sc);
-        } else {
-            Scrivania::MinimizzaDaFuori(sc.sotto);
-            EXPECT_TRUE(Attendi([&] { return s.Minimizzata(sc.sotto) && s.Minimizzata(sc.modale); }))
-                << s.Descrizione();
-            Scrivania::AttivaDaFuori(sc.sotto);
-            EXPECT_TRUE(Attendi([&] {
-                return !s.Minimizzata(sc.sotto) && !s.Minimizzata(sc.modale) && s.Attiva() == sc.modale;
-            })) << s.Descrizione();
-        }
-        FermaProcesso(pid);
-    }
-    FermaProcesso(altroPid);
 }

@@ -8,12 +8,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <memory>
 #include <poll.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 #include <xcb/xcb.h>
 
 #include "support/Readers.h"
@@ -25,10 +27,11 @@ std::vector<pid_t>& Figli() {
     return figli;
 }
 
-// Starts `argv` with its output thrown away (the X server writes its display
-// number on `tieni`, kept open for it); it ends when this program ends, even
-// by a crash.
-pid_t Avvia(const std::vector<std::string>& argv, int tieni = -1) {
+// Starts `argv` with its output thrown away (a program that writes a number
+// for us writes it on `tieni`, kept open for it), `ambiente` added to its
+// environment; it ends when this program ends, even by a crash.
+pid_t Avvia(const std::vector<std::string>& argv, int tieni = -1,
+            const std::vector<std::pair<std::string, std::string>>& ambiente = {}) {
     const pid_t genitore = getpid();
     const pid_t pid = fork();
     if (pid < 0) return -1;
@@ -43,6 +46,7 @@ pid_t Avvia(const std::vector<std::string>& argv, int tieni = -1) {
         }
         for (int fd = 3; fd < 1024; ++fd)
             if (fd != tieni) close(fd);
+        for (const auto& [nome, valore] : ambiente) setenv(nome.c_str(), valore.c_str(), 1);
         std::vector<char*> a;
         for (const std::string& s : argv) a.push_back(const_cast<char*>(s.c_str()));
         a.push_back(nullptr);
@@ -97,31 +101,101 @@ QByteArray Testo(xcb_connection_t* c, xcb_window_t w, xcb_atom_t nome, xcb_atom_
 
 void Xdotool(const QStringList& argomenti) { QProcess::execute("xdotool", argomenti); }
 
+// A line a program started by Avvia writes on the pipe `fd` (its end closed
+// here), without its newline; empty when none comes within ten seconds.
+std::string LeggiRiga(int fd) {
+    std::string riga;
+    pollfd p{fd, POLLIN, 0};
+    while (riga.find('\n') == std::string::npos && poll(&p, 1, 10000) > 0) {
+        char buf[256];
+        const ssize_t n = read(fd, buf, sizeof buf);
+        if (n <= 0) break;
+        riga.append(buf, static_cast<size_t>(n));
+    }
+    close(fd);
+    const size_t fine = riga.find('\n');
+    return fine == std::string::npos ? std::string() : riga.substr(0, fine);
+}
+
+// Starts `argv`, which writes a line on the descriptor named in its
+// arguments by "{fd}"; that line, empty when it wrote none.
+std::string AvviaERiga(std::vector<std::string> argv,
+                       const std::vector<std::pair<std::string, std::string>>& ambiente = {}) {
+    int tubo[2];
+    if (pipe(tubo) != 0) return {};
+    for (std::string& a : argv)
+        if (const size_t i = a.find("{fd}"); i != std::string::npos) a.replace(i, 4, std::to_string(tubo[1]));
+    const pid_t pid = Avvia(argv, tubo[1], ambiente);
+    close(tubo[1]);
+    const std::string riga = LeggiRiga(tubo[0]);
+    return pid < 0 ? std::string() : riga;
+}
+
+std::string& Gestore() {
+    static std::string gestore = "openbox";
+    return gestore;
+}
+
+// The folder of the window manager's settings, gone with the desktop.
+std::string& CartellaGestore() {
+    static std::string cartella;
+    return cartella;
+}
+
+// The programs each window manager needs, with the package that has them.
+struct Programma {
+    const char* nome;
+    const char* pacchetto;
+};
+std::vector<Programma> Richiesti(const std::string& gestore) {
+    std::vector<Programma> v{{"Xvfb", "xvfb"}, {"xdotool", "xdotool"}};
+    if (gestore == "xfwm4")
+        v.insert(v.end(), {{"xfwm4", "xfwm4"}, {"dbus-daemon", "dbus-daemon"}});
+    else
+        v.push_back({gestore.c_str(), gestore.c_str()});
+    return v;
+}
+
+// Starts the window manager on DISPLAY. xfwm4 reads its settings from its
+// settings daemon, reached on a session bus of its own (the daemon starts
+// on the bus's first call); every manager keeps its settings in a folder of
+// the test's, never the user's.
+std::string AvviaGestore() {
+    std::string modello = (std::filesystem::temp_directory_path() / "zorq-desktop-XXXXXX").string();
+    if (!mkdtemp(modello.data())) return "no folder for the window manager's settings";
+    CartellaGestore() = modello;
+    std::vector<std::pair<std::string, std::string>> ambiente{{"XDG_CONFIG_HOME", CartellaGestore()},
+                                                              {"HOME", CartellaGestore()}};
+    if (Gestore() == "xfwm4") {
+        const std::string bus = AvviaERiga({"dbus-daemon", "--session", "--nofork", "--print-address={fd}"});
+        if (bus.empty()) return "the session bus for xfwm4 (dbus-daemon) did not start";
+        ambiente.push_back({"DBUS_SESSION_BUS_ADDRESS", bus});
+        ambiente.push_back({"NO_AT_BRIDGE", "1"});
+        return Avvia({"xfwm4", "--compositor=off", "--sm-client-disable"}, -1, ambiente) < 0
+                   ? "xfwm4 could not be started"
+                   : std::string();
+    }
+    if (Gestore() == "openbox") return Avvia({"openbox", "--sm-disable"}, -1, ambiente) < 0 ? "no openbox" : "";
+    return Avvia({"icewm"}, -1, ambiente) < 0 ? "no icewm" : "";
+}
+
 }  // namespace
 
-std::string AvviaScrivania() {
-    for (const char* programma : {"Xvfb", "openbox", "xdotool"})
-        if (!HaveTool(programma))
-            return std::string(programma) + " is missing (scripts/setup installs xvfb, openbox and xdotool)";
-    int tubo[2];
-    if (pipe(tubo) != 0) return "no pipe for the X server's display number";
-    const pid_t x = Avvia({"Xvfb", "-displayfd", std::to_string(tubo[1]), "-screen", "0", "1600x1000x24", "-nolisten",
-                           "tcp"},
-                          tubo[1]);
-    close(tubo[1]);
-    std::string numero;
-    pollfd p{tubo[0], POLLIN, 0};
-    while (numero.find('\n') == std::string::npos && poll(&p, 1, 10000) > 0) {
-        char buf[32];
-        const ssize_t n = read(tubo[0], buf, sizeof buf);
-        if (n <= 0) break;
-        numero.append(buf, static_cast<size_t>(n));
-    }
-    close(tubo[0]);
-    if (x < 0 || numero.find('\n') == std::string::npos) return "the X server (Xvfb) did not start";
-    numero.erase(numero.find('\n'));
+const std::string& GestoreScrivania() { return Gestore(); }
+
+std::string AvviaScrivania(const std::string& gestore) {
+    if (gestore != "openbox" && gestore != "xfwm4" && gestore != "icewm")
+        return "unknown window manager " + gestore + " (openbox, xfwm4 or icewm)";
+    Gestore() = gestore;
+    for (const Programma& p : Richiesti(gestore))
+        if (!HaveTool(p.nome))
+            return std::string(p.nome) + " is missing (scripts/setup installs " + p.pacchetto + ")";
+    std::atexit(FermaScrivania);
+    const std::string numero =
+        AvviaERiga({"Xvfb", "-displayfd", "{fd}", "-screen", "0", "1600x1000x24", "-nolisten", "tcp"});
+    if (numero.empty()) return "the X server (Xvfb) did not start";
     setenv("DISPLAY", (":" + numero).c_str(), 1);
-    Avvia({"openbox", "--sm-disable"});
+    if (std::string errore = AvviaGestore(); !errore.empty()) return errore;
     // Ready when the window manager has made itself known on the root.
     xcb_connection_t* c = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(c)) {
@@ -136,8 +210,7 @@ std::string AvviaScrivania() {
         if (!pronto) std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     xcb_disconnect(c);
-    std::atexit(FermaScrivania);
-    return pronto ? std::string() : "the window manager (openbox) did not start";
+    return pronto ? std::string() : "the window manager (" + gestore + ") did not start";
 }
 
 void FermaScrivania() {
@@ -146,6 +219,11 @@ void FermaScrivania() {
     while (!figli.empty()) {
         Termina(figli.back());
         figli.pop_back();
+    }
+    if (!CartellaGestore().empty()) {
+        std::error_code ignorato;
+        std::filesystem::remove_all(CartellaGestore(), ignorato);
+        CartellaGestore().clear();
     }
 }
 
@@ -167,12 +245,13 @@ void FermaProcesso(int pid) {
 struct Scrivania::Dati {
     xcb_connection_t* c = nullptr;
     xcb_window_t radice = 0;
-    xcb_atom_t pila, attiva, nome, utf8, stato, nascosta, sopra, wmStato, estensioni;
+    xcb_atom_t elenco, pila, attiva, nome, utf8, stato, nascosta, sopra, wmStato, estensioni;
 };
 
 Scrivania::Scrivania() : d_(new Dati) {
     d_->c = xcb_connect(nullptr, nullptr);
     d_->radice = xcb_setup_roots_iterator(xcb_get_setup(d_->c)).data->root;
+    d_->elenco = Atomo(d_->c, "_NET_CLIENT_LIST");
     d_->pila = Atomo(d_->c, "_NET_CLIENT_LIST_STACKING");
     d_->attiva = Atomo(d_->c, "_NET_ACTIVE_WINDOW");
     d_->nome = Atomo(d_->c, "_NET_WM_NAME");
@@ -189,7 +268,34 @@ Scrivania::~Scrivania() {
     delete d_;
 }
 
-std::vector<IdFinestra> Scrivania::Pila() { return Valori(d_->c, d_->radice, d_->pila, XCB_ATOM_WINDOW); }
+// The windows as the X server stacks them: each managed window at the place
+// of its frame among the root's children (the manager's own list of the
+// stacking order is not kept up to date by every manager).
+std::vector<IdFinestra> Scrivania::Pila() {
+    std::vector<IdFinestra> gestite = Valori(d_->c, d_->radice, d_->elenco, XCB_ATOM_WINDOW);
+    if (gestite.empty()) gestite = Valori(d_->c, d_->radice, d_->pila, XCB_ATOM_WINDOW);
+    Risposta<xcb_query_tree_reply_t> albero(
+        xcb_query_tree_reply(d_->c, xcb_query_tree(d_->c, d_->radice), nullptr));
+    if (!albero) return {};
+    const xcb_window_t* figli = xcb_query_tree_children(albero.get());
+    const std::vector<xcb_window_t> ordine(figli, figli + xcb_query_tree_children_length(albero.get()));
+    std::vector<std::pair<size_t, IdFinestra>> posti;
+    for (IdFinestra w : gestite) {
+        // Up to the child of the root that holds it: its frame.
+        xcb_window_t x = w;
+        for (;;) {
+            Risposta<xcb_query_tree_reply_t> r(xcb_query_tree_reply(d_->c, xcb_query_tree(d_->c, x), nullptr));
+            if (!r || r->parent == d_->radice || r->parent == XCB_WINDOW_NONE) break;
+            x = r->parent;
+        }
+        const auto it = std::find(ordine.begin(), ordine.end(), x);
+        if (it != ordine.end()) posti.push_back({static_cast<size_t>(it - ordine.begin()), w});
+    }
+    std::sort(posti.begin(), posti.end());
+    std::vector<IdFinestra> pila;
+    for (const auto& p : posti) pila.push_back(p.second);
+    return pila;
+}
 
 int Scrivania::Posto(IdFinestra w) {
     const std::vector<IdFinestra> p = Pila();
@@ -257,6 +363,8 @@ void Scrivania::Tasti(const char* tasti) { Xdotool({"key", "--clearmodifiers", t
 void Scrivania::Clic(QPoint punto) {
     Xdotool({"mousemove", QString::number(punto.x()), QString::number(punto.y()), "click", "1"});
 }
+
+void Scrivania::Alza(IdFinestra w) { Xdotool({"windowraise", QString::number(w)}); }
 
 void Scrivania::MinimizzaDaFuori(IdFinestra w) { Xdotool({"windowminimize", QString::number(w)}); }
 

@@ -1,7 +1,7 @@
 #pragma once
 // A desktop of the tests' own: a virtual X server and a window manager
-// (openbox, as a user's desktop has one), started before the application and
-// ended with the test program; what the window manager says of the windows
+// (openbox, xfwm4 or icewm: users run all kinds), started before the
+// application and ended with the test program; what the window manager says of the windows
 // on it (their stacking, which one has the keyboard, minimised, kept on top,
 // their frames); and the user's hand on it (keys, clicks, a task bar's
 // minimise and activate), through xdotool.
@@ -12,9 +12,12 @@
 #include <string>
 #include <vector>
 
-// Starts the X server and the window manager and points DISPLAY at them.
-// Empty when the desktop is there; otherwise what is missing or failed.
-std::string AvviaScrivania();
+// Starts the X server and the window manager `gestore` ("openbox", "xfwm4"
+// or "icewm") and points DISPLAY at them. Empty when the desktop is there;
+// otherwise what is missing or failed.
+std::string AvviaScrivania(const std::string& gestore);
+// The window manager of the desktop.
+const std::string& GestoreScrivania();
 // Ends what AvviaScrivania started (also done at exit).
 void FermaScrivania();
 
@@ -54,6 +57,8 @@ public:
     // The user's hand.
     static void Tasti(const char* tasti);  // "alt+Tab", "Escape"
     static void Clic(QPoint punto);
+    // Another program raises its window `w` without taking the keyboard.
+    static void Alza(IdFinestra w);
     // A task bar's buttons: minimise the window, bring it back and activate it.
     static void MinimizzaDaFuori(IdFinestra w);
     static void AttivaDaFuori(IdFinestra w);

@@ -1,0 +1,54 @@
+#pragma once
+// The steps a window goes through on the desktop, recorded one by one with
+// whether each held, in rows: one per scene of the program and per scene of
+// the control, the plain Qt program. A step of the program counts against it
+// only where the control, under the same window manager, passes the step of
+// the same name: a window manager's own habits are not the program's. A step
+// the control has no part in always counts. The rows are printed as a table
+// when the tests end.
+#include <functional>
+#include <string>
+#include <vector>
+
+class Scrivania;
+
+struct Esito {
+    std::string passo;
+    bool riuscito = false;
+    std::string scrivania;  // the desktop as it stood, when it failed
+};
+
+class Riga {
+public:
+    // `controllo`: the control's row the steps are compared with (null: none).
+    explicit Riga(std::string nome, const Riga* controllo = nullptr)
+        : nome_(std::move(nome)), controllo_(controllo) {}
+    // Does `azione` (may be empty), then waits for `condizione` and records
+    // it as the step `passo`; whether it held, and still held a moment later,
+    // once the window manager and the program have answered the action. A
+    // step the control fails is waited for briefly: it does not count.
+    bool Passo(const std::string& passo, const std::function<void()>& azione,
+               const std::function<bool()>& condizione, Scrivania& s);
+    const std::string& Nome() const { return nome_; }
+    const Riga* Controllo() const { return controllo_; }
+    const std::vector<Esito>& Esiti() const { return esiti_; }
+    // The outcome of the step `passo`, null when the row has no such step.
+    const Esito* Trova(const std::string& passo) const;
+
+private:
+    std::string nome_;
+    const Riga* controllo_;
+    std::vector<Esito> esiti_;
+};
+
+// A failure of the current test for every step of `nostra` that failed while
+// its control passed it or has no such step (or it has no control); the row
+// is kept for the table, the steps the control fails too marked as not
+// counted.
+void Confronta(const Riga& nostra);
+// Keeps a row of the control for the table.
+void TieniControllo(const Riga& controllo);
+
+// The table of every row kept, with the count of the steps that held among
+// those that count, for the window manager `gestore`.
+std::string Tabella(const std::string& gestore);
