@@ -135,17 +135,19 @@ void BM_SezioniGrande(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes));
 }
 
+// The bytes of the data file of a project built as above.
+std::vector<uint8_t> Sezioni(int nf, int nc, int ncomb) {
+    Progetto p;
+    Costruisci(p, nf, nc, ncomb);
+    return ScriviSezioni(p, ErroriAnalisi(), DisplayUnitIndex);
+}
+
 // The same parse from the bytes in memory (what the fuzz target runs): the
 // difference from the reading above is the file.
 void LetturaMemoria(benchmark::State& state, int nf, int nc, int ncomb) {
     SilentSink sink;
     MessageSink* prima = SetMessageSink(&sink);
-    std::vector<uint8_t> b;
-    {
-        Progetto p;
-        Costruisci(p, nf, nc, ncomb);
-        b = ScriviSezioni(p, ErroriAnalisi(), DisplayUnitIndex);
-    }
+    const std::vector<uint8_t> b = Sezioni(nf, nc, ncomb);
     Progetto letto;
     for (auto _ : state) {
         if (LeggiDatiDaMemoria(letto, b.data(), b.size(), 0) != 1 || !letto.datiProgetto.analisiEseguita)
@@ -160,12 +162,7 @@ void LetturaMemoria(benchmark::State& state, int nf, int nc, int ncomb) {
 void Rilettura(benchmark::State& state, int nf, int nc, int ncomb) {
     SilentSink sink;
     MessageSink* prima = SetMessageSink(&sink);
-    std::vector<uint8_t> b;
-    {
-        Progetto p;
-        Costruisci(p, nf, nc, ncomb);
-        b = ScriviSezioni(p, ErroriAnalisi(), DisplayUnitIndex);
-    }
+    const std::vector<uint8_t> b = Sezioni(nf, nc, ncomb);
     for (auto _ : state) {
         const std::string rifiuto = RifiutoRilettura(b);
         if (!rifiuto.empty()) state.SkipWithError(("rilettura rifiutata: " + rifiuto).c_str());
