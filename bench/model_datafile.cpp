@@ -2,8 +2,9 @@
 // (200 foundations with a load for each of 50 conditions, 200 calculation
 // combinations, bearing and settlement results for every combination and
 // foundation) and a typical one (5 foundations, 10 conditions, 20
-// combinations, with results). Writing goes through the temporary file and
-// the rename; reading is the whole staged read from disk.
+// combinations, with results). Writing reads back what it wrote and goes
+// through the temporary file and the rename; reading is the whole staged
+// read from disk.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -12,6 +13,7 @@
 
 #include "core/Sinks.h"
 #include "model/DataFile.h"
+#include "model/RangedFields.h"
 #include "model/StatusFile.h"
 
 namespace {
@@ -133,17 +135,19 @@ void BM_SezioniGrande(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes));
 }
 
+// The bytes of the data file of a project built as above.
+std::vector<uint8_t> Sezioni(int nf, int nc, int ncomb) {
+    Progetto p;
+    Costruisci(p, nf, nc, ncomb);
+    return ScriviSezioni(p, ErroriAnalisi(), DisplayUnitIndex);
+}
+
 // The same parse from the bytes in memory (what the fuzz target runs): the
 // difference from the reading above is the file.
 void LetturaMemoria(benchmark::State& state, int nf, int nc, int ncomb) {
     SilentSink sink;
     MessageSink* prima = SetMessageSink(&sink);
-    std::vector<uint8_t> b;
-    {
-        Progetto p;
-        Costruisci(p, nf, nc, ncomb);
-        b = ScriviSezioni(p, ErroriAnalisi(), DisplayUnitIndex);
-    }
+    const std::vector<uint8_t> b = Sezioni(nf, nc, ncomb);
     Progetto letto;
     for (auto _ : state) {
         if (LeggiDatiDaMemoria(letto, b.data(), b.size(), 0) != 1 || !letto.datiProgetto.analisiEseguita)
@@ -151,6 +155,27 @@ void LetturaMemoria(benchmark::State& state, int nf, int nc, int ncomb) {
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(b.size()));
     SetMessageSink(prima);
+}
+
+// What a save adds to the writing: the file's sections read back as the
+// reader would, into a project of their own (the results are not read).
+void Rilettura(benchmark::State& state, int nf, int nc, int ncomb) {
+    SilentSink sink;
+    MessageSink* prima = SetMessageSink(&sink);
+    const std::vector<uint8_t> b = Sezioni(nf, nc, ncomb);
+    for (auto _ : state) {
+        const std::string rifiuto = RifiutoRilettura(b);
+        if (!rifiuto.empty()) state.SkipWithError(("rilettura rifiutata: " + rifiuto).c_str());
+    }
+    SetMessageSink(prima);
+}
+
+// The walk of the ranged numbers of the typical project alone, every number
+// within its range: what each read of a data file runs after its sections.
+void BM_NumeriLimitatiTipico(benchmark::State& state) {
+    Progetto p;
+    Costruisci(p, 5, 10, 20);
+    for (auto _ : state) benchmark::DoNotOptimize(NormalizzaNumeriLimitati(p, DisplayUnitIndex));
 }
 
 // The 38,400-byte font table of the views, read and written.
@@ -170,6 +195,8 @@ void BM_FontViste(benchmark::State& state) {
 }
 
 void BM_LetturaMemoriaTipica(benchmark::State& s) { LetturaMemoria(s, 5, 10, 20); }
+void BM_RiletturaGrande(benchmark::State& s) { Rilettura(s, 200, 50, 200); }
+void BM_RiletturaTipica(benchmark::State& s) { Rilettura(s, 5, 10, 20); }
 void BM_ScritturaGrande(benchmark::State& s) { Scrittura(s, 200, 50, 200); }
 void BM_LetturaGrande(benchmark::State& s) { Lettura(s, 200, 50, 200); }
 void BM_ScritturaTipica(benchmark::State& s) { Scrittura(s, 5, 10, 20); }
@@ -183,4 +210,7 @@ BENCHMARK(BM_LetturaGrande)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScritturaTipica)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LetturaTipica)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LetturaMemoriaTipica)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RiletturaGrande)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RiletturaTipica)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NumeriLimitatiTipico)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FontViste)->Unit(benchmark::kMicrosecond);

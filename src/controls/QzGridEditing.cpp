@@ -113,10 +113,14 @@ void QzGrid::ExitEdit() {
     bool ok = true;
     QString internal = ConvertGridToData(curCol_, text, &ok);
     rangeOk_ = ok && CheckRange(curCol_, internal);
-    if (rangeOk_)
+    if (rangeOk_) {
         newValue_ = internal;
-    else
+    } else {
+        // A refused value hands back the cell's own value, also to GetDataCol,
+        // never what an earlier edit of another cell left there.
         internal = OldValueText();
+        newValue_ = oldValue_;
+    }
     pendingInternal_ = internal;
     if (OnEndCellEdit) {
         // The window's own refusal of the value goes on top of it.

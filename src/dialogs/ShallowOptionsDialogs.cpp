@@ -172,8 +172,8 @@ void TfrmOpzSupPortanza::done(int r) {
 // ---- settlement method specifics ------------------------------------------------------
 
 namespace {
-// The soil fields a page edits, with the ranges of the soil window: one
-// field, one range, whichever window edits it.
+// The soil fields a page edits, each with the range of its column (wider
+// than the soil window's but for A).
 struct ColonnaSuolo {
     const char* header;
     const char* hint;
@@ -184,14 +184,14 @@ struct ColonnaSuolo {
 const std::vector<ColonnaSuolo>& ColonnePagina(int pagina) {
     using namespace limiti_terreno;
     static const std::vector<ColonnaSuolo> pagine[4] = {
-        {{"Eed ", "Modulo edometrico", 2, Ed, &TERRENOBASE::Ed}},
-        {{"RR", "Rapporto di ricompressione", 3, RR, &TERRENOBASE::RR},
-         {"RC", "Rapporto di compressione", 3, CR, &TERRENOBASE::CR},
-         {"OCR", "Grado di sovraconsolidazione", 2, OCR, &TERRENOBASE::OCR}},
-        {{"E ", "Modulo elastico", 2, E, &TERRENOBASE::E}},
-        {{"A", "Parametro pressioni interstiziali", 2, A, &TERRENOBASE::A},
-         {"Eu ", "Modulo elastico non drenato", 2, Eu, &TERRENOBASE::Eu},
-         {"Eed ", "Modulo edometrico", 2, Ed, &TERRENOBASE::Ed}},
+        {{"Eed ", "Modulo edometrico", 2, EdTabella, &TERRENOBASE::Ed}},
+        {{"RR", "Rapporto di ricompressione", 3, RRTabella, &TERRENOBASE::RR},
+         {"RC", "Rapporto di compressione", 3, CRTabella, &TERRENOBASE::CR},
+         {"OCR", "Grado di sovraconsolidazione", 2, OCRTabella, &TERRENOBASE::OCR}},
+        {{"E ", "Modulo elastico", 2, ETabella, &TERRENOBASE::E}},
+        {{"A", "Parametro pressioni interstiziali", 2, ATabella, &TERRENOBASE::A},
+         {"Eu ", "Modulo elastico non drenato", 2, EuTabella, &TERRENOBASE::Eu},
+         {"Eed ", "Modulo edometrico", 2, EdTabella, &TERRENOBASE::Ed}},
     };
     static const std::vector<ColonnaSuolo> nessuna;
     return pagina >= 0 && pagina < 4 ? pagine[pagina] : nessuna;

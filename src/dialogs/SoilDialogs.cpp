@@ -350,7 +350,7 @@ TfrmDefTerrenoPalo::TfrmDefTerrenoPalo(QWidget* owner, int index, TERRENOBASE* t
 
     auto* bd = new QGroupBox(" Per calcolo pali con il metodo di Bustamante-Doix ", this);
     auto* gb = new QGridLayout(bd);
-    edAlpha = EditDouble(bd, gb, 0, 0, "Coeff. di espansione laterale", &t->bdCaratteristico.alpha, AlphaBD);
+    edAlpha = EditDouble(bd, gb, 0, 0, "Coeff. di espansione laterale", &t->bdCaratteristico.alpha, Alpha);
     auto* lntc = new QLabel("Per calcolo N.T.C. ", bd);
     lntc->setAlignment(Qt::AlignCenter);
     gb->addWidget(lntc, 1, 2, 1, 2);

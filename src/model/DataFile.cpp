@@ -557,6 +557,36 @@ int ReadDati(Progetto& p, StatusFile& sf, const std::string& picked, int32_t& ve
     return 1;
 }
 
+namespace {
+
+// What is left to read after the sections of a data file.
+struct Seguito {
+    bool risultati = false;        // the stored results are to be read
+    bool abachiLeggibili = true;   // their chart grids too
+};
+
+// Reads the sections of a data file up to its results into `nuovo`, a
+// project of the reader's own, and brings its codes and ranged numbers to
+// what their windows take; a file the reader refuses throws, with the words
+// MessaggioFileNonValido gives it. `unita` receives the file's display units.
+// Neither the open project nor any process-wide state is touched.
+Seguito LeggiProgetto(BinaryReader& r, int formato, int32_t dataVersione, int32_t vecchio, Progetto& nuovo,
+                      DisplayUnitArray& unita) {
+    ResetRecordProgetto(nuovo, MODO_SUPERFICIALI, 1);
+    Seguito s;
+    s.risultati = FormaVecchia(formato, dataVersione) ? LeggiSezioniVecchie(r, nuovo, unita, formato, vecchio)
+                                                      : LeggiSezioni(r, nuovo, unita, formato, vecchio);
+    // The chart grids of the results are as large as the interval counts
+    // as written: counts that have to be reset leave no grid to read.
+    s.abachiLeggibili = !nuovo.opzAbachi.calcola || IntervalliAbachiValidi(nuovo.opzAbachi);
+    NormalizzaCodiciOpzioni(nuovo);
+    NormalizzaNumeriLimitati(nuovo, unita);
+    AllineaTerreni(nuovo);
+    return s;
+}
+
+}  // namespace
+
 int LeggiDatiDaMemoria(Progetto& p, const uint8_t* dati, size_t n, int32_t vecchio) {
     EsitoTestata esito;
     if (!CheckDati(dati, n, esito)) return 0;
@@ -580,24 +610,16 @@ int LeggiDatiDaMemoria(Progetto& p, const uint8_t* dati, size_t n, int32_t vecch
 
     Progetto nuovo;
     DisplayUnitArray unita = DisplayUnitIndex;
-    bool risultati = false, abachiLeggibili = true;
+    Seguito seguito;
     try {
-        ResetProgetto(nuovo, MODO_SUPERFICIALI, 1);
-        risultati = FormaVecchia(esito.formato, testata.dataVersione)
-                        ? LeggiSezioniVecchie(r, nuovo, unita, esito.formato, vecchio)
-                        : LeggiSezioni(r, nuovo, unita, esito.formato, vecchio);
-        // The chart grids of the results are as large as the interval counts
-        // as written: counts that have to be reset leave no grid to read.
-        abachiLeggibili = !nuovo.opzAbachi.calcola || IntervalliAbachiValidi(nuovo.opzAbachi);
-        NormalizzaCodiciOpzioni(nuovo);
-        NormalizzaNumeriLimitati(nuovo, unita);
-        AllineaTerreni(nuovo);
+        seguito = LeggiProgetto(r, esito.formato, testata.dataVersione, vecchio, nuovo, unita);
     } catch (const std::exception& e) {
         TestataDati() = testataPrima;
         FormatoFileDati() = formatoPrima;
         ShowMessage(MessaggioFileNonValido(e));
         return 0;
     }
+    const bool risultati = seguito.risultati, abachiLeggibili = seguito.abachiLeggibili;
 
     // Every section before the results was read: the file replaces the open
     // project. The results are read into it in place, since the pile records
@@ -678,8 +700,36 @@ std::vector<uint8_t> ScriviSezioni(Progetto& p, const ElencoErrori& errori, cons
     return w.Take();
 }
 
+std::string RifiutoRilettura(const std::vector<uint8_t>& dati) {
+    try {
+        BinaryReader r(dati);
+        TESTATA_DATI testata;
+        testata.Read(r);
+        r.Seek(0);
+        Progetto letto;
+        DisplayUnitArray unita = DisplayUnitIndex;
+        LeggiProgetto(r, FormatoDaFirma(testata.firma), testata.dataVersione, 0, letto, unita);
+    } catch (const std::exception& e) {
+        // The reader's words without the heading of a refused file.
+        const std::string testo = MessaggioFileNonValido(e);
+        const std::string titolo = "File dati non valido!!\n";
+        return testo.rfind(titolo, 0) == 0 ? testo.substr(titolo.size()) : testo;
+    }
+    return std::string();
+}
+
 int WriteDati(Progetto& p, const StatusFile& sf) {
     const std::vector<uint8_t> dati = ScriviSezioni(p, ErroriAnalisi(), DisplayUnitIndex);
+    // What the reader would refuse is never written: the old file stays and
+    // the project stays open, marked as not saved.
+    const std::string rifiuto = RifiutoRilettura(dati);
+    if (!rifiuto.empty()) {
+        p.datiModificati = 1;
+        MessageBoxApp("Errore nel salvataggio del file dati.\nIl file non potrebbe essere riaperto:\n" + rifiuto +
+                          "\nIl file precedente non è stato sostituito.",
+                      MB_OK | MB_ICONERROR);
+        return 0;
+    }
     std::string errore;
     if (!WriteFileAtomic(sf.GetPath(-1) + NomeFileDati, dati, &errore)) {
         MessageBoxApp("Errore nel salvataggio del file dati.\n" + errore, MB_OK | MB_ICONERROR);

@@ -11,8 +11,10 @@
 // codes and the numbers a window edits with a range are brought to their
 // windows' values or refuse the file (model/OptionCodes.h,
 // model/RangedFields.h) before the project is replaced.
-// Writing builds the file in memory and replaces dati.dat through a temporary
-// file; a failure is reported and the project stays marked as modified.
+// Writing builds the file in memory, reads it back as the reader would, and
+// replaces dati.dat through a temporary file only when the reader takes it;
+// a failure or a refusal is reported and the project stays marked as
+// modified.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -88,8 +90,9 @@ bool LeggiSezioni(BinaryReader& r, Progetto& p, DisplayUnitArray& unita, int for
 // risultati fallita.". Every count that sizes the results (combinations,
 // foundations, the pile element count, the chart intervals, the bars of a
 // pile) is checked against its bounds and the bytes left before anything is
-// allocated, and every size of a pile that sets the work done on it
-// (diameters, length, bars, stirrups, cover) against the ranges of the pile
+// allocated, and every size of a pile that sets the work done on it or that
+// its checks compute with (diameters, length, bars, stirrups, cover, the
+// sizes of a tube or a generic section) against the ranges of the pile
 // windows (model/RangedFields.h MisureAmmesse); one out of bounds is such a
 // failure.
 void LeggiRisultatiFile(BinaryReader& r, Progetto& p, ElencoErrori& errori, int32_t dataFile);
@@ -100,8 +103,18 @@ void ScartaRisultati(Progetto& p, ElencoErrori& errori);
 // The bytes of the data file of `p` (current format).
 std::vector<uint8_t> ScriviSezioni(Progetto& p, const ElencoErrori& errori, const DisplayUnitArray& unita);
 
+// Why the reader would refuse the data file `dati` (current format) as
+// "Apri" reads it up to its results: the record, the field, the value as
+// written and the range, in the file's display units; empty when it would
+// open it. Read into a project of its own: neither the open project nor
+// any process-wide state changes.
+std::string RifiutoRilettura(const std::vector<uint8_t>& dati);
+
 // Writes the project into dati.dat of the project folder of `sf`. 1 written
-// (modified flag cleared); 0 with the message shown (flag unchanged).
+// (modified flag cleared); 0 with the message shown: when the writing fails
+// the flag is unchanged; when the reader would refuse what was written
+// (RifiutoRilettura), nothing is written, the old file stays and the
+// project is marked as modified.
 int WriteDati(Progetto& p, const StatusFile& sf);
 
 // The rules that decide whether the stored results of a file are read

@@ -132,6 +132,10 @@ bool GrigliaCaricoSoloStrisce(const Progetto& p) {
 
 void ResetProgetto(Progetto& p, int modo, int stratigrafia) {
     SetDxfLayers();
+    ResetRecordProgetto(p, modo, stratigrafia);
+}
+
+void ResetRecordProgetto(Progetto& p, int modo, int stratigrafia) {
     p.datiModificati = 0;
     p.fondazioneSelezionata = 0;
     p.statoTensioni = StatoVisteTensioni();

@@ -131,8 +131,12 @@ Progetto& ProgettoCorrente();
 void ClearProgetto(Progetto& p, int stratigrafia);
 // The defaults of a new project of foundation mode `modo` (0 shallow, 1 pile,
 // 2 embankment); with `stratigrafia` the default soil and stratum too.
-// Expects the lists emptied by ClearProgetto.
+// Expects the lists emptied by ClearProgetto. The process-wide DXF layer
+// table is set to its defaults too.
 void ResetProgetto(Progetto& p, int modo, int stratigrafia);
+// The same on the records of p alone, for a project that is not (yet) the
+// open one: the data-file reader's staging copy.
+void ResetRecordProgetto(Progetto& p, int modo, int stratigrafia);
 
 // Clears the `n` combinations of `v`, frees them and sets n to 0.
 void ClearCombinazioni(int32_t& n, std::vector<COMBINAZIONE>& v);

@@ -44,41 +44,50 @@ public:
     explicit Percorso(const std::function<void(NumeroLimitato&)>& f) : f_(f) {}
 
     // A number that describes the project: outside its range it refuses the file.
-    void Dato(const std::string& record, const CampoLimitato& c, RiferimentoNumero v, bool zeroAmmesso = false) {
+    void Dato(const NomeRecord& record, const CampoLimitato& c, RiferimentoNumero v, bool zeroAmmesso = false) {
         Visita(record, c, v, c.limiti, zeroAmmesso, std::nullopt);
     }
-    void DatoEntro(const std::string& record, const CampoLimitato& c, RiferimentoNumero v, Intervallo limiti,
+    void DatoEntro(const NomeRecord& record, const CampoLimitato& c, RiferimentoNumero v, Intervallo limiti,
                    bool zeroAmmesso = false) {
         Visita(record, c, v, limiti, zeroAmmesso, std::nullopt);
     }
+    // A number that two windows edit, each with its own range: the reader
+    // takes what either takes. The messages name it as `c`.
+    void DatoDueFinestre(const NomeRecord& record, const CampoLimitato& c, const CampoLimitato& altro,
+                         RiferimentoNumero v, bool zeroAmmesso = false) {
+        Visita(record, c, v, Unione(c.limiti, altro.limiti), zeroAmmesso, std::nullopt, &altro);
+    }
     // An option or a factor: outside its range it takes `ripristino`.
-    void Opzione(const std::string& record, const CampoLimitato& c, RiferimentoNumero v, double ripristino,
+    void Opzione(const NomeRecord& record, const CampoLimitato& c, RiferimentoNumero v, double ripristino,
                  bool zeroAmmesso = false) {
         Visita(record, c, v, c.limiti, zeroAmmesso, ripristino);
     }
-    void OpzioneEntro(const std::string& record, const CampoLimitato& c, RiferimentoNumero v, Intervallo limiti,
+    void OpzioneEntro(const NomeRecord& record, const CampoLimitato& c, RiferimentoNumero v, Intervallo limiti,
                       double ripristino) {
         Visita(record, c, v, limiti, false, ripristino);
     }
 
 private:
-    void Visita(const std::string& record, const CampoLimitato& c, RiferimentoNumero v, Intervallo limiti,
-                bool zeroAmmesso, std::optional<double> ripristino) {
-        NumeroLimitato n{record, &c, v, limiti, zeroAmmesso, ripristino};
+    void Visita(const NomeRecord& record, const CampoLimitato& c, RiferimentoNumero v, Intervallo limiti,
+                bool zeroAmmesso, std::optional<double> ripristino, const CampoLimitato* altro = nullptr) {
+        NumeroLimitato n{record, &c, v, limiti, zeroAmmesso, ripristino, altro};
         f_(n);
     }
     const std::function<void(NumeroLimitato&)>& f_;
 };
 
-std::string Numerato(const char* nome, size_t i) { return std::string(nome) + " " + std::to_string(i + 1); }
-
-std::string ConNome(std::string record, const std::string& nome) {
-    return nome.empty() ? record : record + " \"" + nome + "\"";
+// A range without its lower end of 0: a size a window takes only above 0.
+constexpr Intervallo SenzaZero(Intervallo i) {
+    return {i.minimo > 0 ? i.minimo : std::numeric_limits<double>::denorm_min(), i.massimo};
 }
+
+// The 1-based number of the i-th item.
+int64_t Numero(size_t i) { return static_cast<int64_t>(i) + 1; }
+int64_t Numero(int i) { return static_cast<int64_t>(i) + 1; }
 
 // ---- what describes the project ----
 
-void Terreno(Percorso& w, TERRENOBASE& t, const std::string& r) {
+void Terreno(Percorso& w, TERRENOBASE& t, const NomeRecord& r) {
     using namespace limiti_terreno;
     w.Dato(r, Peso, t.peso);
     w.Dato(r, PesoSaturo, t.pesoSaturo);
@@ -96,17 +105,19 @@ void Terreno(Percorso& w, TERRENOBASE& t, const std::string& r) {
         {Au, t.au},             {AuMin, t.auMin},             {AuMed, t.auMed},
     };
     for (const auto& k : resistenze) w.Dato(r, k.campo, k.valore);
-    w.Dato(r, E, t.E, true);
+    // The settlement specifics edit the deformability with ranges of their
+    // own, the Bustamante-Doix window alpha: the reader takes both windows'.
+    w.DatoDueFinestre(r, E, ETabella, t.E, true);
     w.Dato(r, Poisson, t.poisson);
     w.Dato(r, G, t.G);
     w.Dato(r, Vs, t.vs);
-    w.Dato(r, Eu, t.Eu);
-    w.Dato(r, A, t.A);
-    w.Dato(r, Ed, t.Ed);
-    w.Dato(r, RR, t.RR);
-    w.Dato(r, CR, t.CR);
-    w.Dato(r, OCR, t.OCR);
-    w.Dato(r, AlphaBD, t.bdCaratteristico.alpha);
+    w.DatoDueFinestre(r, Eu, EuTabella, t.Eu);
+    w.DatoDueFinestre(r, A, ATabella, t.A);
+    w.DatoDueFinestre(r, Ed, EdTabella, t.Ed);
+    w.DatoDueFinestre(r, RR, RRTabella, t.RR);
+    w.DatoDueFinestre(r, CR, CRTabella, t.CR);
+    w.DatoDueFinestre(r, OCR, OCRTabella, t.OCR);
+    w.DatoDueFinestre(r, Alpha, AlphaBD, t.bdCaratteristico.alpha);
     w.Dato(r, FsBD, t.bdCaratteristico.fs);
     w.Dato(r, FsBDMin, t.bdMinimo.fs);
     w.Dato(r, FsBDMed, t.bdMedio.fs);
@@ -119,7 +130,7 @@ void Stratigrafia(Percorso& w, Progetto& p) {
     using namespace limiti_strato;
     for (int i = 0; i < p.strati.Count(); ++i) {
         STRATO& s = p.strati[i];
-        const std::string r = Numerato("Strato", static_cast<size_t>(i));
+        const NomeRecord r("Strato", Numero(i));
         w.Dato(r, CoeffSpinta, s.coeffSpinta);
         w.Dato(r, Winkler, s.winkler);
         w.Dato(r, Sbulbatura, s.sbulbatura);
@@ -131,24 +142,24 @@ void Stratigrafia(Percorso& w, Progetto& p) {
     }
     for (size_t c = 0; c < p.colonne.size(); ++c) {
         cColonnaStrati& col = p.colonne[c];
-        const std::string r = Numerato("Colonna", c);
+        const NomeRecord r("Colonna", Numero(c));
         w.Dato(r, limiti_colonna::X, col.x);
         w.Dato(r, limiti_colonna::Y, col.y);
         const size_t n = std::min(col.quote.size(), static_cast<size_t>(std::max(p.strati.Count(), 0)));
-        for (size_t k = 0; k < n; ++k) w.Dato(r + ", " + Numerato("strato", k), limiti_colonna::Quota, col.quote[k]);
+        for (size_t k = 0; k < n; ++k) w.Dato(r.Parte("strato", Numero(k)), limiti_colonna::Quota, col.quote[k]);
     }
-    if (p.datiProgetto.falda) w.Dato("Falda", QuotaFalda, p.falda.profondita);
+    if (p.datiProgetto.falda) w.Dato(NomeRecord("Falda"), QuotaFalda, p.falda.profondita);
 }
 
 void Prove(Percorso& w, Progetto& p) {
     using namespace limiti_prove;
     for (int i = 0; i < p.spt.Count(); ++i) {
-        const std::string r = "Prova S.P.T., " + Numerato("riga", static_cast<size_t>(i));
+        const NomeRecord r = NomeRecord("Prova S.P.T.").Parte("riga", Numero(i));
         w.Dato(r, QuotaSpt, p.spt[i].quota);
         w.Dato(r, Nspt, p.spt[i].nspt);
     }
     for (int i = 0; i < p.cpt.Count(); ++i) {
-        const std::string r = "Prova C.P.T., " + Numerato("riga", static_cast<size_t>(i));
+        const NomeRecord r = NomeRecord("Prova C.P.T.").Parte("riga", Numero(i));
         w.Dato(r, QuotaCpt, p.cpt[i].quota);
         w.Dato(r, SpessoreCpt, p.cpt[i].spessore);
         w.Dato(r, Qc, p.cpt[i].qc);
@@ -158,7 +169,7 @@ void Prove(Percorso& w, Progetto& p) {
 
 void Sisma(Percorso& w, DATISISMA& s) {
     using namespace limiti_sisma;
-    const std::string r = "Dati sismici";
+    const NomeRecord r("Dati sismici");
     w.Dato(r, CoeffIntensitaDM96, s.coeffIntensitaDM96);
     w.Dato(r, RapportoVerticale, s.rapportoVerticale);
     w.Dato(r, AgSuG, s.agSuG);
@@ -170,12 +181,12 @@ void Sisma(Percorso& w, DATISISMA& s) {
     w.Dato(r, BetaS, s.betaS);
 }
 
-void Carichi(Percorso& w, Lista<cCarico>& carichi, const std::string& record) {
+void Carichi(Percorso& w, Lista<cCarico>& carichi, const NomeRecord& record) {
     using namespace limiti_carico;
     for (cCarico& c : carichi) {
         // The embankment's self-weight is computed from its section, not entered.
         if (c.generato) continue;
-        const std::string r = record + ", carico della condizione " + std::to_string(c.condizione + 1);
+        const NomeRecord r = record.Parte("carico della condizione", static_cast<int64_t>(c.condizione) + 1);
         w.Dato(r, N, c.N);
         w.Dato(r, Mx, c.Mx);
         w.Dato(r, My, c.My);
@@ -190,7 +201,8 @@ void Fondazioni(Percorso& w, Progetto& p) {
     using namespace limiti_fondazione;
     for (size_t i = 0; i < p.fondazioni.size(); ++i) {
         cGeometriaSup& f = p.fondazioni[i];
-        const std::string r = ConNome(Numerato("Fondazione", i), f.nome.Str());
+        const NomeRecord fondazione("Fondazione", Numero(i));
+        const NomeRecord r = fondazione.Nome(f.nome);
         w.Dato(r, Forma, f.forma);
         w.Dato(r, B, f.B);
         w.Dato(r, L, f.L);
@@ -202,13 +214,13 @@ void Fondazioni(Percorso& w, Progetto& p) {
         w.Dato(r, Altezza, f.altezza);
         w.Dato(r, SpessoreAnima, f.spessoreAnima);
         w.Dato(r, SpessoreAla, f.spessoreAla);
-        Carichi(w, f.carichi, Numerato("Fondazione", i));
+        Carichi(w, f.carichi, fondazione);
     }
 }
 
 void Rilevato(Percorso& w, cGeometriaRilevato& g) {
     using namespace limiti_rilevato;
-    const std::string r = "Rilevato";
+    const NomeRecord r("Rilevato");
     w.Dato(r, B, g.B);
     w.Dato(r, H, g.H);
     w.Dato(r, BaseSinistra, g.baseSinistra);
@@ -221,7 +233,7 @@ void Rilevato(Percorso& w, cGeometriaRilevato& g) {
 
 void Palo(Percorso& w, cGeometriaPalo& g) {
     using namespace limiti_palo;
-    const std::string r = "Palo";
+    const NomeRecord r("Palo");
     w.Dato(r, X, g.posizione.x);
     w.Dato(r, Y, g.posizione.y);
     w.Dato(r, D, g.diametro);
@@ -241,7 +253,7 @@ void Palo(Percorso& w, cGeometriaPalo& g) {
 // the material's reader completes it, MATERIALE::CompletaFattoriSezione),
 // the values a new project's material takes; the structural-steel factor 0
 // (not set) or in range, else the steel-section factor of that window.
-void FattoriMateriale(Percorso& w, MATERIALE& m, const std::string& r) {
+void FattoriMateriale(Percorso& w, MATERIALE& m, const NomeRecord& r) {
     constexpr Intervallo riduzione{std::numeric_limits<double>::denorm_min(), OPZSLU::Riduzione.massimo};
     w.Opzione(r, OPZSLU::GammaCampo, m.gammaC, OPZSLU::GammaCNuovo);
     w.Opzione(r, OPZSLU::GammaCampo, m.gammaS, OPZSLU::GammaSNuovo);
@@ -253,7 +265,7 @@ void FattoriMateriale(Percorso& w, MATERIALE& m, const std::string& r) {
 void Materiali(Percorso& w, Progetto& p) {
     using namespace limiti_materiale;
     MATERIALE& cls = p.materiali[0];
-    const std::string rc = "Materiale del palo (C.A.)";
+    const NomeRecord rc("Materiale del palo (C.A.)");
     w.DatoEntro(rc, Rck, cls.rck, RckAmmesso);
     w.Dato(rc, Fcm, cls.fcm, true);
     w.Dato(rc, PesoSpecifico, cls.pesoSpecifico);
@@ -262,7 +274,7 @@ void Materiali(Percorso& w, Progetto& p) {
     w.Dato(rc, CoeffOmogeneizzazione, cls.coeffOmogeneizzazione);
     FattoriMateriale(w, cls, rc);
     MATERIALE& gen = p.materiali[1];
-    const std::string rg = "Materiale del palo (Generico)";
+    const NomeRecord rg("Materiale del palo (Generico)");
     w.Dato(rg, PesoSpecificoGenerico, gen.pesoSpecifico);
     w.Dato(rg, EGenerico, gen.moduloElastico);
     w.Dato(rg, TensioneSnervamento, gen.tensioneSnervamento);
@@ -273,7 +285,7 @@ void Materiali(Percorso& w, Progetto& p) {
     for (size_t t = 0; t < p.acciai.tabelle.size(); ++t)
         for (size_t k = 0; k < p.acciai.tabelle[t].size(); ++k) {
             TIPOMETALLO& a = p.acciai.tabelle[t][k];
-            const std::string r = ConNome(std::string(tabelle[t]) + ", " + Numerato("riga", k), a.nome.Str());
+            const NomeRecord r = NomeRecord(tabelle[t]).Parte("riga", Numero(k)).Nome(a.nome);
             w.Dato(r, limiti_acciaio::Ammissibile, a.resistenza1);
             w.Dato(r, limiti_acciaio::Snervamento, a.resistenza2);
             w.Dato(r, limiti_acciaio::Rottura, a.resistenza3);
@@ -285,7 +297,7 @@ void Condizioni(Percorso& w, Progetto& p) {
     using namespace limiti_condizione;
     for (int i = 0; i < p.condizioni.Count(); ++i) {
         CONDIZIONE& c = p.condizioni[i];
-        const std::string r = ConNome(Numerato("Condizione di carico", static_cast<size_t>(i)), c.nome.Str());
+        const NomeRecord r = NomeRecord("Condizione di carico", Numero(i)).Nome(c.nome);
         w.Dato(r, Gruppo, c.gruppo);
         w.Dato(r, limiti_condizione::Sisma, c.sisma);
         w.Dato(r, limiti_condizione::TipoCombinazione, c.tipoCombinazione);
@@ -296,7 +308,7 @@ void Condizioni(Percorso& w, Progetto& p) {
     for (size_t i = 0; i < p.combinazioniBase.size(); ++i) {
         COMBINAZIONE& c = p.combinazioniBase[i];
         for (int k = 0; k < c.coefficienti.Count(); ++k)
-            w.DatoEntro(Numerato("Combinazione di base", i) + ", " + Numerato("termine", static_cast<size_t>(k)),
+            w.DatoEntro(NomeRecord("Combinazione di base", Numero(i)).Parte("termine", Numero(k)),
                         limiti_combinazione::Coefficiente, c.coefficienti[k], limiti_combinazione::CoefficienteLetto);
     }
 }
@@ -315,7 +327,7 @@ struct VoceOpzione {
 
 // The options of a record, each with the reset of `predefinito`.
 template <class R>
-void Opzioni(Percorso& w, const std::string& r, R& o, const R& predefinito,
+void Opzioni(Percorso& w, const NomeRecord& r, R& o, const R& predefinito,
              std::initializer_list<VoceOpzione<R>> voci) {
     for (const VoceOpzione<R>& v : voci) {
         if (v.reale)
@@ -327,7 +339,7 @@ void Opzioni(Percorso& w, const std::string& r, R& o, const R& predefinito,
 
 void OpzioniSuperficiali(Percorso& w, Progetto& p) {
     using namespace limiti_opzioni_sup;
-    const std::string r = "Opzioni";
+    const NomeRecord r("Opzioni");
     using P = OPZPORTANZA;
     Opzioni<P>(w, r, p.opzPortanza, P(),
                {{SpintaPassiva, &P::spintaPassiva}, {HCuneo, &P::hCuneo}, {RiduzioneVesic, &P::riduzioneVesic},
@@ -364,7 +376,7 @@ void OpzioniSuperficiali(Percorso& w, Progetto& p) {
 void OpzioniAbachi(Percorso& w, OPZABACHI& o) {
     using namespace limiti_abachi;
     using A = OPZABACHI;
-    Opzioni<A>(w, "Abachi", o, A(),
+    Opzioni<A>(w, NomeRecord("Abachi"), o, A(),
                {{B, &A::b},           {PassoB, &A::passoB},         {IntervalliB, &A::intervalliB},
                 {L, &A::l},           {PassoL, &A::passoL},         {IntervalliL, &A::intervalliL},
                 {D, &A::d},           {PassoD, &A::passoD},         {IntervalliD, &A::intervalliD},
@@ -381,13 +393,13 @@ void OpzioniAbachi(Percorso& w, OPZABACHI& o) {
 void OpzioniRelazione(Percorso& w, Progetto& p) {
     using namespace limiti_relazione;
     for (size_t k : {size_t{1}, size_t{5}, size_t{9}})
-        w.Opzione("Relazione palo", SezioneOgni, p.relPalo.opzioniRisultati[k],
+        w.Opzione(NomeRecord("Relazione palo"), SezioneOgni, p.relPalo.opzioniRisultati[k],
                   cRelPalo::OpzioniRisultatiIniziali[k], true);
     for (int k = 0; k < cRelFond::NumTabelle; ++k) {
         const std::vector<double> nuova = cRelFond::NuovaRiga(k);
         auto& righe = p.relFond.tabelle[static_cast<size_t>(k)];
         for (size_t i = 0; i < righe.size(); ++i) {
-            const std::string r = std::string("Relazione, tensioni ") + NomiTabelle[k] + ", " + Numerato("riga", i);
+            const NomeRecord r = NomeRecord("Relazione, tensioni ").Seguito(NomiTabelle[k]).Parte("riga", Numero(i));
             for (size_t c = 0; c < righe[i].size() && c < nuova.size(); ++c) {
                 const CampoLimitato& campo = *ColonneTabelle[k][c];
                 w.Opzione(r, campo, righe[i][c], nuova[c], ZeroNuovaRiga(&campo));
@@ -398,7 +410,7 @@ void OpzioniRelazione(Percorso& w, Progetto& p) {
 
 void OpzioniPalo(Percorso& w, Progetto& p) {
     using namespace limiti_opzioni_palo;
-    const std::string r = "Opzioni palo";
+    const NomeRecord r("Opzioni palo");
     using O = OPZIONI_PALO;
     Opzioni<O>(w, r, p.opzPalo, O(),
                {{Zc, &O::zc},
@@ -419,7 +431,7 @@ void OpzioniPalo(Percorso& w, Progetto& p) {
                 {SpostLimPunta, &O::spostLimPunta}});
     using L = cPressioneLimitePalo;
     for (int i = 0; i < p.pressioniLimite.Count(); ++i)
-        Opzioni<L>(w, "Pressione limite, " + Numerato("strato", static_cast<size_t>(i)), p.pressioniLimite[i], L(),
+        Opzioni<L>(w, NomeRecord("Pressione limite").Parte("strato", Numero(i)), p.pressioniLimite[i], L(),
                    {{PlStrato, &L::pl},
                     {AStrato, &L::a},
                     {BStrato, &L::b},
@@ -449,7 +461,7 @@ void OpzioniSle(Percorso& w, OPZIONI_SLE& o, int32_t normativa) {
     OPZIONI_SLE rif;
     rif.classeAmbiente = o.classeAmbiente;
     rif.SetLimiti(OPZIONI_SLE::GruppoFinestra(normativa));
-    const std::string r = "Opzioni verifiche SLE";
+    const NomeRecord r("Opzioni verifiche SLE");
     for (double OPZIONI_SLE::*k : {&OPZIONI_SLE::w1, &OPZIONI_SLE::w2, &OPZIONI_SLE::w3})
         w.Opzione(r, OPZIONI_SLE::W, o.*k, rif.*k);
     for (double OPZIONI_SLE::*k : {&OPZIONI_SLE::raraCls, &OPZIONI_SLE::raraAcciaio, &OPZIONI_SLE::qpCls,
@@ -465,7 +477,7 @@ void OpzioniSle(Percorso& w, OPZIONI_SLE& o, int32_t normativa) {
 void OpzioniSlu(Percorso& w, OPZSLU& o, int32_t normativa) {
     OPZSLU rif;
     rif.ImpostaValori(normativa);
-    const std::string r = "Opzioni verifiche SLU";
+    const NomeRecord r("Opzioni verifiche SLU");
     w.Opzione(r, OPZSLU::GammaCampo, o.gammaC, rif.gammaC);
     w.Opzione(r, OPZSLU::GammaCampo, o.gammaS, rif.gammaS);
     w.Opzione(r, OPZSLU::GammaCampo, o.sicurezzaProfilati, rif.sicurezzaProfilati);
@@ -481,7 +493,7 @@ void OpzioniSlu(Percorso& w, OPZSLU& o, int32_t normativa) {
 // factors, which that button leaves, their defaults).
 void Fattori(Percorso& w, Progetto& p) {
     using C = COEFFPARZIALI;
-    const std::string r = "Coefficienti parziali";
+    const NomeRecord r("Coefficienti parziali");
     for (bool sismici : {false, true}) {
         C& c = sismici ? p.coeffSismici : p.coeffStatici;
         C rif;
@@ -539,6 +551,18 @@ double InUnita(double v, TipoUnita unita) {
 
 }  // namespace
 
+std::string NomeRecord::Testo() const {
+    std::string t = std::string(testo_) + seguito_;
+    if (conNumero_) t += " " + std::to_string(numero_);
+    if (parte_) t += std::string(", ") + parte_ + " " + std::to_string(numeroParte_);
+    if (nome_) {
+        size_t n = 0;
+        while (n < capienzaNome_ && nome_[n] != '\0') ++n;
+        if (n) t += " \"" + Cp1252ToUtf8(std::string_view(nome_, n)) + "\"";
+    }
+    return t;
+}
+
 std::string NumeroScritto(double v) {
     if (std::isnan(v)) return "NaN";
     if (std::isinf(v)) return v > 0 ? "+inf" : "-inf";
@@ -556,7 +580,7 @@ std::string LimiteScritto(double v) {
 void PerNumeriLimitati(Progetto& p, const std::function<void(NumeroLimitato&)>& f) {
     Percorso w(f);
     for (int i = 0; i < p.terreni.Count(); ++i)
-        Terreno(w, p.terreni[i], ConNome(Numerato("Terreno", static_cast<size_t>(i)), p.terreni[i].nome.Str()));
+        Terreno(w, p.terreni[i], NomeRecord("Terreno", Numero(i)).Nome(p.terreni[i].nome));
     Stratigrafia(w, p);
     Prove(w, p);
     Sisma(w, p.sisma);
@@ -578,27 +602,43 @@ void PerNumeriLimitati(Progetto& p, const std::function<void(NumeroLimitato&)>& 
 void PerMisurePalo(cWorkPalo& p, const std::function<void(NumeroLimitato&)>& f) {
     using namespace limiti_palo;
     Percorso w(f);
-    const std::string r = "Palo " + std::to_string(p.numero + 1);
-    w.Dato(r, Dmax, p.diametroTesta);
-    w.Dato(r, Dmin, p.diametroBase);
-    w.Dato(r, L, p.lunghezza);
+    const NomeRecord r("Palo", static_cast<int64_t>(p.numero) + 1);
+    // A pile has a section and a length: the pile window refuses one without.
+    w.DatoEntro(r, Dmax, p.diametroTesta, SenzaZero(Dmax.limiti));
+    w.DatoEntro(r, Dmin, p.diametroBase, SenzaZero(Dmin.limiti));
+    w.DatoEntro(r, L, p.lunghezza, SenzaZero(L.limiti));
     ARMATURA_PALO& a = p.armatura;
     constexpr Intervallo conteggio{0, MaxFerri};
     w.DatoEntro(r, NumeroFerriTratto, a.nFerriSup, conteggio);
     w.DatoEntro(r, NumeroFerriTratto, a.nFerriInf, conteggio);
-    // A tube or a generic section places no bars.
-    if (p.tipoSezione == SEZIONE_TUBO || p.tipoSezione == SEZIONE_GENERICA) return;
+    // A tube or a generic section places no bars: the checks take its own sizes.
+    if (p.tipoSezione == SEZIONE_TUBO) {
+        w.Dato(r, DiametroTuboArmatura, a.diametroTubo);
+        w.Dato(r, SpessoreTuboArmatura, a.spessoreTubo);
+        return;
+    }
+    if (p.tipoSezione == SEZIONE_GENERICA) {
+        w.Dato(r, Area, p.area);
+        w.Dato(r, ModuloResistenza, p.moduloResistenza);
+        w.Dato(r, MomentoUltimo, p.momentoResistente);
+        return;
+    }
     constexpr Intervallo ferri = Unione(DiametroFerri, DiametroFerriOpzioni);
     constexpr Intervallo staffe = Unione(DiametroStaffe, DiametroStaffeOpzioni);
     constexpr Intervallo passo = Unione(PassoStaffe, PassoMaxStaffe);
     w.DatoEntro(r, QuotaCambioTratto, a.profonditaCambio, QuotaCambio);
-    for (double* d : {&a.diametroFerriSup, &a.diametroFerriInf}) w.DatoEntro(r, DiametroFerriTratto, *d, ferri, true);
+    // A stretch without bars needs no bar diameter; with bars it has one.
+    w.DatoEntro(r, DiametroFerriTratto, a.diametroFerriSup, ferri, a.nFerriSup == 0);
+    w.DatoEntro(r, DiametroFerriTratto, a.diametroFerriInf, ferri, a.nFerriInf == 0);
+    // No stirrups (0) is a case the checks make as such.
     for (double* d : {&a.passoStaffeSup, &a.passoStaffeInf}) w.DatoEntro(r, PassoStaffeTratto, *d, passo, true);
     for (double* d : {&a.diametroStaffeSup, &a.diametroStaffeInf})
         w.DatoEntro(r, DiametroStaffeTratto, *d, staffe, true);
-    w.Dato(r, CopriferroArmatura, a.copriferro, true);
+    // The cover places the bars and the stirrups and sets the depth of the
+    // shear and crack checks: it is never "not set".
+    w.Dato(r, CopriferroArmatura, a.copriferro);
     // The spacing the capacities may set from the largest one (NTC minimums)
-    // must be one the reader takes back.
+    // must be one the reader takes back; 0 gives no stirrups.
     w.Dato(r, PassoMaxStaffeArmatura, a.passoMaxStaffe, true);
 }
 
@@ -624,7 +664,7 @@ int NormalizzaNumeriLimitati(Progetto& p, const DisplayUnitArray& unita) {
 }
 
 std::string MessaggioFuoriLimiti(const NumeroLimitato& n, const DisplayUnitArray& unita) {
-    return MessaggioFuoriLimiti(n.record, *n.campo, n.valore.Leggi(), n.limiti, unita);
+    return MessaggioFuoriLimiti(n.Record(), *n.campo, n.valore.Leggi(), n.limiti, unita);
 }
 
 std::string MessaggioFuoriLimiti(const std::string& record, const CampoLimitato& campo, double valore,

@@ -19,6 +19,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/FixedText.h"
 #include "core/Units.h"
 #include "model/OptionCodes.h"
 #include "model/ValueRange.h"
@@ -50,31 +51,86 @@ private:
     Tipo tipo_;
 };
 
+// The words that name a record in the messages: a text, its number, a
+// part of it with its number, and the name the user gave it, as in
+// "Terreno 2 \"Limo\"", "Colonna 1, strato 3", "Acciaio per armature, riga
+// 3 \"FeB44K\"". It keeps only where the pieces are, so that the walk names
+// every record it visits at no cost; the words are put together by Testo(),
+// only for a message. It reads the record's name where the record keeps it:
+// valid while the record is.
+class NomeRecord {
+public:
+    explicit NomeRecord(const char* testo) : testo_(testo) {}
+    // "<testo> <numero>"
+    NomeRecord(const char* testo, int64_t numero) : testo_(testo), numero_(numero), conNumero_(true) {}
+    // This record's text followed at once by `seguito` ("Relazione, tensioni " and a table's name).
+    NomeRecord Seguito(const char* seguito) const {
+        NomeRecord r = *this;
+        r.seguito_ = seguito;
+        return r;
+    }
+    // This record followed by ", <parte> <numero>".
+    NomeRecord Parte(const char* parte, int64_t numero) const {
+        NomeRecord r = *this;
+        r.parte_ = parte;
+        r.numeroParte_ = numero;
+        return r;
+    }
+    // This record followed by its name in quotes, when it has one.
+    template <size_t N>
+    NomeRecord Nome(const FixedText<N>& nome) const {
+        NomeRecord r = *this;
+        r.nome_ = nome.bytes.data();
+        r.capienzaNome_ = N;
+        return r;
+    }
+    std::string Testo() const;
+
+private:
+    const char* testo_;
+    const char* seguito_ = "";  // written right after testo_
+    int64_t numero_ = 0;
+    bool conNumero_ = false;
+    const char* parte_ = nullptr;
+    int64_t numeroParte_ = 0;
+    const char* nome_ = nullptr;  // Windows-1252, up to its NUL or capienzaNome_ bytes
+    size_t capienzaNome_ = 0;
+};
+
 // One ranged number of a project as the walk meets it.
 struct NumeroLimitato {
-    std::string record;                // "Terreno 2 \"Limo\"", "Fondazione 1, carico della condizione 3"
-    const CampoLimitato* campo;
+    NomeRecord record;
+    const CampoLimitato* campo;        // the field the messages name
     RiferimentoNumero valore;
     Intervallo limiti;                 // what the reader takes: the field's range, or wider where
-                                       // another control of the window sets the field too
+                                       // another window or control sets the field too
     bool zeroAmmesso = false;          // 0 stands for a value not given
     std::optional<double> ripristino;  // the value a number outside takes; none: the file is refused
+    // The field of another window that edits the same number with a range
+    // of its own (the reader then takes the union of both); none otherwise.
+    const CampoLimitato* altroCampo = nullptr;
 
     bool Ammesso() const;
+    // The record's name, as the messages give it.
+    std::string Record() const { return record.Testo(); }
 };
 
 // Calls f on every ranged number of p, record by record.
 void PerNumeriLimitati(Progetto& p, const std::function<void(NumeroLimitato&)>& f);
 
-// Calls f on every size of a pile with results that sizes work or memory
-// (its diameters and length; the bar counts; for a section with bars the
-// depth of the change of stretch, the bar and stirrup diameters and
-// spacings, the cover and the largest stirrup spacing), each with the field
-// of the window that edits it. The reader takes a wider range than a
-// window's where another window or the pile design sets the size too (the
-// union of the reinforcement options and the reinforcement window; bar
-// counts of 0 .. limiti_palo::MaxFerri), and 0 where it stands for a value
-// not set. None has a reset: a pile outside cannot be read.
+// Calls f on every size of a pile with results that sizes work or memory or
+// that its checks compute with (its diameters and length, above 0 as the
+// pile window wants them; the bar counts; for a section with bars the depth
+// of the change of stretch, the bar and stirrup diameters and spacings, the
+// cover and the largest stirrup spacing; for a tube its diameter and
+// thickness; for a generic section its area, section modulus and resisting
+// moment), each with the field of the window that edits it. The reader
+// takes a wider range than a window's where another window or the pile
+// design sets the size too (the union of the reinforcement options and the
+// reinforcement window; bar counts of 0 .. limiti_palo::MaxFerri), and 0
+// only where it stands for a value not set that the checks make as such (no
+// stirrups; no bar diameter in a stretch without bars). The cover is never
+// "not set". None has a reset: a pile outside cannot be read.
 void PerMisurePalo(cWorkPalo& p, const std::function<void(NumeroLimitato&)>& f);
 // True when every number PerMisurePalo walks is within what the reader takes.
 bool MisureAmmesse(const cWorkPalo& p);

@@ -21,10 +21,12 @@ struct GRUPPO_BD {
     bool operator==(const GRUPPO_BD&) const = default;
 };
 
-// What the soil windows let the user enter (the soil of shallow
-// foundations and embankments, the soil of piles, the Bustamante-Doix window
-// and the settlement specifics, which edit some of the same fields with the
-// same ranges).
+// What the soil windows let the user enter: the soil of shallow
+// foundations and embankments and the soil of piles, which edit their
+// common fields with the same ranges; the settlement specifics and the
+// Bustamante-Doix window, which edit some of the same fields with ranges of
+// their own (each window keeps its own; the reader takes what any of them
+// takes).
 namespace limiti_terreno {
 inline constexpr Intervallo Angolo{0, 80};            // degrees: friction angles
 inline constexpr Intervallo AngoloContatto{-60, 80};  // degrees: soil-foundation friction angles
@@ -69,8 +71,18 @@ inline constexpr CampoLimitato Ed{"Modulo edometrico (Ed)", PRESS1, Modulo};
 inline constexpr CampoLimitato RR{"Rapporto di ricompressione (RR)", UDIM, {0, 100}};
 inline constexpr CampoLimitato CR{"Rapporto di compressione (CR)", UDIM, {0, 100}};
 inline constexpr CampoLimitato OCR{"Grado di sovraconsolidazione (OCR)", UDIM, {1, 10000}};
-// Bustamante-Doix.
-inline constexpr CampoLimitato AlphaBD{"Coeff. di espansione laterale", UDIM, {1, 100}};
+// The tables of the settlement specifics, one column per field.
+inline constexpr Intervallo ValoreTabelle{0, 999999999};
+inline constexpr CampoLimitato EdTabella{"Modulo edometrico", PRESS1, ValoreTabelle};
+inline constexpr CampoLimitato RRTabella{"Rapporto di ricompressione", UDIM, ValoreTabelle};
+inline constexpr CampoLimitato CRTabella{"Rapporto di compressione", UDIM, ValoreTabelle};
+inline constexpr CampoLimitato OCRTabella{"Grado di sovraconsolidazione", UDIM, ValoreTabelle};
+inline constexpr CampoLimitato ETabella{"Modulo elastico", PRESS1, ValoreTabelle};
+inline constexpr CampoLimitato ATabella{"Parametro pressioni interstiziali", UDIM, {0, 1}};
+inline constexpr CampoLimitato EuTabella{"Modulo elastico non drenato", PRESS1, ValoreTabelle};
+// Bustamante-Doix: alpha in the soil of piles, and in the calculator.
+inline constexpr CampoLimitato Alpha{"Coeff. di espansione laterale", UDIM, {1, 100}};
+inline constexpr CampoLimitato AlphaBD{"Coeff. di espansione laterale", UDIM, {0, 100}};
 inline constexpr CampoLimitato FsBD{"Tensione tangenziale (fs)", PRESS1, {0, 100}};
 inline constexpr CampoLimitato FsBDMin{"Tensione tangenziale (fs) minima", PRESS1, {0, 100}};
 inline constexpr CampoLimitato FsBDMed{"Tensione tangenziale (fs) media", PRESS1, {0, 100}};

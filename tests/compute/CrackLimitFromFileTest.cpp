@@ -12,6 +12,7 @@
 #include "model/DataFile.h"
 #include "model/Project.h"
 #include "support/DataFileState.h"
+#include "support/PileCheckFixtures.h"
 #include "support/FakeSinks.h"
 
 namespace {
@@ -93,5 +94,50 @@ TEST(EsitoAperturaFessure, OneVerdictForEveryRow) {
         a.apertura = c.apertura;
         EXPECT_EQ(EsitoAperturaFessure(c.verificato, a, c.wlim), c.esito)
             << c.verificato << " " << c.fallita << " " << c.apertura << " " << c.wlim;
+    }
+}
+
+// A pile whose crack check fails at node 2 in combination 3 (the frequent
+// one). A cover of 0 would make that width small enough to pass, and a head
+// diameter of 0 would leave the node unchecked: stored so in its data file,
+// neither is a size the pile windows allow, and the pile's results are
+// dropped with the reader's message rather than read as a pass. The sound
+// file keeps the failed check.
+TEST_F(CrackLimitFromFileTest, ADamagedPileSizeNeverTurnsAFailedCrackCheckIntoAPass) {
+    struct Caso {
+        const char* nome;
+        std::function<void(cWorkPalo&)> danneggia;
+        bool letti;
+    };
+    const Caso casi[] = {
+        {"sano", [](cWorkPalo&) {}, true},
+        {"diametro in testa nullo", [](cWorkPalo& q) { q.diametroTesta = 0; }, false},
+        {"diametri nulli", [](cWorkPalo& q) { q.diametroTesta = q.diametroBase = 0; }, false},
+        {"copriferro nullo", [](cWorkPalo& q) { q.armatura.copriferro = 0; }, false},
+    };
+    constexpr int combinazione = 2, nodo = 2;
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        ScriptedMessageSink msg;
+        auto p = ProgettoVerifichePaloFixture();
+        ASSERT_EQ(p->combinazioniCalcolo[combinazione].tipo, COMB_SLEF);
+        AzioniCostanti(PrimoPalo(*p), combinazione, 30000, 3000, 20000);
+        const double wlim = LimiteAperturaFessure(COMB_SLEF, p->datiProgetto.normativa, p->opzSle);
+        const auto prima = VerificaSezioni(p->risultati.pali.front(), combinazione, 0, 1.0);
+        ASSERT_EQ(EsitoAperturaFessure(prima[nodo], wlim), EsitoApertura::NonVerificata);
+        c.danneggia(PrimoPalo(*p));
+        const std::vector<uint8_t> dati = ScriviSezioni(*p, ErroriAnalisi(), DisplayUnitIndex);
+        Progetto letto;
+        ASSERT_EQ(LeggiDatiDaMemoria(letto, dati.data(), dati.size(), 0), 1) << msg.Texts();
+        if (!c.letti) {
+            EXPECT_TRUE(letto.risultati.pali.empty());
+            EXPECT_EQ(letto.datiProgetto.analisiEseguita, 0);
+            EXPECT_TRUE(msg.Saw("Lettura risultati fallita.")) << msg.Texts();
+            continue;
+        }
+        ASSERT_EQ(letto.risultati.pali.size(), 1u) << msg.Texts();
+        const auto dopo = VerificaSezioni(letto.risultati.pali.front(), combinazione, 0, 1.0);
+        EXPECT_EQ(EsitoAperturaFessure(dopo[nodo], wlim), EsitoApertura::NonVerificata);
+        EXPECT_DOUBLE_EQ(dopo[nodo].aperturaFessure.apertura, prima[nodo].aperturaFessure.apertura);
     }
 }

@@ -177,6 +177,30 @@ TEST_F(GridFixture, TypingInAnEditCellHandsTheInternalTextAndNotifies) {
     EXPECT_DOUBLE_EQ(lengths[0], 3.0);
 }
 
+// A refused value leaves the cell's own value for the dialog that asks the
+// grid for it (GetDataCol): the first edit of the grid, and an edit after an
+// accepted one in another row, never store 0 or the other row's value.
+TEST_F(GridFixture, ARefusedValueGivesTheCellItsOwnValueBack) {
+    ScriptedMessageSink messages;
+    Define();  // lengths in m, 0 to 100
+    Key(grid.get(), Qt::Key_Down);  // row 2
+    Key(grid.get(), Qt::Key_Return);
+    grid->InplaceEdit()->setText("150");
+    Key(grid->InplaceEdit(), Qt::Key_Return);
+    EXPECT_EQ(lengths, (std::vector<double>{2.5, 1.0, 0.5}));
+    Key(grid.get(), Qt::Key_Up);  // row 1 takes 7, then row 3 refuses 200
+    Key(grid.get(), Qt::Key_Return);
+    grid->InplaceEdit()->setText("7");
+    Key(grid->InplaceEdit(), Qt::Key_Return);
+    Key(grid.get(), Qt::Key_Down);
+    Key(grid.get(), Qt::Key_Down);
+    Key(grid.get(), Qt::Key_Return);
+    grid->InplaceEdit()->setText("200");
+    Key(grid->InplaceEdit(), Qt::Key_Return);
+    EXPECT_EQ(lengths, (std::vector<double>{7.0, 1.0, 0.5}));
+    EXPECT_EQ(messages.asked.size(), 2u);
+}
+
 TEST_F(GridFixture, KeyFilterOfTheCells) {
     Define();
     Type(grid.get(), "-");  // minimum 0: refused, nothing opens

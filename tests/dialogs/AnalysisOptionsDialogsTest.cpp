@@ -9,6 +9,8 @@
 #include "controls/RadioG.h"
 #include "dialogs/PileOptionsDialogs.h"
 #include "dialogs/ShallowOptionsDialogs.h"
+#include "model/DataFile.h"
+#include "model/DataHeader.h"
 
 using namespace dlgtest;
 
@@ -305,6 +307,61 @@ TEST_F(ShallowOptionsTest, SpecificsShowTheMethodPageAndEditTheSoils) {
         }
     }
     EXPECT_TRUE(main.messages.empty());
+}
+
+// The tables edit the soils with the ranges of their own columns, wider than
+// the soil window's (but for A): what they take at the ends is saved and
+// read back as typed, and the saved project is saved again the same; what
+// is beyond a column's end the table refuses.
+TEST_F(ShallowOptionsTest, SpecificsTablesTakeTheirColumnsRangesAndTheProjectReopens) {
+    using F = TfrmSpecificheCed;
+    struct Caso {
+        int pagina, colonna;
+        const char* testo;
+        double TERRENOBASE::* campo;
+        double atteso;  // the soil's value after the edit
+    };
+    const Caso casi[] = {
+        {F::MODULO, 3, "999999990", &TERRENOBASE::Ed, 999999990},
+        {F::CURVA, 5, "0.5", &TERRENOBASE::OCR, 0.5},  // an under-consolidated layer
+        {F::CURVA, 5, "0", &TERRENOBASE::OCR, 0},
+        {F::CURVA, 5, "20000", &TERRENOBASE::OCR, 20000},
+        {F::CURVA, 3, "150", &TERRENOBASE::RR, 150},
+        {F::CURVA, 4, "150", &TERRENOBASE::CR, 150},
+        {F::ELASTICITA, 3, "500000000", &TERRENOBASE::E, 5e8},
+        {F::ELASTICITA, 3, "0", &TERRENOBASE::E, 0},
+        {F::SKEMPTON, 3, "1", &TERRENOBASE::A, 1},
+        {F::SKEMPTON, 4, "999999990", &TERRENOBASE::Eu, 999999990},
+        {F::SKEMPTON, 5, "500000000", &TERRENOBASE::Ed, 5e8},
+        // Beyond the column: refused, the soil keeps its value.
+        {F::ELASTICITA, 3, "1000000000", &TERRENOBASE::E, 100},
+        {F::SKEMPTON, 3, "1.5", &TERRENOBASE::A, 0.5},
+        {F::CURVA, 5, "-1", &TERRENOBASE::OCR, 1},
+    };
+    const TESTATA_DATI testata = TestataDati();
+    const int formato = FormatoFileDati();
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.testo) + " in column " + std::to_string(c.colonna) + " of page " +
+                     std::to_string(c.pagina));
+        TreStrati();
+        p.opzCedimenti.metodo = c.pagina;
+        {
+            F f(nullptr, p);
+            ASSERT_EQ(f.PaginaVisibile(), c.pagina);
+            f.resize(700, 360);
+            f.show();
+            QApplication::processEvents();
+            EditCell(f.griglie[static_cast<size_t>(c.pagina)], c.colonna, 1, c.testo);
+        }
+        EXPECT_EQ(p.terreni[0].*c.campo, c.atteso);
+        const std::vector<uint8_t> b = Bytes();
+        Progetto letto;
+        ASSERT_EQ(LeggiDatiDaMemoria(letto, b.data(), b.size(), 0), 1) << messages.Texts();
+        EXPECT_EQ(letto.terreni[0].*c.campo, c.atteso);
+        EXPECT_EQ(ScriviSezioni(letto, ErroriAnalisi(), DisplayUnitIndex), b);
+    }
+    TestataDati() = testata;
+    FormatoFileDati() = formato;
 }
 
 TEST_F(PileOptionsTest, EnablingOfThePileOptions) {

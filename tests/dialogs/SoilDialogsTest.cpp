@@ -585,3 +585,30 @@ TEST_F(SoilTest, BothSoilDialogsRefuseTheSameValuesAndAnEmptyName) {
         EXPECT_EQ(t.nome.Str(), "Limo");
     }
 }
+
+// Alpha has two windows with ranges of their own: the calculator takes 0 to
+// 100, the soil of piles 1 to 100; each refuses only what is beyond its own.
+TEST_F(SoilTest, EachWindowOfAlphaKeepsItsOwnRange) {
+    struct Caso {
+        const char* testo;
+        bool calcolatore, terrenoPalo;  // taken by each window
+    } casi[] = {{"0", true, false}, {"0.5", true, false}, {"1", true, true}, {"100", true, true},
+                {"100.01", false, false}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.testo);
+        const double prima = 2.5;
+        TERRENOBASE t = p.terreni[0];
+        t.bdCaratteristico.alpha = prima;
+        {
+            TfrmCalcoloBD w(nullptr, &t);
+            Retype(w.edAlpha, c.testo);
+        }
+        EXPECT_EQ(t.bdCaratteristico.alpha, c.calcolatore ? QString(c.testo).toDouble() : prima);
+        t.bdCaratteristico.alpha = prima;
+        {
+            TfrmDefTerrenoPalo d(nullptr, 0, &t, 4);
+            Retype(d.edAlpha, c.testo);
+        }
+        EXPECT_EQ(t.bdCaratteristico.alpha, c.terrenoPalo ? QString(c.testo).toDouble() : prima);
+    }
+}

@@ -13,6 +13,7 @@
 #include "model/DataFileOlder.h"
 #include "model/StatusFile.h"
 #include "model/WorkPalo.h"
+#include "support/DamagedDataFile.h"
 #include "support/DataFileState.h"
 #include "support/FakeSinks.h"
 #include "support/MemoryLimit.h"
@@ -489,6 +490,58 @@ TEST_F(DataFileTest, WriteFailureKeepsTheModifiedFlag) {
     EXPECT_FALSE(fs::exists(sf.GetPath(-1)));
 }
 
+// A save reads back what it wrote: a project the reader would refuse (a
+// number outside every window's range, a code no window offers) is not
+// written. The old file stays byte for byte, the project stays open and
+// marked as not saved, and the user reads the reader's reason in the file's
+// display units. Once the number is mended the save goes through.
+TEST_F(DataFileTest, ASaveTheReaderWouldRefuseKeepsTheOldFile) {
+    DisplayUnitArray cm = DefaultDisplayUnits;
+    cm[DU_L1] = 1;
+    DisplayUnitIndex = cm;
+    struct Caso {
+        const char* nome;
+        std::function<void(Progetto&)> danneggia, ripara;
+        const char* motivo;
+    };
+    const Caso casi[] = {
+        {"fondazione oltre il piano", [](Progetto& p) { p.fondazioni[0].B = 150; },
+         [](Progetto& p) { p.fondazioni[0].B = 1.5; },
+         "Fondazione 1 \"Plinto 1\": B = 15000 cm fuori dai limiti ammessi [0..10000 cm]."},
+        {"OCR non numerico", [](Progetto& p) { p.terreni[0].OCR = std::nan(""); },
+         [](Progetto& p) { p.terreni[0].OCR = 2; },
+         "Terreno 1 \"Terreno\": Grado di sovraconsolidazione (OCR) = NaN fuori dai limiti ammessi [0..1e+09]."},
+        {"condizione di tipo sconosciuto", [](Progetto& p) { p.condizioni[0].tipo = 5; },
+         [](Progetto& p) { p.condizioni[0].tipo = 0; }, "La condizione di carico 1 ha un tipo sconosciuto (5)."},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Salvato s(MODO_SUPERFICIALI);
+        const std::vector<uint8_t> prima = ReadFileBytes(s.Dati());
+        ASSERT_FALSE(s.p.fondazioni.empty());
+        s.p.fondazioni[0].nome.Set("Plinto 1");
+        c.danneggia(s.p);
+        ScriptedMessageSink msg;
+        EXPECT_EQ(WriteDati(s.p, s.sf), 0);
+        EXPECT_EQ(s.p.datiModificati, 1);
+        EXPECT_EQ(ReadFileBytes(s.Dati()), prima);
+        ASSERT_EQ(msg.asked.size(), 1u) << msg.Texts();
+        EXPECT_EQ(msg.asked[0].text, std::string("Errore nel salvataggio del file dati.\nIl file non potrebbe essere "
+                                                 "riaperto:\n") +
+                                         c.motivo + "\nIl file precedente non è stato sostituito.");
+        EXPECT_EQ(DisplayUnitIndex, cm);
+        c.ripara(s.p);
+        EXPECT_EQ(WriteDati(s.p, s.sf), 1) << msg.Texts();
+        EXPECT_EQ(s.p.datiModificati, 0);
+        EXPECT_EQ(msg.asked.size(), 1u);
+        Progetto letto;
+        StatusFile sf;
+        int32_t vecchio = 0;
+        ASSERT_EQ(ReadDati(letto, sf, s.zrq, vecchio), 1) << msg.Texts();
+        EXPECT_EQ(letto.fondazioni[0].nome.Str(), "Plinto 1");
+    }
+}
+
 TEST_F(DataFileTest, ResultsGate) {
     struct Caso {
         const char* nome;
@@ -597,6 +650,8 @@ void AggiungiRisultati(Progetto& p) {
         palo->AllocaRisultati(p.opzPalo.dueDirezioni, p.opzPalo.nElementi);
         palo->descrittori.assign(static_cast<size_t>(dp.nCombinazioniCalcolo), {COMB_A1, 1, 0});
         palo->lunghezza = p.palo.lunghezza;
+        palo->diametroTesta = palo->diametroBase = p.palo.diametro;
+        palo->armatura.copriferro = p.opzArmaturaPalo.copriferro;
         palo->areaTaglio = p.palo.areaTaglio;
         for (size_t c = 0; c < palo->risultati.size(); ++c) palo->risultati[c].N = 100.0 * static_cast<double>(c + 1);
         p.risultati.pali.push_back(palo);
@@ -928,7 +983,7 @@ TEST_F(DataFileTest, EmbankmentThatCannotExistRefusesTheFile) {
         Salvato s(MODO_RILEVATO);
         s.p.rilevato.baseSinistra = c.sinistra;
         s.p.rilevato.baseDestra = c.destra;
-        ASSERT_EQ(WriteDati(s.p, s.sf), 1);
+        ScriviDatiSenzaRilettura(s.p, s.sf);
 
         Progetto aperto;
         CostruisciProgetto(aperto, MODO_SUPERFICIALI);

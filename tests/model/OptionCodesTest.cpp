@@ -202,7 +202,7 @@ TEST_F(OptionCodesTest, ConditionsAndCombinationsOfAnUnknownTypeRefuseTheFile) {
             Progetto_(p, modo);
             k.danneggia(p);
             ASSERT_TRUE(sf.Write(zrq));
-            ASSERT_EQ(WriteDati(p, sf), 1);
+            ScriviDatiSenzaRilettura(p, sf);
 
             // The open project stays as it was.
             Progetto aperto;

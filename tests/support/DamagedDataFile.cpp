@@ -20,6 +20,10 @@ std::vector<uint8_t> Byte(double v) {
 }
 }  // namespace
 
+void ScriviDatiSenzaRilettura(Progetto& p, const StatusFile& sf) {
+    WriteFileBytes(sf.GetPath(-1) + NomeFileDati, ScriviSezioni(p, ErroriAnalisi(), DisplayUnitIndex));
+}
+
 int LeggiConNumeroDanneggiato(Progetto& p, double& campo, double valore, const std::string& cartella,
                               Progetto& letto) {
     const std::string zrq = cartella + "/danneggiato.zrq";
@@ -30,16 +34,14 @@ int LeggiConNumeroDanneggiato(Progetto& p, double& campo, double valore, const s
         ADD_FAILURE() << "project not written";
         return 0;
     }
-    // A value no window would give and no record holds by chance.
+    // A value no window would give and no record holds by chance. It may be
+    // outside the field's range, which the program's save refuses: the
+    // bytes are written as they are.
     constexpr double Marcatore = 7.123456789012345e-3;
     const double prima = campo;
     campo = Marcatore;
-    const int scritto = WriteDati(p, sf);
+    ScriviDatiSenzaRilettura(p, sf);
     campo = prima;
-    if (scritto != 1) {
-        ADD_FAILURE() << "data file not written";
-        return 0;
-    }
     const std::string dati = sf.GetPath(-1) + NomeFileDati;
     std::vector<uint8_t> b = ReadFileBytes(dati);
     const std::vector<uint8_t> m = Byte(Marcatore), v = Byte(valore);

@@ -1,13 +1,19 @@
 #pragma once
-// A number damaged in a data file on disk: the project is saved with the
-// real writer, one of its numbers is overwritten in the file's bytes, and
-// the file is opened again with the real reader.
+// A number damaged in a data file on disk: the project's data file is made
+// by the real writer, one of its numbers is overwritten in the file's bytes,
+// and the file is opened again with the real reader.
 #include <string>
 
 struct Progetto;
+class StatusFile;
 
-// Saves p as a project in `cartella` with `campo` (a field of p) set to a
-// marker, replaces the marker's eight bytes in the data file by `valore`,
+// Writes the data file of p into the project folder of `sf` as the writer
+// makes it, without the read-back of the program's save (WriteDati): a file
+// the reader may refuse, as a damaged disk or another program may leave it.
+void ScriviDatiSenzaRilettura(Progetto& p, const StatusFile& sf);
+
+// Makes p a project in `cartella` whose data file holds `campo` (a field of
+// p) set to a marker, replaces the marker's eight bytes by `valore`,
 // restores `campo`, and reads the project back into `letto`. Returns what
 // the reader returns (1 read). The marker must occur once in the file.
 int LeggiConNumeroDanneggiato(Progetto& p, double& campo, double valore, const std::string& cartella,

@@ -23,6 +23,7 @@ std::unique_ptr<Progetto> ProgettoPaliRelazione(const OpzioniPaliRelazione& o) {
                                                 &p->strati, &p->colonne[0], &p->falda);
         palo->diametroTesta = palo->diametroBase = 60;
         palo->lunghezza = o.lunghezza;
+        palo->armatura.copriferro = 3;  // the reinforcement options' cover of a new project
         palo->numero = j + 1;
         palo->peso = 3000 + 100 * j;
         palo->Nc = {9.5 + j, 12.25 + j};

@@ -63,6 +63,7 @@ std::unique_ptr<Progetto> ProgettoPaloFixture(const OpzioniFixture& o) {
                                             &p->strati, &p->colonne[0], &p->falda);
     palo->diametroTesta = palo->diametroBase = 60;
     palo->lunghezza = 12;
+    palo->armatura.copriferro = 3;  // the reinforcement options' cover of a new project
     palo->numero = 1;
     palo->nCombinazioni = p->datiProgetto.nCombinazioniCalcolo;
     palo->AllocaRisultati(0, 4);

@@ -197,6 +197,7 @@ std::unique_ptr<Progetto> ProgettoPaloRisultati(bool dueDirezioni) {
                                             &p->terreni, &p->strati, &p->colonne[0], &p->falda);
     palo->diametroTesta = palo->diametroBase = 60;
     palo->lunghezza = 12;
+    palo->armatura.copriferro = 3;  // the reinforcement options' cover of a new project
     palo->numero = 1;
     palo->dueDirezioni = dueDirezioni ? 1 : 0;
     palo->nCombinazioni = p->datiProgetto.nCombinazioniCalcolo;

@@ -8,11 +8,13 @@
 
 #include <QObject>
 #include <QWidget>
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "controls/ControlFields.h"
 #include "controls/QzEdit.h"
@@ -21,15 +23,21 @@
 
 namespace intervalli_finestre {
 
-// The fields of the reader's table: by the address of the number, and every
-// field walked.
+// The fields of the reader's table: by the address of the number (the
+// field the messages name first, then the field of another window that
+// ranges the same number its own way), and every field walked.
 struct Tabella {
-    std::map<const void*, const CampoLimitato*> perIndirizzo;
+    std::map<const void*, std::vector<const CampoLimitato*>> perIndirizzo;
     std::set<const CampoLimitato*> campi;
 
     void Aggiungi(NumeroLimitato& n) {
-        perIndirizzo[n.valore.Indirizzo()] = n.campo;
+        std::vector<const CampoLimitato*>& v = perIndirizzo[n.valore.Indirizzo()];
+        v = {n.campo};
         campi.insert(n.campo);
+        if (n.altroCampo) {
+            v.push_back(n.altroCampo);
+            campi.insert(n.altroCampo);
+        }
     }
 };
 
@@ -86,7 +94,13 @@ inline int Controlla(QWidget* w, const Tabella& t, const std::string& finestra,
         const std::string nome = finestra + ", " + NomeEdit(e);
         const CampoLimitato* etichetta = CampoEdit(e);
         const auto it = t.perIndirizzo.find(e->Variabile());
-        const CampoLimitato* campo = it != t.perIndirizzo.end() ? it->second : nullptr;
+        const CampoLimitato* campo = nullptr;
+        if (it != t.perIndirizzo.end()) {
+            // The field this window ranges the number with, or the first.
+            const std::vector<const CampoLimitato*>& campi = it->second;
+            const bool suo = std::find(campi.begin(), campi.end(), etichetta) != campi.end();
+            campo = suo ? etichetta : campi.front();
+        }
         if (!campo && !etichetta) {
             ADD_FAILURE() << nome << ": range " << Scritto(e->VMinimo(), e->VMassimo())
                           << " with no field of the reader's table";
