@@ -290,6 +290,10 @@ void ReadRisultatiPali(BinaryReader& r, Progetto& p, int32_t dataFile) {
         // there.
         if (!MisureAmmesse(*palo)) throw ReadError("misure del palo non valide");
         if (!FerriAmmessi(*palo)) throw ReadError("numero di ferri del palo non valido");
+        // The pile's number (0-based) names it in the windows, the drawings
+        // and the error list (as its number + 1): never beyond the piles the
+        // file holds, counted from 0 or from 1.
+        if (palo->numero < 0 || palo->numero > n) throw ReadError("numero del palo non valido");
         // A pile of the older form stores no combination descriptors.
         if (palo->descrittori.empty()) palo->DerivaDescrittori(p.combinazioniCalcolo);
         palo->SetNTC2018(dp.normativa == NORMATIVA_NTC18 ? 1 : 0);

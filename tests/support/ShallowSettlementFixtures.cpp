@@ -20,7 +20,7 @@ void AggiungiStrati(Progetto& p, int n) {
 
 double CedimentoStriscia(int f, int c, int v, int t) { return 0.1 * (t + 1) + 0.01 * v + 0.001 * c + f; }
 
-void RiempiCedimenti(Progetto& p, const OpzioniCedimentiFixture& o) {
+void RiempiCedimenti(Progetto& p, const StrisceCedimentiFixture& o) {
     const int nf = p.datiProgetto.nFondazioni;
     AllocaCedimenti(p.risultati.sup, nf, p.opzCedimenti.metodo, MetodiCedimentoUsati(p.opzCedimenti, p.strati),
                     p.cpt.Count());

@@ -12,7 +12,7 @@
 // "Terreno 2", "Terreno 3", ... (the fixture's stratum is number 1).
 void AggiungiStrati(Progetto& p, int n);
 
-struct OpzioniCedimentiFixture {
+struct StrisceCedimentiFixture {
     // The stratum (0-based) of each strip of a vertical, top down.
     std::vector<int32_t> strisce{0, 0, 0};
     double spessoreCm = 100;  // thickness of every strip
@@ -29,7 +29,7 @@ double CedimentoStriscia(int f, int c, int v, int t);
 // project's settlement options (the method, or the methods of the strata)
 // and fills them: every vertical with the strips of `o`, starting at the
 // depth D of the foundation; hCompr = D + the strips.
-void RiempiCedimenti(Progetto& p, const OpzioniCedimentiFixture& o = {});
+void RiempiCedimenti(Progetto& p, const StrisceCedimentiFixture& o = {});
 
 // Settlement method 4 with nCpt CPT rows: the test rows in the project and
 // a Schmertmann record per foundation and combination. Constants: w_i 1.0 +
