@@ -198,7 +198,7 @@ bool ProfonditaLibere(ScritteColonne& scritte, QZ_Dxf* dev, const ProfonditaColo
     const double spazio = h / 4.0;
     const RiquadroEtichetta r{xq - larga, *basso - h / 2.0, static_cast<double>(xq), *alto + h / 2.0};
     for (const RiquadroEtichetta& q : scritte.profondita)
-        if (r.x0 < q.x1 + spazio && q.x0 < r.x1 + spazio && r.y0 < q.y1 && q.y0 < r.y1) return false;
+        if (Vicini(r, q, spazio, 0)) return false;
     scritte.profondita.push_back(r);
     return true;
 }

@@ -104,16 +104,6 @@ int RiquadroProva(ModelloGrafica& m, QZ_Dxf* dev, double x0, double W, double so
     return hM;
 }
 
-// The box (logical units, y up) of a value written left-aligned at the
-// point (x, y) in the canvas's font and alignment: standing on the point
-// or hanging from it. The blank written after the values is no ink and
-// takes no room.
-RiquadroEtichetta RiquadroValore(QZ_Dxf* dev, int x, int y, const std::string& testo) {
-    const double x0 = x, y0 = y, w = LarghezzaTesto(dev, testo), h = AltezzaTesto(dev, testo);
-    if (dev->Canvas && (dev->Canvas->GetTextAlign() & TA_BOTTOM)) return {x0, y0, x0 + w, y0 + h};
-    return {x0, y0 - h, x0 + w, y0};
-}
-
 // A test row's label: its point (logical units; the label stands on it,
 // left-aligned) and its text without the blank written after it.
 struct EtichettaRiga {
@@ -137,11 +127,10 @@ std::vector<bool> RigheScritte(QZ_Dxf* dev, const std::vector<EtichettaRiga>& ri
     std::vector<bool> scritte = EtichetteDistanziate(dev, posizioni, testi, false);
     for (size_t i = 0; i < righe.size(); ++i) {
         if (!scritte[i]) continue;
-        const RiquadroEtichetta r = RiquadroValore(dev, righe[i].x, righe[i].y, righe[i].testo);
+        const RiquadroEtichetta r = RiquadroTesto(dev, righe[i].x, righe[i].y, righe[i].testo);
         const double spazio = (r.y1 - r.y0) / 4;
         for (const RiquadroEtichetta& q : valori)
-            if (r.x0 < q.x1 + spazio && q.x0 < r.x1 + spazio && r.y0 < q.y1 + spazio && q.y0 < r.y1 + spazio)
-                scritte[i] = false;
+            if (Vicini(r, q, spazio, spazio)) scritte[i] = false;
     }
     return scritte;
 }
@@ -256,7 +245,7 @@ void DrawDiagrammaBurland(ModelloGrafica& m, QZ_Dxf* dev, double xs, double xe) 
         dev->LineR(cPointR(x, t), cPointR(x, -d - t), S);
         if (!colpi.Scritta(i)) continue;
         dev->TextOut(T(x * S), T(t * S), colpi[i] + " ");
-        valori.push_back(RiquadroValore(dev, T(x * S), T(t * S), colpi[i]));
+        valori.push_back(RiquadroTesto(dev, T(x * S), T(t * S), colpi[i]));
     }
     LineeProfondita(dev, 0.0, d, x0, W, t);
     SetPen(dev, clBlack, psSolid, 0, 0);
@@ -309,7 +298,7 @@ void DrawDiagrammaSchmertmann(ModelloGrafica& m, QZ_Dxf* dev, double xs, double 
         dev->LineR(cPointR(x, -D + t), cPointR(x, -d - t), S);
         if (!qc.Scritta(i)) continue;
         dev->TextOut(T(x * S), T((-D + t) * S), qc[i] + " ");
-        valori.push_back(RiquadroValore(dev, T(x * S), T((-D + t) * S), qc[i]));
+        valori.push_back(RiquadroTesto(dev, T(x * S), T((-D + t) * S), qc[i]));
     }
     Allinea(dev, TA_LEFT | TA_TOP);
     const EtichetteScala iz(dev, 0, 10, 0.1 * W * S, true, [](int i) { return FormatFixed(0.1 * i, 1); });
@@ -332,7 +321,7 @@ void DrawDiagrammaSchmertmann(ModelloGrafica& m, QZ_Dxf* dev, double xs, double 
         for (int i = 0; i < 3; ++i) {
             const std::string v = nomi[i] + FormatFixed(k[static_cast<size_t>(14 + 2 * i)], 2);
             dev->TextOut(T(P[i].x * S), T(P[i].y * S - hM / 2.0), v + " ");
-            valori.push_back(RiquadroValore(dev, T(P[i].x * S), T(P[i].y * S - hM / 2.0), v));
+            valori.push_back(RiquadroTesto(dev, T(P[i].x * S), T(P[i].y * S - hM / 2.0), v));
         }
     }
     LineeProfondita(dev, -D, d, x0, W, t);

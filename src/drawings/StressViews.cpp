@@ -265,41 +265,19 @@ double DestraAllAngolo(double destra, double cima, int h, double sinistra, doubl
     return std::min(destra, sinistra - spazio);
 }
 
-// The box (logical units, y up) of a value written at (x, y) in the canvas's
-// font and alignment: upright, or turned a quarter (reading upwards, its
-// top to the left).
-RiquadroEtichetta RiquadroValore(QZ_Dxf* dev, double x, double y, const std::string& t) {
-    if (!dev->Canvas) return {x, y, x, y};
-    const TSize s = dev->Canvas->TextExtent(t);
-    const int a = dev->Canvas->GetTextAlign();
-    // Along the text: from its point, ending at it or centred on it.
-    double lungo = 0;
-    if ((a & TA_CENTER) == TA_CENTER) lungo = -s.cx / 2.0;
-    else if (a & TA_RIGHT) lungo = -s.cx;
-    // Across: standing on a bottom-aligned point, hanging from a top one.
-    const bool basso = (a & TA_BOTTOM) != 0;
-    if (dev->Canvas->Font().escapement == 0) {
-        const double y0 = basso ? y : y - s.cy;
-        return {x + lungo, y0, x + lungo + s.cx, y0 + s.cy};
-    }
-    const double x0 = basso ? x - s.cy : x;
-    return {x0, y + lungo, x0 + s.cy, y + lungo + s.cx};
-}
-
 // A value of a diagram's scale, its box kept among the labels of the paint
 // under way: the ruler's values keep clear of it.
 void Valore(ModelloGrafica& m, QZ_Dxf* dev, double x, double y, const std::string& t) {
     Testo(dev, x, y, t);
-    m.EtichettePianta.push_back(RiquadroValore(dev, x, y, t));
+    m.EtichettePianta.push_back(RiquadroTesto(dev, x, y, t));
 }
 
 // Whether a value written at (x, y) would come closer than `spazio` to one
 // of the labels written so far in the paint.
 bool Ingombra(const ModelloGrafica& m, QZ_Dxf* dev, double x, double y, const std::string& t, double spazio) {
-    const RiquadroEtichetta r = RiquadroValore(dev, x, y, t);
+    const RiquadroEtichetta r = RiquadroTesto(dev, x, y, t);
     for (const RiquadroEtichetta& q : m.EtichettePianta)
-        if (r.x0 < q.x1 + spazio && q.x0 < r.x1 + spazio && r.y0 < q.y1 + spazio && q.y0 < r.y1 + spazio)
-            return true;
+        if (Vicini(r, q, spazio, spazio)) return true;
     return false;
 }
 

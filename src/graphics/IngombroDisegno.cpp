@@ -78,6 +78,28 @@ void EstendiConDisegno(const std::function<void(QZ_Dxf*)>& disegna, double scala
     hi = hi.Max((b + cPointR(1, 1)) * (1.0 / scala));
 }
 
+RiquadroEtichetta RiquadroTesto(QZ_Dxf* dev, double x, double y, const std::string& t) {
+    if (!dev->Canvas) return {x, y, x, y};
+    const TSize s = dev->Canvas->TextExtent(t);
+    const int a = dev->Canvas->GetTextAlign();
+    // Along the text: from its point, ending at it or centred on it.
+    double lungo = 0;
+    if ((a & TA_CENTER) == TA_CENTER) lungo = -s.cx / 2.0;
+    else if (a & TA_RIGHT) lungo = -s.cx;
+    // Across: standing on a bottom-aligned point, hanging from a top one.
+    const bool basso = (a & TA_BOTTOM) != 0;
+    if (dev->Canvas->Font().escapement == 0) {
+        const double y0 = basso ? y : y - s.cy;
+        return {x + lungo, y0, x + lungo + s.cx, y0 + s.cy};
+    }
+    const double x0 = basso ? x - s.cy : x;
+    return {x0, y + lungo, x0 + s.cy, y + lungo + s.cx};
+}
+
+bool Vicini(const RiquadroEtichetta& a, const RiquadroEtichetta& b, double spazioX, double spazioY) {
+    return a.x0 < b.x1 + spazioX && b.x0 < a.x1 + spazioX && a.y0 < b.y1 + spazioY && b.y0 < a.y1 + spazioY;
+}
+
 double AltoLibero(const std::vector<RiquadroEtichetta>& occupati, double x0, double x1, double alto, double altezza,
                   double spazio) {
     // Each step goes under one box in the way, so it ends within as many

@@ -31,6 +31,13 @@ void EstendiConDisegno(const std::function<void(QZ_Dxf*)>& disegna, double scala
 struct RiquadroEtichetta {
     double x0, y0, x1, y1;
 };
+// The box of a text written at (x, y) in the device's font and alignment:
+// upright, or turned a quarter (reading upwards, its top to the left). The
+// point alone when the device measures nothing.
+RiquadroEtichetta RiquadroTesto(QZ_Dxf* dev, double x, double y, const std::string& t);
+// Whether two boxes come closer than `spazioX` side by side and `spazioY`
+// one above the other (0: they overlap).
+bool Vicini(const RiquadroEtichetta& a, const RiquadroEtichetta& b, double spazioX, double spazioY);
 // The top at which a block of labels from x0 to x1, `altezza` high, hanging
 // from `alto`, covers none of the `occupati` boxes (with `spazio` between
 // them side by side): `alto` itself when it covers none, else lower, just

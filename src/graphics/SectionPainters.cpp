@@ -328,11 +328,10 @@ double BaseLibera(QZ_Dxf* dev, double x, double y, const std::string& t, const s
     const double spazio = s.cy / 4.0;
     // Each raise clears one box for good: no more raises than boxes.
     for (size_t n = 0; n <= evitare.size(); ++n) {
-        const double x0 = x - s.cx / 2.0, x1 = x + s.cx / 2.0, y0 = y - s.cy / 4.0, y1 = y + 3 * s.cy / 4.0;
+        const RiquadroEtichetta r{x - s.cx / 2.0, y - s.cy / 4.0, x + s.cx / 2.0, y + 3 * s.cy / 4.0};
         double sopra = y;
         for (const RiquadroEtichetta& q : evitare)
-            if (x0 < q.x1 + spazio && q.x0 < x1 + spazio && y0 < q.y1 + spazio && q.y0 < y1 + spazio)
-                sopra = std::max(sopra, q.y1 + spazio + s.cy / 4.0);
+            if (Vicini(r, q, spazio, spazio)) sopra = std::max(sopra, q.y1 + spazio + s.cy / 4.0);
         if (sopra == y) break;
         y = sopra;
     }
