@@ -236,8 +236,8 @@ public:
             std::optional<std::pair<double, std::vector<double>>> v = strato(s);
             if (!v) continue;
             const TERRENOBASE* terreno = TerrenoStrato(p_, s);
-            Celle riga{FormatC("%lld", static_cast<long long>(s) + 1), terreno ? EscapeRtf(terreno->nome.Str()) : std::string("--"),
-                       Valore(v->first, LUNG1, 2)};
+            Celle riga{FormatC("%lld", static_cast<long long>(s) + 1),
+                       terreno ? EscapeRtf(terreno->nome.Str()) : std::string("--"), Valore(v->first, LUNG1, 2)};
             for (double w : v->second) riga.push_back(Valore(w, LUNG2, 4));
             t.WriteRow(rel_, riga);
             sommaSpessori += v->first;
