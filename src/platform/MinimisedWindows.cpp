@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <vector>
 
 #include "platform/WindowManagerHints.h"
@@ -95,20 +96,16 @@ public:
 
 // A window of the program opened from another one belongs to it for the
 // window manager too, which then minimises it and brings it back with it, as
-// a tool window or a dialog: Qt tells the manager only for those.
+// a tool window or a dialog: Qt tells the manager only for those. Told as it
+// shows, before the manager maps it.
 class LegataAllaSua : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* o, QEvent* e) override {
         QWidget* w = FinestraDelProgramma(o, e, QEvent::Show);
         if (!w || w->windowType() != Qt::Window || Modale(w) || !FinestraSotto(w)) return false;
-        // Once on the screen: Qt tells the manager nothing of it as it shows.
-        QPointer<QWidget> guardia = w;
-        QTimer::singleShot(0, w, [guardia] {
-            QWidget* sotto = guardia && guardia->isVisible() ? FinestraSotto(guardia) : nullptr;
-            if (sotto && guardia->windowHandle() && sotto->windowHandle())
-                LegaA(guardia->windowHandle(), sotto->windowHandle());
-        });
+        if (QWindow* nativa = w->windowHandle(); nativa && FinestraSotto(w)->windowHandle())
+            LegaPrimaDellaMappa(nativa, FinestraSotto(w)->windowHandle());
         return false;
     }
 };

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <vector>
 
 #include "platform/WindowManagerHints.h"
 #include "platform/WindowRelations.h"
@@ -36,7 +37,7 @@ public:
         QWidget* w = FinestraDelProgramma(o, e, QEvent::Show);
         if (!w || !Modale(w) || !Decorata(w) || w->testAttribute(Qt::WA_DontShowOnScreen)) return false;
         const QWidget* sotto = ApertaSopra(w);
-        LegaA(w->windowHandle(), sotto ? sotto->windowHandle() : nullptr);
+        LegaPrimaDellaMappa(w->windowHandle(), sotto ? sotto->windowHandle() : nullptr);
         w->raise();
         w->activateWindow();
         return false;
@@ -101,6 +102,34 @@ public:
     }
 };
 
+// The top-level window of the program whose native window is `w`, or null.
+QWidget* DiFinestra(const QWindow* w) {
+    for (QWidget* x : QApplication::topLevelWidgets())
+        if (x->windowHandle() == w) return x;
+    return nullptr;
+}
+
+// A click on a window a modal window blocks, which the window manager may
+// raise: the modal window must stand above it. Where the manager raised it
+// above the modal window (one that raises a window with the window it
+// belongs to and that one's other windows, the clicked one last, puts a
+// window kept on top above the dialog of a dialog), the modal windows that
+// run come forward, the outermost first; otherwise nothing moves.
+void AvantiIModali(QWindow* cliccata) {
+    QWidget* modale = QApplication::activeModalWidget();
+    QWidget* w = DiFinestra(cliccata);
+    if (!modale || !w || DentroModale(w, modale)) return;
+    std::vector<QWidget*> catena;
+    for (QWidget* m = modale; m && Modale(m) && m->isVisible();
+         m = m->windowHandle() ? DiFinestra(m->windowHandle()->transientParent()) : nullptr)
+        catena.insert(catena.begin(), m);
+    if (SopraDi(cliccata, modale->windowHandle()) != true) return;
+    for (QWidget* m : catena) m->raise();
+}
+
 }  // namespace
 
-void InstallaSollevamentoModali() { InstallaUnaVolta<Sollevamento, AllaChiusura>(); }
+void InstallaSollevamentoModali() {
+    InstallaUnaVolta<Sollevamento, AllaChiusura>();
+    InstallaClicDellUtente(AvantiIModali);
+}

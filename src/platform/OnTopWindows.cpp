@@ -11,7 +11,8 @@ namespace {
 // As it shows (its native window exists, not yet on the screen): a window
 // kept on top is not put in the window manager's layer above every program.
 // Qt ties a tool window or a dialog to the window of its parent as it shows,
-// the rules of the minimised windows an ordinary one (MinimisedWindows.h).
+// the rules of the minimised windows an ordinary one at the same moment
+// (MinimisedWindows.h): the manager knows both before it maps the window.
 class SopraIlProgramma : public QObject {
 public:
     using QObject::QObject;

@@ -13,7 +13,11 @@
 #endif
 
 #if ZORQ_X11
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
 #include <QHash>
+#include <QPointer>
+#include <QTimer>
 #include <QtGui/qguiapplication_platform.h>
 #include <algorithm>
 #include <chrono>
@@ -22,6 +26,7 @@
 #include <cstring>
 #include <memory>
 #include <thread>
+#include <utility>
 #include <vector>
 #include <xcb/xcb.h>
 #endif
@@ -92,9 +97,134 @@ void ScriviProprietario(xcb_connection_t* c, QWindow* finestra, QWindow* a) {
     xcb_flush(c);
 }
 
+// The top-level window of the program a click of the user's falls on, told
+// once the event at hand is done: also a window a modal window blocks,
+// whose clicks Qt drops without a word. Qt reads the pointer through the X
+// input extension where the server has it (version 2: its button press
+// names the window 24 bytes in), else through the core events.
+class ClicDellUtente : public QObject, public QAbstractNativeEventFilter {
+public:
+    ClicDellUtente(QObject* app, xcb_connection_t* c, std::function<void(QWindow*)> avviso)
+        : QObject(app), avviso_(std::move(avviso)) {
+        Risposta<xcb_query_extension_reply_t> r(xcb_query_extension_reply(
+            c, xcb_query_extension(c, static_cast<uint16_t>(std::strlen("XInputExtension")), "XInputExtension"),
+            nullptr));
+        if (r && r->present) input_ = r->major_opcode;
+    }
+    bool nativeEventFilter(const QByteArray& tipo, void* messaggio, qintptr*) override {
+        if (tipo != "xcb_generic_event_t") return false;
+        const auto* e = static_cast<const xcb_generic_event_t*>(messaggio);
+        xcb_window_t dove = XCB_WINDOW_NONE;
+        const uint8_t genere = e->response_type & ~0x80;
+        if (genere == XCB_BUTTON_PRESS) {
+            dove = reinterpret_cast<const xcb_button_press_event_t*>(e)->event;
+        } else if (genere == XCB_GE_GENERIC && input_ != 0) {
+            const auto* g = reinterpret_cast<const xcb_ge_generic_event_t*>(e);
+            constexpr uint16_t kPremuto = 4;  // XI_ButtonPress
+            if (g->extension == input_ && g->event_type == kPremuto)
+                std::memcpy(&dove, reinterpret_cast<const char*>(e) + 24, sizeof dove);
+        }
+        if (dove == XCB_WINDOW_NONE) return false;
+        for (QWindow* w : QGuiApplication::topLevelWindows()) {
+            if (!w->handle() || static_cast<xcb_window_t>(w->winId()) != dove) continue;
+            QTimer::singleShot(0, w, [avviso = avviso_, guardia = QPointer<QWindow>(w)] {
+                if (guardia) avviso(guardia);
+            });
+            break;
+        }
+        return false;
+    }
+
+private:
+    std::function<void(QWindow*)> avviso_;
+    uint8_t input_ = 0;
+};
+
+// The child of the root that holds `w` (the frame the manager draws around
+// it), and the root.
+std::pair<xcb_window_t, xcb_window_t> Cornice(xcb_connection_t* c, xcb_window_t w) {
+    for (;;) {
+        Risposta<xcb_query_tree_reply_t> r(xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr));
+        if (!r) return {XCB_WINDOW_NONE, XCB_WINDOW_NONE};
+        if (r->parent == r->root || r->parent == XCB_WINDOW_NONE) return {w, r->root};
+        w = r->parent;
+    }
+}
+
 #endif
 
 }  // namespace
+
+std::optional<QRect> CorniceDisegnata(const QWidget* finestra) {
+#if ZORQ_X11
+    xcb_connection_t* c = Connessione();
+    const QWindow* nativa = finestra ? finestra->windowHandle() : nullptr;
+    if (!c || !nativa || !nativa->handle() || !finestra->isVisible()) return std::nullopt;
+    const auto [cornice, radice] = Cornice(c, static_cast<xcb_window_t>(nativa->winId()));
+    if (cornice == XCB_WINDOW_NONE) return std::nullopt;
+    Risposta<xcb_get_geometry_reply_t> g(xcb_get_geometry_reply(c, xcb_get_geometry(c, cornice), nullptr));
+    if (!g) return std::nullopt;
+    // Its border drawn by the server around it, when the manager asks for one.
+    const int bordo = g->border_width;
+    const qreal scala = finestra->devicePixelRatioF() > 0 ? finestra->devicePixelRatioF() : 1.0;
+    auto logico = [scala](int px) { return static_cast<int>(std::lround(px / scala)); };
+    return QRect(logico(g->x), logico(g->y), logico(g->width + 2 * bordo), logico(g->height + 2 * bordo));
+#else
+    (void)finestra;
+    return std::nullopt;
+#endif
+}
+
+std::optional<bool> SopraDi(const QWindow* a, const QWindow* b) {
+#if ZORQ_X11
+    xcb_connection_t* c = Connessione();
+    if (!c || !a || !b || !a->handle() || !b->handle()) return std::nullopt;
+    const auto [ca, radice] = Cornice(c, static_cast<xcb_window_t>(a->winId()));
+    const xcb_window_t cb = Cornice(c, static_cast<xcb_window_t>(b->winId())).first;
+    if (ca == XCB_WINDOW_NONE || cb == XCB_WINDOW_NONE || ca == cb) return std::nullopt;
+    // The root's children from the bottom to the top.
+    Risposta<xcb_query_tree_reply_t> r(xcb_query_tree_reply(c, xcb_query_tree(c, radice), nullptr));
+    if (!r) return std::nullopt;
+    const xcb_window_t* figli = xcb_query_tree_children(r.get());
+    const xcb_window_t* fine = figli + xcb_query_tree_children_length(r.get());
+    const auto pa = std::find(figli, fine, ca), pb = std::find(figli, fine, cb);
+    if (pa == fine || pb == fine) return std::nullopt;
+    return pa > pb;
+#else
+    (void)a;
+    (void)b;
+    return std::nullopt;
+#endif
+}
+
+void InstallaClicDellUtente(std::function<void(QWindow*)> avviso) {
+#if ZORQ_X11
+    static bool installato = false;
+    xcb_connection_t* c = Connessione();
+    if (installato || !QCoreApplication::instance() || !c) return;
+    installato = true;
+    // Gone with the application, which it leaves as it goes.
+    QCoreApplication* app = QCoreApplication::instance();
+    app->installNativeEventFilter(new ClicDellUtente(app, c, std::move(avviso)));
+#else
+    (void)avviso;
+#endif
+}
+
+void LegaPrimaDellaMappa(QWindow* finestra, QWindow* a) {
+    if (!finestra || a == finestra) return;
+    finestra->setTransientParent(a);
+#if ZORQ_X11
+    // Only where a window manager reads it: elsewhere the tie is Qt's alone.
+    // The kinds of window Qt's X11 side tells the manager first, before the
+    // one it says of a dialog: the manager takes the first it knows.
+    constexpr int kTipoOrdinario = 0x1;
+    if (Connessione() && finestra->type() == Qt::Window) {
+        finestra->setProperty("_q_xcb_wm_window_type", kTipoOrdinario);
+        finestra->setFlags((finestra->flags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+    }
+#endif
+}
 
 void LegaA(QWindow* finestra, QWindow* a) {
     if (!finestra || a == finestra) return;

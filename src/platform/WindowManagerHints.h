@@ -6,6 +6,8 @@
 // offscreen platform of the tests) the tie is only Qt's and the frame is
 // unknown.
 #include <QMargins>
+#include <QRect>
+#include <functional>
 #include <optional>
 
 class QWindow;
@@ -17,7 +19,33 @@ class QWidget;
 // the window shows.
 void LegaA(QWindow* finestra, QWindow* a);
 
+// Ties `finestra`, about to show (its native window made, not yet on the
+// screen), to `a` (null: the program), so that the window manager reads the
+// tie as it maps the window, as it reads a dialog's: a tie given to a window
+// already on the screen is followed by some managers only sometimes. Qt
+// tells the manager the tie of a dialog or a tool window only; an ordinary
+// window is a dialog to Qt from here on, so that Qt tells it, while the
+// manager is told it is an ordinary window still (its title bar, its
+// buttons, its place).
+void LegaPrimaDellaMappa(QWindow* finestra, QWindow* a);
+
 // The frame the window manager will draw around the top-level `finestra`,
 // asked of it before the window shows (its kind, its resizing and its title
 // bar decide it); none when the manager cannot tell.
 std::optional<QMargins> CorniceDelGestore(const QWidget* finestra);
+
+// The frame the window manager drew around the top-level `finestra` on the
+// screen, as the X server has it now (not as Qt last read it); none when it
+// cannot be told (not on an X11 desktop, a window not on the screen).
+std::optional<QRect> CorniceDisegnata(const QWidget* finestra);
+
+// Whether the window manager stacks the frame of the top-level `a` above
+// that of `b`; none when it cannot be told (not on an X11 desktop, a window
+// not on the screen).
+std::optional<bool> SopraDi(const QWindow* a, const QWindow* b);
+
+// From now on `avviso` is called, from the event loop, with the top-level
+// window of the program a click of the user's falls on: also a window a
+// modal window blocks, whose clicks Qt drops without a word. Only on an X11
+// desktop; once per program, later calls do nothing.
+void InstallaClicDellUtente(std::function<void(QWindow*)> avviso);

@@ -7,6 +7,9 @@
 #include <QDialog>
 #include <QEvent>
 #include <QMdiSubWindow>
+#include <QPointer>
+#include <QTimer>
+#include <QWindow>
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
@@ -68,36 +71,69 @@ QRect DentroSchermo(QRect r, const QRect& schermo) {
 }
 
 // Its whole frame on the screen, moved as little as needed: the frame the
-// window manager draws, once it can tell it.
+// window manager drew, once the window is on the screen; before, the one it
+// will draw, once it can tell it.
 void TieniIntera(QWidget* w) {
-    const QRect frame(w->pos(), w->size().grownBy(Cornice(w, nullptr)));
-    const QRect dentro = DentroSchermo(frame, Schermo(w, frame));
-    if (dentro.topLeft() != frame.topLeft()) w->move(dentro.topLeft());
+    std::optional<QRect> frame;
+    if (w->isVisible() && w->testAttribute(Qt::WA_Mapped)) frame = CorniceDisegnata(w);
+    if (!frame) frame = QRect(w->pos(), w->size().grownBy(Cornice(w, nullptr)));
+    const QRect dentro = DentroSchermo(*frame, Schermo(w, *frame));
+    // Moved by as much as its frame must be.
+    if (dentro.topLeft() != frame->topLeft()) w->move(w->pos() + (dentro.topLeft() - frame->topLeft()));
 }
 
 // A window placed before it shows is kept whole on the screen as it shows,
-// when the window manager tells the frame it will draw.
+// with the frame the window manager says it will draw, and once more when it
+// is on the screen with the frame the manager drew: a manager may tell the
+// frame only in part before (a border it leaves out), or not at all.
 constexpr const char* kInteraAllaComparsa = "zorqInteraAllaComparsa";
 
 class InteraAllaComparsa : public QObject {
 public:
     explicit InteraAllaComparsa(QWidget* w) : QObject(w) {
         w->setProperty(kInteraAllaComparsa, true);
-        w->installEventFilter(this);
+        // Placed as it shows (its native window made, not yet on the screen),
+        // or before.
+        if (w->isVisible())
+            AllaMappa(w);
+        else
+            w->installEventFilter(this);
     }
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() != QEvent::Show || o != parent()) return false;
-        auto* w = static_cast<QWidget*>(o);
-        w->removeEventFilter(this);
-        w->setProperty(kInteraAllaComparsa, QVariant());
-        deleteLater();
-        TieniIntera(w);
+        auto* w = static_cast<QWidget*>(parent());
+        if (o == w && e->type() == QEvent::Show) {
+            w->removeEventFilter(this);
+            TieniIntera(w);
+            AllaMappa(w);
+        } else if (o == nativa_ && e->type() == QEvent::Expose && nativa_->isExposed()) {
+            nativa_->removeEventFilter(this);
+            Fine(w);
+            // Once Qt has read the frame the manager drew.
+            QTimer::singleShot(0, w, [w] {
+                if (w->isVisible() && !w->isMinimized()) TieniIntera(w);
+            });
+        }
         return false;
     }
+
+private:
+    // Once more when the window is on the screen.
+    void AllaMappa(QWidget* w) {
+        nativa_ = w->windowHandle();
+        if (nativa_ && !nativa_->isExposed())
+            nativa_->installEventFilter(this);
+        else
+            Fine(w);
+    }
+    void Fine(QWidget* w) {
+        w->setProperty(kInteraAllaComparsa, QVariant());
+        deleteLater();
+    }
+    QPointer<QWindow> nativa_;
 };
 
 void InteraQuandoSiMostra(QWidget* w) {
-    if (!w->isVisible() && !w->property(kInteraAllaComparsa).toBool()) new InteraAllaComparsa(w);
+    if (!w->property(kInteraAllaComparsa).toBool()) new InteraAllaComparsa(w);
 }
 
 class PosizionaAllaPrimaApertura : public QObject {
@@ -118,6 +154,7 @@ public:
             const bool centrata = w->property("zorqCentrata").toBool();
             if (w->testAttribute(Qt::WA_Moved) && !centrata) {
                 TieniIntera(w);
+                InteraQuandoSiMostra(w);
                 return false;
             }
             CentraSuGenitore(w);
@@ -127,10 +164,12 @@ public:
         if (w->property("zorqPosizionata").toBool()) return false;
         w->setProperty("zorqPosizionata", true);
         // A window the program placed keeps its place, whole on the screen.
-        if (w->testAttribute(Qt::WA_Moved))
+        if (w->testAttribute(Qt::WA_Moved)) {
             TieniIntera(w);
-        else
+            InteraQuandoSiMostra(w);
+        } else {
             CentraSuGenitore(w);
+        }
         return false;
     }
 };

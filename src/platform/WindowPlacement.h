@@ -4,7 +4,9 @@
 // window opens centred on the window it belongs to, kept on the screen. A
 // window is whole on the screen with the frame the window manager draws
 // around it, which the manager tells before the window shows (where it
-// cannot, the frame of the window it belongs to stands for it).
+// cannot, the frame of the window it belongs to stands for it), and once
+// more as it comes on the screen, with the frame the manager drew: what the
+// manager told before may leave out a border.
 #include <QMargins>
 #include <QRect>
 

@@ -1,10 +1,12 @@
 // Entry of the desktop tests. With no argument, or "--gestore=NAME": starts a
 // desktop of its own (an X server and the window manager NAME: openbox, the
-// default, xfwm4 or icewm) and runs the tests on it, the program's windows on
-// the X11 platform. With "--altro-programma": another program beside
+// default, xfwm4, icewm or fluxbox) and runs the tests on it, the program's
+// windows on the X11 platform. With "--altro-programma": another program beside
 // ours, one plain window. With "--programma-semplice": the control, a plain
 // Qt program with a main window and a plain modal dialog over it, without any
-// rule of ours.
+// rule of ours; with "--programma-semplice-strumento", the control of the
+// windows kept on top, its main window maximised and a plain tool window
+// over it.
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
@@ -48,6 +50,20 @@ int ProgrammaSemplice(int argc, char** argv) {
     return app.exec();
 }
 
+int ProgrammaSempliceConStrumento(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QWidget principale;
+    principale.setWindowTitle(kTitoloSemplice);
+    principale.showMaximized();
+    QWidget strumento(&principale, Qt::Tool);
+    strumento.setWindowTitle(kTitoloStrumentoSemplice);
+    strumento.move(kSempreSopra.topLeft());
+    strumento.resize(kSempreSopra.size());
+    // Opened by the user over the main window on the screen.
+    QTimer::singleShot(500, &strumento, &QWidget::show);
+    return app.exec();
+}
+
 }  // namespace
 
 // Under the leak checker: Qt's X11 platform talks to the session bus through
@@ -62,6 +78,8 @@ std::string& ScrivaniaMancante() {
 int main(int argc, char** argv) {
     if (argc > 1 && std::strcmp(argv[1], "--altro-programma") == 0) return AltroProgramma(argc, argv);
     if (argc > 1 && std::strcmp(argv[1], "--programma-semplice") == 0) return ProgrammaSemplice(argc, argv);
+    if (argc > 1 && std::strcmp(argv[1], "--programma-semplice-strumento") == 0)
+        return ProgrammaSempliceConStrumento(argc, argv);
     std::string gestore = "openbox";
     for (int i = 1; i < argc; ++i)
         if (std::strncmp(argv[i], "--gestore=", 10) == 0) gestore = argv[i] + 10;

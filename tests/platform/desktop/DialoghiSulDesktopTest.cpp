@@ -1,5 +1,5 @@
 // Dialogs that belong to their program, tried on a real desktop (an X server
-// and a window manager: openbox, xfwm4 or icewm) beside another program,
+// and a window manager: openbox, xfwm4, icewm or fluxbox) beside another program,
 // reading the stacking order and the window with the keyboard from the
 // window manager. A modal window (a dialog, a dialog of a dialog, a question,
 // a file dialog), opened over the main window, over a window kept on top or
@@ -38,45 +38,13 @@
 #include "DesktopTest.h"
 #include "Passi.h"
 #include "Scrivania.h"
+#include "SulDesktop.h"
 #include "platform/ActiveWindow.h"
 #include "platform/FileDialogs.h"
 #include "platform/QtSinks.h"
 #include "platform/WindowPlacement.h"
-#include "support/Readers.h"
 
 namespace {
-
-// A test that needs the desktop: a failure under CI, a skip elsewhere.
-#define RICHIEDI_SCRIVANIA()                                                                    \
-    do {                                                                                        \
-        if (!ScrivaniaMancante().empty()) {                                                     \
-            if (InCi()) FAIL() << ScrivaniaMancante() << " (CI: the desktop is part of the set-up)"; \
-            GTEST_SKIP() << ScrivaniaMancante();                                                \
-        }                                                                                       \
-    } while (0)
-
-bool Attendi(const std::function<bool()>& condizione, int ms = 3000) { return QTest::qWaitFor(condizione, ms); }
-
-// Until the keyboard has stayed with one window for a while: every request
-// to activate a window has been served (a user's next action comes later
-// than a test's).
-void FinoACalma(Scrivania& s) {
-    IdFinestra attiva = 0;
-    int ferma = 0;
-    Attendi([&] {
-        const IdFinestra ora = s.Attiva();
-        ferma = ora == attiva ? ferma + 1 : 0;
-        attiva = ora;
-        QTest::qWait(40);
-        return ferma >= 4;
-    });
-}
-
-// The X window of a top-level widget now: Qt makes it anew when its native
-// flags change, which the widget's own id does not follow.
-IdFinestra Id(const QWidget* w) {
-    return static_cast<IdFinestra>(w->windowHandle() ? w->windowHandle()->winId() : w->winId());
-}
 
 // A spot of the main window, of ours and of the control's alike, that no
 // dialog or window kept on top covers.
@@ -518,17 +486,35 @@ TEST_F(SulDesktop, EveryWindowTheProgramPlacesIsWholeOnTheScreen) {
                                                << cornice.height();
         delete w;
     }
-    // A dialog centred on a window near the bottom of the screen.
-    QWidget basso(&grande, Qt::Window);
-    basso.move(600, 800);
-    basso.resize(300, 120);
-    basso.show();
-    QDialog d(&basso);
-    d.resize(420, 380);
-    d.show();
-    ASSERT_TRUE(Attendi([&] { return s_.Posto(Id(&d)) >= 0; }));
-    QTest::qWait(200);
-    const QRect cornice = s_.Cornice(Id(&d));
-    EXPECT_TRUE(schermo.contains(cornice)) << cornice.x() << "," << cornice.y() << " " << cornice.width() << "x"
-                                           << cornice.height();
+    // A dialog centred on a window near the bottom of the screen, and one on
+    // a window at its right edge (a dialog of a dialog, of a fixed size),
+    // where a border the manager does not tell in advance would go beyond.
+    struct Dialogo {
+        const char* nome;
+        QRect sotto;
+        bool fisso;
+    };
+    const Dialogo dialoghi[] = {
+        {"dialogo su una finestra in basso", QRect(600, 800, 300, 120), false},
+        {"dialogo fisso su una finestra al bordo destro", QRect(1380, 300, 220, 300), true},
+    };
+    for (const Dialogo& c : dialoghi) {
+        SCOPED_TRACE(c.nome);
+        QWidget sotto(&grande, Qt::Window);
+        sotto.move(c.sotto.topLeft());
+        sotto.resize(c.sotto.size());
+        sotto.show();
+        ASSERT_TRUE(Attendi([&] { return s_.Posto(Id(&sotto)) >= 0; }));
+        QDialog d(&sotto);
+        if (c.fisso)
+            d.setFixedSize(420, 380);
+        else
+            d.resize(420, 380);
+        d.show();
+        ASSERT_TRUE(Attendi([&] { return s_.Posto(Id(&d)) >= 0; }));
+        QTest::qWait(200);
+        const QRect cornice = s_.Cornice(Id(&d));
+        EXPECT_TRUE(schermo.contains(cornice)) << cornice.x() << "," << cornice.y() << " " << cornice.width() << "x"
+                                               << cornice.height();
+    }
 }

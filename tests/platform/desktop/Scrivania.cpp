@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <poll.h>
 #include <sys/prctl.h>
@@ -176,6 +177,14 @@ std::string AvviaGestore() {
                    : std::string();
     }
     if (Gestore() == "openbox") return Avvia({"openbox", "--sm-disable"}, -1, ambiente) < 0 ? "no openbox" : "";
+    if (Gestore() == "fluxbox") {
+        // No wallpaper: its setter fails on the virtual server and says so
+        // in a window of its own.
+        std::error_code errore;
+        std::filesystem::create_directories(CartellaGestore() + "/.fluxbox", errore);
+        std::ofstream(CartellaGestore() + "/.fluxbox/overlay") << "background: none\n";
+        return Avvia({"fluxbox"}, -1, ambiente) < 0 ? "no fluxbox" : "";
+    }
     return Avvia({"icewm"}, -1, ambiente) < 0 ? "no icewm" : "";
 }
 
@@ -184,8 +193,8 @@ std::string AvviaGestore() {
 const std::string& GestoreScrivania() { return Gestore(); }
 
 std::string AvviaScrivania(const std::string& gestore) {
-    if (gestore != "openbox" && gestore != "xfwm4" && gestore != "icewm")
-        return "unknown window manager " + gestore + " (openbox, xfwm4 or icewm)";
+    if (gestore != "openbox" && gestore != "xfwm4" && gestore != "icewm" && gestore != "fluxbox")
+        return "unknown window manager " + gestore + " (openbox, xfwm4, icewm or fluxbox)";
     Gestore() = gestore;
     for (const Programma& p : Richiesti(gestore))
         if (!HaveTool(p.nome))
@@ -341,6 +350,21 @@ QRect Scrivania::Cornice(IdFinestra w) {
     const int l = e.size() == 4 ? int(e[0]) : 0, r = e.size() == 4 ? int(e[1]) : 0;
     const int t = e.size() == 4 ? int(e[2]) : 0, b = e.size() == 4 ? int(e[3]) : 0;
     return QRect(pos->dst_x - l, pos->dst_y - t, g->width + l + r, g->height + t + b);
+}
+
+IdFinestra Scrivania::LegataA(IdFinestra w) {
+    const std::vector<uint32_t> di = Valori(d_->c, w, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW);
+    return di.empty() ? 0 : di.front();
+}
+
+QStringList Scrivania::Tipi(IdFinestra w) {
+    QStringList tipi;
+    for (uint32_t a : Valori(d_->c, w, Atomo(d_->c, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM)) {
+        Risposta<xcb_get_atom_name_reply_t> r(xcb_get_atom_name_reply(d_->c, xcb_get_atom_name(d_->c, a), nullptr));
+        if (r)
+            tipi << QString::fromLatin1(xcb_get_atom_name_name(r.get()), xcb_get_atom_name_name_length(r.get()));
+    }
+    return tipi;
 }
 
 std::string Scrivania::Descrizione() {

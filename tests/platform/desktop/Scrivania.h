@@ -1,6 +1,6 @@
 #pragma once
 // A desktop of the tests' own: a virtual X server and a window manager
-// (openbox, xfwm4 or icewm: users run all kinds), started before the
+// (openbox, xfwm4, icewm or fluxbox: users run all kinds), started before the
 // application and ended with the test program; what the window manager says of the windows
 // on it (their stacking, which one has the keyboard, minimised, kept on top,
 // their frames); and the user's hand on it (keys, clicks, a task bar's
@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-// Starts the X server and the window manager `gestore` ("openbox", "xfwm4"
-// or "icewm") and points DISPLAY at them. Empty when the desktop is there;
+// Starts the X server and the window manager `gestore` ("openbox", "xfwm4",
+// "icewm" or "fluxbox") and points DISPLAY at them. Empty when the desktop is there;
 // otherwise what is missing or failed.
 std::string AvviaScrivania(const std::string& gestore);
 // The window manager of the desktop.
@@ -51,6 +51,11 @@ public:
     bool SempreSopra(IdFinestra w);
     // The frame the manager draws around it, on the screen.
     QRect Cornice(IdFinestra w);
+    // The window it is tied to (WM_TRANSIENT_FOR), 0 when none.
+    IdFinestra LegataA(IdFinestra w);
+    // The kinds of window it says it is, most preferred first
+    // ("_NET_WM_WINDOW_TYPE_NORMAL" ...; empty when it says none).
+    QStringList Tipi(IdFinestra w);
     // The stacking order as titles with their states, for a failure message.
     std::string Descrizione();
 

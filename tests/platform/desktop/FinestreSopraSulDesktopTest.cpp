@@ -1,0 +1,217 @@
+// The windows the program keeps on top (a results window, an ordinary
+// window; a tool window) tried on a real desktop beside another program,
+// over the maximised main window they are opened from once it is on the
+// screen, as the user opens them: they open above it; clicks on the main
+// window leave them above it; another program activated stands above them;
+// the program brought back brings them back above its main window; the
+// program minimised takes them down and restored brings them back above it.
+// Each opening goes through the steps anew (a window manager may read a
+// window's tie only now and then). The control, a plain Qt program whose
+// maximised main window has a plain tool window over it, goes through the
+// same steps under the same window manager first: only a step it passes
+// counts against the program (Passi.h).
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "DesktopTest.h"
+#include "Passi.h"
+#include "Scrivania.h"
+#include "SulDesktop.h"
+#include "platform/ActiveWindow.h"
+#include "platform/WindowPlacement.h"
+
+namespace {
+
+// A spot of the maximised main window, of ours and of the control's alike,
+// that neither the windows kept on top nor the other program cover.
+const QPoint kSuPrincipaleMassimizzata(200, 300);
+
+// The main window and the windows kept on top over it, with another program.
+struct Sopra {
+    IdFinestra principale = 0;
+    std::vector<IdFinestra> sempreSopra;
+    IdFinestra altro = 0;
+};
+
+bool TutteSopra(Scrivania& s, const Sopra& sc, IdFinestra di) {
+    const int sotto = s.Posto(di);
+    if (sotto < 0) return false;
+    for (IdFinestra w : sc.sempreSopra)
+        if (s.Posto(w) <= sotto) return false;
+    return true;
+}
+
+bool TutteSotto(Scrivania& s, const Sopra& sc, IdFinestra di) {
+    const int sopra = s.Posto(di);
+    for (IdFinestra w : sc.sempreSopra)
+        if (s.Posto(w) < 0 || s.Posto(w) >= sopra) return false;
+    return true;
+}
+
+bool Giu(Scrivania& s, const Sopra& sc, bool giu) {
+    if (s.Minimizzata(sc.principale) != giu) return false;
+    for (IdFinestra w : sc.sempreSopra)
+        if (s.Minimizzata(w) != giu) return false;
+    return true;
+}
+
+// The steps of the windows kept on top, once they are open.
+void ProvaSempreSopra(Scrivania& s, const Sopra& sc, Riga& r) {
+    auto sopraLaPrincipale = [&] { return TutteSopra(s, sc, sc.principale); };
+    r.Passo("si aprono sopra la finestra principale massimizzata", {}, sopraLaPrincipale, s);
+    for (int i = 1; i <= 3; ++i)
+        r.Passo("un clic sulla finestra principale le lascia sopra (" + std::to_string(i) + ")",
+                [] { Scrivania::Clic(kSuPrincipaleMassimizzata); },
+                [&] { return s.Attiva() == sc.principale && sopraLaPrincipale(); }, s);
+    r.Passo("la barra delle applicazioni porta all'altro programma: lui sopra di loro, con la tastiera",
+            [&] { Scrivania::AttivaDaFuori(sc.altro); },
+            [&] { return s.Attiva() == sc.altro && TutteSotto(s, sc, sc.altro); }, s);
+    r.Passo("la barra delle applicazioni riporta il programma: sopra la finestra principale",
+            [&] { Scrivania::AttivaDaFuori(sc.principale); },
+            [&] { return sopraLaPrincipale() && s.Posto(sc.principale) > s.Posto(sc.altro); }, s);
+    r.Passo("di ritorno, un clic sulla finestra principale le lascia sopra",
+            [] { Scrivania::Clic(kSuPrincipaleMassimizzata); },
+            [&] { return s.Attiva() == sc.principale && sopraLaPrincipale(); }, s);
+    r.Passo("Alt+Tab va all'altro programma: lui sopra di loro",
+            [] { Scrivania::Tasti("alt+Tab"); },
+            [&] { return s.Attiva() == sc.altro && TutteSotto(s, sc, sc.altro); }, s);
+    r.Passo("un clic sulla finestra principale: di nuovo sopra di lei",
+            [] { Scrivania::Clic(kSuPrincipaleMassimizzata); },
+            [&] { return s.Attiva() == sc.principale && sopraLaPrincipale(); }, s);
+    FinoACalma(s);
+    r.Passo("il programma minimizzato: giù con lui", [&] { Scrivania::MinimizzaDaFuori(sc.principale); },
+            [&] { return Giu(s, sc, true); }, s);
+    r.Passo("il programma ripristinato: tornano sopra la finestra principale",
+            [&] { Scrivania::AttivaDaFuori(sc.principale); },
+            [&] { return Giu(s, sc, false) && sopraLaPrincipale(); }, s);
+}
+
+std::optional<Riga>& Controllo() {
+    static std::optional<Riga> riga;
+    return riga;
+}
+
+// The control's row, tried once before the program's: a plain tool window
+// over a plain maximised main window, beside the other program.
+void ProvaIlControllo(IdFinestra altro) {
+    if (Controllo() || !ScrivaniaMancante().empty()) return;
+    Scrivania s;
+    Riga r("programma semplice: finestra strumento sulla principale massimizzata");
+    const int pid = AvviaAltroProcesso({"--programma-semplice-strumento"});
+    Sopra sc;
+    sc.altro = altro;
+    IdFinestra strumento = 0;
+    Attendi([&] {
+        sc.principale = s.Cerca(kTitoloSemplice);
+        strumento = s.Cerca(kTitoloStrumentoSemplice);
+        return sc.principale && strumento;
+    }, 10000);
+    sc.sempreSopra = {strumento};
+    FinoACalma(s);
+    ProvaSempreSopra(s, sc, r);
+    FermaProcesso(pid);
+    TieniControllo(r);
+    Controllo().emplace(r);
+}
+
+class SempreSopraSulDesktop : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (!ScrivaniaMancante().empty()) return;
+        altroPid_ = AvviaAltroProcesso({"--altro-programma"});
+        Scrivania s;
+        Attendi([&] { return s.Cerca(kTitoloAltro) != 0; }, 10000);
+        ProvaIlControllo(s.Cerca(kTitoloAltro));
+    }
+    static void TearDownTestSuite() {
+        if (altroPid_ > 0) FermaProcesso(altroPid_);
+        altroPid_ = -1;
+    }
+    void SetUp() override {
+        RICHIEDI_SCRIVANIA();
+        InstallaPosizionamentoFinestre();
+        InstallaFuocoNuoveFinestre();
+        InstallaModaliSopraOgniFinestra();
+        principale_ = std::make_unique<QWidget>();
+        principale_->setWindowTitle("Quarn Sistemi * ZORQ 16.0");
+        principale_->showMaximized();
+        ASSERT_TRUE(Attendi([&] {
+            altro_ = s_.Cerca(kTitoloAltro);
+            return altro_ && s_.Posto(Id(principale_.get())) >= 0 && s_.Cornice(Id(principale_.get())).height() > 900;
+        }, 10000)) << s_.Descrizione();
+        FinoACalma(s_);
+    }
+    void TearDown() override { principale_.reset(); }
+
+    Scrivania s_;
+    static inline int altroPid_ = -1;
+    IdFinestra altro_ = 0;
+    std::unique_ptr<QWidget> principale_;
+};
+
+}  // namespace
+
+// The control must at least open its tool window above its main window, or
+// the comparison would say nothing.
+TEST_F(SempreSopraSulDesktop, APlainToolWindowGoesThroughTheSameSteps) {
+    ASSERT_TRUE(Controllo());
+    const Esito* apre = Controllo()->Trova("si aprono sopra la finestra principale massimizzata");
+    ASSERT_TRUE(apre);
+    EXPECT_TRUE(apre->riuscito) << apre->scrivania;
+}
+
+// A results window (an ordinary window kept on top) and a tool window kept
+// on top, opened over the maximised main window once it is on the screen,
+// three times.
+TEST_F(SempreSopraSulDesktop, TheWindowsKeptOnTopStayAboveTheirMaximisedMainWindow) {
+    for (int apertura = 1; apertura <= 3; ++apertura) {
+        SCOPED_TRACE(apertura);
+        auto* risultati = new QWidget(principale_.get(), Qt::Window | Qt::WindowStaysOnTopHint);
+        risultati->setWindowTitle("Risultati portanza");
+        risultati->move(kSempreSopra.topLeft());
+        risultati->resize(kSempreSopra.size());
+        auto* strumento = new QWidget(principale_.get(), Qt::Tool | Qt::WindowStaysOnTopHint);
+        strumento->setWindowTitle("Dettagli combinazione");
+        strumento->move(20, 760);
+        strumento->resize(200, 100);
+        risultati->show();
+        strumento->show();
+        // Mapped now, before the program returns to its event loop: what the
+        // window manager reads as it maps them is there already. A manager
+        // may read a tie given later only now and then.
+        const IdFinestra principale = Id(principale_.get());
+        const bool legateAllaMappa =
+            s_.LegataA(Id(risultati)) == principale && s_.LegataA(Id(strumento)) == principale;
+        const QStringList tipi = s_.Tipi(Id(risultati));
+        const bool ordinaria = tipi.isEmpty() || tipi.front() == "_NET_WM_WINDOW_TYPE_NORMAL";
+        const bool nelLivelloSopra = s_.SempreSopra(Id(risultati)) || s_.SempreSopra(Id(strumento));
+        Sopra sc;
+        sc.principale = Id(principale_.get());
+        sc.altro = altro_;
+        ASSERT_TRUE(Attendi([&] { return s_.Posto(Id(risultati)) >= 0 && s_.Posto(Id(strumento)) >= 0; }))
+            << s_.Descrizione();
+        sc.sempreSopra = {Id(risultati), Id(strumento)};
+        FinoACalma(s_);
+        Riga r("sempre sopra: risultati e strumento sulla principale massimizzata, apertura " +
+                   std::to_string(apertura),
+               Controllo() ? &*Controllo() : nullptr);
+        r.Passo("legate alla finestra principale già quando si mostrano", {},
+                [&] { return legateAllaMappa; }, s_);
+        r.Passo("la finestra dei risultati si mostra come finestra ordinaria", {}, [&] { return ordinaria; }, s_);
+        r.Passo("nessuna nel livello sopra ogni programma", {}, [&] { return !nelLivelloSopra; }, s_);
+        ProvaSempreSopra(s_, sc, r);
+        Confronta(r);
+        delete risultati;
+        delete strumento;
+        // Back with the keyboard for the next opening.
+        Scrivania::AttivaDaFuori(sc.principale);
+        FinoACalma(s_);
+    }
+}
