@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "compute/CombinationLoads.h"
@@ -84,10 +85,15 @@ void LineeProfondita(QZ_Dxf* dev, double dall, double d, double x0, double W, do
     }
 }
 
-// The title of the test diagrams above the foundation.
+// The title of the test diagrams above the foundation: its point, and the
+// title written there.
+TPoint PuntoTitoloProva(const cGeometriaSup& g, double xs, double d) {
+    return {T(xs * S), T(1.2 * std::max(0.0, g.altezza - g.D) * S + d)};
+}
 void TitoloProva(QZ_Dxf* dev, const cGeometriaSup& g, double xs, double d, const std::string& testo) {
     Allinea(dev, TA_LEFT | TA_BOTTOM);
-    dev->TextOut(T(xs * S), T(1.2 * std::max(0.0, g.altezza - g.D) * S + d), testo);
+    const TPoint q = PuntoTitoloProva(g, xs, d);
+    dev->TextOut(q.x, q.y, testo);
 }
 
 // The pale frame of a test's diagram, from `sopra` down to the depth d, with the
@@ -111,13 +117,47 @@ struct EtichettaRiga {
     std::string testo;
 };
 
-// Which of the rows' labels are written: thinned along the depth as the
-// values of a scale are (the top and the bottom row always, rows of one
-// thickness every k-th), then none that would come over a value written
-// before them (`valori`: of the scales, of the influence diagram), a
-// quarter of a text height kept between them.
-std::vector<bool> RigheScritte(QZ_Dxf* dev, const std::vector<EtichettaRiga>& righe,
-                               const std::vector<RiquadroEtichetta>& valori) {
+// How far a label's box goes, down or to the right, to come within
+// `spazio` of none of the boxes `occupati`: each step takes it just past one
+// in its way (a box it has gone past it never meets again, going one way).
+double Scostamento(RiquadroEtichetta r, const std::vector<RiquadroEtichetta>& occupati, double spazio, bool giu) {
+    double via = 0;
+    for (size_t passo = 0; passo <= occupati.size(); ++passo) {
+        bool spostato = false;
+        for (const RiquadroEtichetta& q : occupati) {
+            if (!Vicini(r, q, spazio, spazio)) continue;
+            const double s = giu ? std::ceil(r.y1 + spazio - q.y0) : std::ceil(q.x1 + spazio - r.x0);
+            if (giu) {
+                r.y0 -= s;
+                r.y1 -= s;
+            } else {
+                r.x0 += s;
+                r.x1 += s;
+            }
+            via += s;
+            spostato = true;
+        }
+        if (!spostato) break;
+    }
+    return via;
+}
+
+// Which of the rows' labels are written, and where. The first and the last
+// row of the test always write theirs, so that the test says where it begins
+// and ends: each on its row, or, where it would come within a quarter of a
+// text height of a text written about it (`valori`: the scales' values and
+// captions, the influence diagram's values, the title), moved just clear of
+// what is in its way, to the right along its row or down, whichever is the
+// shorter way (along the row when they are equal); the upper of the two is
+// placed first and the other keeps clear of it too. These two keep clear of
+// the texts with the blank written after them, theirs included (a label's
+// blank is painted white). The rows between are thinned along the depth as
+// the values of a scale are (rows of one thickness every k-th), then none is
+// written that would come as near a text about it or the label of the first
+// or the last row.
+std::vector<bool> RigheScritte(QZ_Dxf* dev, std::vector<EtichettaRiga>& righe,
+                               std::vector<RiquadroEtichetta> valori) {
+    if (righe.empty()) return {};
     std::vector<double> posizioni;
     std::vector<std::string> testi;
     for (const EtichettaRiga& r : righe) {
@@ -125,7 +165,26 @@ std::vector<bool> RigheScritte(QZ_Dxf* dev, const std::vector<EtichettaRiga>& ri
         testi.push_back(r.testo);
     }
     std::vector<bool> scritte = EtichetteDistanziate(dev, posizioni, testi, false);
-    for (size_t i = 0; i < righe.size(); ++i) {
+    const size_t ultima = righe.size() - 1;
+    std::vector<size_t> estreme{0};
+    if (ultima > 0) estreme.push_back(ultima);
+    if (righe[ultima].y > righe[0].y) std::swap(estreme.front(), estreme.back());
+    std::vector<RiquadroEtichetta> scritti = valori;
+    const int bianco = LarghezzaTesto(dev, " ");
+    for (RiquadroEtichetta& q : scritti) q.x1 += bianco;
+    for (const size_t i : estreme) {
+        scritte[i] = true;
+        EtichettaRiga& e = righe[i];
+        const RiquadroEtichetta r = RiquadroTesto(dev, e.x, e.y, e.testo + " ");
+        const double spazio = (r.y1 - r.y0) / 4;
+        const double destra = Scostamento(r, scritti, spazio, false), giu = Scostamento(r, scritti, spazio, true);
+        if (destra <= giu) e.x = T(e.x + destra);
+        else e.y = T(e.y - giu);
+        const RiquadroEtichetta scritta = RiquadroTesto(dev, e.x, e.y, e.testo + " ");
+        scritti.push_back(scritta);
+        valori.push_back(scritta);
+    }
+    for (size_t i = 1; i < ultima; ++i) {
         if (!scritte[i]) continue;
         const RiquadroEtichetta r = RiquadroTesto(dev, righe[i].x, righe[i].y, righe[i].testo);
         const double spazio = (r.y1 - r.y0) / 4;
@@ -232,6 +291,12 @@ void DrawDiagrammaBurland(ModelloGrafica& m, QZ_Dxf* dev, double xs, double xe) 
     const double s = W / A;
     const int hM = RiquadroProva(m, dev, x0, W, 0, d);
     dev->TextOut(T((x0 + W) * S), T(0.0 + 1.5 * hM), "Nspt");
+    // The texts about the rows' labels: the caption, the title, the values.
+    const std::string titolo =
+        "Fondazione n° " + std::to_string(f + 1) + " - Metodo di Burland & Burbridge (prova SPT)";
+    const TPoint q = PuntoTitoloProva(g, xs, d);
+    std::vector<RiquadroEtichetta> valori{RiquadroTesto(dev, T((x0 + W) * S), T(0.0 + 1.5 * hM), "Nspt"),
+                                          RiquadroTesto(dev, q.x, q.y, titolo)};
     SetPen(dev, clGray, psSolid, 0, 0);
     // A line every tenth of the axis, cut to whole blows, up to the axis
     // maximum; counted in whole steps, so that no count overflows.
@@ -239,7 +304,6 @@ void DrawDiagrammaBurland(ModelloGrafica& m, QZ_Dxf* dev, double xs, double xe) 
     const int n = std::max(PassiInteri(A, passo, 1000), 0);
     const EtichetteScala colpi(dev, 0, n, passo * s * S, true,
                                [passo](int i) { return std::to_string(static_cast<int64_t>(i) * passo); });
-    std::vector<RiquadroEtichetta> valori;
     for (int i = 0; i <= n; ++i) {
         const double x = x0 + static_cast<double>(i) * passo * s;
         dev->LineR(cPointR(x, t), cPointR(x, -d - t), S);
@@ -256,7 +320,7 @@ void DrawDiagrammaBurland(ModelloGrafica& m, QZ_Dxf* dev, double xs, double xe) 
         const cPointR c(x0 + sp.nspt * s, -sp.quota);
         righe.push_back({T(c.x * S), T(c.y * S), "Nspt=" + std::to_string(sp.nspt)});
     }
-    const std::vector<bool> scritte = RigheScritte(dev, righe, valori);
+    const std::vector<bool> scritte = RigheScritte(dev, righe, std::move(valori));
     size_t k = 0;
     for (const PROVASPT& sp : p.spt) {
         const cPointR c(x0 + sp.nspt * s, -sp.quota);
@@ -266,8 +330,7 @@ void DrawDiagrammaBurland(ModelloGrafica& m, QZ_Dxf* dev, double xs, double xe) 
         if (scritte[k]) dev->TextOut(righe[k].x, righe[k].y, righe[k].testo + " ");
         ++k;
     }
-    TitoloProva(dev, g, xs, d,
-                "Fondazione n° " + std::to_string(f + 1) + " - Metodo di Burland & Burbridge (prova SPT)");
+    TitoloProva(dev, g, xs, d, titolo);
     RestoreBrushPen(dev, 1, 1);
 }
 
@@ -284,15 +347,21 @@ void DrawDiagrammaSchmertmann(ModelloGrafica& m, QZ_Dxf* dev, double xs, double 
     const double A = AsseMassimoProva(qMax);
     const double s = W / A;
     const int hM = RiquadroProva(m, dev, x0, W, -D, d);
-    dev->TextOut(T((x0 + W) * S), T(-D * S + 1.5 * hM), "qc [" + UnitName(PRESS1) + " ]");
+    const std::string unita = "qc [" + UnitName(PRESS1) + " ]";
+    dev->TextOut(T((x0 + W) * S), T(-D * S + 1.5 * hM), unita);
     dev->TextOut(T((x0 + W) * S), T((-d - t) * S - 2.0 * hM), "Iz");
+    // The texts about the rows' labels: the captions, the title, the values.
+    const std::string titolo = "Fondazione n° " + std::to_string(f + 1) + " - Metodo di Schmertmann (prova CPT)";
+    const TPoint q = PuntoTitoloProva(g, xs, d);
+    std::vector<RiquadroEtichetta> valori{RiquadroTesto(dev, T((x0 + W) * S), T(-D * S + 1.5 * hM), unita),
+                                          RiquadroTesto(dev, T((x0 + W) * S), T((-d - t) * S - 2.0 * hM), "Iz"),
+                                          RiquadroTesto(dev, q.x, q.y, titolo)};
     SetPen(dev, clGray, psSolid, 0, 0);
     // Ten steps of a tenth of the axis, counted so that the last line at the
     // axis maximum is always drawn; qc above the frame, Iz under it, each
     // scale thinned where its values would overlap.
     const EtichetteScala qc(dev, 0, 10, 0.1 * W * S, true,
                             [A](int i) { return FormatFixed(PuntoGriglia(0, A, i, 10), 1); });
-    std::vector<RiquadroEtichetta> valori;
     for (int i = 0; i <= 10; ++i) {
         const double x = PuntoGriglia(x0, x0 + W, i, 10);
         dev->LineR(cPointR(x, -D + t), cPointR(x, -d - t), S);
@@ -302,8 +371,12 @@ void DrawDiagrammaSchmertmann(ModelloGrafica& m, QZ_Dxf* dev, double xs, double 
     }
     Allinea(dev, TA_LEFT | TA_TOP);
     const EtichetteScala iz(dev, 0, 10, 0.1 * W * S, true, [](int i) { return FormatFixed(0.1 * i, 1); });
-    for (int i = 0; i <= 10; ++i)
-        if (iz.Scritta(i)) dev->TextOut(T(PuntoGriglia(x0, x0 + W, i, 10) * S), T((-d - t) * S), iz[i] + " ");
+    for (int i = 0; i <= 10; ++i) {
+        if (!iz.Scritta(i)) continue;
+        const int x = T(PuntoGriglia(x0, x0 + W, i, 10) * S);
+        dev->TextOut(x, T((-d - t) * S), iz[i] + " ");
+        valori.push_back(RiquadroTesto(dev, x, T((-d - t) * S), iz[i]));
+    }
     const RISULTATI_SUP* ris = Risultati(p, m.Combinazione);
     const RISCED_SCHMERTMANN* sch = ris ? Elemento(ris->schmertmann, f) : nullptr;
     // The influence diagram needs the constants: a record read from a data
@@ -334,7 +407,7 @@ void DrawDiagrammaSchmertmann(ModelloGrafica& m, QZ_Dxf* dev, double xs, double 
         righe.push_back({T(xq * S + W), T((-D + c - cp.spessore / 2) * S), "qc=" + FormatValue(cp.qc, PRESS1, 2)});
         c -= cp.spessore;
     }
-    const std::vector<bool> scritte = RigheScritte(dev, righe, valori);
+    const std::vector<bool> scritte = RigheScritte(dev, righe, std::move(valori));
     size_t k = 0;
     c = 0;
     for (const PROVACPT& cp : p.cpt) {
@@ -353,7 +426,7 @@ void DrawDiagrammaSchmertmann(ModelloGrafica& m, QZ_Dxf* dev, double xs, double 
         ++k;
         c -= cp.spessore;
     }
-    TitoloProva(dev, g, xs, d, "Fondazione n° " + std::to_string(f + 1) + " - Metodo di Schmertmann (prova CPT)");
+    TitoloProva(dev, g, xs, d, titolo);
     RestoreBrushPen(dev, 1, 1);
 }
 

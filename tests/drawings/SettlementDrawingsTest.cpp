@@ -741,10 +741,12 @@ TEST_F(CedimentiDisegniTest, TheTestDiagramsScalesWriteBothEndsAndNothingOverlap
 // values of the scales over the frame and from those of the influence
 // diagram (fifteen CPT rows 0.2 m thick with qc 50 to 64 on an axis to 70,
 // whose labels stand under "56.0" and "70.0"; fifteen SPT rows 0.3 m apart,
-// the first 0.05 m under the ground, under the Nspt scale): in the view's
-// font and in one twice as large the deepest row's label written, the
-// others on a regular sequence of rows (those whose label would meet a
-// value left out); in one four times as large no label over another text
+// the first 0.05 m under the ground, under the Nspt scale). The first and
+// the last row write theirs in every font, on their row or lower (in the
+// view's font and in one twice as large by less than their height); the
+// others, in the view's font and in one twice as large, on a regular
+// sequence of rows from the deepest (those whose label would meet another
+// text left out); in one four times as large no label over another text
 // still.
 TEST_F(CedimentiDisegniTest, TheRowsOfATestWriteTheirLabelsApart) {
     RegistraComandiDisegni();
@@ -760,9 +762,11 @@ TEST_F(CedimentiDisegniTest, TheRowsOfATestWriteTheirLabelsApart) {
             auto p = ProgettoCedimentiFixture(o);
             p->opzGrafica.impostazioneDidascalie = 0;
             // The rows' depths in logical units (y up): the middle of each
-            // CPT row stacked from the base, each SPT row at its own.
+            // CPT row stacked from the base, each SPT row at its own; and
+            // the label of each.
             const double D = p->fondazioni[0].D;
             std::vector<double> righe;
+            std::vector<std::string> testi;
             for (int i = 0; i < 15; ++i) {
                 PROVACPT& c = p->cpt[static_cast<size_t>(i)];
                 c.spessore = 0.2;
@@ -770,6 +774,8 @@ TEST_F(CedimentiDisegniTest, TheRowsOfATestWriteTheirLabelsApart) {
                 PROVASPT& t = p->spt[static_cast<size_t>(i)];
                 t.quota = 0.05 + 0.3 * i;
                 righe.push_back(100 * (metodo == CEDIMENTO_SCHMERTMANN ? -D - 0.2 * (i + 0.5) : -t.quota));
+                testi.push_back(metodo == CEDIMENTO_SCHMERTMANN ? "qc=" + std::to_string(50 + i) + ".00 "
+                                                                : "Nspt=" + std::to_string(t.nspt) + " ");
             }
             auto m = SezioneInquadrata(*p, 0);
             m->FontQuote.height *= volte;
@@ -805,31 +811,215 @@ TEST_F(CedimentiDisegniTest, TheRowsOfATestWriteTheirLabelsApart) {
             for (const std::string& coppia : TestiSovrapposti(tutti))
                 if (coppia.find("'" + inizio) != std::string::npos) sovrapposti.push_back(coppia);
             EXPECT_EQ(sovrapposti, std::vector<std::string>{});
-            // Each label stands on its row: the index of the row, deepest
-            // first.
-            std::vector<long> indici;
+            // The first and the last row's labels: on their row (moved along
+            // it, perhaps) or below it.
+            for (size_t j : {size_t{0}, size_t{14}}) {
+                auto e = std::find_if(etichette.begin(), etichette.end(),
+                                      [&](const CanvasItem* t) { return t->text == testi[j]; });
+                const bool scritta = e != etichette.end();
+                ASSERT_TRUE(scritta) << testi[j];
+                const double y = (*e)->points[0].y;
+                EXPECT_LE(y, righe[j] + 1) << testi[j];
+                if (volte < 4) {
+                    EXPECT_GT(y, righe[j] - QtTextExtent((*e)->font, testi[j]).cy) << testi[j];
+                }
+                etichette.erase(e);
+            }
+            // Each other label stands on its row: the index of the row,
+            // deepest first (the deepest, 0, always written).
+            std::vector<long> indici{0};
             for (const CanvasItem* t : etichette) {
                 auto distanza = [&](size_t j) { return std::fabs(righe[j] - t->points[0].y); };
                 size_t k = 0;
                 for (size_t j = 1; j < righe.size(); ++j)
                     if (distanza(j) < distanza(k)) k = j;
                 EXPECT_LE(distanza(k), 1.0) << t->text;
+                EXPECT_EQ(t->text, testi[k]);
                 indici.push_back(14 - static_cast<long>(k));
             }
             std::sort(indici.begin(), indici.end());
-            if (indici.size() < 15) diradato = true;
+            if (indici.size() < 14) diradato = true;
             // Four times the font: the labels, three rows high, may find
-            // no room at all.
-            if (volte == 4 && indici.empty()) continue;
-            ASSERT_GE(indici.size(), 2u);
-            EXPECT_EQ(indici.front(), 0);  // the deepest row
+            // no room between the first and the last.
+            if (volte == 4 || indici.size() < 2) continue;
             // Rows of a regular sequence from the deepest: every k-th, those
-            // left out where a value stands in the way of their labels.
+            // left out where another text stands in the way of their labels.
             long passo = indici[1] - indici[0];
             for (size_t j = 2; j < indici.size(); ++j) passo = std::min(passo, indici[j] - indici[j - 1]);
+            ASSERT_GT(passo, 0) << testing::PrintToString(indici);
             for (long i : indici) EXPECT_EQ(i % passo, 0) << testing::PrintToString(indici);
         }
     EXPECT_TRUE(diradato);
+}
+
+// The first and the last row of a test write their value whatever stands in
+// the way of their labels at their rows: a label moves just clear of it,
+// along its row to the right or down, whichever is shorter, clear of every
+// text of the section and within its frame, and the rows between give way
+// to it. A test of one row writes it.
+TEST_F(CedimentiDisegniTest, TheFirstAndTheLastRowOfATestAlwaysWriteTheirValue) {
+    struct Riga {
+        double quota;  // an SPT row's depth; a CPT row's thickness
+        double valore;
+    };
+    // Where a label stands from its row's marker: 'o' at its place, 'd'
+    // along its row to the right, 'g' lower.
+    struct Caso {
+        const char* nome;
+        int metodo;
+        std::vector<Riga> righe;
+        std::vector<std::string> scritte;  // the labels written, in the order of the rows
+        char prima, ultima;
+    };
+    RegistraComandiDisegni();
+    const Caso casi[] = {
+        // The top row's label (qc 20 of 80, 0.5 m thick) over "Iz=0.10",
+        // which hangs under the base at a tenth of the width: along its row
+        // just past it.
+        {"CPT beside Iz",
+         CEDIMENTO_SCHMERTMANN,
+         {{0.5, 20}, {0.5, 30}, {0.5, 70}},
+         {"qc=20.00 ", "qc=30.00 ", "qc=70.00 "},
+         'd',
+         'o'},
+        // A thinner top row with qc 5 of 50: its label under "Iz=0.10" is
+        // the shorter way, and the label of the next row, far to the right,
+        // stays.
+        {"CPT under Iz",
+         CEDIMENTO_SCHMERTMANN,
+         {{0.2, 5}, {0.5, 30}, {0.5, 40}},
+         {"qc=5.00 ", "qc=30.00 ", "qc=40.00 "},
+         'g',
+         'o'},
+        // Rows 0.1 m thick: the top row's label reaches the qc values over
+        // the frame (qc 38 of 50, under "40.0") and goes just under them;
+        // the last one's, three rows down, under that; the two between
+        // give way.
+        {"CPT under the qc values",
+         CEDIMENTO_SCHMERTMANN,
+         {{0.1, 38}, {0.1, 39}, {0.1, 40}, {0.1, 41}},
+         {"qc=38.00 ", "qc=41.00 "},
+         'g',
+         'g'},
+        {"one CPT row", CEDIMENTO_SCHMERTMANN, {{0.1, 38}}, {"qc=38.00 "}, 'g', 'g'},
+        // A row at the ground, under the Nspt values.
+        {"SPT under the Nspt values", CEDIMENTO_BURLAND, {{0.0, 20}, {1.0, 25}}, {"Nspt=20 ", "Nspt=25 "}, 'g', 'o'},
+        {"one SPT row", CEDIMENTO_BURLAND, {{0.0, 20}}, {"Nspt=20 "}, 'g', 'g'},
+        // Listed deepest first, the rows 5 cm apart: the upper (the last)
+        // stays, the first goes under it, the one between gives way.
+        {"SPT rows over each other",
+         CEDIMENTO_BURLAND,
+         {{2.05, 20}, {2.03, 22}, {2.0, 21}},
+         {"Nspt=20 ", "Nspt=21 "},
+         'g',
+         'o'},
+        // Nothing in the way.
+        {"SPT rows apart", CEDIMENTO_BURLAND, {{1.0, 10}, {2.0, 20}}, {"Nspt=10 ", "Nspt=20 "}, 'o', 'o'},
+    };
+    int n = 0;
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.nome);
+        OpzioniCedimentiFixture o;
+        o.metodo = k.metodo;
+        o.nFondazioni = 1;
+        auto p = ProgettoCedimentiFixture(o);
+        p->opzGrafica.impostazioneDidascalie = 0;
+        const bool cpt = k.metodo == CEDIMENTO_SCHMERTMANN;
+        for (const Riga& r : k.righe) {
+            if (cpt) {
+                PROVACPT t;
+                t.spessore = r.quota;
+                t.qc = r.valore;
+                p->cpt.Add(t);
+            } else {
+                PROVASPT t;
+                t.quota = r.quota;
+                t.nspt = static_cast<int>(r.valore);
+                p->spt.Add(t);
+            }
+        }
+        auto m = SezioneInquadrata(*p, 0);
+        MisuraQtCanvas q;
+        {
+            QZ_Dxf d(&q);
+            DrawVista(*m, &d);
+        }
+        QImage img(1000, 650, QImage::Format_RGB32);
+        DisegnaSuImmagine(*m, img);
+        img.save(QString::fromStdString(
+            (CartellaImmagini() / ("cedimenti_prima_ultima_" + std::to_string(n++) + ".png")).string()));
+        const std::vector<const CanvasItem*> testi = q.Texts();
+        const std::string inizio = cpt ? "qc=" : "Nspt=";
+        std::vector<const CanvasItem*> etichette;
+        for (const CanvasItem* t : testi)
+            if (t->text.rfind(inizio, 0) == 0) etichette.push_back(t);
+        std::vector<std::string> scritte;
+        for (const CanvasItem* t : etichette) scritte.push_back(t->text);
+        EXPECT_EQ(scritte, k.scritte);
+        // The rows' markers, one each in their order, the last circles drawn.
+        std::vector<TPoint> marcatori;
+        for (const CanvasItem& i : q.items)
+            if (i.kind == CanvasItem::Ellipse)
+                marcatori.push_back({(i.points[0].x + i.points[1].x) / 2, (i.points[0].y + i.points[1].y) / 2});
+        ASSERT_GE(marcatori.size(), k.righe.size());
+        marcatori.erase(marcatori.begin(), marcatori.end() - static_cast<long>(k.righe.size()));
+        // A CPT row's label stands the width of the section in metres right
+        // of its marker.
+        const int W = static_cast<int>(m->EstremiSezione[1].x - m->EstremiSezione[0].x);
+        auto dove = [&](const CanvasItem* t, TPoint c) {
+            const int dx = t->points[0].x - c.x - (cpt ? W : 0), dy = t->points[0].y - c.y;
+            EXPECT_LE(std::abs(dy) <= 1 ? 0 : std::abs(dx), 1) << t->text << " moved both ways";
+            EXPECT_GE(dx, -1) << t->text;
+            EXPECT_LE(dy, 1) << t->text;
+            return dy < -1 ? 'g' : dx > 1 ? 'd' : 'o';
+        };
+        ASSERT_FALSE(etichette.empty());
+        EXPECT_EQ(dove(etichette.front(), marcatori.front()), k.prima) << etichette.front()->text;
+        EXPECT_EQ(dove(etichette.back(), marcatori.back()), k.ultima) << etichette.back()->text;
+        // No row's label over any text of the section.
+        std::vector<std::string> sovrapposti;
+        for (const std::string& coppia : TestiSovrapposti(testi))
+            if (coppia.find("'" + inizio) != std::string::npos) sovrapposti.push_back(coppia);
+        EXPECT_EQ(sovrapposti, std::vector<std::string>{});
+        // Within the frame of the section.
+        EXPECT_EQ(TestiFuoriDai(q, DrawingLimits()), std::vector<std::string>{});
+    }
+}
+
+// The outputs' Schmertmann project (two footings, six CPT rows 0.5 m thick,
+// qc 20 to 70, on an axis to 80) writes the value of its first row, whose
+// label at its place met "Iz=0.10", on that row, and that of its last.
+TEST_F(CedimentiDisegniTest, TheSchmertmannProjectWritesItsFirstAndLastRow) {
+    RegistraComandiDisegni();
+    auto p = ProgettoCedimentiFixture(
+        {.nFondazioni = 2, .combinazioni = {COMB_A1}, .metodo = CEDIMENTO_SCHMERTMANN, .nCpt = 6});
+    for (int f : {0, 1}) {
+        SCOPED_TRACE(f);
+        auto m = SezioneInquadrata(*p, f);
+        MisuraQtCanvas q;
+        {
+            QZ_Dxf d(&q);
+            DrawVista(*m, &d);
+        }
+        QImage img(1000, 650, QImage::Format_RGB32);
+        DisegnaSuImmagine(*m, img);
+        img.save(QString::fromStdString(
+            (CartellaImmagini() / ("cedimenti_schmertmann_f" + std::to_string(f + 1) + ".png")).string()));
+        std::vector<const CanvasItem*> righe;
+        for (const CanvasItem* t : q.Texts())
+            if (t->text.rfind("qc=", 0) == 0) righe.push_back(t);
+        ASSERT_GE(righe.size(), 2u);
+        EXPECT_EQ(righe.front()->text, "qc=20.00 ");
+        EXPECT_EQ(righe.back()->text, "qc=70.00 ");
+        // The first row's middle 0.25 m under the base, the last's 2.75 m.
+        const double D = p->fondazioni[static_cast<size_t>(f)].D;
+        EXPECT_NEAR(righe.front()->points[0].y, -100 * (D + 0.25), 1);
+        EXPECT_NEAR(righe.back()->points[0].y, -100 * (D + 2.75), 1);
+        std::vector<std::string> sovrapposti;
+        for (const std::string& coppia : TestiSovrapposti(q.Texts()))
+            if (coppia.find("'qc=") != std::string::npos) sovrapposti.push_back(coppia);
+        EXPECT_EQ(sovrapposti, std::vector<std::string>{});
+    }
 }
 
 // The box (logical units, y up) a text of the recording takes on screen.
