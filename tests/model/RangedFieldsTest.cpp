@@ -9,8 +9,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <string>
@@ -474,4 +476,304 @@ TEST(RangedFields, TheWalkVisitsEveryRangedFieldOfEveryRecord) {
         PerMisurePalo(palo, [&](NumeroLimitato& n) { Visita(visitati, n); });
         ConfrontaCampi({{"Palo", campi}}, visitati);
     }
+}
+
+namespace {
+
+// A project of mode `modo` that holds three rows or more of every table and
+// list the walk goes through: three soils, strata (with their borehole
+// depths and limit pressures), S.P.T. and C.P.T. rows, load conditions,
+// footings (mode 0), loads of each footing, of the embankment and of the
+// pile, base combinations of three terms, rows of each report table; the
+// steel tables as a new project has them.
+void ProgettoTreRighe(Progetto& p, int modo) {
+    ProgettoCompleto(p, modo);
+    p.terreni.Add(NuovoTerreno(p.terreni, p.terrenoDefault));
+    STRATO s;
+    s.terreno = 2;
+    p.strati.Add(s);
+    ResizeQuoteColonne(p.colonne, p.strati.Count());
+    for (cColonnaStrati& c : p.colonne) c.quote[2] = -20;
+    AggiornaPianiStrati(p);
+    ResetPressioniLimite(p);
+    p.spt.Add(PROVASPT{4.0, 12, {}});
+    p.spt.Add(PROVASPT{6.0, 15, {}});
+    p.cpt.Add(PROVACPT{1.2, 0.2, 45.0, 1.6});
+    p.cpt.Add(PROVACPT{1.4, 0.2, 50.0, 1.7});
+    while (p.condizioni.Count() < 4) {
+        CONDIZIONE c;
+        c.nome.Set("Condizione " + std::to_string(p.condizioni.Count() + 1));
+        p.condizioni.Add(c);
+    }
+    // Three loads entered wherever loads are kept (the embankment's
+    // self-weight is computed, not entered), each of a condition of its own.
+    auto treCarichi = [&](Lista<cCarico>& carichi) {
+        int entrati = 0;
+        for (const cCarico& x : carichi) entrati += x.generato ? 0 : 1;
+        for (int32_t k = 0; k < p.condizioni.Count() && entrati < 3; ++k) {
+            bool usata = false;
+            for (const cCarico& x : carichi) usata = usata || x.condizione == k;
+            if (usata) continue;
+            cCarico carico;
+            carico.condizione = k;
+            carico.N = 1000.0 * (k + 1);
+            carichi.Add(carico);
+            ++entrati;
+        }
+    };
+    if (modo == MODO_SUPERFICIALI) {
+        while (p.fondazioni.size() < 3) {
+            cGeometriaSup f = p.fondazioni[0];
+            f.nome.Set("Plinto " + std::to_string(p.fondazioni.size() + 1));
+            f.posizione.x += 5.0 * static_cast<double>(p.fondazioni.size());
+            p.fondazioni.push_back(f);
+        }
+        p.datiProgetto.nFondazioni = static_cast<int32_t>(p.fondazioni.size());
+    }
+    for (cGeometriaSup& f : p.fondazioni) treCarichi(f.carichi);
+    treCarichi(p.rilevato.carichi);
+    treCarichi(p.palo.carichi);
+    p.combinazioniBase.clear();
+    for (int i = 0; i < 3; ++i) {
+        COMBINAZIONE base;
+        for (int32_t k = 0; k < 3; ++k) base.AddCondizione(k, 0.5 + 0.1 * (i + k));
+        p.combinazioniBase.push_back(base);
+    }
+    p.datiProgetto.nCombinazioniBase = 3;
+    for (int k = 0; k < cRelFond::NumTabelle; ++k) {
+        auto& righe = p.relFond.tabelle[static_cast<size_t>(k)];
+        while (righe.size() < 3) righe.push_back(cRelFond::NuovaRiga(k));
+        p.relFond.flag[static_cast<size_t>(cRelFond::FlagTabella(k))] = 1;
+        p.relFond.flag[static_cast<size_t>(cRelFond::FlagTabella(k) + 1)] = static_cast<int32_t>(righe.size());
+    }
+}
+
+// The record names the walk must give, kind by kind, made from the project's
+// own tables and lists (not from the walk): one for every row of each.
+std::map<std::string, std::vector<std::string>> RecordDeiDati(const Progetto& p) {
+    std::map<std::string, std::vector<std::string>> r;
+    auto numerati = [](const std::string& testo, size_t n) {
+        std::vector<std::string> v;
+        for (size_t i = 1; i <= n; ++i) v.push_back(testo + " " + std::to_string(i));
+        return v;
+    };
+    auto carichi = [](const std::string& record, const Lista<cCarico>& l) {
+        std::vector<std::string> v;
+        for (const cCarico& c : l)
+            if (!c.generato) v.push_back(record + ", carico della condizione " + std::to_string(c.condizione + 1));
+        return v;
+    };
+    const size_t nStrati = static_cast<size_t>(p.strati.Count());
+    r["Terreno"] = numerati("Terreno", static_cast<size_t>(p.terreni.Count()));
+    r["Strato"] = numerati("Strato", nStrati);
+    r["Colonna"] = numerati("Colonna", p.colonne.size());
+    for (const std::string& c : r["Colonna"])
+        for (const std::string& s : numerati(c + ", strato", nStrati)) r["Colonna, strato"].push_back(s);
+    if (p.datiProgetto.falda) r["Falda"] = {"Falda"};
+    r["Prova S.P.T., riga"] = numerati("Prova S.P.T., riga", static_cast<size_t>(p.spt.Count()));
+    r["Prova C.P.T., riga"] = numerati("Prova C.P.T., riga", static_cast<size_t>(p.cpt.Count()));
+    r["Dati sismici"] = {"Dati sismici"};
+    r["Fondazione"] = numerati("Fondazione", p.fondazioni.size());
+    for (size_t i = 0; i < p.fondazioni.size(); ++i)
+        for (const std::string& c : carichi(r["Fondazione"][i], p.fondazioni[i].carichi))
+            r["Fondazione, carico della condizione"].push_back(c);
+    r["Rilevato"] = {"Rilevato"};
+    r["Rilevato, carico della condizione"] = carichi("Rilevato", p.rilevato.carichi);
+    r["Palo"] = {"Palo"};
+    r["Palo, carico della condizione"] = carichi("Palo", p.palo.carichi);
+    r["Materiale del palo (C.A.)"] = {"Materiale del palo (C.A.)"};
+    r["Materiale del palo (Generico)"] = {"Materiale del palo (Generico)"};
+    r["Acciaio per armature, riga"] = numerati("Acciaio per armature, riga", p.acciai.tabelle[0].size());
+    r["Acciaio per profilati, riga"] = numerati("Acciaio per profilati, riga", p.acciai.tabelle[1].size());
+    r["Condizione di carico"] = numerati("Condizione di carico", static_cast<size_t>(p.condizioni.Count()));
+    for (size_t i = 0; i < p.combinazioniBase.size(); ++i)
+        for (const std::string& t :
+             numerati("Combinazione di base " + std::to_string(i + 1) + ", termine",
+                      static_cast<size_t>(p.combinazioniBase[i].coefficienti.Count())))
+            r["Combinazione di base, termine"].push_back(t);
+    for (const char* unico : {"Opzioni", "Abachi", "Opzioni palo", "Opzioni verifiche SLE", "Opzioni verifiche SLU",
+                              "Coefficienti parziali", "Relazione palo"})
+        r[unico] = {unico};
+    r["Pressione limite, strato"] =
+        numerati("Pressione limite, strato", static_cast<size_t>(p.pressioniLimite.Count()));
+    for (int k = 0; k < cRelFond::NumTabelle; ++k) {
+        const std::string tabella = std::string("Relazione, tensioni ") + limiti_relazione::NomiTabelle[k] + ", riga";
+        r[tabella] = numerati(tabella, p.relFond.tabelle[static_cast<size_t>(k)].size());
+    }
+    return r;
+}
+
+// A record's name without the name the user gave it.
+std::string SenzaNome(const std::string& record) { return record.substr(0, record.find(" \"")); }
+
+// True when `testo` names `record` (followed by its field or by its name in
+// quotes, so that "riga 1" is not "riga 11").
+bool Nomina(const std::string& testo, const std::string& record) {
+    for (size_t at = testo.find(record); at != std::string::npos; at = testo.find(record, at + 1)) {
+        const size_t dopo = at + record.size();
+        if (dopo < testo.size() && (testo[dopo] == ':' || testo.compare(dopo, 2, " \"") == 0)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+// The walk visits every ranged field of every row of every table and list,
+// not the first row alone: a project of each mode with three rows or more
+// of each, every row's name and fields checked against the project's own
+// tables; a pile with results, both stretches of its bars.
+TEST(RangedFields, TheWalkVisitsEveryRowOfEveryTable) {
+    const std::map<std::string, Campi> elenco = CampiDeiRecord();
+    for (int modo : {MODO_SUPERFICIALI, MODO_PALO, MODO_RILEVATO}) {
+        SCOPED_TRACE(modo);
+        Progetto p;
+        ProgettoTreRighe(p, modo);
+        // The walk goes through the footings whatever the mode.
+        if (p.fondazioni.empty()) {
+            p.fondazioni.emplace_back();
+            for (const cCarico& c : p.palo.carichi) p.fondazioni[0].carichi.Add(c);
+        }
+        const std::map<std::string, std::vector<std::string>> record = RecordDeiDati(p);
+        std::set<std::pair<std::string, const CampoLimitato*>> visitati;
+        PerNumeriLimitati(p, [&](NumeroLimitato& n) {
+            visitati.insert({SenzaNome(n.Record()), n.campo});
+            if (n.altroCampo) visitati.insert({SenzaNome(n.Record()), n.altroCampo});
+        });
+        for (const auto& [genere, campi] : elenco) {
+            const auto righe = record.find(genere);
+            ASSERT_NE(righe, record.end()) << genere;
+            ASSERT_FALSE(righe->second.empty()) << genere;
+            for (const std::string& r : righe->second)
+                for (const CampoLimitato* c : campi)
+                    EXPECT_TRUE(visitati.count({r, c})) << r << ": " << c->nome << " not walked";
+        }
+        // Each table and list holds three rows or more.
+        for (const char* tabella :
+             {"Terreno", "Strato", "Colonna", "Colonna, strato", "Prova S.P.T., riga", "Prova C.P.T., riga",
+              "Fondazione, carico della condizione", "Rilevato, carico della condizione",
+              "Palo, carico della condizione", "Acciaio per armature, riga", "Acciaio per profilati, riga",
+              "Condizione di carico", "Combinazione di base, termine", "Pressione limite, strato"})
+            EXPECT_GE(record.at(tabella).size(), 3u) << tabella;
+        if (modo == MODO_SUPERFICIALI) {
+            EXPECT_GE(record.at("Fondazione").size(), 3u);
+        }
+        for (int k = 0; k < cRelFond::NumTabelle; ++k)
+            EXPECT_GE(p.relFond.tabelle[static_cast<size_t>(k)].size(), 3u);
+    }
+    // A pile with results: each number of both stretches of its bars, by
+    // where the pile keeps it.
+    TipoProgramma = 1;  // as the main window sets at start
+    for (int32_t tipo : {SEZIONE_CA, SEZIONE_TUBO, SEZIONE_GENERICA}) {
+        SCOPED_TRACE(tipo);
+        cWorkPalo palo(1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+        palo.tipoSezione = tipo;
+        ARMATURA_PALO& a = palo.armatura;
+        std::vector<const void*> attesi = {&palo.diametroTesta, &palo.diametroBase, &palo.lunghezza, &a.nFerriSup,
+                                           &a.nFerriInf};
+        if (tipo == SEZIONE_CA)
+            attesi.insert(attesi.end(), {&a.profonditaCambio, &a.diametroFerriSup, &a.diametroFerriInf,
+                                         &a.passoStaffeSup, &a.passoStaffeInf, &a.diametroStaffeSup,
+                                         &a.diametroStaffeInf, &a.copriferro, &a.passoMaxStaffe});
+        if (tipo == SEZIONE_TUBO) attesi.insert(attesi.end(), {&a.diametroTubo, &a.spessoreTubo});
+        if (tipo == SEZIONE_GENERICA)
+            attesi.insert(attesi.end(), {&palo.area, &palo.moduloResistenza, &palo.momentoResistente});
+        std::set<const void*> visitati;
+        PerMisurePalo(palo, [&](NumeroLimitato& n) { visitati.insert(n.valore.Indirizzo()); });
+        for (size_t i = 0; i < attesi.size(); ++i) EXPECT_TRUE(visitati.count(attesi[i])) << "number " << i;
+        EXPECT_EQ(visitati.size(), attesi.size());
+    }
+}
+
+// A file whose last row of a table alone is out of range: a number that
+// describes the project refuses the file, naming that row; an option takes
+// its reset. The number is found in the project's own tables, not by the
+// walk.
+TEST(RangedFields, TheLastRowOfEachTableOutOfRangeIsRefusedOrReset) {
+    struct Caso {
+        std::string record;  // as the message names it, without the user's name
+        int modo;
+        std::function<RiferimentoNumero(Progetto&)> numero;
+        const CampoLimitato* campo;
+        std::optional<double> ripristino;  // none: the file is refused
+    };
+    auto ultimo = [](auto& l) -> auto& { return l[l.Count() - 1]; };
+    // The projects of each mode, for the names of their last rows.
+    std::map<int, Progetto> modelli;
+    for (int modo : {MODO_SUPERFICIALI, MODO_PALO, MODO_RILEVATO}) ProgettoTreRighe(modelli[modo], modo);
+    auto numero = [](int64_t n) { return std::to_string(n); };
+    auto carico = [&](const std::string& record, Lista<cCarico>& l) {
+        return record + ", carico della condizione " + numero(int64_t{ultimo(l).condizione} + 1);
+    };
+    Progetto& sup = modelli[MODO_SUPERFICIALI];
+    std::vector<Caso> casi = {
+        {"Terreno 3", MODO_SUPERFICIALI, [&](Progetto& p) { return RiferimentoNumero(ultimo(p.terreni).peso); },
+         &limiti_terreno::Peso, std::nullopt},
+        {"Strato 3", MODO_SUPERFICIALI, [&](Progetto& p) { return RiferimentoNumero(ultimo(p.strati).winkler); },
+         &limiti_strato::Winkler, std::nullopt},
+        {"Colonna 3", MODO_SUPERFICIALI, [](Progetto& p) { return RiferimentoNumero(p.colonne[2].x); },
+         &limiti_colonna::X, std::nullopt},
+        {"Colonna 3, strato 3", MODO_SUPERFICIALI,
+         [](Progetto& p) { return RiferimentoNumero(p.colonne[2].quote[2]); }, &limiti_colonna::Quota, std::nullopt},
+        {"Prova S.P.T., riga 3", MODO_SUPERFICIALI,
+         [&](Progetto& p) { return RiferimentoNumero(ultimo(p.spt).quota); }, &limiti_prove::QuotaSpt, std::nullopt},
+        {"Prova C.P.T., riga 3", MODO_SUPERFICIALI, [&](Progetto& p) { return RiferimentoNumero(ultimo(p.cpt).qc); },
+         &limiti_prove::Qc, std::nullopt},
+        {"Fondazione 3", MODO_SUPERFICIALI, [](Progetto& p) { return RiferimentoNumero(p.fondazioni[2].B); },
+         &limiti_fondazione::B, std::nullopt},
+        {carico("Fondazione 3", sup.fondazioni[2].carichi), MODO_SUPERFICIALI,
+         [&](Progetto& p) { return RiferimentoNumero(ultimo(p.fondazioni[2].carichi).N); }, &limiti_carico::N,
+         std::nullopt},
+        {carico("Rilevato", modelli[MODO_RILEVATO].rilevato.carichi), MODO_RILEVATO,
+         [&](Progetto& p) { return RiferimentoNumero(ultimo(p.rilevato.carichi).N); }, &limiti_carico::N,
+         std::nullopt},
+        {carico("Palo", modelli[MODO_PALO].palo.carichi), MODO_PALO,
+         [&](Progetto& p) { return RiferimentoNumero(ultimo(p.palo.carichi).N); }, &limiti_carico::N, std::nullopt},
+        {"Condizione di carico " + numero(sup.condizioni.Count()), MODO_SUPERFICIALI,
+         [&](Progetto& p) { return RiferimentoNumero(ultimo(p.condizioni).psi0); }, &limiti_condizione::Psi0,
+         std::nullopt},
+        {"Combinazione di base 3, termine 3", MODO_SUPERFICIALI,
+         [&](Progetto& p) { return RiferimentoNumero(ultimo(p.combinazioniBase.back().coefficienti)); },
+         &limiti_combinazione::Coefficiente, std::nullopt},
+        {"Pressione limite, strato 3", MODO_PALO,
+         [&](Progetto& p) { return RiferimentoNumero(ultimo(p.pressioniLimite).pl); },
+         &limiti_opzioni_palo::PlStrato, cPressioneLimitePalo().pl},
+    };
+    // The steel tables as a new project has them, to their last row.
+    const char* acciai[2] = {"Acciaio per armature, riga ", "Acciaio per profilati, riga "};
+    for (size_t t = 0; t < 2; ++t) {
+        const size_t righe = modelli[MODO_PALO].acciai.tabelle[t].size();
+        ASSERT_GE(righe, 3u);
+        casi.push_back({acciai[t] + std::to_string(righe), MODO_PALO,
+                        [t](Progetto& p) { return RiferimentoNumero(p.acciai.tabelle[t].back().resistenza1); },
+                        &limiti_acciaio::Ammissibile, std::nullopt});
+    }
+    // The last row of each report table, its first column: an option.
+    for (int k = 0; k < cRelFond::NumTabelle; ++k)
+        casi.push_back({std::string("Relazione, tensioni ") + limiti_relazione::NomiTabelle[k] + ", riga 3",
+                        MODO_SUPERFICIALI,
+                        [k](Progetto& p) {
+                            return RiferimentoNumero(p.relFond.tabelle[static_cast<size_t>(k)].back()[0]);
+                        },
+                        limiti_relazione::ColonneTabelle[k][0], cRelFond::NuovaRiga(k)[0]});
+    const DisplayUnitArray unita = DisplayUnitIndex;
+    DisplayUnitIndex = DefaultDisplayUnits;
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.record);
+        Progetto p;
+        ProgettoTreRighe(p, c.modo);
+        Progetto letto;
+        ScriptedMessageSink msg;
+        const int esito = LeggiDatiConNumeroDanneggiato(p, c.numero(p), NaN, letto);
+        if (!c.ripristino) {
+            EXPECT_EQ(esito, 0);
+            ASSERT_EQ(msg.asked.size(), 1u) << msg.Texts();
+            EXPECT_TRUE(Nomina(msg.asked[0].text, c.record)) << msg.asked[0].text;
+            EXPECT_NE(msg.asked[0].text.find(c.campo->nome), std::string::npos) << msg.asked[0].text;
+            continue;
+        }
+        ASSERT_EQ(esito, 1) << msg.Texts();
+        EXPECT_TRUE(msg.asked.empty()) << msg.Texts();
+        EXPECT_EQ(c.numero(letto).Leggi(), *c.ripristino);
+    }
+    DisplayUnitIndex = unita;
 }

@@ -1,12 +1,19 @@
 // The strata a settlement vertical crosses: those its sub-layers hold within
-// the stored first stratum and count, never more than the sub-layers.
+// the stored first stratum and count, never more than the sub-layers. Each
+// case runs in a child process whose memory and processor time are bounded
+// far above what it needs (never a measure of speed): a walk of the stored
+// count rather than of the sub-layers, 2^31 strata for a count of INT_MAX,
+// ends the child within seconds, a failed case, instead of growing to
+// gigabytes.
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <string>
 #include <vector>
 
 #include "model/SettlementStrata.h"
 #include "model/ShallowResults.h"
+#include "support/MemoryLimit.h"
 
 namespace {
 RISCED_BASE Verticale(std::vector<int32_t> strisce, int32_t nStrati) {
@@ -39,9 +46,15 @@ TEST(SettlementStrata, TheStrataOfTheSubLayersWithinTheStoredCount) {
         {{}, 3, {}},
     };
     for (const Caso& c : casi) {
-        const RISCED_BASE b = Verticale(c.strisce, c.nStrati);
-        EXPECT_EQ(StratiConStrisce(b, 0), c.attesi) << c.nStrati;
-        EXPECT_TRUE(StratiConStrisce(b, 1).empty());
-        EXPECT_TRUE(StratiConStrisce(b, -1).empty());
+        SCOPED_TRACE("nStrati " + std::to_string(c.nStrati));
+        const int esito = InFiglioLimitato(size_t{64} << 20, 5, [&] {
+            const RISCED_BASE b = Verticale(c.strisce, c.nStrati);
+            const std::vector<int> strati = StratiConStrisce(b, 0);
+            const bool altreRighe = StratiConStrisce(b, 1).empty() && StratiConStrisce(b, -1).empty();
+            EXPECT_EQ(strati, c.attesi);
+            EXPECT_TRUE(altreRighe);
+            return strati == c.attesi && altreRighe;
+        });
+        EXPECT_EQ(esito, 0) << EsitoFiglio(esito);
     }
 }

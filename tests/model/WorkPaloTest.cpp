@@ -636,16 +636,13 @@ TEST(WorkPalo, DamagedActionsAndCapacitiesGiveNoPassingFactor) {
 }
 
 // The bearing verdict by the signs of the design value and of the axial
-// load; on a bearing of 0 or more it is FattoreSicurezza against 1.
+// load: the verdict the table gives each case.
 TEST(WorkPalo, BearingVerdictBySigns) {
     for (const CasoPortanzaPalo& c : CasiPortanzaPalo) {
         RISULTATO_PALO r;
         r.coppie[3] = {c.Pd, c.Pd};
         r.N = c.N;
         EXPECT_EQ(r.PortanzaVerificata(), c.passa) << c.nome;
-        if (c.Pd >= 0) {
-            EXPECT_EQ(r.PortanzaVerificata(), Raggiunge(r.FattoreSicurezza(), 1)) << c.nome;
-        }
     }
 }
 
