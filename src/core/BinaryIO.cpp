@@ -28,15 +28,22 @@ T LoadLE(const uint8_t* p) {
     return v;
 }
 
+// The reason of a read past the end.
+constexpr const char* FileFinito = "il file finisce prima della fine di questi dati";
 
 } // namespace
 
+std::string ConteggioOltreIlFile(const std::string& campo, int64_t n, int64_t massimo) {
+    return campo + " = " + std::to_string(n) + " fuori dai limiti ammessi [0.." + std::to_string(massimo) +
+           "], quanti ne può contenere il resto del file";
+}
+
 void BinaryReader::Require(size_t n) const {
-    if (n > size_ - pos_) throw ReadError("lettura oltre la fine del file");
+    if (n > size_ - pos_) throw ReadError(FileFinito);
 }
 
 void BinaryReader::Seek(size_t pos) {
-    if (pos > size_) throw ReadError("posizione oltre la fine del file");
+    if (pos > size_) throw ReadError(FileFinito);
     pos_ = pos;
 }
 
@@ -67,11 +74,16 @@ std::vector<uint8_t> BinaryReader::ReadBlock(size_t n) {
 }
 
 int32_t BinaryReader::ReadCount(size_t recordSize) {
-    int32_t n = ReadInt32();
-    if (n < 0) throw ReadError("numero di elementi negativo");
-    if (recordSize && static_cast<size_t>(n) > Remaining() / recordSize)
-        throw ReadError("numero di elementi oltre la dimensione del file");
+    const int32_t n = ReadInt32();
+    const int32_t massimo = Capienza(recordSize);
+    if (n < 0 || n > massimo) throw ReadError(ConteggioOltreIlFile("numero di elementi", n, massimo));
     return n;
+}
+
+int32_t BinaryReader::Capienza(size_t recordSize) const {
+    constexpr size_t Massimo = 0x7FFFFFFF;
+    if (recordSize == 0) return static_cast<int32_t>(Massimo);
+    return static_cast<int32_t>(std::min(Remaining() / recordSize, Massimo));
 }
 
 

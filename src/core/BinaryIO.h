@@ -14,10 +14,18 @@
 #include <string_view>
 #include <vector>
 
+// A file that cannot be read as its form says. what() is the reason in the
+// user's words, in lower case and without a full stop, that a reader of a
+// file the user opens may show after the name of what it was reading.
 class ReadError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// The reason of a count of a file outside what the bytes left can hold:
+// "<campo> = <n> fuori dai limiti ammessi [0..<massimo>], quanti ne può
+// contenere il resto del file".
+std::string ConteggioOltreIlFile(const std::string& campo, int64_t n, int64_t massimo);
 
 class BinaryReader {
 public:
@@ -43,8 +51,12 @@ public:
     std::vector<uint8_t> ReadBlock(size_t n);
 
     // Reads a record count and checks that count records of recordSize bytes fit
-    // in what is left: a negative or oversized count is a ReadError.
+    // in what is left: a negative or oversized count is a ReadError
+    // (ConteggioOltreIlFile, "numero di elementi").
     int32_t ReadCount(size_t recordSize);
+    // How many records of recordSize bytes the bytes left hold, at most
+    // INT32_MAX (recordSize 0: INT32_MAX).
+    int32_t Capienza(size_t recordSize) const;
 
     // Throws ReadError unless n more bytes are there.
     void Require(size_t n) const;

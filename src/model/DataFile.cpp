@@ -12,6 +12,7 @@
 #include "core/FileInLettura.h"
 #include "core/Sinks.h"
 #include "model/DataFileOlder.h"
+#include "model/DataFileReasons.h"
 #include "model/OptionCodes.h"
 #include "model/RangedFields.h"
 #include "model/StatusFile.h"
@@ -77,27 +78,27 @@ std::string CartellaCorrente() {
     return ec ? std::string(".") : std::string(s.begin(), s.end());
 }
 
-// A count of the file that must fit in the bytes left, each item taking at
-// least `minimo` bytes.
+// A count of the results that must fit in the bytes left, each item taking
+// at least `minimo` bytes.
 int32_t ContaValida(int32_t n, const BinaryReader& r, size_t minimo) {
-    if (n < 0 || static_cast<size_t>(n) > r.Remaining() / minimo)
-        throw ReadError("conteggio non valido");
+    if (n < 0 || n > r.Capienza(minimo)) throw ReadError("conteggio non valido");
     return n;
 }
 
 // The factor and option blocks that follow the combinations, in file order;
-// f(block) is called for each (P: Progetto or const Progetto).
+// f(name, block) is called for each, with the name the user knows it by (P:
+// Progetto or const Progetto).
 template <class P, class F>
 void PerBloccoOpzioni(P& p, F&& f) {
-    f(p.coeffRiduzionePali);
-    f(p.coeffResistenzaPali);
-    f(p.coeffStatici);
-    f(p.coeffSismici);
-    f(p.coeffResistenza);
-    f(p.opzGrafica);
-    f(p.didascalie);
-    f(p.fontViste);
-    f(p.condizioneAnalisi);
+    f("Coefficienti parziali", p.coeffRiduzionePali);
+    f("Coefficienti parziali", p.coeffResistenzaPali);
+    f("Coefficienti parziali", p.coeffStatici);
+    f("Coefficienti parziali", p.coeffSismici);
+    f("Coefficienti parziali", p.coeffResistenza);
+    f("Opzioni visualizzazione", p.opzGrafica);
+    f("Didascalie", p.didascalie);
+    f("Caratteri", p.fontViste);
+    f("Opzioni di calcolo", p.condizioneAnalisi);
 }
 
 // ---- foundation blocks ----
@@ -105,25 +106,28 @@ void PerBloccoOpzioni(P& p, F&& f) {
 void ReadBloccoSup(BinaryReader& r, Progetto& p, int32_t dataFile) {
     DATIPROGETTO& dp = p.datiProgetto;
     if (dp.modoFondazione == MODO_SUPERFICIALI) {
-        const int32_t n = ContaValida(dp.nFondazioni, r, 1);
+        const int32_t n =
+            ConteggioAmmesso(dp.nFondazioni, r, cGeometriaSup::FileSizeMinimo, "Progetto", "Numero di fondazioni");
         std::vector<cGeometriaSup> fondazioni;
         for (int32_t i = 0; i < n; ++i) {
             fondazioni.emplace_back();
-            fondazioni.back().Read(r, dataFile);
+            LeggiSezione(NomeRecord("Fondazione", int64_t{i} + 1), [&] { fondazioni.back().Read(r, dataFile); });
         }
         p.fondazioni = std::move(fondazioni);
     } else {
-        p.rilevato.Read(r, p.terreni, dataFile, dataFile);
+        LeggiSezione(NomeRecord("Rilevato"), [&] { p.rilevato.Read(r, p.terreni, dataFile, dataFile); });
     }
-    p.opzPortanza.Read(r);
-    p.opzCedimenti.Read(r);
-    p.opzTensioni.Read(r);
+    LeggiSezione(NomeRecord("Opzioni fondazione superficiale"), [&] {
+        p.opzPortanza.Read(r);
+        p.opzCedimenti.Read(r);
+        p.opzTensioni.Read(r);
+    });
     p.tensione.reset();
     p.tensione = NuovaTensione();
-    p.opzBulbo.Read(r);
+    LeggiSezione(NomeRecord("Opzioni fondazione superficiale"), [&] { p.opzBulbo.Read(r); });
     p.opzTensioni.Limita();
     p.opzBulbo.Limita();
-    p.opzAbachi.Read(r);
+    LeggiSezione(NomeRecord("Abachi"), [&] { p.opzAbachi.Read(r); });
 }
 
 void WriteBloccoSup(BinaryWriter& w, const Progetto& p) {
@@ -145,47 +149,56 @@ void WriteBloccoSup(BinaryWriter& w, const Progetto& p) {
     p.opzAbachi.Write(w);
 }
 
-// The blocks that follow the pile in the pile block, in file order.
+// The blocks that follow the pile in the pile block, in file order; f(name,
+// block) is called for each, with the name the user knows it by.
 template <class P, class F>
 void PerOpzioniPalo(P& p, F&& f) {
-    f(p.opzDiagrammiPalo);
-    f(p.opzPalo);
-    f(p.opzArmaturaPalo);
-    f(p.opzTipoPalo);
-    f(p.pressioniLimite);
-    f(p.materiali[0]);
-    f(p.materiali[1]);
-    f(p.opzSle);
-    f(p.acciai);
-    f(p.opzSlu);
+    f("Opzioni diagrammi pali", p.opzDiagrammiPalo);
+    f("Opzioni palo", p.opzPalo);
+    f("Opzioni palo", p.opzArmaturaPalo);
+    f("Opzioni palo", p.opzTipoPalo);
+    f("Pressione limite", p.pressioniLimite);
+    f("Materiale del palo (C.A.)", p.materiali[0]);
+    f("Materiale del palo (Generico)", p.materiali[1]);
+    f("Opzioni verifiche SLE", p.opzSle);
+    f("Acciaio per armature e per profilati", p.acciai);
+    f("Opzioni verifiche SLU", p.opzSlu);
 }
 
 void ReadBloccoPali(BinaryReader& r, Progetto& p, int32_t dataFile) {
-    p.palo.Read(r, dataFile);
-    PerOpzioniPalo(p, [&r](auto& blocco) { blocco.Read(r); });
+    LeggiSezione(NomeRecord("Palo"), [&] { p.palo.Read(r, dataFile); });
+    PerOpzioniPalo(p, [&r](const char* nome, auto& blocco) {
+        LeggiSezione(NomeRecord(nome), [&] { blocco.Read(r); });
+    });
 }
 
 void WriteBloccoPali(BinaryWriter& w, const Progetto& p) {
     p.palo.Write(w);
-    PerOpzioniPalo(p, [&w](const auto& blocco) { blocco.Write(w); });
+    PerOpzioniPalo(p, [&w](const char*, const auto& blocco) { blocco.Write(w); });
 }
 
 // ---- combinations ----
 
-void LeggiCombinazioni(BinaryReader& r, int32_t n, std::vector<COMBINAZIONE>& v) {
-    ContaValida(n, r, COMBINAZIONE::FileSizeFissa);
+// The n combinations of the kind `genere` ("di base", "di calcolo"); n is
+// the count `campo` of the general record.
+void LeggiCombinazioni(BinaryReader& r, int32_t n, std::vector<COMBINAZIONE>& v, const char* campo,
+                       const char* genere) {
+    ConteggioAmmesso(n, r, COMBINAZIONE::FileSizeFissa, "Progetto", campo);
+    const std::string nome = std::string("Combinazione ") + genere;
     std::vector<COMBINAZIONE> letti;
     letti.reserve(static_cast<size_t>(n));
     for (int32_t i = 0; i < n; ++i) {
         letti.emplace_back();
-        letti.back().Read(r);
+        LeggiSezione(NomeRecord(nome.c_str(), int64_t{i} + 1), [&] { letti.back().Read(r); });
     }
     v = std::move(letti);
 }
 
 void ReadCombinazioni(BinaryReader& r, Progetto& p) {
-    LeggiCombinazioni(r, p.datiProgetto.nCombinazioniBase, p.combinazioniBase);
-    LeggiCombinazioni(r, p.datiProgetto.nCombinazioniCalcolo, p.combinazioniCalcolo);
+    LeggiCombinazioni(r, p.datiProgetto.nCombinazioniBase, p.combinazioniBase, "Numero di combinazioni di base",
+                      "di base");
+    LeggiCombinazioni(r, p.datiProgetto.nCombinazioniCalcolo, p.combinazioniCalcolo,
+                      "Numero di combinazioni di calcolo", "di calcolo");
 }
 
 void ScriviCombinazioni(BinaryWriter& w, int32_t n, const std::vector<COMBINAZIONE>& v) {
@@ -386,7 +399,7 @@ int CheckFileDati(const std::string& path, std::vector<uint8_t>& dati, EsitoTest
 int CheckDati(const uint8_t* dati, size_t n, EsitoTestata& esito) {
     esito = EsitoTestata{};
     if (n < TESTATA_DATI::FileSize) {
-        ShowMessage("File dati non valido!!");
+        ShowMessage(RifiutoFile("Intestazione: il file finisce prima della fine di questi dati."));
         return 0;
     }
     BinaryReader r(dati, n);
@@ -451,48 +464,55 @@ bool UnaFondazioneRilevato(Progetto& p, bool risultati) {
 
 bool LeggiSezioni(BinaryReader& r, Progetto& p, DisplayUnitArray& unita, int formato, int32_t vecchioFile) {
     TESTATA_DATI testata;
-    testata.Read(r);
+    LeggiSezione(NomeRecord("Intestazione"), [&] { testata.Read(r); });
     const int32_t data = testata.dataVersione;
     DATIPROGETTO& dp = p.datiProgetto;
 
-    p.datiGenerali.Read(r);
+    LeggiSezione(NomeRecord("Dati generali"), [&] { p.datiGenerali.Read(r); });
     DisplayUnitArray u{};
-    for (int32_t& v : u) v = r.ReadInt32();
+    LeggiSezione(NomeRecord("Unità di misura"), [&] {
+        for (int32_t& v : u) v = r.ReadInt32();
+    });
     unita = ValidaUnita(u);
-    dp.Read(r, data);
-    if (dp.modoFondazione < MODO_SUPERFICIALI || dp.modoFondazione > MODO_RILEVATO)
-        throw ReadError("modo di fondazione non valido");
+    LeggiSezione(NomeRecord("Progetto"), [&] { dp.Read(r, data); });
+    VerificaModoFondazione(dp.modoFondazione);
 
-    p.datiProve.Read(r);
-    p.spt.Read(r);
-    p.cpt.Read(r);
-    p.terreni.Read(r);
+    LeggiSezione(NomeRecord("Prova S.P.T."), [&] {
+        p.datiProve.Read(r);
+        p.spt.Read(r);
+    });
+    LeggiSezione(NomeRecord("Prova C.P.T."), [&] { p.cpt.Read(r); });
+    LeggiSezione(NomeRecord("Terreni"), [&] { p.terreni.Read(r); });
 
     FreeQuoteColonne(p.colonne);
-    p.strati.Read(r);
-    p.puntiStrati.Read(r);
-    for (cColonnaStrati& c : p.colonne) c.Read(r, p.strati.Count());
-    if (dp.falda) p.falda.Read(r);
+    LeggiSezione(NomeRecord("Stratigrafia"), [&] {
+        p.strati.Read(r);
+        p.puntiStrati.Read(r);
+        for (cColonnaStrati& c : p.colonne) c.Read(r, p.strati.Count());
+    });
+    if (dp.falda) LeggiSezione(NomeRecord("Falda"), [&] { p.falda.Read(r); });
     AggiornaPianiStrati(p);
 
-    p.sisma.Read(r);
+    LeggiSezione(NomeRecord("Dati sismici"), [&] { p.sisma.Read(r); });
 
     if (dp.modoFondazione == MODO_PALO)
         ReadBloccoPali(r, p, data);
     else
         ReadBloccoSup(r, p, data);
 
-    {
+    LeggiSezione(NomeRecord("Condizioni di carico"), [&] {
         const int32_t n = r.ReadCount(CONDIZIONE::FileSize);
         Lista<CONDIZIONE> condizioni(n);
         for (CONDIZIONE& c : condizioni) c.Read(r);
         p.condizioni = std::move(condizioni);
-    }
+    });
     ReadCombinazioni(r, p);
 
-    PerBloccoOpzioni(p, [&r](auto& blocco) { blocco.Read(r); });
-    p.relFond.Read(r, dp);
-    p.relPalo.Read(r, dp);
+    PerBloccoOpzioni(p, [&r](const char* nome, auto& blocco) {
+        LeggiSezione(NomeRecord(nome), [&] { blocco.Read(r); });
+    });
+    LeggiSezione(NomeRecord("Relazione"), [&] { p.relFond.Read(r, dp); });
+    LeggiSezione(NomeRecord("Relazione palo"), [&] { p.relPalo.Read(r, dp); });
 
     if (vecchioFile) {
         p.relFond.testi[0].Set("relfondazione");
@@ -681,7 +701,7 @@ void ScriviTutto(BinaryWriter& w, Progetto& p, const ElencoErrori& errori, const
     p.condizioni.Write(w);
     WriteCombinazioni(w, p);
 
-    PerBloccoOpzioni(p, [&w](const auto& blocco) { blocco.Write(w); });
+    PerBloccoOpzioni(p, [&w](const char*, const auto& blocco) { blocco.Write(w); });
     p.relFond.Write(w, dp);
     p.relPalo.Write(w, dp);
 

@@ -82,8 +82,10 @@ int LeggiDatiDaMemoria(Progetto& p, const uint8_t* dati, size_t n, int32_t vecch
 
 // Parses the sections of a data file up to the results into `p` (a project
 // reset to the defaults) and the display units into `unita`; a failure is a
-// ReadError. True when the results that follow are to be read (the reader
-// is then positioned on them). The header in force must be the file's.
+// CodiceNonValido whose words name the section, the field or the count and
+// why (model/DataFileReasons.h). True when the results that follow are to
+// be read (the reader is then positioned on them). The header in force must
+// be the file's.
 bool LeggiSezioni(BinaryReader& r, Progetto& p, DisplayUnitArray& unita, int formato, int32_t vecchioFile);
 // Reads the results and the error entries into `p` and `errori`; a failure
 // drops the results and the entries, keeps the project and says "Lettura

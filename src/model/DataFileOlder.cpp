@@ -7,6 +7,7 @@
 
 #include "core/Sinks.h"
 #include "model/DataFile.h"
+#include "model/DataFileReasons.h"
 #include "model/DataHeader.h"
 #include "model/OlderBlocks.h"
 
@@ -55,11 +56,10 @@ struct Lettura {
     bool Prima(int32_t d) const { return data < d; }
 };
 
-// A count of the file that must fit in the bytes left, each item taking
-// `minimo` bytes.
-int32_t Conta(int32_t n, const BinaryReader& r, size_t minimo) {
-    if (n < 0 || static_cast<size_t>(n) > r.Remaining() / minimo) throw ReadError("conteggio non valido");
-    return n;
+// A count `campo` of the general record, which must fit in the bytes left,
+// each item taking `minimo` bytes.
+int32_t Conta(int32_t n, const BinaryReader& r, size_t minimo, const char* campo) {
+    return ConteggioAmmesso(n, r, minimo, "Progetto", campo);
 }
 
 std::string NomeNormativaVecchia(int32_t normativa) {
@@ -73,12 +73,14 @@ std::string NomeNormativaVecchia(int32_t normativa) {
 
 void LeggiGenerale(Lettura& l) {
     DATIPROGETTO& dp = l.p.datiProgetto;
-    if (l.formato < 12) {
-        LeggiDatiProgettoVecchio(l.r, dp, l.formato, l.data);
-        dp.condizioniComeCombinazioni = 0;
-    } else {
-        dp.Read(l.r, l.data);
-    }
+    LeggiSezione(NomeRecord("Progetto"), [&] {
+        if (l.formato < 12) {
+            LeggiDatiProgettoVecchio(l.r, dp, l.formato, l.data);
+            dp.condizioniComeCombinazioni = 0;
+        } else {
+            dp.Read(l.r, l.data);
+        }
+    });
     if (l.formato < 10) {
         dp.tipoMaterialePalo = 0;
         if (dp.normativa > NORMATIVA_SLU96) {
@@ -97,22 +99,21 @@ void LeggiGenerale(Lettura& l) {
         dp.modoFondazione = ModoDaTipoFondazioneVecchio(dp.tipoFondazioneVecchio);
         dp.modoVecchio = 0;
     }
-    if (dp.modoFondazione < MODO_SUPERFICIALI || dp.modoFondazione > MODO_RILEVATO)
-        throw ReadError("modo di fondazione non valido");
+    VerificaModoFondazione(dp.modoFondazione);
 }
 
 void LeggiProve(Lettura& l) {
     Progetto& p = l.p;
     const DATIPROGETTO& dp = p.datiProgetto;
     if (l.formato >= 12) {
-        p.spt.Read(l.r);
-        p.cpt.Read(l.r);
+        LeggiSezione(NomeRecord("Prova S.P.T."), [&] { p.spt.Read(l.r); });
+        LeggiSezione(NomeRecord("Prova C.P.T."), [&] { p.cpt.Read(l.r); });
         return;
     }
-    const int32_t nSpt = Conta(dp.nSptVecchio, l.r, PROVASPT::FileSize);
+    const int32_t nSpt = Conta(dp.nSptVecchio, l.r, PROVASPT::FileSize, "Numero di righe della prova S.P.T.");
     Lista<PROVASPT> spt(nSpt);
     for (PROVASPT& s : spt) s.Read(l.r);
-    const int32_t nCpt = Conta(dp.nCptVecchio, l.r, PROVACPT::FileSize);
+    const int32_t nCpt = Conta(dp.nCptVecchio, l.r, PROVACPT::FileSize, "Numero di righe della prova C.P.T.");
     Lista<PROVACPT> cpt(nCpt);
     for (PROVACPT& c : cpt) c.Read(l.r);
     p.spt = std::move(spt);
@@ -123,7 +124,7 @@ void LeggiTerreni(Lettura& l) {
     Progetto& p = l.p;
     const int32_t nVecchi = p.datiProgetto.nTerreniVecchio;
     if (l.formato < 12 && nVecchi != 0) {
-        const int32_t n = Conta(nVecchi, l.r, DimensioneTerrenoVecchio(l.formato, l.data));
+        const int32_t n = Conta(nVecchi, l.r, DimensioneTerrenoVecchio(l.formato, l.data), "Numero di terreni");
         Lista<TERRENOBASE> terreni;
         for (int32_t i = 0; i < n; ++i) terreni.Add(LeggiTerrenoVecchio(l.r, p.terrenoDefault, l.formato, l.data));
         p.terreni = std::move(terreni);
@@ -142,7 +143,7 @@ void LeggiStratigrafia(Lettura& l) {
     if (l.formato < 12) {
         const BinaryReader& r = l.r;
         // Each stratum takes three depths and its 184-byte record.
-        const int32_t n = Conta(p.datiProgetto.nStratiVecchio, r, 3 * 8 + 184);
+        const int32_t n = Conta(p.datiProgetto.nStratiVecchio, r, 3 * 8 + 184, "Numero di strati");
         const RecordVecchio colonne(l.r, 72);
         for (size_t c = 0; c < 3; ++c) {
             p.colonne[c].x = colonne.D(24 * c);
@@ -171,12 +172,14 @@ void LeggiStratigrafia(Lettura& l) {
         for (cColonnaStrati& c : p.colonne) c.Read(l.r, p.strati.Count());
     }
     if (p.datiProgetto.falda) {
-        if (l.formato < 12) {
-            const RecordVecchio falda(l.r, 120);
-            p.falda.profondita = falda.D(0);
-        } else {
-            p.falda.Read(l.r);
-        }
+        LeggiSezione(NomeRecord("Falda"), [&] {
+            if (l.formato < 12) {
+                const RecordVecchio falda(l.r, 120);
+                p.falda.profondita = falda.D(0);
+            } else {
+                p.falda.Read(l.r);
+            }
+        });
     }
     AggiornaPianiStrati(p);
 }
@@ -187,16 +190,20 @@ void LeggiCarichiVecchi(Lettura& l) {
     Progetto& p = l.p;
     DATIPROGETTO& dp = p.datiProgetto;
     if (l.formato >= 12 || dp.nCarichiVecchio == 0) return;
-    const int32_t n = Conta(dp.nCarichiVecchio, l.r, 120);
+    const int32_t n = Conta(dp.nCarichiVecchio, l.r, 120, "Numero di carichi");
     if (dp.modoFondazione == MODO_SUPERFICIALI)
         for (cGeometriaSup& f : p.fondazioni) f.carichi.Clear();
     if (dp.modoFondazione == MODO_PALO) p.palo.carichi.Clear();
     for (int32_t i = 0; i < n; ++i) {
+        const NomeRecord carico("Carico", int64_t{i} + 1);
         int32_t fondazione = 0;
-        cCarico c = LeggiCaricoVecchio(l.r, fondazione);
+        cCarico c;
+        LeggiSezione(carico, [&] { c = LeggiCaricoVecchio(l.r, fondazione); });
         if (dp.modoFondazione == MODO_SUPERFICIALI) {
             cGeometriaSup* f = p.Fondazione(fondazione);
-            if (!f) throw ReadError("carico di una fondazione inesistente");
+            if (!f)
+                throw CodiceNonValido(RifiutoFile(MessaggioNumeroFuori(carico.Testo(), "Fondazione", fondazione,
+                                                                       static_cast<int64_t>(p.fondazioni.size()))));
             f->carichi.Add(c);
         } else if (dp.modoFondazione == MODO_PALO) {
             p.palo.carichi.Add(c);
@@ -217,15 +224,17 @@ void LeggiBloccoSupVecchio(Lettura& l) {
     Progetto& p = l.p;
     DATIPROGETTO& dp = p.datiProgetto;
     if (dp.modoFondazione == MODO_SUPERFICIALI) {
-        const int32_t n = Conta(dp.nFondazioni, l.r, 1);
+        const int32_t n = Conta(dp.nFondazioni, l.r, cGeometriaSup::FileSizeMinimo, "Numero di fondazioni");
         std::vector<cGeometriaSup> fondazioni;
         for (int32_t i = 0; i < n; ++i) {
-            if (l.formato < 10) {
-                fondazioni.push_back(LeggiFondazioneVecchia(l.r));
-            } else {
-                fondazioni.emplace_back();
-                fondazioni.back().Read(l.r, l.data);
-            }
+            LeggiSezione(NomeRecord("Fondazione", int64_t{i} + 1), [&] {
+                if (l.formato < 10) {
+                    fondazioni.push_back(LeggiFondazioneVecchia(l.r));
+                } else {
+                    fondazioni.emplace_back();
+                    fondazioni.back().Read(l.r, l.data);
+                }
+            });
         }
         if (l.Prima(DataFondazioniCircolari)) {
             bool circolare = false;
@@ -237,26 +246,28 @@ void LeggiBloccoSupVecchio(Lettura& l) {
         }
         p.fondazioni = std::move(fondazioni);
     } else {
-        p.rilevato.Read(l.r, p.terreni, l.data, l.data);
+        LeggiSezione(NomeRecord("Rilevato"), [&] { p.rilevato.Read(l.r, p.terreni, l.data, l.data); });
         if (l.Prima(DataAltezzaRilevatoOk))
             l.avvisi.push_back({"Controllare il valore dell'altezza del rilevato.", MB_OK});
     }
     LeggiCarichiVecchi(l);
-    if (l.formato < 12) {
-        LeggiOpzPortanzaVecchia(l.r, p.opzPortanza, l.data);
-        LeggiOpzCedimentiVecchia(l.r, p.opzCedimenti, l.formato);
-        LeggiOpzTensioniVecchia(l.r, p.opzTensioni);
-    } else {
-        p.opzPortanza.Read(l.r);
-        p.opzCedimenti.Read(l.r);
-        p.opzTensioni.Read(l.r);
-    }
+    LeggiSezione(NomeRecord("Opzioni fondazione superficiale"), [&] {
+        if (l.formato < 12) {
+            LeggiOpzPortanzaVecchia(l.r, p.opzPortanza, l.data);
+            LeggiOpzCedimentiVecchia(l.r, p.opzCedimenti, l.formato);
+            LeggiOpzTensioniVecchia(l.r, p.opzTensioni);
+        } else {
+            p.opzPortanza.Read(l.r);
+            p.opzCedimenti.Read(l.r);
+            p.opzTensioni.Read(l.r);
+        }
+    });
     p.tensione.reset();
     p.tensione = NuovaTensione();
-    p.opzBulbo.Read(l.r);
+    LeggiSezione(NomeRecord("Opzioni fondazione superficiale"), [&] { p.opzBulbo.Read(l.r); });
     p.opzTensioni.Limita();
     p.opzBulbo.Limita();
-    p.opzAbachi.Read(l.r);
+    LeggiSezione(NomeRecord("Abachi"), [&] { p.opzAbachi.Read(l.r); });
     if (l.Prima(DataAbachi) && p.opzAbachi.forma == 0 && p.opzAbachi.l > 1.0) {
         p.opzAbachi.l = 1.0;
         dp.analisiEseguita = 0;
@@ -268,29 +279,33 @@ void LeggiBloccoPaliVecchio(Lettura& l) {
     DATIPROGETTO& dp = p.datiProgetto;
     if (l.formato < 12) {
         // Only the first pile is kept; the others are skipped.
-        const int32_t n = Conta(dp.nPali, l.r, 184);
-        for (int32_t i = 0; i < n; ++i) {
-            if (i == 0)
-                LeggiPaloVecchio(l.r, p.palo);
-            else
-                l.r.Skip(184);
-        }
+        const int32_t n = Conta(dp.nPali, l.r, 184, "Numero di pali");
+        LeggiSezione(NomeRecord("Palo"), [&] {
+            for (int32_t i = 0; i < n; ++i) {
+                if (i == 0)
+                    LeggiPaloVecchio(l.r, p.palo);
+                else
+                    l.r.Skip(184);
+            }
+        });
     } else {
-        p.palo.Read(l.r, l.data);
+        LeggiSezione(NomeRecord("Palo"), [&] { p.palo.Read(l.r, l.data); });
     }
     if (l.Prima(DataAreaTaglio)) p.palo.areaTaglio = p.palo.area;
     LeggiCarichiVecchi(l);
 
-    if (l.formato < 12)
-        LeggiOpzDiagrammiPaloVecchia(l.r, p.opzDiagrammiPalo, l.formato);
-    else
-        p.opzDiagrammiPalo.Read(l.r);
+    LeggiSezione(NomeRecord("Opzioni diagrammi pali"), [&] {
+        if (l.formato < 12)
+            LeggiOpzDiagrammiPaloVecchia(l.r, p.opzDiagrammiPalo, l.formato);
+        else
+            p.opzDiagrammiPalo.Read(l.r);
+    });
 
     size_t manca = 0;
     if (l.formato < 10) manca += 8;
     if (l.formato < 12) manca += 8;
     if (l.Prima(DataOpzPalo232)) manca += 8;
-    LeggiInizio(l.r, p.opzPalo, OPZIONI_PALO::FileSize - manca);
+    LeggiSezione(NomeRecord("Opzioni palo"), [&] { LeggiInizio(l.r, p.opzPalo, OPZIONI_PALO::FileSize - manca); });
     if (l.formato < 10) {
         p.opzPalo.pressionePianoCampagna = 0.0;  // the int32 at 208 and 212
     }
@@ -303,45 +318,54 @@ void LeggiBloccoPaliVecchio(Lettura& l) {
                                 MB_OK});
     }
 
-    if (l.formato < 12) {
-        LeggiInizio(l.r, p.opzArmaturaPalo, 72);
-        p.opzArmaturaPalo.passoMaxStaffe = 25.0;
-    } else {
-        p.opzArmaturaPalo.Read(l.r);
-    }
-    p.opzTipoPalo.Read(l.r);
+    LeggiSezione(NomeRecord("Opzioni palo"), [&] {
+        if (l.formato < 12) {
+            LeggiInizio(l.r, p.opzArmaturaPalo, 72);
+            p.opzArmaturaPalo.passoMaxStaffe = 25.0;
+        } else {
+            p.opzArmaturaPalo.Read(l.r);
+        }
+        p.opzTipoPalo.Read(l.r);
+    });
     if (l.formato < 12)
         ResetPressioniLimite(p);
     else
-        p.pressioniLimite.Read(l.r);
+        LeggiSezione(NomeRecord("Pressione limite"), [&] { p.pressioniLimite.Read(l.r); });
     if (l.formato < 10 && p.opzTipoPalo.geometria == 2) dp.tipoMaterialePalo = 1;
 
     MATERIALE& primo = p.materiali[0];
-    if (l.Prima(DataBDNeiTerreni))
-        LeggiMaterialeVecchio(l.r, primo, 0);
-    else
-        primo.Read(l.r);
+    LeggiSezione(NomeRecord("Materiale del palo (C.A.)"), [&] {
+        if (l.Prima(DataBDNeiTerreni))
+            LeggiMaterialeVecchio(l.r, primo, 0);
+        else
+            primo.Read(l.r);
+    });
     if (l.Prima(DataModuloCls))
         primo.moduloElastico = p.opzTipoPalo.geometria == 2 ? 2100000.0 : 18000.0 * std::sqrt(primo.rck);
 
     if (l.formato >= 10) {
-        if (l.Prima(DataBDNeiTerreni))
-            LeggiMaterialeVecchio(l.r, p.materiali[1], 1);
-        else
-            p.materiali[1].Read(l.r);
+        LeggiSezione(NomeRecord("Materiale del palo (Generico)"), [&] {
+            if (l.Prima(DataBDNeiTerreni))
+                LeggiMaterialeVecchio(l.r, p.materiali[1], 1);
+            else
+                p.materiali[1].Read(l.r);
+        });
         size_t mancaSle = 0;
         if (l.Prima(DataSle64)) mancaSle += 48;
         if (l.Prima(DataFessurazione)) mancaSle += 8;
-        LeggiInizio(l.r, p.opzSle, OPZIONI_SLE::FileSize - mancaSle);
+        LeggiSezione(NomeRecord("Opzioni verifiche SLE"),
+                     [&] { LeggiInizio(l.r, p.opzSle, OPZIONI_SLE::FileSize - mancaSle); });
         if (l.Prima(DataFessurazione)) p.opzSle.resistenzaTrazione = 1;
     }
     if (l.Prima(DataFormatoCorrente)) primo.moduloElasticoFcm = primo.moduloElastico;
 
-    if (l.Prima(DataAcciai64))
-        LeggiAcciaiVecchi(l.r, p.acciai, l.data);
-    else
-        p.acciai.Read(l.r);
-    p.opzSlu.Read(l.r);
+    LeggiSezione(NomeRecord("Acciaio per armature e per profilati"), [&] {
+        if (l.Prima(DataAcciai64))
+            LeggiAcciaiVecchi(l.r, p.acciai, l.data);
+        else
+            p.acciai.Read(l.r);
+    });
+    LeggiSezione(NomeRecord("Opzioni verifiche SLU"), [&] { p.opzSlu.Read(l.r); });
     if (l.Prima(DataBDNeiTerreni)) p.opzSlu.sicurezzaProfilati = 1.05;
 }
 
@@ -350,7 +374,7 @@ void LeggiCondizioni(Lettura& l) {
     const DATIPROGETTO& dp = p.datiProgetto;
     Lista<CONDIZIONE> condizioni;
     if (l.formato < 12 && dp.nCondizioniVecchio != 0) {
-        const int32_t n = Conta(dp.nCondizioniVecchio, l.r, 72);
+        const int32_t n = Conta(dp.nCondizioniVecchio, l.r, 72, "Numero di condizioni di carico");
         for (int32_t i = 0; i < n; ++i) condizioni.Add(LeggiCondizione72(l.r));
     } else if (l.formato < 12 || l.Prima(DataCondizioni)) {
         const int32_t n = l.r.ReadCount(112);
@@ -368,33 +392,49 @@ void LeggiCombinazioni(Lettura& l) {
     DATIPROGETTO& dp = p.datiProgetto;
     if (l.formato < 10) {
         // Combinations of format 9 are not converted: they are generated anew.
-        const int32_t n = Conta(l.combinazioniVecchie, l.r, 16);
-        for (int32_t i = 0; i < n; ++i) SaltaCombinazioneVecchia(l.r);
+        const int32_t n = Conta(l.combinazioniVecchie, l.r, 16, "Numero di combinazioni di calcolo");
+        for (int32_t i = 0; i < n; ++i)
+            LeggiSezione(NomeRecord("Combinazione di calcolo", int64_t{i} + 1), [&] { SaltaCombinazioneVecchia(l.r); });
         return;
     }
-    auto leggi = [&l](int32_t conta, std::vector<COMBINAZIONE>& v) {
+    // The combinations of the kind `genere` ("di base", "di calcolo").
+    auto leggi = [&l](int32_t conta, std::vector<COMBINAZIONE>& v, const char* campo, const char* genere) {
         const size_t minimo = l.formato < 12 ? 28 : COMBINAZIONE::FileSizeFissa;
-        const int32_t n = Conta(conta, l.r, minimo);
+        const int32_t n = Conta(conta, l.r, minimo, campo);
+        const std::string nome = std::string("Combinazione ") + genere;
         std::vector<COMBINAZIONE> lette;
         lette.reserve(static_cast<size_t>(n));
         for (int32_t i = 0; i < n; ++i) {
-            if (l.formato < 12) {
-                lette.push_back(LeggiCombinazioneVecchia(l.r));
-            } else {
-                lette.emplace_back();
-                lette.back().Read(l.r);
-            }
+            LeggiSezione(NomeRecord(nome.c_str(), int64_t{i} + 1), [&] {
+                if (l.formato < 12) {
+                    lette.push_back(LeggiCombinazioneVecchia(l.r));
+                } else {
+                    lette.emplace_back();
+                    lette.back().Read(l.r);
+                }
+            });
         }
         v = std::move(lette);
     };
-    leggi(dp.nCombinazioniBase, p.combinazioniBase);
-    leggi(dp.nCombinazioniCalcolo, p.combinazioniCalcolo);
+    leggi(dp.nCombinazioniBase, p.combinazioniBase, "Numero di combinazioni di base", "di base");
+    leggi(dp.nCombinazioniCalcolo, p.combinazioniCalcolo, "Numero di combinazioni di calcolo", "di calcolo");
     if (l.formato < 12) {
         // The terms of an old combination name conditions of this file.
-        for (const auto* v : {&p.combinazioniBase, &p.combinazioniCalcolo})
-            for (const COMBINAZIONE& c : *v)
-                for (const TPoint& t : c.termini)
-                    if (!p.condizioni.Get(t.x)) throw ReadError("combinazione di una condizione inesistente");
+        const struct {
+            const std::vector<COMBINAZIONE>& v;
+            const char* nome;
+        } elenchi[] = {{p.combinazioniBase, "Combinazione di base"},
+                       {p.combinazioniCalcolo, "Combinazione di calcolo"}};
+        for (const auto& e : elenchi)
+            for (size_t i = 0; i < e.v.size(); ++i)
+                for (int k = 0; k < e.v[i].termini.Count(); ++k) {
+                    const int32_t condizione = e.v[i].termini[k].x;
+                    if (p.condizioni.Get(condizione)) continue;
+                    const NomeRecord termine =
+                        NomeRecord(e.nome, static_cast<int64_t>(i) + 1).Parte("termine", int64_t{k} + 1);
+                    throw CodiceNonValido(RifiutoFile(MessaggioNumeroFuori(termine.Testo(), "Condizione di carico",
+                                                                           condizione, p.condizioni.Count())));
+                }
     }
 }
 
@@ -433,22 +473,26 @@ bool RisultatiScadutiPerData(const Progetto& p, int32_t dataFile) {
 
 bool LeggiSezioniVecchie(BinaryReader& r, Progetto& p, DisplayUnitArray& unita, int formato, int32_t vecchioFile) {
     TESTATA_DATI testata = TestataDati();
-    testata.ReadVersione(r, formato);
+    LeggiSezione(NomeRecord("Intestazione"), [&] { testata.ReadVersione(r, formato); });
     Lettura l{r, p, formato, testata.dataVersione, {}, {}, 0};
     DATIPROGETTO& dp = p.datiProgetto;
 
-    p.datiGenerali.Read(r);
+    LeggiSezione(NomeRecord("Dati generali"), [&] { p.datiGenerali.Read(r); });
     DisplayUnitArray u{};
-    for (int32_t& v : u) v = r.ReadInt32();
+    LeggiSezione(NomeRecord("Unità di misura"), [&] {
+        for (int32_t& v : u) v = r.ReadInt32();
+    });
     unita = ValidaUnita(u);
     LeggiGenerale(l);
 
-    p.datiProve.Read(r);
-    if (formato < 10) r.Skip(32);
+    LeggiSezione(NomeRecord("Prova S.P.T."), [&] {
+        p.datiProve.Read(r);
+        if (formato < 10) r.Skip(32);
+    });
     LeggiProve(l);
-    LeggiTerreni(l);
-    LeggiStratigrafia(l);
-    if (formato >= 12) p.sisma.Read(r);
+    LeggiSezione(NomeRecord("Terreni"), [&] { LeggiTerreni(l); });
+    LeggiSezione(NomeRecord("Stratigrafia"), [&] { LeggiStratigrafia(l); });
+    if (formato >= 12) LeggiSezione(NomeRecord("Dati sismici"), [&] { p.sisma.Read(r); });
 
     if (dp.modoFondazione == MODO_PALO)
         LeggiBloccoPaliVecchio(l);
@@ -463,21 +507,24 @@ bool LeggiSezioniVecchie(BinaryReader& r, Progetto& p, DisplayUnitArray& unita, 
     }
     l.bdStrati.clear();
 
-    LeggiCondizioni(l);
+    LeggiSezione(NomeRecord("Condizioni di carico"), [&] { LeggiCondizioni(l); });
     LeggiCombinazioni(l);
-    LeggiCoefficienti(l);
+    LeggiSezione(NomeRecord("Coefficienti parziali"), [&] { LeggiCoefficienti(l); });
     if (formato < 12) {
-        const double psi0 = r.ReadDouble(), psi1 = r.ReadDouble(), psi2 = r.ReadDouble();
+        double psi[3] = {};
+        LeggiSezione(NomeRecord("Condizioni di carico"), [&] {
+            for (double& v : psi) v = r.ReadDouble();
+        });
         for (CONDIZIONE& c : p.condizioni) {
-            c.psi0 = psi0;
-            c.psi1 = psi1;
-            c.psi2 = psi2;
+            c.psi0 = psi[0];
+            c.psi1 = psi[1];
+            c.psi2 = psi[2];
         }
     }
 
     bool fine = l.Prima(DataFineVecchia) || (dp.modoFondazione == MODO_PALO && l.Prima(DataFineVecchiaPali));
     if (!fine) {
-        p.opzGrafica.Read(r);
+        LeggiSezione(NomeRecord("Opzioni visualizzazione"), [&] { p.opzGrafica.Read(r); });
         if (formato < 10) {
             OPZGRAFICA& g = p.opzGrafica;
             g.quotaPalo = g.quotaStrati = g.descrizioneTerreni = 1;
@@ -487,19 +534,21 @@ bool LeggiSezioniVecchie(BinaryReader& r, Progetto& p, DisplayUnitArray& unita, 
             g.coloreGeostatica = 15522990;
             g.coloreTensione = 65535;
         }
-        if (l.Prima(DataDidascalie))
-            LeggiDidascalieVecchie(r, p.didascalie, p.opzGrafica.nDidascalieVecchie);
-        else
-            p.didascalie.Read(r);
+        LeggiSezione(NomeRecord("Didascalie"), [&] {
+            if (l.Prima(DataDidascalie))
+                LeggiDidascalieVecchie(r, p.didascalie, p.opzGrafica.nDidascalieVecchie);
+            else
+                p.didascalie.Read(r);
+        });
         if (formato < 10) {
             p.condizioneAnalisi.condizione = 0;
         } else {
-            p.fontViste.Read(r);
-            p.condizioneAnalisi.Read(r);
+            LeggiSezione(NomeRecord("Caratteri"), [&] { p.fontViste.Read(r); });
+            LeggiSezione(NomeRecord("Opzioni di calcolo"), [&] { p.condizioneAnalisi.Read(r); });
         }
         if (formato >= 12) {
-            p.relFond.Read(r, dp);
-            p.relPalo.Read(r, dp);
+            LeggiSezione(NomeRecord("Relazione"), [&] { p.relFond.Read(r, dp); });
+            LeggiSezione(NomeRecord("Relazione palo"), [&] { p.relPalo.Read(r, dp); });
         }
     }
     if (vecchioFile) {

@@ -8,7 +8,8 @@
 // The older sections carry no list counts: the counts of the general record
 // are checked against the bytes left before anything is allocated, and the
 // indexes of old records (the foundation of an old load) are checked before
-// use. A damaged file fails with ReadError like a current one.
+// use. A damaged file fails like a current one, with the words of its
+// refusal (model/DataFileReasons.h).
 #include <cstdint>
 
 #include "core/BinaryIO.h"

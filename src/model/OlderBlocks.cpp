@@ -204,8 +204,9 @@ namespace {
 // A term count of an old combination: each term takes 12 bytes.
 int32_t TerminiVecchi(BinaryReader& r, size_t fisse) {
     const int32_t n = r.ReadInt32();
-    if (n < 0 || r.Remaining() < fisse || static_cast<size_t>(n) > (r.Remaining() - fisse) / 12)
-        throw ReadError("combinazione non valida");
+    r.Require(fisse);
+    const int32_t massimo = static_cast<int32_t>(std::min<size_t>((r.Remaining() - fisse) / 12, 0x7FFFFFFF));
+    if (n < 0 || n > massimo) throw ReadError(ConteggioOltreIlFile("numero di termini", n, massimo));
     return n;
 }
 } // namespace
@@ -243,8 +244,8 @@ void LeggiCoeffParziali168(BinaryReader& r, COEFFPARZIALI& c) {
 }
 
 void LeggiDidascalieVecchie(BinaryReader& r, Lista<DIDASCALIA>& didascalie, int32_t n) {
-    if (n < 0 || static_cast<size_t>(n) > r.Remaining() / DIDASCALIA::FileSize)
-        throw ReadError("numero di didascalie non valido");
+    const int32_t massimo = r.Capienza(DIDASCALIA::FileSize);
+    if (n < 0 || n > massimo) throw ReadError(ConteggioOltreIlFile("numero di didascalie", n, massimo));
     Lista<DIDASCALIA> lette;
     for (int32_t i = 0; i < n; ++i) {
         DIDASCALIA vecchia;

@@ -1,8 +1,11 @@
 #include "model/OptionCodes.h"
 
 #include <cstdint>
+#include <new>
+#include <stdexcept>
 
 #include "model/Combination.h"
+#include "model/DataFileReasons.h"
 #include "model/Project.h"
 #include "model/WorkPalo.h"
 
@@ -221,5 +224,14 @@ int NormalizzaCodiciOpzioni(Progetto& p) {
 
 std::string MessaggioFileNonValido(const std::exception& e) {
     if (dynamic_cast<const CodiceNonValido*>(&e)) return e.what();
-    return "File dati non valido!!";
+    // The reader names the section of any other damage (model/DataFileReasons.h):
+    // what comes here was met outside a section.
+    if (dynamic_cast<const std::bad_alloc*>(&e) || dynamic_cast<const std::length_error*>(&e))
+        return RifiutoFile("Memoria insufficiente per leggere il file.");
+    std::string motivo = e.what();
+    if (dynamic_cast<const ReadError*>(&e) && !motivo.empty() && motivo[0] >= 'a' && motivo[0] <= 'z') {
+        motivo[0] = static_cast<char>(motivo[0] - 'a' + 'A');
+        motivo += ".";
+    }
+    return RifiutoFile(motivo);
 }

@@ -27,6 +27,7 @@ public:
 // changed.
 int NormalizzaCodiciOpzioni(Progetto& p);
 
-// The message of a data file that could not be read: the reason of a
-// refused code, else the general one.
+// The message of a data file that could not be read: the words of a refusal
+// (CodiceNonValido), else "File dati non valido!!" and the reason of the
+// exception on the next line.
 std::string MessaggioFileNonValido(const std::exception& e);

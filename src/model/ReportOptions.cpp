@@ -15,11 +15,13 @@ void ScriviArray(BinaryWriter& w, const std::optional<std::vector<int32_t>>& a, 
     }
 }
 
-void LeggiArray(BinaryReader& r, std::optional<std::vector<int32_t>>& a, int32_t n) {
+// `nome`: the list as the report window names it.
+void LeggiArray(BinaryReader& r, std::optional<std::vector<int32_t>>& a, int32_t n, const char* nome) {
     a.reset();
     if (r.ReadInt32() != 1) return;
-    if (n < 0) throw ReadError("numero di elementi non valido");
-    r.Require(static_cast<size_t>(n) * 4);
+    const int32_t massimo = r.Capienza(4);
+    if (n < 0 || n > massimo)
+        throw ReadError(ConteggioOltreIlFile(std::string(nome) + ", numero di elementi", n, massimo));
     std::vector<int32_t> v(static_cast<size_t>(n));
     for (int32_t& x : v) x = r.ReadInt32();
     a = std::move(v);
@@ -96,8 +98,8 @@ void cRelFond::Read(BinaryReader& r, const DATIPROGETTO& progetto) {
     t.Clear();
     for (int32_t& v : t.flag) v = r.ReadInt32();
     for (auto& s : t.testi) s.Read(r);
-    LeggiArray(r, t.combinazioni, progetto.nCombinazioniCalcolo);
-    LeggiArray(r, t.fondazioni, progetto.nFondazioni);
+    LeggiArray(r, t.combinazioni, progetto.nCombinazioniCalcolo, "Elenco combinazioni");
+    LeggiArray(r, t.fondazioni, progetto.nFondazioni, "Elenco fondazioni");
     t.opzioniCedimenti.emplace();
     for (int32_t& v : *t.opzioniCedimenti) v = r.ReadInt32();
     t.opzioniAbachi.emplace();
@@ -105,8 +107,10 @@ void cRelFond::Read(BinaryReader& r, const DATIPROGETTO& progetto) {
     for (int k = 0; k < NumTabelle; ++k) {
         const int32_t righe = t.RigheTabella(k);
         const size_t colonne = static_cast<size_t>(ColonneTabella[static_cast<size_t>(k)]);
-        if (righe < 0) throw ReadError("numero di righe non valido");
-        r.Require(static_cast<size_t>(righe) * colonne * 8);
+        const int32_t massimo = r.Capienza(colonne * 8);
+        if (righe < 0 || righe > massimo)
+            throw ReadError(ConteggioOltreIlFile(
+                std::string("tensioni ") + limiti_relazione::NomiTabelle[k] + ", numero di righe", righe, massimo));
         auto& tab = t.tabelle[static_cast<size_t>(k)];
         tab.assign(static_cast<size_t>(righe), std::vector<double>(colonne));
         for (auto& riga : tab)
@@ -138,6 +142,6 @@ void cRelPalo::Read(BinaryReader& r, const DATIPROGETTO& progetto) {
     for (int32_t& v : t.flag) v = r.ReadInt32();
     for (auto& s : t.testi) s.Read(r);
     for (int32_t& v : t.opzioniRisultati) v = r.ReadInt32();
-    LeggiArray(r, t.combinazioni, progetto.nCombinazioniCalcolo);
+    LeggiArray(r, t.combinazioni, progetto.nCombinazioniCalcolo, "Elenco combinazioni");
     *this = std::move(t);
 }

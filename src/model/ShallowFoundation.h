@@ -75,6 +75,10 @@ public:
     cCarico* GetCarico(int32_t k);
     const cCarico* GetCarico(int32_t k) const;
 
+    // The fewest bytes of a foundation in the data file: its name, centroid,
+    // shape and eight sizes, and the count of its elements.
+    static constexpr size_t FileSizeMinimo = 64 + cPointR::FileSize + 4 + 8 * 8 + 4;
+
     void Write(BinaryWriter& w) const;
     // The load list is in the record only for files built after 20140525;
     // an older record leaves the loads as they are.

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <csignal>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 
@@ -17,6 +19,7 @@
 #include "support/DataFileState.h"
 #include "support/FakeSinks.h"
 #include "support/MemoryLimit.h"
+#include "support/Refusals.h"
 
 namespace fs = std::filesystem;
 
@@ -236,14 +239,17 @@ TEST_F(DataFileTest, RefusedHeadersLeaveTheOpenProject) {
         const char* messaggio;
     };
     const Caso casi[] = {
-        {"corto", std::vector<uint8_t>(valido.begin(), valido.begin() + 31), "File dati non valido!!"},
+        {"corto", std::vector<uint8_t>(valido.begin(), valido.begin() + 31),
+         "File dati non valido!!\nIntestazione: il file finisce prima della fine di questi dati."},
         {"estraneo", conFirma("PROGRAMMA ALTRO", 20231005), "Il file selezionato non è un file dati di ZORQ"},
         {"versione 9.0", conFirma("ZORQ 9.0", 20231005), "elaborato con la versione 9.0"},
         // A current file under an older signature or date does not fit the older layout.
-        {"formato 10 danneggiato", conFirma("MM QUARN ZORQ 10.0", 20090101), "File dati non valido!!"},
-        {"formato 12 vecchio danneggiato", conFirma("MM QUARN ZORQ 16.0", 20200101), "File dati non valido!!"},
+        {"formato 10 danneggiato", conFirma("MM QUARN ZORQ 10.0", 20090101),
+         ": il file finisce prima della fine di questi dati."},
+        {"formato 12 vecchio danneggiato", conFirma("MM QUARN ZORQ 16.0", 20200101),
+         ": il file finisce prima della fine di questi dati."},
         {"modo errato", [&] { auto b = valido; int32_t m = 7; std::memcpy(b.data() + 32 + 192 + 32 + 57, &m, 4); return b; }(),
-         "File dati non valido!!"},
+         "File dati non valido!!\nTipologia: Tipo Fondazione = 7 fuori dai codici ammessi"},
     };
 
     Progetto aperto;
@@ -417,33 +423,119 @@ TEST_F(DataFileTest, TruncatedFileIsRefusedWhole) {
             int32_t vecchio = 0;
             ASSERT_EQ(ReadDati(aperto, sf, sv->zrq, vecchio), 0) << n;
             ASSERT_EQ(msg.asked.size(), 1u) << n;
+            ASSERT_TRUE(RifiutoDiUnTaglio(msg.asked[0].text)) << n;
             ExpectInvariato(prima, aperto, sf);
             if (HasFailure()) return;
         }
     }
 }
 
+// The counts of the general record that size what follows them (the base
+// and the calculation combinations in every mode, the foundations in the
+// mode of shallow foundations) and the foundation mode, stored at the ends
+// of an int32 or at values the file cannot hold: the file is refused, and
+// the message names the field and the value as stored and says what the
+// reader takes: for a count, 0 up to what the rest of the file can hold (at
+// least the count saved, fewer than the bytes of the file); for the mode,
+// the codes of the "Tipologia" window.
 TEST_F(DataFileTest, DamagedCountsAreRefused) {
-    // Counts of the general record that the file cannot hold: foundations
-    // (offset 8), calculation combinations (16), base combinations (65).
+    const size_t dp = 32 + 192 + 32;
+    struct Campo {
+        const char* nome;  // as the message gives it
+        size_t offset;
+        int32_t DATIPROGETTO::*conteggio;  // null: the mode
+        bool soloSuperficiali;
+    };
+    const Campo campi[] = {
+        {"Progetto: Numero di fondazioni", dp + 8, &DATIPROGETTO::nFondazioni, true},
+        {"Progetto: Numero di combinazioni di calcolo", dp + 16, &DATIPROGETTO::nCombinazioniCalcolo, false},
+        {"Progetto: Numero di combinazioni di base", dp + 65, &DATIPROGETTO::nCombinazioniBase, false},
+        {"Tipo Fondazione", dp + 57, nullptr, false},
+    };
+    const std::vector<int32_t> conteggi = {INT32_MIN, -5, -1, 0x7FFFFFF, 100000000, 0x40000000, INT32_MAX};
+    const std::vector<int32_t> modi = {INT32_MIN, -1, 3, 7, INT32_MAX};
+    for (int modo : {MODO_SUPERFICIALI, MODO_PALO, MODO_RILEVATO}) {
+        Salvato s(modo);
+        const auto valido = ReadFileBytes(s.Dati());
+        for (const Campo& c : campi) {
+            if (c.soloSuperficiali && modo != MODO_SUPERFICIALI) continue;
+            const int32_t salvato = c.conteggio ? s.p.datiProgetto.*c.conteggio : modo;
+            ASSERT_EQ(Int32At(valido, c.offset), salvato) << c.nome;
+            for (int32_t v : c.conteggio ? conteggi : modi) {
+                SCOPED_TRACE(std::string(c.nome) + " = " + std::to_string(v) + ", modo " + std::to_string(modo));
+                auto b = valido;
+                std::memcpy(b.data() + c.offset, &v, 4);
+                WriteFileBytes(s.Dati(), b);
+                ScriptedMessageSink msg;
+                Progetto aperto;
+                int32_t vecchio = 0;
+                EXPECT_EQ(ReadDati(aperto, s.sf, s.zrq, vecchio), 0);
+                ASSERT_EQ(msg.asked.size(), 1u) << msg.Texts();
+                const std::string& testo = msg.asked[0].text;
+                if (c.conteggio)
+                    EXPECT_TRUE(RifiutoDiUnConteggio(testo, c.nome, v, salvato, valido.size()));
+                else
+                    EXPECT_EQ(testo, "File dati non valido!!\nTipologia: Tipo Fondazione = " + std::to_string(v) +
+                                         " fuori dai codici ammessi [0 \"Superficiale\", 1 \"Profonda\", 2 "
+                                         "\"Rilevato\"].");
+            }
+        }
+    }
+}
+
+// A list whose count the rest of the file cannot hold, and a file cut
+// inside a record, are refused naming the list or the record the reader was
+// reading and why.
+TEST_F(DataFileTest, DamagedListsAndCutsNameWhatTheyDamage) {
     Salvato s(MODO_SUPERFICIALI);
     const auto valido = ReadFileBytes(s.Dati());
-    const size_t dp = 32 + 192 + 32;
-    struct Caso {
-        size_t offset;
-        int32_t valore;
+    // Where a name stands in the file: each record below starts with its name
+    // (a soil, a foundation) or after its int32 type (a condition).
+    auto dove = [&](const std::string& testo) {
+        const auto at = std::search(valido.begin(), valido.end(), testo.begin(), testo.end());
+        EXPECT_NE(at, valido.end()) << testo;
+        EXPECT_EQ(std::search(at + 1, valido.end(), testo.begin(), testo.end()), valido.end()) << testo;
+        return static_cast<size_t>(at - valido.begin());
     };
-    const Caso casi[] = {{dp + 8, 0x7FFFFFF}, {dp + 8, -1}, {dp + 16, 100000000}, {dp + 65, -5}, {dp + 65, 0x40000000}};
-    for (const Caso& c : casi) {
-        auto b = valido;
-        std::memcpy(b.data() + c.offset, &c.valore, 4);
+    const size_t terreni = dove("Argilla limosa") - TERRENOBASE::FileSize - 4;  // the second soil
+    const size_t condizioni = dove("Condizione 0") - 4 - 4;
+    const size_t fondazione = dove("Plinto");  // the second foundation
+    ASSERT_EQ(Int32At(valido, terreni), s.p.terreni.Count());
+    ASSERT_EQ(Int32At(valido, condizioni), s.p.condizioni.Count());
+
+    auto apri = [&](const std::vector<uint8_t>& b) {
         WriteFileBytes(s.Dati(), b);
         ScriptedMessageSink msg;
         Progetto aperto;
         int32_t vecchio = 0;
-        EXPECT_EQ(ReadDati(aperto, s.sf, s.zrq, vecchio), 0) << c.offset << " " << c.valore;
-        EXPECT_TRUE(msg.Saw("File dati non valido!!"));
+        EXPECT_EQ(ReadDati(aperto, s.sf, s.zrq, vecchio), 0);
+        return msg.asked.size() == 1 ? msg.asked[0].text : "messaggi: " + msg.Texts();
+    };
+    struct Conteggio {
+        const char* campo;
+        size_t offset;
+    };
+    for (const Conteggio& c : {Conteggio{"Terreni: numero di elementi", terreni},
+                               Conteggio{"Condizioni di carico: numero di elementi", condizioni}}) {
+        for (int32_t v : {INT32_MIN, -1, INT32_MAX}) {
+            SCOPED_TRACE(std::string(c.campo) + " = " + std::to_string(v));
+            auto b = valido;
+            std::memcpy(b.data() + c.offset, &v, 4);
+            EXPECT_TRUE(RifiutoDiUnConteggio(apri(b), c.campo, v, Int32At(valido, c.offset), b.size()));
+        }
     }
+    auto taglio = [&](size_t n) { return std::vector<uint8_t>(valido.begin(), valido.begin() + static_cast<long>(n)); };
+    EXPECT_EQ(apri(taglio(32 + 192 + 32 + 40)),
+              "File dati non valido!!\nProgetto: il file finisce prima della fine di questi dati.");
+    // Inside the load list of the second foundation, after its 148 bytes of
+    // name, centroid, shape and sizes.
+    ASSERT_EQ(s.p.fondazioni.size(), 2u);
+    EXPECT_EQ(apri(taglio(fondazione + 148 + 4 + 10)),
+              "File dati non valido!!\nFondazione 2: numero di elementi = 1 fuori dai limiti ammessi [0..0], quanti "
+              "ne può contenere il resto del file.");
+    EXPECT_EQ(apri(taglio(condizioni + 4 + 10)),
+              "File dati non valido!!\nCondizioni di carico: numero di elementi = 3 fuori dai limiti ammessi [0..0], "
+              "quanti ne può contenere il resto del file.");
 }
 
 TEST_F(DataFileTest, DisplayUnitsOutOfRangeGetTheirStartValues) {

@@ -17,6 +17,7 @@
 #include "support/FakeSinks.h"
 #include "support/FileContents.h"
 #include "support/OlderDataFiles.h"
+#include "support/Refusals.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -430,12 +431,17 @@ TEST_F(OlderDataFileTest, OldLoadsGoToTheirFoundationPileOrEmbankment) {
     }
 }
 
+// A damaged older file is refused whole, with its reason: an old
+// combination's term or an old load that names what the file does not
+// hold, the counts of the general record beyond what the rest of the file
+// holds, a foundation mode no window knows.
 TEST_F(OlderDataFileTest, DamagedOlderFilesAreRefusedWhole) {
     struct Caso {
         const char* nome;
         FileVecchio f;
         size_t offset;  // of an int32 of the general record to damage, 0 none
         int32_t valore;
+        const char* motivo;  // the whole reason; for a count, its field with its record
     };
     FileVecchio termine(10, 20090901, MODO_SUPERFICIALI);
     termine.combBase = {CombinazioneVecchia(0, 1, 1, 0, {0, 2}, {1.3, 1.5})};  // two conditions only
@@ -444,18 +450,21 @@ TEST_F(OlderDataFileTest, DamagedOlderFilesAreRefusedWhole) {
     FileVecchio base(10, 20090901, MODO_SUPERFICIALI);
     const size_t g = 28 + 192 + 32;  // the general record of a format-10 file of 2009
     const Caso casi[] = {
-        {"termine senza condizione", termine, 0, 0},
-        {"carico senza fondazione", carico, 0, 0},
-        {"terreni", base, g + 24, 0x7FFFFFFF},
-        {"strati negativi", base, g + 28, -2},
-        {"strati enormi", base, g + 28, 0x10000000},
-        {"prove SPT", base, g + 32, 1 << 29},
-        {"prove CPT", base, g + 36, -1},
-        {"carichi", base, g + 48, 0x7FFFFFF0},
-        {"condizioni", base, g + 52, 100000},
-        {"fondazioni", base, g + 8, -1},
-        {"combinazioni", base, g + 16, 1 << 30},
-        {"modo", base, g + 60, 9},
+        {"termine senza condizione", termine, 0, 0,
+         "Combinazione di base 1, termine 2: Condizione di carico = 3 fuori dai limiti ammessi [1..2]."},
+        {"carico senza fondazione", carico, 0, 0, "Carico 1: Fondazione = 0 fuori dai limiti ammessi [1..1]."},
+        {"terreni", base, g + 24, 0x7FFFFFFF, "Progetto: Numero di terreni"},
+        {"strati negativi", base, g + 28, -2, "Progetto: Numero di strati"},
+        {"strati enormi", base, g + 28, 0x10000000, "Progetto: Numero di strati"},
+        {"prove SPT", base, g + 32, 1 << 29, "Progetto: Numero di righe della prova S.P.T."},
+        {"prove CPT", base, g + 36, -1, "Progetto: Numero di righe della prova C.P.T."},
+        {"carichi", base, g + 48, 0x7FFFFFF0, "Progetto: Numero di carichi"},
+        {"condizioni", base, g + 52, 100000, "Progetto: Numero di condizioni di carico"},
+        {"fondazioni", base, g + 8, -1, "Progetto: Numero di fondazioni"},
+        {"combinazioni", base, g + 16, 1 << 30, "Progetto: Numero di combinazioni di calcolo"},
+        {"modo", base, g + 60, 9,
+         "Tipologia: Tipo Fondazione = 9 fuori dai codici ammessi [0 \"Superficiale\", 1 \"Profonda\", 2 "
+         "\"Rilevato\"]."},
     };
     Cartella cart;
     Progetto aperto;
@@ -463,17 +472,100 @@ TEST_F(OlderDataFileTest, DamagedOlderFilesAreRefusedWhole) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         Bytes b = c.f.Scrivi();
+        const bool modo = std::string(c.nome) == "modo";
+        int32_t salvato = 0;
         if (c.offset) {
-            if (std::string(c.nome) == "modo")
+            if (modo) {
                 b[c.offset] = static_cast<uint8_t>(c.valore);
-            else
+            } else {
+                salvato = Int32At(b, c.offset);
                 PutI32(b, c.offset, c.valore);
+            }
         }
         ScriptedMessageSink msg;
         EXPECT_EQ(cart.Apri(aperto, b), 0);
         ASSERT_EQ(msg.asked.size(), 1u) << msg.Texts();
-        EXPECT_EQ(msg.asked[0].text, "File dati non valido!!");
+        if (c.offset && !modo)
+            EXPECT_TRUE(RifiutoDiUnConteggio(msg.asked[0].text, c.motivo, c.valore, salvato, b.size()));
+        else
+            EXPECT_EQ(msg.asked[0].text, std::string("File dati non valido!!\n") + c.motivo);
         EXPECT_EQ(ScriviSezioni(aperto, ErroriAnalisi(), DisplayUnitIndex), prima);
+    }
+}
+
+// The counts of the general record that size what follows them in an older
+// file (the base and the calculation combinations in every mode, the
+// foundations in the mode of shallow foundations) and the foundation mode,
+// at the ends of what the file stores them in (an int32; the mode of
+// format 10 is one byte): the file is refused with the field, the value and
+// what the reader takes.
+TEST_F(OlderDataFileTest, DamagedCountsOfTheGeneralRecordSayWhy) {
+    struct Forma {
+        int formato;
+        int32_t data;
+        size_t generale;         // where the general record starts
+        size_t base, modo;       // the base-combination count and the mode in it
+        bool modoIntero;         // an int32, else a byte
+    };
+    const Forma forme[] = {
+        {10, 20090901, 28 + 192 + 32, 64, 60, false},
+        {12, 20180314, 32 + 192 + 32, 65, 57, true},
+    };
+    struct Campo {
+        const char* nome;
+        size_t offset;  // in the general record; 0: that of the form
+        bool soloSuperficiali;
+    };
+    const Campo conteggi[] = {
+        {"Progetto: Numero di fondazioni", 8, true},
+        {"Progetto: Numero di combinazioni di calcolo", 16, false},
+        {"Progetto: Numero di combinazioni di base", 0, false},
+    };
+    Cartella cart;
+    Progetto aperto;
+    const Bytes prima = ScriviSezioni(aperto, ErroriAnalisi(), DisplayUnitIndex);
+    for (const Forma& f : forme) {
+        for (int modo : {MODO_SUPERFICIALI, MODO_PALO, MODO_RILEVATO}) {
+            FileVecchio file(f.formato, f.data, modo);
+            if (f.formato < 12) {
+                file.combBase = {CombinazioneVecchia(0, 1, 1, 0, {0}, {1.3})};
+            } else {
+                BinaryWriter w;
+                COMBINAZIONE().Write(w);
+                file.combBase = {w.Take()};
+            }
+            const Bytes valido = file.Scrivi();
+            auto prova = [&](const std::string& caso, const Bytes& b) {
+                SCOPED_TRACE(std::to_string(f.formato) + ", modo " + std::to_string(modo) + ": " + caso);
+                ScriptedMessageSink msg;
+                EXPECT_EQ(cart.Apri(aperto, b), 0);
+                EXPECT_EQ(ScriviSezioni(aperto, ErroriAnalisi(), DisplayUnitIndex), prima);
+                return msg.asked.size() == 1 ? msg.asked[0].text : msg.Texts();
+            };
+            for (const Campo& c : conteggi) {
+                if (c.soloSuperficiali && modo != MODO_SUPERFICIALI) continue;
+                const size_t offset = f.generale + (c.offset ? c.offset : f.base);
+                const int32_t salvato = Int32At(valido, offset);
+                for (int32_t v : {INT32_MIN, -1, INT32_MAX}) {
+                    Bytes b = valido;
+                    PutI32(b, offset, v);
+                    EXPECT_TRUE(RifiutoDiUnConteggio(prova(c.nome, b), c.nome, v, salvato, b.size()));
+                }
+            }
+            const std::vector<int32_t> modi = f.modoIntero ? std::vector<int32_t>{INT32_MIN, -1, 3, INT32_MAX}
+                                                           : std::vector<int32_t>{3, 255};
+            ASSERT_EQ(f.modoIntero ? Int32At(valido, f.generale + f.modo) : valido[f.generale + f.modo], modo);
+            for (int32_t v : modi) {
+                Bytes b = valido;
+                if (f.modoIntero)
+                    PutI32(b, f.generale + f.modo, v);
+                else
+                    b[f.generale + f.modo] = static_cast<uint8_t>(v);
+                EXPECT_EQ(prova("modo " + std::to_string(v), b),
+                          "File dati non valido!!\nTipologia: Tipo Fondazione = " + std::to_string(v) +
+                              " fuori dai codici ammessi [0 \"Superficiale\", 1 \"Profonda\", 2 \"Rilevato\"].");
+            }
+        }
     }
 }
 
@@ -839,7 +931,8 @@ TEST_F(OlderDataFileTest, EveryCutOfAnOlderFileIsRefusedOrLosesOnlyItsResults) {
             const int esito = cart.Apri(aperto, Take(b, n));
             if (esito == 0) {
                 ASSERT_EQ(ScriviSezioni(aperto, ErroriAnalisi(), DisplayUnitIndex), prima) << n;
-                ASSERT_TRUE(msg.Saw("File dati non valido!!")) << n;
+                ASSERT_EQ(msg.asked.size(), 1u) << n;
+                ASSERT_TRUE(RifiutoDiUnTaglio(msg.asked[0].text)) << n;
             } else {
                 ASSERT_GE(n, sezioni) << n;
                 ASSERT_EQ(aperto.datiProgetto.analisiEseguita, 0) << n;

@@ -1,0 +1,87 @@
+// The refusal of a section the reader could not read: the innermost section
+// named, a refusal that has its words kept as it is, memory that could not
+// be had said as such.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <new>
+#include <stdexcept>
+#include <string>
+
+#include "model/DataFileReasons.h"
+
+namespace {
+
+// The words of what `leggi` throws when read as the section "Terreni"
+// inside the section "Stratigrafia"; "nessuna eccezione" when it throws
+// nothing, "altra: <what>" for an exception that is no refusal.
+std::string Rifiuto(const std::function<void()>& leggi) {
+    try {
+        LeggiSezione(NomeRecord("Stratigrafia"), [&] { LeggiSezione(NomeRecord("Terreno", 2), leggi); });
+    } catch (const CodiceNonValido& e) {
+        return e.what();
+    } catch (const std::exception& e) {
+        return std::string("altra: ") + e.what();
+    }
+    return "nessuna eccezione";
+}
+
+}  // namespace
+
+TEST(DataFileReasonsTest, ASectionThatCannotBeReadIsNamedWithItsReason) {
+    struct Caso {
+        const char* nome;
+        std::function<void()> leggi;
+        const char* atteso;
+    };
+    const Caso casi[] = {
+        {"letto", [] {}, "nessuna eccezione"},
+        {"file finito",
+         [] {
+             BinaryReader r(nullptr, 0);
+             r.ReadInt32();
+         },
+         "File dati non valido!!\nTerreno 2: il file finisce prima della fine di questi dati."},
+        {"rifiuto con le sue parole", [] { throw CodiceNonValido("File dati non valido!!\nLe sue parole."); },
+         "File dati non valido!!\nLe sue parole."},
+        {"memoria", [] { throw std::bad_alloc(); },
+         "File dati non valido!!\nTerreno 2: memoria insufficiente per leggere questi dati."},
+        {"dimensione", [] { throw std::length_error("vector"); },
+         "File dati non valido!!\nTerreno 2: memoria insufficiente per leggere questi dati."},
+        {"altra eccezione", [] { throw std::logic_error("errore del programma"); }, "altra: errore del programma"},
+    };
+    for (const Caso& c : casi) EXPECT_EQ(Rifiuto(c.leggi), c.atteso) << c.nome;
+}
+
+// A count read from a list that the rest of the bytes cannot hold, and a
+// count of the general record checked against what follows it.
+TEST(DataFileReasonsTest, CountsBeyondTheRestOfTheFileSayWhatItHolds) {
+    const std::vector<uint8_t> dati = {2, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9};  // a count of 2, then 9 bytes
+    BinaryReader r(dati);
+    EXPECT_EQ(Rifiuto([&] { r.ReadCount(8); }),
+              "File dati non valido!!\nTerreno 2: numero di elementi = 2 fuori dai limiti ammessi [0..1], quanti ne "
+              "può contenere il resto del file.");
+    const struct {
+        int32_t n;
+        size_t minimo;
+        const char* atteso;  // null: taken
+    } casi[] = {
+        {0, 8, nullptr},
+        {1, 9, nullptr},
+        {2, 4, nullptr},
+        {3, 4, "File dati non valido!!\nProgetto: Numero di fondazioni = 3 fuori dai limiti ammessi [0..2], quanti ne "
+               "può contenere il resto del file."},
+        {-1, 4, "File dati non valido!!\nProgetto: Numero di fondazioni = -1 fuori dai limiti ammessi [0..2], "
+                "quanti ne può contenere il resto del file."},
+    };
+    for (const auto& c : casi) {
+        BinaryReader resto(dati);
+        resto.Skip(4);
+        try {
+            EXPECT_EQ(ConteggioAmmesso(c.n, resto, c.minimo, "Progetto", "Numero di fondazioni"), c.n);
+            EXPECT_EQ(c.atteso, nullptr) << c.n;
+        } catch (const CodiceNonValido& e) {
+            EXPECT_STREQ(e.what(), c.atteso ? c.atteso : "") << c.n;
+        }
+    }
+}
