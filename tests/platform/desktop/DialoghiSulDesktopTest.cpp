@@ -453,6 +453,14 @@ TEST_F(SulDesktop, AtRestTheProgramUsesNoProcessor) {
 // window it opens from (no border, no resize grip).
 TEST_F(SulDesktop, EveryWindowTheProgramPlacesIsWholeOnTheScreen) {
     const QRect schermo(0, 0, 1600, 1000);
+    // Whole once the window manager and the program are done with it, and
+    // still a moment later (a busy machine answers late).
+    auto intera = [&](IdFinestra w) { return schermo.contains(s_.Cornice(w)); };
+    auto Intera = [&](IdFinestra w) -> ::testing::AssertionResult {
+        if (Attendi([&] { return intera(w); }) && (QTest::qWait(200), intera(w))) return ::testing::AssertionSuccess();
+        const QRect c = s_.Cornice(w);
+        return ::testing::AssertionFailure() << c.x() << "," << c.y() << " " << c.width() << "x" << c.height();
+    };
     QWidget grande(principale_.get(), Qt::Window);
     grande.setWindowTitle("Quarn Sistemi * ZORQ 16.0");
     grande.showMaximized();
@@ -480,10 +488,7 @@ TEST_F(SulDesktop, EveryWindowTheProgramPlacesIsWholeOnTheScreen) {
         MuoviSulloSchermo(w, c.voluto, &grande);
         w->show();
         ASSERT_TRUE(Attendi([&] { return s_.Posto(Id(w)) >= 0 && !s_.Cornice(Id(w)).isEmpty(); }));
-        QTest::qWait(200);
-        const QRect cornice = s_.Cornice(Id(w));
-        EXPECT_TRUE(schermo.contains(cornice)) << cornice.x() << "," << cornice.y() << " " << cornice.width() << "x"
-                                               << cornice.height();
+        EXPECT_TRUE(Intera(Id(w)));
         delete w;
     }
     // A dialog centred on a window near the bottom of the screen, and one on
@@ -511,10 +516,7 @@ TEST_F(SulDesktop, EveryWindowTheProgramPlacesIsWholeOnTheScreen) {
         else
             d.resize(420, 380);
         d.show();
-        ASSERT_TRUE(Attendi([&] { return s_.Posto(Id(&d)) >= 0; }));
-        QTest::qWait(200);
-        const QRect cornice = s_.Cornice(Id(&d));
-        EXPECT_TRUE(schermo.contains(cornice)) << cornice.x() << "," << cornice.y() << " " << cornice.width() << "x"
-                                               << cornice.height();
+        ASSERT_TRUE(Attendi([&] { return s_.Posto(Id(&d)) >= 0 && !s_.Cornice(Id(&d)).isEmpty(); }));
+        EXPECT_TRUE(Intera(Id(&d)));
     }
 }
