@@ -29,6 +29,16 @@
 #define ZORQ_TEST_ASAN 1
 #endif
 
+// In a child: at most `secondi` more seconds of processor time than it has
+// used so far.
+inline void LimitaProcessore(int secondi) {
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    const rlim_t cpu = static_cast<rlim_t>(uso.ru_utime.tv_sec + uso.ru_stime.tv_sec + secondi);
+    rlimit c{cpu, cpu + 1};
+    setrlimit(RLIMIT_CPU, &c);
+}
+
 // 0: the check passed; 1: it failed; 3: an allocation went past the limit;
 // 100 + SIGXCPU: the processor time ran out; anything else: the child died
 // otherwise.
@@ -46,13 +56,7 @@ inline int ConMemoriaLimitata(size_t extra, const std::function<bool()>& check, 
         const rlim_t limit = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + extra;
         rlimit r{limit, limit};
         setrlimit(RLIMIT_AS, &r);
-        if (secondi > 0) {
-            rusage uso{};
-            getrusage(RUSAGE_SELF, &uso);
-            const rlim_t cpu = static_cast<rlim_t>(uso.ru_utime.tv_sec + uso.ru_stime.tv_sec + secondi);
-            rlimit c{cpu, cpu + 1};
-            setrlimit(RLIMIT_CPU, &c);
-        }
+        if (secondi > 0) LimitaProcessore(secondi);
         std::set_new_handler([] { _exit(3); });
         _exit(check() ? 0 : 1);
     }
@@ -82,11 +86,7 @@ inline int InFiglioLimitato(size_t extra, int secondi, const std::function<bool(
         const rlim_t dati = static_cast<rlim_t>(datiKb) * 1024 + extra;
         rlimit d{dati, dati};
         setrlimit(RLIMIT_DATA, &d);
-        rusage uso{};
-        getrusage(RUSAGE_SELF, &uso);
-        const rlim_t cpu = static_cast<rlim_t>(uso.ru_utime.tv_sec + uso.ru_stime.tv_sec + secondi);
-        rlimit c{cpu, cpu + 1};
-        setrlimit(RLIMIT_CPU, &c);
+        LimitaProcessore(secondi);
         std::set_new_handler([] { _exit(3); });
         const bool esito = check();
         std::fflush(nullptr);

@@ -207,23 +207,17 @@ void Apri(Tipo tipo, QWidget* sotto) {
 
 // The program's windows beside another program: the main window, a window
 // and a tool window kept on top.
-class SulDesktop : public ::testing::Test {
+class SulDesktop : public AccantoAUnAltroProgramma {
 protected:
     // The control first, alone beside the other program; then the other
     // program the tests share.
     static void SetUpTestSuite() {
         ProvaIlControllo();
-        if (ScrivaniaMancante().empty()) altroPid_ = AvviaAltroProcesso({"--altro-programma"});
-    }
-    static void TearDownTestSuite() {
-        if (altroPid_ > 0) FermaProcesso(altroPid_);
-        altroPid_ = -1;
+        AvviaAltro();
     }
     void SetUp() override {
         RICHIEDI_SCRIVANIA();
-        InstallaPosizionamentoFinestre();
-        InstallaFuocoNuoveFinestre();
-        InstallaModaliSopraOgniFinestra();
+        InstallaRegoleFinestre();
         principale_ = std::make_unique<QWidget>();
         principale_->setWindowTitle("Principale");
         principale_->move(0, 0);
@@ -262,7 +256,6 @@ protected:
     static QPoint SpigoloSopra() { return QPoint(725, 650); }
 
     Scrivania s_;
-    static inline int altroPid_ = -1;
     IdFinestra altro_ = 0;
     std::unique_ptr<QWidget> principale_;
     QWidget* sopra_ = nullptr;

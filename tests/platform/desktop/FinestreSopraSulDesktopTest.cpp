@@ -24,8 +24,6 @@
 #include "Passi.h"
 #include "Scrivania.h"
 #include "SulDesktop.h"
-#include "platform/ActiveWindow.h"
-#include "platform/WindowPlacement.h"
 
 namespace {
 
@@ -121,24 +119,19 @@ void ProvaIlControllo(IdFinestra altro) {
     Controllo().emplace(r);
 }
 
-class SempreSopraSulDesktop : public ::testing::Test {
+class SempreSopraSulDesktop : public AccantoAUnAltroProgramma {
 protected:
+    // The other program first, which the control goes beside too.
     static void SetUpTestSuite() {
         if (!ScrivaniaMancante().empty()) return;
-        altroPid_ = AvviaAltroProcesso({"--altro-programma"});
+        AvviaAltro();
         Scrivania s;
         Attendi([&] { return s.Cerca(kTitoloAltro) != 0; }, 10000);
         ProvaIlControllo(s.Cerca(kTitoloAltro));
     }
-    static void TearDownTestSuite() {
-        if (altroPid_ > 0) FermaProcesso(altroPid_);
-        altroPid_ = -1;
-    }
     void SetUp() override {
         RICHIEDI_SCRIVANIA();
-        InstallaPosizionamentoFinestre();
-        InstallaFuocoNuoveFinestre();
-        InstallaModaliSopraOgniFinestra();
+        InstallaRegoleFinestre();
         principale_ = std::make_unique<QWidget>();
         principale_->setWindowTitle("Quarn Sistemi * ZORQ 16.0");
         principale_->showMaximized();
@@ -151,7 +144,6 @@ protected:
     void TearDown() override { principale_.reset(); }
 
     Scrivania s_;
-    static inline int altroPid_ = -1;
     IdFinestra altro_ = 0;
     std::unique_ptr<QWidget> principale_;
 };

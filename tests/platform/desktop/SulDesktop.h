@@ -5,9 +5,12 @@
 #include <QWidget>
 #include <QWindow>
 #include <functional>
+#include <gtest/gtest.h>
 
 #include "DesktopTest.h"
 #include "Scrivania.h"
+#include "platform/ActiveWindow.h"
+#include "platform/WindowPlacement.h"
 #include "support/Readers.h"
 
 // A test that needs the desktop: a failure under CI, a skip elsewhere.
@@ -43,3 +46,24 @@ inline void FinoACalma(Scrivania& s) {
 inline IdFinestra Id(const QWidget* w) {
     return static_cast<IdFinestra>(w->windowHandle() ? w->windowHandle()->winId() : w->winId());
 }
+
+// The rules the program's start-up installs for its windows.
+inline void InstallaRegoleFinestre() {
+    InstallaPosizionamentoFinestre();
+    InstallaFuocoNuoveFinestre();
+    InstallaModaliSopraOgniFinestra();
+}
+
+// The tests of the program's windows beside another program, which the
+// tests of a suite share: started by the suite, ended with it.
+class AccantoAUnAltroProgramma : public ::testing::Test {
+protected:
+    static void AvviaAltro() {
+        if (ScrivaniaMancante().empty()) altroPid_ = AvviaAltroProcesso({"--altro-programma"});
+    }
+    static void TearDownTestSuite() {
+        if (altroPid_ > 0) FermaProcesso(altroPid_);
+        altroPid_ = -1;
+    }
+    static inline int altroPid_ = -1;
+};
