@@ -75,8 +75,12 @@ std::vector<uint8_t> BinaryReader::ReadBlock(size_t n) {
 
 int32_t BinaryReader::ReadCount(size_t recordSize) {
     const int32_t n = ReadInt32();
+    return CheckCount(n, recordSize, "numero di elementi");
+}
+
+int32_t BinaryReader::CheckCount(int32_t n, size_t recordSize, const std::string& campo) const {
     const int32_t massimo = Capienza(recordSize);
-    if (n < 0 || n > massimo) throw ReadError(ConteggioOltreIlFile("numero di elementi", n, massimo));
+    if (n < 0 || n > massimo) throw ReadError(ConteggioOltreIlFile(campo, n, massimo));
     return n;
 }
 

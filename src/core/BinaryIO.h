@@ -54,6 +54,10 @@ public:
     // in what is left: a negative or oversized count is a ReadError
     // (ConteggioOltreIlFile, "numero di elementi").
     int32_t ReadCount(size_t recordSize);
+    // The count `n` read already (the field `campo`), when count records of
+    // recordSize bytes fit in what is left; else a ReadError
+    // (ConteggioOltreIlFile).
+    int32_t CheckCount(int32_t n, size_t recordSize, const std::string& campo) const;
     // How many records of recordSize bytes the bytes left hold, at most
     // INT32_MAX (recordSize 0: INT32_MAX).
     int32_t Capienza(size_t recordSize) const;

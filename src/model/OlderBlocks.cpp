@@ -244,8 +244,7 @@ void LeggiCoeffParziali168(BinaryReader& r, COEFFPARZIALI& c) {
 }
 
 void LeggiDidascalieVecchie(BinaryReader& r, Lista<DIDASCALIA>& didascalie, int32_t n) {
-    const int32_t massimo = r.Capienza(DIDASCALIA::FileSize);
-    if (n < 0 || n > massimo) throw ReadError(ConteggioOltreIlFile("numero di didascalie", n, massimo));
+    r.CheckCount(n, DIDASCALIA::FileSize, "numero di didascalie");
     Lista<DIDASCALIA> lette;
     for (int32_t i = 0; i < n; ++i) {
         DIDASCALIA vecchia;

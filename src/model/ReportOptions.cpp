@@ -19,9 +19,7 @@ void ScriviArray(BinaryWriter& w, const std::optional<std::vector<int32_t>>& a, 
 void LeggiArray(BinaryReader& r, std::optional<std::vector<int32_t>>& a, int32_t n, const char* nome) {
     a.reset();
     if (r.ReadInt32() != 1) return;
-    const int32_t massimo = r.Capienza(4);
-    if (n < 0 || n > massimo)
-        throw ReadError(ConteggioOltreIlFile(std::string(nome) + ", numero di elementi", n, massimo));
+    r.CheckCount(n, 4, std::string(nome) + ", numero di elementi");
     std::vector<int32_t> v(static_cast<size_t>(n));
     for (int32_t& x : v) x = r.ReadInt32();
     a = std::move(v);
@@ -107,10 +105,8 @@ void cRelFond::Read(BinaryReader& r, const DATIPROGETTO& progetto) {
     for (int k = 0; k < NumTabelle; ++k) {
         const int32_t righe = t.RigheTabella(k);
         const size_t colonne = static_cast<size_t>(ColonneTabella[static_cast<size_t>(k)]);
-        const int32_t massimo = r.Capienza(colonne * 8);
-        if (righe < 0 || righe > massimo)
-            throw ReadError(ConteggioOltreIlFile(
-                std::string("tensioni ") + limiti_relazione::NomiTabelle[k] + ", numero di righe", righe, massimo));
+        r.CheckCount(righe, colonne * 8,
+                     std::string("tensioni ") + limiti_relazione::NomiTabelle[k] + ", numero di righe");
         auto& tab = t.tabelle[static_cast<size_t>(k)];
         tab.assign(static_cast<size_t>(righe), std::vector<double>(colonne));
         for (auto& riga : tab)

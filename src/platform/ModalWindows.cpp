@@ -118,12 +118,11 @@ QWidget* DiFinestra(const QWindow* w) {
 void AvantiIModali(QWindow* cliccata) {
     QWidget* modale = QApplication::activeModalWidget();
     QWidget* w = DiFinestra(cliccata);
-    if (!modale || !w || DentroModale(w, modale)) return;
+    if (!modale || !w || DentroModale(w, modale) || SopraDi(cliccata, modale->windowHandle()) != true) return;
     std::vector<QWidget*> catena;
     for (QWidget* m = modale; m && Modale(m) && m->isVisible();
          m = m->windowHandle() ? DiFinestra(m->windowHandle()->transientParent()) : nullptr)
         catena.insert(catena.begin(), m);
-    if (SopraDi(cliccata, modale->windowHandle()) != true) return;
     for (QWidget* m : catena) m->raise();
 }
 
