@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <vector>
 
 #include "platform/WindowManagerHints.h"
@@ -109,26 +110,66 @@ QWidget* DiFinestra(const QWindow* w) {
     return nullptr;
 }
 
-// A click on a window a modal window blocks, which the window manager may
-// raise: the modal window must stand above it. Where the manager raised it
-// above the modal window (one that raises a window with the window it
-// belongs to and that one's other windows, the clicked one last, puts a
-// window kept on top above the dialog of a dialog), the modal windows that
-// run come forward, the outermost first; otherwise nothing moves.
-void AvantiIModali(QWindow* cliccata) {
-    QWidget* modale = QApplication::activeModalWidget();
-    QWidget* w = DiFinestra(cliccata);
-    if (!modale || !w || DentroModale(w, modale) || SopraDi(cliccata, modale->windowHandle()) != true) return;
-    std::vector<QWidget*> catena;
-    for (QWidget* m = modale; m && Modale(m) && m->isVisible();
-         m = m->windowHandle() ? DiFinestra(m->windowHandle()->transientParent()) : nullptr)
-        catena.insert(catena.begin(), m);
-    for (QWidget* m : catena) m->raise();
-}
+// A window a modal window blocks that stands above it (a click on it raised
+// by the window manager, Alt+Tab or the task bar picking it, the manager's
+// own focus history, a manager that raises a window with the window it
+// belongs to and that one's other windows): the modal windows that run come
+// forward, the outermost first, once the stacking says so. Only while the
+// user is in the program: another program the user picks stays in front.
+// A manager that puts the blocked window back above them at once is given
+// up on for a while, rather than raised against without end.
+class ModaliDavanti : public QObject {
+public:
+    using QObject::QObject;
+    // Looks at the stacking now.
+    void Guarda() {
+        QWidget* modale = QApplication::activeModalWidget();
+        if (!modale || !modale->isVisible() || modale->isMinimized() || !Modale(modale)) return;
+        // The modal windows that run, from the outermost.
+        std::vector<QWidget*> catena;
+        for (QWidget* m = modale; m && Modale(m) && m->isVisible();
+             m = m->windowHandle() ? DiFinestra(m->windowHandle()->transientParent()) : nullptr)
+            catena.insert(catena.begin(), m);
+        if (!Coperta(catena, modale) || TastieraAlProgramma() == false) return;
+        if (volte_ >= kVolteAlPiu) return;
+        if (volte_++ == 0) QTimer::singleShot(kPausaMs, this, [this] { volte_ = 0; });
+        for (QWidget* m : catena) m->raise();
+    }
+
+private:
+    static constexpr int kVolteAlPiu = 4;
+    static constexpr int kPausaMs = 2000;
+    // Whether a window of the program on the screen that `modale` blocks,
+    // other than the modal windows of `catena`, stands above it, the modal
+    // window with the keyboard. (A manager that raises a window with the
+    // window it belongs to and all of that one's windows may leave one of
+    // them above an outer dialog of the chain, as it does a plain Qt
+    // program's; the one the user answers stays in front.)
+    static bool Coperta(const std::vector<QWidget*>& catena, QWidget* modale) {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible() || w->isMinimized() || !Decorata(w) || !w->windowHandle() ||
+                DentroModale(w, modale) || std::find(catena.begin(), catena.end(), w) != catena.end())
+                continue;
+            if (SopraDi(w->windowHandle(), modale->windowHandle()) == true) return true;
+        }
+        return false;
+    }
+    int volte_ = 0;
+};
 
 }  // namespace
 
 void InstallaSollevamentoModali() {
     InstallaUnaVolta<Sollevamento, AllaChiusura>();
-    InstallaClicDellUtente(AvantiIModali);
+    static QPointer<ModaliDavanti> davanti;
+    if (davanti || !QCoreApplication::instance()) return;
+    davanti = new ModaliDavanti(QCoreApplication::instance());
+    // A click on a blocked window, which Qt drops without a word, and every
+    // change of the stacking or of the window with the keyboard.
+    InstallaClicDellUtente([](QWindow*) {
+        if (davanti) davanti->Guarda();
+    });
+    InstallaCambioPila([] {
+        if (davanti) davanti->Guarda();
+    });
 }

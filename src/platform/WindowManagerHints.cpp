@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QPointer>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <QtGui/qguiapplication_platform.h>
 #include <algorithm>
@@ -140,6 +141,62 @@ private:
     uint8_t input_ = 0;
 };
 
+// Told of every change of the desktop's stacking and of the window with the
+// keyboard, on a connection of its own to the X server (the events it asks
+// of the root are its own, and Qt's stay as Qt set them): the root's
+// children (the managers' frames and the windows they do not manage)
+// restacked, mapped or gone, and the root's property of the window with the
+// keyboard changed. The events of one moment are told once, from the event
+// loop.
+class CambioPila : public QObject {
+public:
+    CambioPila(QObject* app, std::function<void()> avviso) : QObject(app), avviso_(std::move(avviso)) {
+        c_ = xcb_connect(nullptr, nullptr);
+        if (xcb_connection_has_error(c_)) return;
+        const xcb_window_t radice = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
+        attiva_ = Atomo(c_, "_NET_ACTIVE_WINDOW");
+        const uint32_t eventi = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_change_window_attributes(c_, radice, XCB_CW_EVENT_MASK, &eventi);
+        xcb_flush(c_);
+        auto* notifica = new QSocketNotifier(xcb_get_file_descriptor(c_), QSocketNotifier::Read, this);
+        connect(notifica, &QSocketNotifier::activated, this, &CambioPila::Leggi);
+    }
+    ~CambioPila() override {
+        if (c_) xcb_disconnect(c_);
+    }
+
+private:
+    void Leggi() {
+        bool cambiata = false;
+        while (xcb_generic_event_t* e = xcb_poll_for_event(c_)) {
+            switch (e->response_type & ~0x80) {
+            case XCB_CONFIGURE_NOTIFY:
+            case XCB_MAP_NOTIFY:
+            case XCB_UNMAP_NOTIFY:
+            case XCB_CIRCULATE_NOTIFY:
+                cambiata = true;
+                break;
+            case XCB_PROPERTY_NOTIFY:
+                if (reinterpret_cast<const xcb_property_notify_event_t*>(e)->atom == attiva_) cambiata = true;
+                break;
+            default:
+                break;
+            }
+            std::free(e);
+        }
+        if (!cambiata || inAttesa_) return;
+        inAttesa_ = true;
+        QTimer::singleShot(0, this, [this] {
+            inAttesa_ = false;
+            avviso_();
+        });
+    }
+    std::function<void()> avviso_;
+    xcb_connection_t* c_ = nullptr;
+    xcb_atom_t attiva_ = XCB_ATOM_NONE;
+    bool inAttesa_ = false;
+};
+
 // The child of the root that holds `w` (the frame the manager draws around
 // it), and the root.
 std::pair<xcb_window_t, xcb_window_t> Cornice(xcb_connection_t* c, xcb_window_t w) {
@@ -208,6 +265,34 @@ void InstallaClicDellUtente(std::function<void(QWindow*)> avviso) {
     app->installNativeEventFilter(new ClicDellUtente(app, c, std::move(avviso)));
 #else
     (void)avviso;
+#endif
+}
+
+void InstallaCambioPila(std::function<void()> avviso) {
+#if ZORQ_X11
+    static bool installato = false;
+    if (installato || !QCoreApplication::instance() || !Connessione()) return;
+    installato = true;
+    // Gone with the application.
+    new CambioPila(QCoreApplication::instance(), std::move(avviso));
+#else
+    (void)avviso;
+#endif
+}
+
+std::optional<bool> TastieraAlProgramma() {
+#if ZORQ_X11
+    xcb_connection_t* c = Connessione();
+    const QList<QWindow*> finestre = QGuiApplication::topLevelWindows();
+    if (!c || finestre.isEmpty()) return std::nullopt;
+    const xcb_window_t radice = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const std::vector<uint32_t> attiva = Proprieta(c, radice, Atomo(c, "_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW, 1);
+    if (attiva.empty() || attiva.front() == XCB_WINDOW_NONE) return false;
+    for (QWindow* w : finestre)
+        if (w->handle() && static_cast<xcb_window_t>(w->winId()) == attiva.front()) return true;
+    return false;
+#else
+    return std::nullopt;
 #endif
 }
 

@@ -49,3 +49,16 @@ std::optional<bool> SopraDi(const QWindow* a, const QWindow* b);
 // modal window blocks, whose clicks Qt drops without a word. Only on an X11
 // desktop; once per program, later calls do nothing.
 void InstallaClicDellUtente(std::function<void(QWindow*)> avviso);
+
+// From now on `avviso` is called, from the event loop, once the window
+// manager has changed the stacking of the windows on the desktop (of any
+// program: a raise, a window mapped or gone) or given the keyboard to another
+// window; changes that come together call it once. Only on an X11 desktop;
+// once per program, later calls do nothing. At rest nothing is called and
+// nothing is polled.
+void InstallaCambioPila(std::function<void()> avviso);
+
+// Whether the window manager says the window with the keyboard is one of the
+// program's (as the X server has it now, not as Qt last heard it); none when
+// it cannot be told (not on an X11 desktop).
+std::optional<bool> TastieraAlProgramma();

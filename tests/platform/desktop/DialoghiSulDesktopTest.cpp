@@ -12,9 +12,11 @@
 // answered after a visit to the other program, the keyboard and the front go
 // to the window it was opened over. Minimising is the user's; every window
 // the program places is whole on the screen; at rest the program uses no
-// processor. The control, a plain Qt program with a plain modal dialog, goes
-// through the same steps under the same window manager first: only a step it
-// passes counts against the program (Passi.h).
+// processor. The control of each scene, a plain Qt program with the same
+// windows and the same chain of modal windows, goes through the same steps
+// under the same window manager just before: only a step it passes counts
+// against the program (Passi.h). Each step waits for the desktop to answer,
+// not for a set time (Scrivania::Quieta).
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -29,7 +31,10 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <algorithm>
+#include <deque>
 #include <functional>
+#include <string>
 #include <memory>
 #include <optional>
 #include <sys/resource.h>
@@ -114,49 +119,78 @@ void ProvaMinimizzato(Scrivania& s, IdFinestra principale, IdFinestra modale, co
     FinoACalma(s);
     r.Passo("giù con il programma", [&] { Scrivania::MinimizzaDaFuori(principale); },
             [&] { return TutteMinimizzate(s, tutte, true); }, s);
-    r.Passo("e resta giù", [] { QTest::qWait(600); }, [&] { return TutteMinimizzate(s, tutte, true); }, s);
+    r.Passo("e resta giù", [&] { s.Quieta(); }, [&] { return TutteMinimizzate(s, tutte, true); }, s);
     r.Passo("riattivato il programma, torna con lui, con la tastiera",
             [&] { Scrivania::AttivaDaFuori(principale); },
             [&] { return TutteMinimizzate(s, tutte, false) && s.Attiva() == modale; }, s);
 }
 
-// The control's rows, tried once before the program's: a plain Qt program
-// with a plain modal dialog beside another program, and minimised.
-struct Controllo {
-    std::optional<Riga> accanto, minimizzato;
-};
-
-Controllo& Controlli() {
-    static Controllo c;
-    return c;
+// The control of a scene: the plain Qt program with the program's windows
+// and the same chain of modal windows (DesktopMain.cpp), tried just before
+// the program's scene under the same window manager and the same load. Its
+// rows are kept for the table and for the program's rows to point at.
+std::deque<Riga>& Controlli() {
+    static std::deque<Riga> righe;
+    return righe;
 }
 
-void ProvaIlControllo() {
-    if (Controlli().accanto || !ScrivaniaMancante().empty()) return;
+// The spots of the main window and of the window kept on top, of ours and
+// of the control's alike, where the user works before opening a modal
+// window, and a spot of the window kept on top no dialog covers.
+const QPoint kLavoroPrincipale(100, 120);
+const QPoint kSpigoloSopra(725, 650);
+
+// The control's row of the scene `scena` (DesktopMain.cpp: 'p' or 's' and
+// the chain of modal windows), beside the other program `altro`; tried
+// minimised from outside when `minimizza`, else through every step of a
+// modal window. Null without the desktop.
+const Riga* ProvaIlControllo(const std::string& nome, const std::string& scena, IdFinestra altro,
+                             bool minimizza) {
+    if (!ScrivaniaMancante().empty()) return nullptr;
     Scrivania s;
-    const int altroPid = AvviaAltroProcesso({"--altro-programma"});
-    Attendi([&] { return s.Cerca(kTitoloAltro) != 0; }, 10000);
-    for (bool minimizza : {false, true}) {
-        Riga r(minimizza ? "programma semplice minimizzato" : "programma semplice accanto a un altro programma");
-        const int pid = AvviaAltroProcesso({"--programma-semplice"});
-        Scena sc;
-        Attendi([&] {
-            sc.modale = s.Cerca(kTitoloDialogoSemplice);
-            sc.sotto = s.Cerca(kTitoloSemplice);
-            return sc.modale && sc.sotto && s.Attiva() == sc.modale;
-        }, 10000);
-        sc.principale = sc.sotto;
-        sc.programma = {sc.sotto};
-        sc.altro = s.Cerca(kTitoloAltro);
-        if (!minimizza)
-            ProvaSulDesktop(s, sc, r);
-        else
-            ProvaMinimizzato(s, sc.principale, sc.modale, {}, r);
-        FermaProcesso(pid);
-        TieniControllo(r);
-        (minimizza ? Controlli().minimizzato : Controlli().accanto).emplace(r);
-    }
-    FermaProcesso(altroPid);
+    Riga r = Riga::DelControllo("programma semplice: " + nome);
+    const int pid = AvviaAltroProcesso({QString::fromStdString("--programma-semplice=" + scena)});
+    Scena sc;
+    IdFinestra sopra = 0, strumento = 0;
+    Attendi([&] {
+        sc.principale = s.Cerca(kTitoloSemplice);
+        sopra = s.Cerca(kTitoloSopraSemplice);
+        strumento = s.Cerca(kTitoloStrumentoSemplice);
+        return sc.principale && sopra && strumento;
+    });
+    s.Quieta();
+    // The user works in the window the chain opens over: it opens then.
+    const bool suSopra = scena[0] == 's';
+    Scrivania::Clic(suSopra ? kSpigoloSopra : kLavoroPrincipale);
+    const std::string catena = scena.substr(1);
+    std::vector<IdFinestra> dialoghi;
+    auto titolo = [](char tipo, size_t i) {
+        if (tipo == 'Q') return QString(kTitoloDomandaSemplice);
+        if (tipo == 'F') return QString(kTitoloFileSemplice);
+        return QString("%1 %2").arg(kTitoloDialogoSemplice).arg(i + 1);
+    };
+    Attendi([&] {
+        dialoghi.clear();
+        for (size_t i = 0; i < catena.size(); ++i) dialoghi.push_back(s.Cerca(titolo(catena[i], i)));
+        return std::find(dialoghi.begin(), dialoghi.end(), IdFinestra(0)) == dialoghi.end() &&
+               s.Attiva() == dialoghi.back();
+    });
+    sc.modale = dialoghi.back();
+    sc.sotto = dialoghi.size() > 1 ? dialoghi[dialoghi.size() - 2] : suSopra ? sopra : sc.principale;
+    sc.programma = {sc.principale, sopra, strumento};
+    sc.programma.insert(sc.programma.end(), dialoghi.begin(), dialoghi.end() - 1);
+    sc.altro = altro;
+    sc.clicSuSempreSopra = kSpigoloSopra;
+    if (!minimizza)
+        ProvaSulDesktop(s, sc, r);
+    else
+        ProvaMinimizzato(s, sc.principale, sc.modale,
+                         std::vector<IdFinestra>(sc.programma.begin() + 1, sc.programma.end()), r);
+    FermaProcesso(pid);
+    Attendi([&] { return s.Cerca(kTitoloSemplice) == 0; });
+    TieniControllo(r);
+    Controlli().push_back(r);
+    return &Controlli().back();
 }
 
 // Runs `apri` (which runs a modal window and returns when it is gone) and,
@@ -206,54 +240,57 @@ void Apri(Tipo tipo, QWidget* sotto) {
 }
 
 // The program's windows beside another program: the main window, a window
-// and a tool window kept on top.
+// and a tool window kept on top, opened by each test (after the control of
+// its scene, which goes beside the other program alone).
 class SulDesktop : public AccantoAUnAltroProgramma {
 protected:
-    // The control first, alone beside the other program; then the other
-    // program the tests share.
-    static void SetUpTestSuite() {
-        ProvaIlControllo();
-        AvviaAltro();
-    }
+    static void SetUpTestSuite() { AvviaAltro(); }
     void SetUp() override {
         RICHIEDI_SCRIVANIA();
         InstallaRegoleFinestre();
+        ASSERT_TRUE(Attendi([&] { return (altro_ = s_.Cerca(kTitoloAltro)) != 0; })) << s_.Descrizione();
+    }
+    void TearDown() override { ChiudiFinestre(); }
+    // Opens the program's windows; once they are on the screen, the user
+    // works in the main window.
+    void ApriFinestre() {
         principale_ = std::make_unique<QWidget>();
         principale_->setWindowTitle("Principale");
-        principale_->move(0, 0);
-        principale_->resize(760, 640);
+        principale_->move(kPrincipale.topLeft());
+        principale_->resize(kPrincipale.size());
         sopra_ = new QWidget(principale_.get(), Qt::Window | Qt::WindowStaysOnTopHint);
         sopra_->setWindowTitle("Risultati portanza");
-        sopra_->move(400, 400);
-        sopra_->resize(340, 240);
+        sopra_->move(kSempreSopra.topLeft());
+        sopra_->resize(kSempreSopra.size());
         strumento_ = new QWidget(principale_.get(), Qt::Tool | Qt::WindowStaysOnTopHint);
         strumento_->setWindowTitle("Dettagli combinazione");
-        strumento_->move(20, 560);
-        strumento_->resize(200, 100);
+        strumento_->move(kStrumento.topLeft());
+        strumento_->resize(kStrumento.size());
         principale_->show();
         sopra_->show();
         strumento_->show();
         ASSERT_TRUE(Attendi([&] {
-            altro_ = s_.Cerca(kTitoloAltro);
-            return altro_ && s_.Posto(Id(principale_.get())) >= 0 && s_.Posto(Id(sopra_)) >= 0 &&
+            return s_.Posto(Id(principale_.get())) >= 0 && s_.Posto(Id(sopra_)) >= 0 &&
                    s_.Posto(Id(strumento_)) >= 0;
-        }, 10000)) << s_.Descrizione();
-        // Each window shown takes the keyboard in turn, the other program
-        // too as it starts: once they are done, the user works in the main
-        // window.
+        })) << s_.Descrizione();
+        // Each window shown takes the keyboard in turn: once they are done,
+        // the user works in the main window.
         FinoACalma(s_);
-        LavoraIn(principale_.get(), QPoint(100, 120));
+        LavoraIn(principale_.get(), kLavoroPrincipale);
     }
-    void TearDown() override { principale_.reset(); }
+    void ChiudiFinestre() {
+        if (!principale_) return;
+        principale_.reset();
+        Attendi([&] { return s_.Cerca("Principale") == 0; });
+    }
     // The user works in the window `w` of the program.
     void LavoraIn(QWidget* w, QPoint punto) {
+        FinoACalma(s_);
         Scrivania::Clic(punto);
         ASSERT_TRUE(Attendi([&] { return s_.Attiva() == Id(w); })) << s_.Descrizione();
         FinoACalma(s_);
     }
     std::vector<IdFinestra> Programma() const { return {Id(principale_.get()), Id(sopra_), Id(strumento_)}; }
-    // A spot of the window kept on top that no dialog covers.
-    static QPoint SpigoloSopra() { return QPoint(725, 650); }
 
     Scrivania s_;
     IdFinestra altro_ = 0;
@@ -262,19 +299,39 @@ protected:
     QWidget* strumento_ = nullptr;
 };
 
-}  // namespace
-
-// The control's rows, tried first; it must at least open its dialog with the
-// keyboard, or the comparison would say nothing.
-TEST(ProgrammaSempliceSulDesktop, APlainModalDialogGoesThroughTheSameSteps) {
-    RICHIEDI_SCRIVANIA();
-    ProvaIlControllo();
-    ASSERT_TRUE(Controlli().accanto && Controlli().minimizzato);
-    const Esito* apre = Controlli().accanto->Trova("si apre sopra il suo programma, con la tastiera");
-    ASSERT_TRUE(apre);
-    EXPECT_TRUE(apre->riuscito) << apre->scrivania;
+// Opens over `base` the dialogs of `restano`, each over the one before,
+// then the modal window `ultimo` over the last, and runs `prova` with it and
+// the windows of the program (`programma`, the dialogs added) while it runs.
+void ApriCatena(QWidget* base, QWidget* sotto, int restano, Tipo ultimo, std::vector<IdFinestra> programma,
+                const std::function<void(QWidget*, QWidget*, const std::vector<IdFinestra>&)>& prova) {
+    QWidget* giaAperta = sotto == base ? nullptr : sotto;
+    if (restano > 0) {
+        MentreCorre([&] { Apri(Tipo::Dialogo, sotto); },
+                    [&](QWidget* dialogo) {
+                        std::vector<IdFinestra> conEsso = programma;
+                        conEsso.push_back(Id(dialogo));
+                        ApriCatena(base, dialogo, restano - 1, ultimo, conEsso, prova);
+                    },
+                    giaAperta);
+        return;
+    }
+    MentreCorre([&] { Apri(ultimo, sotto); }, [&](QWidget* modale) { prova(modale, sotto, programma); },
+                giaAperta);
 }
 
+// The scene of the control: where the chain opens and its modal windows.
+std::string ScenaDelControllo(bool suSempreSopra, int dialoghiSotto, Tipo tipo) {
+    std::string scena(1, suSempreSopra ? 's' : 'p');
+    scena.append(static_cast<size_t>(dialoghiSotto), 'D');
+    scena += tipo == Tipo::Domanda ? 'Q' : tipo == Tipo::File ? 'F' : 'D';
+    return scena;
+}
+
+}  // namespace
+
+// A modal window of the program goes through the steps a plain Qt program
+// with the same windows and the same chain of modal windows goes through,
+// just before, under the same window manager.
 TEST_F(SulDesktop, AModalWindowBelongsToItsProgram) {
     struct Caso {
         const char* nome;
@@ -295,47 +352,90 @@ TEST_F(SulDesktop, AModalWindowBelongsToItsProgram) {
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
+        const Riga* controllo =
+            ProvaIlControllo(c.nome, ScenaDelControllo(c.suSempreSopra, c.dialoghiSotto, c.tipo), altro_, false);
+        // The control must at least open its modal window with the
+        // keyboard, or the comparison would say nothing.
+        ASSERT_TRUE(controllo);
+        const Esito* apre = controllo->Trova("si apre sopra il suo programma, con la tastiera");
+        ASSERT_TRUE(apre && apre->riuscito) << (apre ? apre->scrivania : "");
+        ApriFinestre();
         QWidget* base = c.suSempreSopra ? sopra_ : principale_.get();
-        LavoraIn(base, c.suSempreSopra ? SpigoloSopra() : QPoint(100, 120));
-        // Opens the dialogs it stands over, each over the one before, then
-        // it over the last, and tries it.
-        std::function<void(QWidget*, int, std::vector<IdFinestra>)> apriSopra =
-            [&](QWidget* sotto, int restano, std::vector<IdFinestra> programma) {
-                QWidget* giaAperta = sotto == base ? nullptr : sotto;
-                if (restano > 0) {
-                    MentreCorre([&] { Apri(Tipo::Dialogo, sotto); },
-                                [&](QWidget* dialogo) {
-                                    std::vector<IdFinestra> conEsso = programma;
-                                    conEsso.push_back(Id(dialogo));
-                                    apriSopra(dialogo, restano - 1, conEsso);
-                                },
-                                giaAperta);
-                    return;
-                }
-                MentreCorre([&] { Apri(c.tipo, sotto); },
-                            [&](QWidget* modale) {
-                                Scena sc;
-                                sc.modale = Id(modale);
-                                sc.sotto = Id(sotto);
-                                sc.principale = Id(principale_.get());
-                                sc.programma = programma;
-                                sc.altro = altro_;
-                                sc.clicSuSempreSopra = SpigoloSopra();
-                                Riga r(c.nome, Controlli().accanto ? &*Controlli().accanto : nullptr);
-                                ProvaSulDesktop(s_, sc, r);
-                                Confronta(r);
-                            },
-                            giaAperta);
-            };
-        apriSopra(base, c.dialoghiSotto, Programma());
+        LavoraIn(base, c.suSempreSopra ? kSpigoloSopra : kLavoroPrincipale);
+        ApriCatena(base, base, c.dialoghiSotto, c.tipo, Programma(),
+                   [&](QWidget* modale, QWidget* sotto, const std::vector<IdFinestra>& programma) {
+                       Scena sc;
+                       sc.modale = Id(modale);
+                       sc.sotto = Id(sotto);
+                       sc.principale = Id(principale_.get());
+                       sc.programma = programma;
+                       sc.altro = altro_;
+                       sc.clicSuSempreSopra = kSpigoloSopra;
+                       Riga r(c.nome, controllo);
+                       ProvaSulDesktop(s_, sc, r);
+                       Confronta(r);
+                   });
+        ChiudiFinestre();
+    }
+}
+
+// Whatever brings a window a modal window blocks above it (the window
+// manager raising it on another program's request, the task bar
+// activating it, a click on it), the modal windows that run come forward,
+// the one the user answers above every other window of the program, with
+// the keyboard; another program the user picks stays in front. Tried on a dialog of a dialog and on a
+// question of a dialog of a dialog over the main window, with the windows
+// kept on top beside them. A rule of the program's own: a plain Qt program
+// leaves a window kept on top above its dialogs, so no control.
+TEST_F(SulDesktop, WhateverBringsABlockedWindowForwardTheModalWindowsComeForward) {
+    struct Caso {
+        const char* nome;
+        Tipo tipo;
+        int dialoghiSotto;
+    };
+    const Caso casi[] = {
+        {"dialogo di un dialogo", Tipo::Dialogo, 1},
+        {"domanda di un dialogo di un dialogo", Tipo::Domanda, 2},
+    };
+    ApriFinestre();
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        LavoraIn(principale_.get(), kLavoroPrincipale);
+        ApriCatena(principale_.get(), principale_.get(), c.dialoghiSotto, c.tipo, Programma(),
+                   [&](QWidget* modale, QWidget*, const std::vector<IdFinestra>& programma) {
+                       Scena sc;
+                       sc.modale = Id(modale);
+                       sc.programma = programma;
+                       // The modal window the user answers above every
+                       // other window of the program, with the keyboard.
+                       auto davanti = [&] { return s_.Attiva() == sc.modale && SopraIlProgramma(s_, sc); };
+                       Riga r(std::string("in avanti i modali: ") + c.nome);
+                       r.Passo("si apre davanti, con la tastiera", {}, davanti, s_);
+                       for (QWidget* bloccata : {static_cast<QWidget*>(sopra_), strumento_, principale_.get()}) {
+                           const std::string quale = bloccata->windowTitle().toStdString();
+                           r.Passo("il gestore alza \"" + quale + "\" per un altro programma: i modali davanti",
+                                   [&] { Scrivania::Alza(Id(bloccata)); }, davanti, s_);
+                           r.Passo("la barra delle applicazioni attiva \"" + quale + "\": i modali davanti",
+                                   [&] { Scrivania::AttivaDaFuori(Id(bloccata)); }, davanti, s_);
+                       }
+                       r.Passo("un clic sulla finestra sempre sopra: i modali davanti",
+                               [] { Scrivania::Clic(kSpigoloSopra); }, davanti, s_);
+                       r.Passo("un clic su un altro programma: lui davanti, con la tastiera",
+                               [] { Scrivania::Clic(kAltro.center()); },
+                               [&] { return s_.Attiva() == altro_ && s_.Posto(altro_) > s_.Posto(sc.modale); },
+                               s_);
+                       r.Passo("la barra delle applicazioni riporta il programma: i modali davanti",
+                               [&] { Scrivania::AttivaDaFuori(Id(principale_.get())); }, davanti, s_);
+                       Confronta(r);
+                   });
     }
 }
 
 // Minimising is the user's: the program minimised from outside with a modal
-// window open takes it down and brings it back, as the control's does. A
-// modal or tool window minimised alone comes back by itself, unless the
-// window manager took the program down with it (some do with a window tied
-// to the main window): then the program comes back whole.
+// window open takes it down and brings it back, as the control's with the
+// same windows does. A modal or tool window minimised alone comes back by
+// itself, unless the window manager took the program down with it (some do
+// with a window tied to the main window): then the program comes back whole.
 TEST_F(SulDesktop, MinimisingIsTheUsers) {
     enum class Cosa { Programma, Modale, Strumento };
     struct Caso {
@@ -350,19 +450,21 @@ TEST_F(SulDesktop, MinimisingIsTheUsers) {
         {"la domanda di un dialogo da sola", true, Cosa::Modale},
         {"una finestra strumento da sola", false, Cosa::Strumento},
     };
-    const IdFinestra principale = Id(principale_.get());
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
-        LavoraIn(principale_.get(), QPoint(100, 120));
-        const Riga* controllo =
-            c.minimizzata == Cosa::Programma && Controlli().minimizzato ? &*Controlli().minimizzato : nullptr;
+        const Riga* controllo = nullptr;
+        if (c.minimizzata == Cosa::Programma)
+            controllo = ProvaIlControllo(std::string("minimizzato: ") + c.nome,
+                                         c.domandaDiUnDialogo ? "pDQ" : "pD", altro_, true);
+        ApriFinestre();
+        const IdFinestra principale = Id(principale_.get());
         Riga r(std::string("minimizzato: ") + c.nome, controllo);
         // The window `w` minimised alone, `tornaAttiva` when it comes back
         // with the keyboard; `altre`, the other windows of the program.
         auto daSola = [&](IdFinestra w, bool tornaAttiva, const std::vector<IdFinestra>& altre) {
             FinoACalma(s_);
             Scrivania::MinimizzaDaFuori(w);
-            QTest::qWait(600);
+            FinoACalma(s_);
             if (!s_.Minimizzata(principale)) {
                 r.Passo("torna da sola", {},
                         [&] { return !s_.Minimizzata(w) && (!tornaAttiva || s_.Attiva() == w); }, s_);
@@ -396,19 +498,21 @@ TEST_F(SulDesktop, MinimisingIsTheUsers) {
                         });
         }
         Confronta(r);
+        ChiudiFinestre();
     }
 }
 
 // The program minimised from outside while the user works in one of its
 // tool windows stays down, and comes back whole.
 TEST_F(SulDesktop, TheProgramMinimisedFromAToolWindowStaysDown) {
+    ApriFinestre();
     LavoraIn(strumento_, QPoint(100, 600));
     Scrivania::MinimizzaDaFuori(Id(principale_.get()));
     auto giu = [&] {
         return s_.Minimizzata(Id(principale_.get())) && s_.Minimizzata(Id(strumento_)) && s_.Minimizzata(Id(sopra_));
     };
     EXPECT_TRUE(Attendi(giu)) << s_.Descrizione();
-    QTest::qWait(600);
+    FinoACalma(s_);
     EXPECT_TRUE(giu()) << "the program stays down\n" << s_.Descrizione();
     Scrivania::AttivaDaFuori(Id(principale_.get()));
     EXPECT_TRUE(Attendi([&] {
@@ -421,6 +525,7 @@ TEST_F(SulDesktop, TheProgramMinimisedFromAToolWindowStaysDown) {
 // beside it, the program uses no processor: nothing polls, nothing is
 // placed again and again.
 TEST_F(SulDesktop, AtRestTheProgramUsesNoProcessor) {
+    ApriFinestre();
     MentreCorre([&] { Apri(Tipo::Dialogo, principale_.get()); },
                 [&](QWidget*) {
                     FinoACalma(s_);
@@ -445,6 +550,7 @@ TEST_F(SulDesktop, AtRestTheProgramUsesNoProcessor) {
 // draws it, on the screen; its own frame, not the one of the maximised main
 // window it opens from (no border, no resize grip).
 TEST_F(SulDesktop, EveryWindowTheProgramPlacesIsWholeOnTheScreen) {
+    ApriFinestre();
     const QRect schermo(0, 0, 1600, 1000);
     // Whole once the window manager and the program are done with it, and
     // still a moment later (a busy machine answers late).

@@ -1,20 +1,22 @@
 // The windows the program keeps on top (a results window, an ordinary
 // window; a tool window) tried on a real desktop beside another program,
 // over the maximised main window they are opened from once it is on the
-// screen, as the user opens them: they open above it; clicks on the main
-// window leave them above it; another program activated stands above them;
+// screen and has the keyboard, as the user opens them from a command: they
+// open above it; clicks on the main window, one after another, leave them
+// above it; another program activated stands above them;
 // the program brought back brings them back above its main window; the
 // program minimised takes them down and restored brings them back above it.
 // Each opening goes through the steps anew (a window manager may read a
-// window's tie only now and then). The control, a plain Qt program whose
-// maximised main window has a plain tool window over it, goes through the
-// same steps under the same window manager first: only a step it passes
-// counts against the program (Passi.h).
+// window's tie only now and then). The control, a plain Qt program with the
+// same windows over its maximised main window, goes through the same steps
+// under the same window manager just before each opening: only a step it
+// passes counts against the program (Passi.h).
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QTest>
 #include <QWidget>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -60,11 +62,13 @@ bool Giu(Scrivania& s, const Sopra& sc, bool giu) {
     return true;
 }
 
-// The steps of the windows kept on top, once they are open.
+// The steps of the windows kept on top, once they are open: the user clicks
+// the main window several times, as one works in it with a results window
+// at hand.
 void ProvaSempreSopra(Scrivania& s, const Sopra& sc, Riga& r) {
     auto sopraLaPrincipale = [&] { return TutteSopra(s, sc, sc.principale); };
     r.Passo("si aprono sopra la finestra principale massimizzata", {}, sopraLaPrincipale, s);
-    for (int i = 1; i <= 3; ++i)
+    for (int i = 1; i <= 5; ++i)
         r.Passo("un clic sulla finestra principale le lascia sopra (" + std::to_string(i) + ")",
                 [] { Scrivania::Clic(kSuPrincipaleMassimizzata); },
                 [&] { return s.Attiva() == sc.principale && sopraLaPrincipale(); }, s);
@@ -91,54 +95,63 @@ void ProvaSempreSopra(Scrivania& s, const Sopra& sc, Riga& r) {
             [&] { return Giu(s, sc, false) && sopraLaPrincipale(); }, s);
 }
 
-std::optional<Riga>& Controllo() {
-    static std::optional<Riga> riga;
-    return riga;
+// The control's rows, kept for the table and for the program's rows.
+std::deque<Riga>& Controlli() {
+    static std::deque<Riga> righe;
+    return righe;
 }
 
-// The control's row, tried once before the program's: a plain tool window
-// over a plain maximised main window, beside the other program.
-void ProvaIlControllo(IdFinestra altro) {
-    if (Controllo() || !ScrivaniaMancante().empty()) return;
+// The control's row of one opening, tried just before the program's: a
+// plain Qt program with the same windows, a window and a tool window kept on
+// top opened over its maximised main window once the main window has the
+// keyboard, beside the other program `altro`.
+const Riga* ProvaIlControllo(int apertura, IdFinestra altro) {
+    if (!ScrivaniaMancante().empty()) return nullptr;
     Scrivania s;
-    Riga r("programma semplice: finestra strumento sulla principale massimizzata");
-    const int pid = AvviaAltroProcesso({"--programma-semplice-strumento"});
+    Riga r = Riga::DelControllo("programma semplice: risultati e strumento sulla principale massimizzata, apertura " +
+                                std::to_string(apertura));
+    const int pid = AvviaAltroProcesso({"--programma-semplice=m"});
     Sopra sc;
     sc.altro = altro;
-    IdFinestra strumento = 0;
+    Attendi([&] { return (sc.principale = s.Cerca(kTitoloSemplice)) != 0; });
+    s.Quieta();
+    // The user works in the main window: the windows open.
+    Scrivania::Clic(kSuPrincipaleMassimizzata);
+    IdFinestra risultati = 0, strumento = 0;
     Attendi([&] {
-        sc.principale = s.Cerca(kTitoloSemplice);
+        risultati = s.Cerca(kTitoloSopraSemplice);
         strumento = s.Cerca(kTitoloStrumentoSemplice);
-        return sc.principale && strumento;
-    }, 10000);
-    sc.sempreSopra = {strumento};
+        return risultati && strumento;
+    });
+    sc.sempreSopra = {risultati, strumento};
     FinoACalma(s);
     ProvaSempreSopra(s, sc, r);
     FermaProcesso(pid);
+    Attendi([&] { return s.Cerca(kTitoloSemplice) == 0; });
     TieniControllo(r);
-    Controllo().emplace(r);
+    Controlli().push_back(r);
+    return &Controlli().back();
 }
 
 class SempreSopraSulDesktop : public AccantoAUnAltroProgramma {
 protected:
-    // The other program first, which the control goes beside too.
-    static void SetUpTestSuite() {
-        if (!ScrivaniaMancante().empty()) return;
-        AvviaAltro();
-        Scrivania s;
-        Attendi([&] { return s.Cerca(kTitoloAltro) != 0; }, 10000);
-        ProvaIlControllo(s.Cerca(kTitoloAltro));
-    }
+    static void SetUpTestSuite() { AvviaAltro(); }
     void SetUp() override {
         RICHIEDI_SCRIVANIA();
         InstallaRegoleFinestre();
+        ASSERT_TRUE(Attendi([&] { return (altro_ = s_.Cerca(kTitoloAltro)) != 0; })) << s_.Descrizione();
+    }
+    // The maximised main window, on the screen with the keyboard.
+    void ApriPrincipale() {
         principale_ = std::make_unique<QWidget>();
         principale_->setWindowTitle("Quarn Sistemi * ZORQ 16.0");
         principale_->showMaximized();
         ASSERT_TRUE(Attendi([&] {
-            altro_ = s_.Cerca(kTitoloAltro);
-            return altro_ && s_.Posto(Id(principale_.get())) >= 0 && s_.Cornice(Id(principale_.get())).height() > 900;
-        }, 10000)) << s_.Descrizione();
+            return s_.Posto(Id(principale_.get())) >= 0 && s_.Cornice(Id(principale_.get())).height() > 900;
+        })) << s_.Descrizione();
+        FinoACalma(s_);
+        Scrivania::Clic(kSuPrincipaleMassimizzata);
+        ASSERT_TRUE(Attendi([&] { return s_.Attiva() == Id(principale_.get()); })) << s_.Descrizione();
         FinoACalma(s_);
     }
     void TearDown() override { principale_.reset(); }
@@ -150,29 +163,33 @@ protected:
 
 }  // namespace
 
-// The control must at least open its tool window above its main window, or
-// the comparison would say nothing.
-TEST_F(SempreSopraSulDesktop, APlainToolWindowGoesThroughTheSameSteps) {
-    ASSERT_TRUE(Controllo());
-    const Esito* apre = Controllo()->Trova("si aprono sopra la finestra principale massimizzata");
-    ASSERT_TRUE(apre);
-    EXPECT_TRUE(apre->riuscito) << apre->scrivania;
-}
-
 // A results window (an ordinary window kept on top) and a tool window kept
-// on top, opened over the maximised main window once it is on the screen,
-// three times.
+// on top, opened over the maximised main window once it has the keyboard,
+// as the program opens them from a command, then clicked around as the user
+// works in the main window; three openings, each after the control's.
 TEST_F(SempreSopraSulDesktop, TheWindowsKeptOnTopStayAboveTheirMaximisedMainWindow) {
     for (int apertura = 1; apertura <= 3; ++apertura) {
         SCOPED_TRACE(apertura);
-        auto* risultati = new QWidget(principale_.get(), Qt::Window | Qt::WindowStaysOnTopHint);
+        const Riga* controllo = ProvaIlControllo(apertura, altro_);
+        // The control must at least open its windows above its main window,
+        // or the comparison would say nothing.
+        ASSERT_TRUE(controllo);
+        const Esito* apre = controllo->Trova("si aprono sopra la finestra principale massimizzata");
+        ASSERT_TRUE(apre && apre->riuscito) << (apre ? apre->scrivania : "");
+        ApriPrincipale();
+        // Built as the program's results window: of a fixed size, with its
+        // own title bar and buttons.
+        auto* risultati = new QWidget(principale_.get(), Qt::Window | Qt::WindowStaysOnTopHint |
+                                                             Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                                             Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                                                             Qt::MSWindowsFixedSizeDialogHint);
         risultati->setWindowTitle("Risultati portanza");
         risultati->move(kSempreSopra.topLeft());
-        risultati->resize(kSempreSopra.size());
+        risultati->setFixedSize(kSempreSopra.size());
         auto* strumento = new QWidget(principale_.get(), Qt::Tool | Qt::WindowStaysOnTopHint);
         strumento->setWindowTitle("Dettagli combinazione");
-        strumento->move(20, 760);
-        strumento->resize(200, 100);
+        strumento->move(kStrumentoInBasso);
+        strumento->resize(kStrumento.size());
         risultati->show();
         strumento->show();
         // Mapped now, before the program returns to its event loop: what the
@@ -185,7 +202,7 @@ TEST_F(SempreSopraSulDesktop, TheWindowsKeptOnTopStayAboveTheirMaximisedMainWind
         const bool ordinaria = tipi.isEmpty() || tipi.front() == "_NET_WM_WINDOW_TYPE_NORMAL";
         const bool nelLivelloSopra = s_.SempreSopra(Id(risultati)) || s_.SempreSopra(Id(strumento));
         Sopra sc;
-        sc.principale = Id(principale_.get());
+        sc.principale = principale;
         sc.altro = altro_;
         ASSERT_TRUE(Attendi([&] { return s_.Posto(Id(risultati)) >= 0 && s_.Posto(Id(strumento)) >= 0; }))
             << s_.Descrizione();
@@ -193,17 +210,14 @@ TEST_F(SempreSopraSulDesktop, TheWindowsKeptOnTopStayAboveTheirMaximisedMainWind
         FinoACalma(s_);
         Riga r("sempre sopra: risultati e strumento sulla principale massimizzata, apertura " +
                    std::to_string(apertura),
-               Controllo() ? &*Controllo() : nullptr);
+               controllo);
         r.Passo("legate alla finestra principale già quando si mostrano", {},
                 [&] { return legateAllaMappa; }, s_);
         r.Passo("la finestra dei risultati si mostra come finestra ordinaria", {}, [&] { return ordinaria; }, s_);
         r.Passo("nessuna nel livello sopra ogni programma", {}, [&] { return !nelLivelloSopra; }, s_);
         ProvaSempreSopra(s_, sc, r);
         Confronta(r);
-        delete risultati;
-        delete strumento;
-        // Back with the keyboard for the next opening.
-        Scrivania::AttivaDaFuori(sc.principale);
-        FinoACalma(s_);
+        principale_.reset();
+        Attendi([&] { return s_.Posto(principale) < 0; });
     }
 }

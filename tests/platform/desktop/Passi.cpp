@@ -8,9 +8,6 @@
 
 namespace {
 
-// The time the desktop is given to settle after a user's action.
-constexpr int kAssesta = 100;
-
 struct RigaTenuta {
     Riga riga;
     bool controllo;
@@ -26,19 +23,31 @@ std::vector<RigaTenuta>& Tenute() {
 
 bool Riga::Passo(const std::string& passo, const std::function<void()>& azione,
                  const std::function<bool()>& condizione, Scrivania& s) {
+    // Once the desktop has answered, what the step waits for is there or
+    // comes with the program's last answers: a step that counts is given
+    // time for those, the control's own steps and those it fails less.
     const Esito* suo = controllo_ ? controllo_->Trova(passo) : nullptr;
-    const int attesa = suo && !suo->riuscito ? 600 : 3000;
-    if (azione) azione();
+    const int attesa = eControllo_ || (suo && !suo->riuscito) ? 1000 : 5000;
     Esito e;
     e.passo = passo;
-    e.riuscito = QTest::qWaitFor(condizione, attesa);
-    if (e.riuscito && azione) {
-        // Once whatever the action set going has played out, as before a
-        // user's next action: it still holds.
-        QTest::qWait(kAssesta);
+    bool quieta = true;
+    if (azione) {
+        // The user acts on a window manager that has finished with the last
+        // action.
+        quieta = s.GiroDalGestore();
+        azione();
+    }
+    quieta = s.Quieta() && quieta;
+    const bool subito = condizione();
+    e.riuscito = subito || QTest::qWaitFor(condizione, attesa);
+    if (e.riuscito && !subito && azione) {
+        // It came only after the desktop had settled: once whatever set it
+        // going has played out, as before a user's next action, it still
+        // holds.
+        quieta = s.Quieta() && quieta;
         e.riuscito = QTest::qWaitFor(condizione, attesa);
     }
-    if (!e.riuscito) e.scrivania = s.Descrizione();
+    if (!e.riuscito) e.scrivania = (quieta ? "" : "(the desktop never settled)\n") + s.Descrizione();
     esiti_.push_back(e);
     return e.riuscito;
 }

@@ -23,10 +23,18 @@ public:
     // `controllo`: the control's row the steps are compared with (null: none).
     explicit Riga(std::string nome, const Riga* controllo = nullptr)
         : nome_(std::move(nome)), controllo_(controllo) {}
-    // Does `azione` (may be empty), then waits for `condizione` and records
-    // it as the step `passo`; whether it held, and still held a moment later,
-    // once the window manager and the program have answered the action. A
-    // step the control fails is waited for briefly: it does not count.
+    // A row of the control itself.
+    static Riga DelControllo(std::string nome) {
+        Riga r(std::move(nome));
+        r.eControllo_ = true;
+        return r;
+    }
+    // Does `azione` (may be empty) once the window manager has finished with
+    // what came before, then waits for the desktop to answer it
+    // (Scrivania::Quieta) and for `condizione`, and records it as the step
+    // `passo`: whether it held, and, when it came only after the desktop had
+    // settled, still held once the desktop settled again. A step of the
+    // control, or one it fails, is waited for briefly: it does not count.
     bool Passo(const std::string& passo, const std::function<void()>& azione,
                const std::function<bool()>& condizione, Scrivania& s);
     const std::string& Nome() const { return nome_; }
@@ -38,6 +46,7 @@ public:
 private:
     std::string nome_;
     const Riga* controllo_;
+    bool eControllo_ = false;
     std::vector<Esito> esiti_;
 };
 

@@ -1,6 +1,8 @@
 #include "Scrivania.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
+#include <QTest>
 #include <QThread>
 #include <algorithm>
 #include <chrono>
@@ -11,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <poll.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -19,6 +22,7 @@
 #include <utility>
 #include <xcb/xcb.h>
 
+#include "DesktopTest.h"
 #include "support/Readers.h"
 
 namespace {
@@ -103,11 +107,12 @@ QByteArray Testo(xcb_connection_t* c, xcb_window_t w, xcb_atom_t nome, xcb_atom_
 void Xdotool(const QStringList& argomenti) { QProcess::execute("xdotool", argomenti); }
 
 // A line a program started by Avvia writes on the pipe `fd` (its end closed
-// here), without its newline; empty when none comes within ten seconds.
+// here), without its newline; empty when none comes within the limit for a
+// program to start.
 std::string LeggiRiga(int fd) {
     std::string riga;
     pollfd p{fd, POLLIN, 0};
-    while (riga.find('\n') == std::string::npos && poll(&p, 1, 10000) > 0) {
+    while (riga.find('\n') == std::string::npos && poll(&p, 1, kAvvioMs) > 0) {
         char buf[256];
         const ssize_t n = read(fd, buf, sizeof buf);
         if (n <= 0) break;
@@ -183,6 +188,14 @@ std::string AvviaGestore() {
         std::error_code errore;
         std::filesystem::create_directories(CartellaGestore() + "/.fluxbox", errore);
         std::ofstream(CartellaGestore() + "/.fluxbox/overlay") << "background: none\n";
+        // Nor the window of its message when it tries all the same: a
+        // stand-in for the program that would show it, first on its path.
+        const std::string bin = CartellaGestore() + "/bin";
+        std::filesystem::create_directories(bin, errore);
+        std::ofstream(bin + "/xmessage") << "#!/bin/sh\nexit 0\n";
+        std::filesystem::permissions(bin + "/xmessage", std::filesystem::perms::owner_all, errore);
+        const char* percorso = std::getenv("PATH");
+        ambiente.push_back({"PATH", bin + ":" + (percorso ? percorso : "/usr/bin:/bin")});
         return Avvia({"fluxbox"}, -1, ambiente) < 0 ? "no fluxbox" : "";
     }
     return Avvia({"icewm"}, -1, ambiente) < 0 ? "no icewm" : "";
@@ -214,7 +227,7 @@ std::string AvviaScrivania(const std::string& gestore) {
     const xcb_window_t radice = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
     const xcb_atom_t controllo = Atomo(c, "_NET_SUPPORTING_WM_CHECK");
     bool pronto = false;
-    for (int i = 0; i < 500 && !pronto; ++i) {
+    for (int i = 0; i < kAvvioMs / 20 && !pronto; ++i) {
         pronto = !Valori(c, radice, controllo, XCB_ATOM_WINDOW).empty();
         if (!pronto) std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
@@ -254,7 +267,7 @@ void FermaProcesso(int pid) {
 struct Scrivania::Dati {
     xcb_connection_t* c = nullptr;
     xcb_window_t radice = 0;
-    xcb_atom_t elenco, pila, attiva, nome, utf8, stato, nascosta, sopra, wmStato, estensioni;
+    xcb_atom_t elenco, pila, attiva, nome, utf8, stato, nascosta, sopra, wmStato, estensioni, richiesta;
 };
 
 Scrivania::Scrivania() : d_(new Dati) {
@@ -270,6 +283,7 @@ Scrivania::Scrivania() : d_(new Dati) {
     d_->sopra = Atomo(d_->c, "_NET_WM_STATE_ABOVE");
     d_->wmStato = Atomo(d_->c, "WM_STATE");
     d_->estensioni = Atomo(d_->c, "_NET_FRAME_EXTENTS");
+    d_->richiesta = Atomo(d_->c, "_NET_REQUEST_FRAME_EXTENTS");
 }
 
 Scrivania::~Scrivania() {
@@ -380,6 +394,95 @@ std::string Scrivania::Descrizione() {
         righe << riga;
     }
     return ("dal basso in alto:\n  " + righe.join("\n  ")).toStdString();
+}
+
+namespace {
+
+// Asks the window manager for the frame of `finestra` and waits up to
+// `limiteMs` for its answer.
+bool ChiediCornice(xcb_connection_t* c, xcb_window_t radice, xcb_window_t finestra, xcb_atom_t richiesta,
+                   xcb_atom_t estensioni, int limiteMs) {
+    xcb_delete_property(c, finestra, estensioni);
+    xcb_client_message_event_t e;
+    std::memset(&e, 0, sizeof e);
+    e.response_type = XCB_CLIENT_MESSAGE;
+    e.format = 32;
+    e.window = finestra;
+    e.type = richiesta;
+    xcb_send_event(c, 0, radice, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&e));
+    xcb_flush(c);
+    return QTest::qWaitFor([&] { return Valori(c, finestra, estensioni, XCB_ATOM_CARDINAL).size() == 4; }, limiteMs);
+}
+
+// The window whose frame the manager answers for: an unmapped one of the
+// test's (as the managers' rules have it), or the root, which some answer
+// for only; none when it answers for neither. Found once for the desktop.
+std::optional<xcb_window_t>& Sonda() {
+    static std::optional<xcb_window_t> sonda;
+    return sonda;
+}
+
+}  // namespace
+
+bool Scrivania::GiroDalGestore() {
+    if (!Sonda()) {
+        Sonda() = xcb_window_t(XCB_WINDOW_NONE);
+        const std::vector<uint32_t> sostenute =
+            Valori(d_->c, d_->radice, Atomo(d_->c, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
+        if (std::find(sostenute.begin(), sostenute.end(), d_->richiesta) != sostenute.end()) {
+            // Its own connection, kept with the desktop: the window lasts.
+            static xcb_connection_t* propria = xcb_connect(nullptr, nullptr);
+            const xcb_screen_t* schermo = xcb_setup_roots_iterator(xcb_get_setup(propria)).data;
+            const xcb_window_t w = xcb_generate_id(propria);
+            xcb_create_window(propria, XCB_COPY_FROM_PARENT, w, schermo->root, -100, -100, 1, 1, 0,
+                              XCB_WINDOW_CLASS_INPUT_OUTPUT, schermo->root_visual, 0, nullptr);
+            xcb_flush(propria);
+            constexpr int kProvaMs = 3000;
+            if (ChiediCornice(d_->c, d_->radice, w, d_->richiesta, d_->estensioni, kProvaMs))
+                Sonda() = w;
+            else if (ChiediCornice(d_->c, d_->radice, d_->radice, d_->richiesta, d_->estensioni, kProvaMs))
+                Sonda() = d_->radice;
+        }
+    }
+    if (*Sonda() == XCB_WINDOW_NONE) return true;
+    return ChiediCornice(d_->c, d_->radice, *Sonda(), d_->richiesta, d_->estensioni, kLimiteScrivaniaMs);
+}
+
+bool Scrivania::Quieta() {
+    // What the desktop shows of its windows now.
+    auto stato = [this] {
+        std::vector<uint32_t> v;
+        v.push_back(Attiva());
+        for (IdFinestra w : Pila()) {
+            v.push_back(w);
+            v.push_back((Minimizzata(w) ? 1u : 0u) | (SempreSopra(w) ? 2u : 0u));
+        }
+        return v;
+    };
+    // Unchanged for a while, and still so after another round trip to the
+    // manager: what it left for later (a manager may restack once it is
+    // idle) is done too.
+    constexpr int kPassoMs = 50, kFermaMs = 300;
+    QElapsedTimer orologio;
+    orologio.start();
+    while (orologio.elapsed() < kLimiteScrivaniaMs) {
+        if (!GiroDalGestore()) return false;
+        std::vector<uint32_t> prima = stato();
+        QElapsedTimer ferma;
+        ferma.start();
+        while (ferma.elapsed() < kFermaMs && orologio.elapsed() < kLimiteScrivaniaMs) {
+            QTest::qWait(kPassoMs);
+            std::vector<uint32_t> ora = stato();
+            if (ora != prima) {
+                prima = std::move(ora);
+                ferma.restart();
+            }
+        }
+        if (!GiroDalGestore()) return false;
+        if (stato() == prima) return true;
+    }
+    return false;
 }
 
 void Scrivania::Tasti(const char* tasti) { Xdotool({"key", "--clearmodifiers", tasti}); }

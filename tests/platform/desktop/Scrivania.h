@@ -59,6 +59,18 @@ public:
     // The stacking order as titles with their states, for a failure message.
     std::string Descrizione();
 
+    // Until the desktop has answered what was done before: a round trip to
+    // the window manager (it has read every event sent before, where it
+    // answers a request for a window's frame), then the stacking, the
+    // window with the keyboard and the windows' states unchanged for a
+    // while; the program of the test answers meanwhile. Waits for the
+    // desktop, not a set time: generous limits, for a machine busy with
+    // other work. False when the desktop did not settle within them.
+    bool Quieta();
+    // A round trip to the window manager alone (true where it cannot be
+    // made).
+    bool GiroDalGestore();
+
     // The user's hand.
     static void Tasti(const char* tasti);  // "alt+Tab", "Escape"
     static void Clic(QPoint punto);

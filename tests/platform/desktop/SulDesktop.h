@@ -22,24 +22,15 @@
         }                                                                                       \
     } while (0)
 
-inline bool Attendi(const std::function<bool()>& condizione, int ms = 3000) {
+// Until `condizione` holds, the program answering meanwhile; a generous
+// limit, for a machine busy with other work.
+inline bool Attendi(const std::function<bool()>& condizione, int ms = kLimiteScrivaniaMs) {
     return QTest::qWaitFor(condizione, ms);
 }
 
-// Until the keyboard has stayed with one window for a while: every request
-// to activate a window has been served (a user's next action comes later
-// than a test's).
-inline void FinoACalma(Scrivania& s) {
-    IdFinestra attiva = 0;
-    int ferma = 0;
-    Attendi([&] {
-        const IdFinestra ora = s.Attiva();
-        ferma = ora == attiva ? ferma + 1 : 0;
-        attiva = ora;
-        QTest::qWait(40);
-        return ferma >= 4;
-    });
-}
+// Until the desktop has answered every request to activate or raise a
+// window (a user's next action comes later than a test's).
+inline void FinoACalma(Scrivania& s) { s.Quieta(); }
 
 // The X window of a top-level widget now: Qt makes it anew when its native
 // flags change, which the widget's own id does not follow.
