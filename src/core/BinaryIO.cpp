@@ -73,9 +73,9 @@ std::vector<uint8_t> BinaryReader::ReadBlock(size_t n) {
     return v;
 }
 
-int32_t BinaryReader::ReadCount(size_t recordSize) {
+int32_t BinaryReader::ReadCount(size_t recordSize, const std::string& campo) {
     const int32_t n = ReadInt32();
-    return CheckCount(n, recordSize, "numero di elementi");
+    return CheckCount(n, recordSize, campo);
 }
 
 int32_t BinaryReader::CheckCount(int32_t n, size_t recordSize, const std::string& campo) const {

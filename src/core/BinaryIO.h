@@ -50,10 +50,11 @@ public:
     void ReadBytes(void* dest, size_t n);
     std::vector<uint8_t> ReadBlock(size_t n);
 
-    // Reads a record count and checks that count records of recordSize bytes fit
-    // in what is left: a negative or oversized count is a ReadError
-    // (ConteggioOltreIlFile, "numero di elementi").
-    int32_t ReadCount(size_t recordSize);
+    // Reads a record count, the field `campo` of its file ("numero di
+    // carichi": the list it counts, as the reasons name it), and checks that
+    // count records of recordSize bytes fit in what is left: a negative or
+    // oversized count is a ReadError (ConteggioOltreIlFile).
+    int32_t ReadCount(size_t recordSize, const std::string& campo);
     // The count `n` read already (the field `campo`), when count records of
     // recordSize bytes fit in what is left; else a ReadError
     // (ConteggioOltreIlFile).

@@ -79,3 +79,30 @@ std::string Utf8ToCp1252(std::string_view utf8) {
     }
     return out;
 }
+
+std::string TestoSuUnaRiga(std::string_view utf8) {
+    static constexpr char Cifre[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(utf8.size());
+    size_t i = 0;
+    while (i < utf8.size()) {
+        const char32_t cp = NextUtf8(utf8, i);
+        switch (cp) {
+        case U'\t': out += "\\t"; continue;
+        case U'\n': out += "\\n"; continue;
+        case U'\r': out += "\\r"; continue;
+        default: break;
+        }
+        if (cp < 0x20 || cp == 0x7F) {
+            out += "\\x";
+            out.push_back(Cifre[cp >> 4]);
+            out.push_back(Cifre[cp & 0xF]);
+        } else if ((cp >= 0x80 && cp < 0xA0) || cp == 0x2028 || cp == 0x2029) {
+            out += "\\u";
+            for (int shift = 12; shift >= 0; shift -= 4) out.push_back(Cifre[(cp >> shift) & 0xF]);
+        } else {
+            AppendUtf8(out, cp);
+        }
+    }
+    return out;
+}

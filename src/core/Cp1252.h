@@ -1,6 +1,7 @@
 #pragma once
 // The one codec between the program's UTF-8 text and the Windows-1252 bytes of
-// its files, DXF and RTF output.
+// its files, DXF and RTF output, and the one form in which a text read from a
+// file is quoted in a message.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -22,3 +23,12 @@ char32_t Cp1252ToUnicode(unsigned char b);
 char32_t NextUtf8(std::string_view s, size_t& i);
 // Appends the UTF-8 form of a code point.
 void AppendUtf8(std::string& out, char32_t cp);
+
+// A text as a message quotes it (a name stored in a file): on one line, its
+// characters as they are but the control characters, each written as an
+// escape in plain ASCII: tab, line feed and carriage return as "\t", "\n",
+// "\r"; any other C0 control and DEL as "\x07" .. "\x7F" (two upper-case hex
+// digits); a C1 control and the line and paragraph separators as "\u0085",
+// "\u2028", "\u2029". Malformed UTF-8 bytes are taken as Windows-1252 bytes
+// (NextUtf8): the result is always valid UTF-8.
+std::string TestoSuUnaRiga(std::string_view utf8);

@@ -114,16 +114,20 @@ public:
     }
 
     // Replaces the list with the records read. A negative count, or one larger
-    // than the bytes left can hold, is a ReadError; so is a short record. On
-    // error the list is left empty.
-    Lista& Read(BinaryReader& r) {
+    // than the bytes left can hold, is a ReadError naming the count `campo`
+    // ("numero di terreni"); so is a short record. On error the list is left
+    // empty. The readers of the data file name every list they read: a
+    // record that holds two lists tells the user which one is damaged.
+    Lista& Read(BinaryReader& r, const std::string& campo) {
         Clear();
-        int32_t n = r.ReadCount(RecordSize);
+        int32_t n = r.ReadCount(RecordSize, campo);
         std::vector<T> v(static_cast<size_t>(n));
         for (T& rec : v) RecordFile<T>::Read(r, rec);
         items_ = std::move(v);
         return *this;
     }
+    // The same for a list read alone, whose count is "numero di elementi".
+    Lista& Read(BinaryReader& r) { return Read(r, "numero di elementi"); }
 
     bool operator==(const Lista& o) const
         requires requires(const T& a, const T& b) { a == b; }

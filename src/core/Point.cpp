@@ -248,9 +248,9 @@ int LPointR::Write(BinaryWriter& w) const {
     return 1;
 }
 
-LPointR& LPointR::Read(BinaryReader& r) {
+LPointR& LPointR::Read(BinaryReader& r, const std::string& campo) {
     Clear();
-    int32_t n = r.ReadCount(cPointR::FileSize);
+    int32_t n = r.ReadCount(cPointR::FileSize, campo);
     std::vector<cPointR> v(static_cast<size_t>(n));
     for (cPointR& p : v) p.ReadFile(r);
     items_ = std::move(v);

@@ -4,6 +4,7 @@
 // matrix cMatrix3x3. Coordinates are doubles without units, y upwards: a turn
 // from one vector to another is positive when it is counter-clockwise.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "core/BinaryIO.h"
@@ -181,8 +182,9 @@ public:
 
     int Write(BinaryWriter& w) const;
     // Replaces the list with the file form read. A count that the bytes left
-    // cannot hold is a ReadError and leaves the list empty.
-    LPointR& Read(BinaryReader& r);
+    // cannot hold is a ReadError naming the count `campo` and leaves the list
+    // empty.
+    LPointR& Read(BinaryReader& r, const std::string& campo = "numero di punti");
 
 private:
     std::vector<cPointR> items_;

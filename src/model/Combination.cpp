@@ -157,6 +157,6 @@ void COMBINAZIONE::Read(BinaryReader& r) {
     for (int32_t* v : {&nTermini, &sismica, &tipo, &condizionePrincipale, &indiceBase, &riservato,
                        &condizioneComeCombinazione})
         *v = r.ReadInt32();
-    termini.Read(r);
-    coefficienti.Read(r);
+    termini.Read(r, "numero di termini");
+    coefficienti.Read(r, "numero di coefficienti");
 }

@@ -101,6 +101,15 @@ void PerBloccoOpzioni(P& p, F&& f) {
     f("Opzioni di calcolo", p.condizioneAnalisi);
 }
 
+// Reads one block of PerBloccoOpzioni or PerOpzioniPalo; a list names its
+// count as the reasons of a refusal give it.
+template <class B>
+void LeggiBlocco(BinaryReader& r, B& blocco) {
+    blocco.Read(r);
+}
+void LeggiBlocco(BinaryReader& r, Lista<DIDASCALIA>& didascalie) { didascalie.Read(r, "numero di didascalie"); }
+void LeggiBlocco(BinaryReader& r, Lista<cPressioneLimitePalo>& righe) { righe.Read(r, "numero di strati"); }
+
 // ---- foundation blocks ----
 
 void ReadBloccoSup(BinaryReader& r, Progetto& p, int32_t dataFile) {
@@ -168,7 +177,7 @@ void PerOpzioniPalo(P& p, F&& f) {
 void ReadBloccoPali(BinaryReader& r, Progetto& p, int32_t dataFile) {
     LeggiSezione(NomeRecord("Palo"), [&] { p.palo.Read(r, dataFile); });
     PerOpzioniPalo(p, [&r](const char* nome, auto& blocco) {
-        LeggiSezione(NomeRecord(nome), [&] { blocco.Read(r); });
+        LeggiSezione(NomeRecord(nome), [&] { LeggiBlocco(r, blocco); });
     });
 }
 
@@ -418,7 +427,8 @@ int CheckDati(const uint8_t* dati, size_t n, EsitoTestata& esito) {
     return 1;
 }
 
-bool ControllaRisultati(Progetto& p, int formato, int32_t dataFile, int32_t leggiRisultati) {
+bool ControllaRisultati(Progetto& p, int formato, int32_t dataFile, int32_t leggiRisultati,
+                        AvvisiLettura& avvisi) {
     DATIPROGETTO& dp = p.datiProgetto;
     if (!dp.analisiEseguita) return false;
     const bool superficiali = dp.modoFondazione == MODO_SUPERFICIALI || dp.modoFondazione == MODO_RILEVATO;
@@ -428,21 +438,21 @@ bool ControllaRisultati(Progetto& p, int formato, int32_t dataFile, int32_t legg
         // Results of builds whose computation has changed since: dropped silently.
         scarta = true;
     } else if (formato < 12) {
-        MessageBoxApp("File analizzato con la versione precedente.\nL'analisi verrà azzerata.",
-                      MB_OK | MB_ICONINFORMATION);
+        avvisi.push_back(
+            {"File analizzato con la versione precedente.\nL'analisi verrà azzerata.", MB_OK | MB_ICONINFORMATION});
         p.datiModificati = 1;
         scarta = true;
     } else if (dataFile < 20130110 && superficiali && cedimenti && p.opzCedimenti.puntiCalcolo != 0 &&
                (p.opzCedimenti.metodo == 2 || p.opzCedimenti.metodo == 3)) {
         // Only this file's results go: the user's reading option stays as set.
-        MessageBoxApp("E' stato modificato il calcolo dei cedimenti.\nL'analisi verrà azzerata.",
-                      MB_OK | MB_ICONWARNING);
+        avvisi.push_back(
+            {"E' stato modificato il calcolo dei cedimenti.\nL'analisi verrà azzerata.", MB_OK | MB_ICONWARNING});
         scarta = true;
     } else if (dataFile < 20141212 && dp.modoFondazione == MODO_RILEVATO && cedimenti &&
                p.opzCedimenti.compensata != 0) {
-        MessageBoxApp("E' stato modificato il calcolo del carico netto in fondazione del rilevato quando si "
-                      "considera la fondazione compensata.\nL'analisi verrà azzerata.",
-                      MB_OK | MB_ICONWARNING);
+        avvisi.push_back({"E' stato modificato il calcolo del carico netto in fondazione del rilevato quando si "
+                          "considera la fondazione compensata.\nL'analisi verrà azzerata.",
+                          MB_OK | MB_ICONWARNING});
         scarta = true;
     } else if (dataFile < DataRisultatiSup && superficiali) {
         scarta = true;
@@ -453,16 +463,17 @@ bool ControllaRisultati(Progetto& p, int formato, int32_t dataFile, int32_t legg
     return !scarta;
 }
 
-bool UnaFondazioneRilevato(Progetto& p, bool risultati) {
+bool UnaFondazioneRilevato(Progetto& p, bool risultati, AvvisiLettura& avvisi) {
     DATIPROGETTO& dp = p.datiProgetto;
     if (dp.modoFondazione != MODO_RILEVATO || dp.nFondazioni == 1) return risultati;
     dp.nFondazioni = 1;
     if (p.relFond.fondazioni) p.relFond.fondazioni->resize(1, 1);
-    if (risultati) ShowMessage("Lettura risultati fallita.");
+    if (risultati) avvisi.push_back({"Lettura risultati fallita.", MB_OK});
     return false;
 }
 
-bool LeggiSezioni(BinaryReader& r, Progetto& p, DisplayUnitArray& unita, int formato, int32_t vecchioFile) {
+bool LeggiSezioni(BinaryReader& r, Progetto& p, DisplayUnitArray& unita, int formato, int32_t vecchioFile,
+                  AvvisiLettura& avvisi) {
     TESTATA_DATI testata;
     LeggiSezione(NomeRecord("Intestazione"), [&] { testata.Read(r); });
     const int32_t data = testata.dataVersione;
@@ -479,15 +490,15 @@ bool LeggiSezioni(BinaryReader& r, Progetto& p, DisplayUnitArray& unita, int for
 
     LeggiSezione(NomeRecord("Prova S.P.T."), [&] {
         p.datiProve.Read(r);
-        p.spt.Read(r);
+        p.spt.Read(r, "numero di righe");
     });
-    LeggiSezione(NomeRecord("Prova C.P.T."), [&] { p.cpt.Read(r); });
-    LeggiSezione(NomeRecord("Terreni"), [&] { p.terreni.Read(r); });
+    LeggiSezione(NomeRecord("Prova C.P.T."), [&] { p.cpt.Read(r, "numero di righe"); });
+    LeggiSezione(NomeRecord("Terreni"), [&] { p.terreni.Read(r, "numero di terreni"); });
 
     FreeQuoteColonne(p.colonne);
     LeggiSezione(NomeRecord("Stratigrafia"), [&] {
-        p.strati.Read(r);
-        p.puntiStrati.Read(r);
+        p.strati.Read(r, "numero di strati");
+        p.puntiStrati.Read(r, "numero di punti");
         for (cColonnaStrati& c : p.colonne) c.Read(r, p.strati.Count());
     });
     if (dp.falda) LeggiSezione(NomeRecord("Falda"), [&] { p.falda.Read(r); });
@@ -501,7 +512,7 @@ bool LeggiSezioni(BinaryReader& r, Progetto& p, DisplayUnitArray& unita, int for
         ReadBloccoSup(r, p, data);
 
     LeggiSezione(NomeRecord("Condizioni di carico"), [&] {
-        const int32_t n = r.ReadCount(CONDIZIONE::FileSize);
+        const int32_t n = r.ReadCount(CONDIZIONE::FileSize, "numero di condizioni");
         Lista<CONDIZIONE> condizioni(n);
         for (CONDIZIONE& c : condizioni) c.Read(r);
         p.condizioni = std::move(condizioni);
@@ -509,7 +520,7 @@ bool LeggiSezioni(BinaryReader& r, Progetto& p, DisplayUnitArray& unita, int for
     ReadCombinazioni(r, p);
 
     PerBloccoOpzioni(p, [&r](const char* nome, auto& blocco) {
-        LeggiSezione(NomeRecord(nome), [&] { blocco.Read(r); });
+        LeggiSezione(NomeRecord(nome), [&] { LeggiBlocco(r, blocco); });
     });
     LeggiSezione(NomeRecord("Relazione"), [&] { p.relFond.Read(r, dp); });
     LeggiSezione(NomeRecord("Relazione palo"), [&] { p.relPalo.Read(r, dp); });
@@ -520,7 +531,8 @@ bool LeggiSezioni(BinaryReader& r, Progetto& p, DisplayUnitArray& unita, int for
     }
 
     // The results gate: whether the stored results are read.
-    const bool leggi = UnaFondazioneRilevato(p, ControllaRisultati(p, formato, data, LeggiRisultati()));
+    const bool leggi =
+        UnaFondazioneRilevato(p, ControllaRisultati(p, formato, data, LeggiRisultati(), avvisi), avvisi);
     if (!leggi) {
         dp.analisiEseguita = 0;
         dp.nErrori = 0;
@@ -583,23 +595,26 @@ int ReadDati(Progetto& p, StatusFile& sf, const std::string& picked, int32_t& ve
 
 namespace {
 
-// What is left to read after the sections of a data file.
+// What is left to do after the sections of a data file.
 struct Seguito {
     bool risultati = false;        // the stored results are to be read
     bool abachiLeggibili = true;   // their chart grids too
+    AvvisiLettura avvisi;          // to be shown once the file is taken
 };
 
 // Reads the sections of a data file up to its results into `nuovo`, a
 // project of the reader's own, and brings its codes and ranged numbers to
 // what their windows take; a file the reader refuses throws, with the words
 // MessaggioFileNonValido gives it. `unita` receives the file's display units.
+// Nothing is shown: the messages for the user are kept in the result.
 // Neither the open project nor any process-wide state is touched.
 Seguito LeggiProgetto(BinaryReader& r, int formato, int32_t dataVersione, int32_t vecchio, Progetto& nuovo,
                       DisplayUnitArray& unita) {
     ResetRecordProgetto(nuovo, MODO_SUPERFICIALI, 1);
     Seguito s;
-    s.risultati = FormaVecchia(formato, dataVersione) ? LeggiSezioniVecchie(r, nuovo, unita, formato, vecchio)
-                                                      : LeggiSezioni(r, nuovo, unita, formato, vecchio);
+    s.risultati = FormaVecchia(formato, dataVersione)
+                      ? LeggiSezioniVecchie(r, nuovo, unita, formato, vecchio, s.avvisi)
+                      : LeggiSezioni(r, nuovo, unita, formato, vecchio, s.avvisi);
     // The chart grids of the results are as large as the interval counts
     // as written: counts that have to be reset leave no grid to read.
     s.abachiLeggibili = !nuovo.opzAbachi.calcola || IntervalliAbachiValidi(nuovo.opzAbachi);
@@ -654,6 +669,8 @@ int LeggiDatiDaMemoria(Progetto& p, const uint8_t* dati, size_t n, int32_t vecch
     p = std::move(nuovo);
     SetDxfLayers();
     ErroriAnalisi().ClearErrori();
+    // The file is taken: what its reading had to say, before the results.
+    MostraAvvisi(seguito.avvisi);
     if (risultati) {
         if (abachiLeggibili || p.datiProgetto.modoFondazione == MODO_PALO)
             LeggiRisultatiFile(r, p, ErroriAnalisi(), TestataDati().dataVersione);

@@ -21,6 +21,7 @@
 
 #include "core/BinaryIO.h"
 #include "core/Units.h"
+#include "model/DataFileReasons.h"
 #include "model/DataHeader.h"
 #include "model/ErrorList.h"
 #include "model/Project.h"
@@ -83,10 +84,12 @@ int LeggiDatiDaMemoria(Progetto& p, const uint8_t* dati, size_t n, int32_t vecch
 // Parses the sections of a data file up to the results into `p` (a project
 // reset to the defaults) and the display units into `unita`; a failure is a
 // CodiceNonValido whose words name the section, the field or the count and
-// why (model/DataFileReasons.h). True when the results that follow are to
-// be read (the reader is then positioned on them). The header in force must
-// be the file's.
-bool LeggiSezioni(BinaryReader& r, Progetto& p, DisplayUnitArray& unita, int formato, int32_t vecchioFile);
+// why (model/DataFileReasons.h). The messages for the user (the results
+// gate's) are added to `avvisi`, for the caller to show once the file is
+// taken. True when the results that follow are to be read (the reader is
+// then positioned on them). The header in force must be the file's.
+bool LeggiSezioni(BinaryReader& r, Progetto& p, DisplayUnitArray& unita, int formato, int32_t vecchioFile,
+                  AvvisiLettura& avvisi);
 // Reads the results and the error entries into `p` and `errori`; a failure
 // drops the results and the entries, keeps the project and says "Lettura
 // risultati fallita.". Every count that sizes the results (combinations,
@@ -123,15 +126,17 @@ int WriteDati(Progetto& p, const StatusFile& sf);
 // (analysis done, the build dates whose results are out of date, format,
 // build date, the reading option). Clears the
 // analysis-done byte of `p` when they are dropped; the reading option itself
-// is never changed. True when the results are to be read.
-bool ControllaRisultati(Progetto& p, int formato, int32_t dataFile, int32_t leggiRisultati);
+// is never changed. What a rule says to the user is added to `avvisi`. True
+// when the results are to be read.
+bool ControllaRisultati(Progetto& p, int formato, int32_t dataFile, int32_t leggiRisultati,
+                        AvvisiLettura& avvisi);
 // The embankment is the one foundation of its mode (the general record
 // counts 1): a file that stores another count keeps its data with the count
 // of 1 and the report's switch of that one foundation; its results, laid out
 // for the count it stored, are not the embankment's and are not read ("Lettura
-// risultati fallita." when the gate `risultati` would read them). Returns
-// whether the results are still to be read.
-bool UnaFondazioneRilevato(Progetto& p, bool risultati);
+// risultati fallita." added to `avvisi` when the gate `risultati` would read
+// them). Returns whether the results are still to be read.
+bool UnaFondazioneRilevato(Progetto& p, bool risultati, AvvisiLettura& avvisi);
 
 // The display-unit choices of a file, each checked against its name list;
 // an index outside it becomes the start value.

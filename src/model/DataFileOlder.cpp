@@ -37,11 +37,6 @@ constexpr int32_t DataStrumentoBD = 20201217;
 constexpr int32_t DataCoeffParziali184 = 20221123;
 constexpr int32_t DataAcciai64 = 20221213;
 
-struct Avviso {
-    std::string testo;
-    int flags;
-};
-
 // One older file being read: its format, build date and what the conversion
 // keeps between sections.
 struct Lettura {
@@ -49,8 +44,8 @@ struct Lettura {
     Progetto& p;
     int formato;
     int32_t data;
+    AvvisiLettura& avvisi;            // shown once the whole file is read and taken
     std::vector<ValoriBD> bdStrati;   // format 9: the Bustamante-Doix values of each stratum
-    std::vector<Avviso> avvisi;       // shown once the whole file is read
     int32_t combinazioniVecchie = 0;  // format 9: the calculation combinations set aside
 
     bool Prima(int32_t d) const { return data < d; }
@@ -106,8 +101,8 @@ void LeggiProve(Lettura& l) {
     Progetto& p = l.p;
     const DATIPROGETTO& dp = p.datiProgetto;
     if (l.formato >= 12) {
-        LeggiSezione(NomeRecord("Prova S.P.T."), [&] { p.spt.Read(l.r); });
-        LeggiSezione(NomeRecord("Prova C.P.T."), [&] { p.cpt.Read(l.r); });
+        LeggiSezione(NomeRecord("Prova S.P.T."), [&] { p.spt.Read(l.r, "numero di righe"); });
+        LeggiSezione(NomeRecord("Prova C.P.T."), [&] { p.cpt.Read(l.r, "numero di righe"); });
         return;
     }
     const int32_t nSpt = Conta(dp.nSptVecchio, l.r, PROVASPT::FileSize, "Numero di righe della prova S.P.T.");
@@ -129,7 +124,7 @@ void LeggiTerreni(Lettura& l) {
         for (int32_t i = 0; i < n; ++i) terreni.Add(LeggiTerrenoVecchio(l.r, p.terrenoDefault, l.formato, l.data));
         p.terreni = std::move(terreni);
     } else {
-        p.terreni.Read(l.r);
+        p.terreni.Read(l.r, "numero di terreni");
     }
     for (TERRENOBASE& t : p.terreni) {
         if (l.formato == 12 && l.Prima(DataBDNeiTerreni)) CompattaGradientiTerreno(t);
@@ -161,14 +156,14 @@ void LeggiStratigrafia(Lettura& l) {
         for (int32_t i = 0; i < n; ++i) p.puntiStrati.Add(cPointR(1e10, 1e10));
     } else {
         if (l.Prima(DataStrati296)) {
-            const int32_t n = l.r.ReadCount(264);
+            const int32_t n = l.r.ReadCount(264, "numero di strati");
             Lista<STRATO> strati;
             for (int32_t i = 0; i < n; ++i) strati.Add(LeggiStrato264(l.r));
             p.strati = std::move(strati);
         } else {
-            p.strati.Read(l.r);
+            p.strati.Read(l.r, "numero di strati");
         }
-        p.puntiStrati.Read(l.r);
+        p.puntiStrati.Read(l.r, "numero di punti");
         for (cColonnaStrati& c : p.colonne) c.Read(l.r, p.strati.Count());
     }
     if (p.datiProgetto.falda) {
@@ -330,7 +325,7 @@ void LeggiBloccoPaliVecchio(Lettura& l) {
     if (l.formato < 12)
         ResetPressioniLimite(p);
     else
-        LeggiSezione(NomeRecord("Pressione limite"), [&] { p.pressioniLimite.Read(l.r); });
+        LeggiSezione(NomeRecord("Pressione limite"), [&] { p.pressioniLimite.Read(l.r, "numero di strati"); });
     if (l.formato < 10 && p.opzTipoPalo.geometria == 2) dp.tipoMaterialePalo = 1;
 
     MATERIALE& primo = p.materiali[0];
@@ -377,10 +372,10 @@ void LeggiCondizioni(Lettura& l) {
         const int32_t n = Conta(dp.nCondizioniVecchio, l.r, 72, "Numero di condizioni di carico");
         for (int32_t i = 0; i < n; ++i) condizioni.Add(LeggiCondizione72(l.r));
     } else if (l.formato < 12 || l.Prima(DataCondizioni)) {
-        const int32_t n = l.r.ReadCount(112);
+        const int32_t n = l.r.ReadCount(112, "numero di condizioni");
         for (int32_t i = 0; i < n; ++i) condizioni.Add(LeggiCondizione112(l.r));
     } else {
-        const int32_t n = l.r.ReadCount(CONDIZIONE::FileSize);
+        const int32_t n = l.r.ReadCount(CONDIZIONE::FileSize, "numero di condizioni");
         condizioni.Resize(n);
         for (CONDIZIONE& c : condizioni) c.Read(l.r);
     }
@@ -471,10 +466,11 @@ bool RisultatiScadutiPerData(const Progetto& p, int32_t dataFile) {
     return dp.normativa == NORMATIVA_NTC18 && dataFile < DataNTC18Pali && dp.modoFondazione == MODO_PALO;
 }
 
-bool LeggiSezioniVecchie(BinaryReader& r, Progetto& p, DisplayUnitArray& unita, int formato, int32_t vecchioFile) {
+bool LeggiSezioniVecchie(BinaryReader& r, Progetto& p, DisplayUnitArray& unita, int formato, int32_t vecchioFile,
+                         AvvisiLettura& avvisi) {
     TESTATA_DATI testata = TestataDati();
     LeggiSezione(NomeRecord("Intestazione"), [&] { testata.ReadVersione(r, formato); });
-    Lettura l{r, p, formato, testata.dataVersione, {}, {}, 0};
+    Lettura l{r, p, formato, testata.dataVersione, avvisi, {}, 0};
     DATIPROGETTO& dp = p.datiProgetto;
 
     LeggiSezione(NomeRecord("Dati generali"), [&] { p.datiGenerali.Read(r); });
@@ -538,7 +534,7 @@ bool LeggiSezioniVecchie(BinaryReader& r, Progetto& p, DisplayUnitArray& unita, 
             if (l.Prima(DataDidascalie))
                 LeggiDidascalieVecchie(r, p.didascalie, p.opzGrafica.nDidascalieVecchie);
             else
-                p.didascalie.Read(r);
+                p.didascalie.Read(r, "numero di didascalie");
         });
         if (formato < 10) {
             p.condizioneAnalisi.condizione = 0;
@@ -556,11 +552,11 @@ bool LeggiSezioniVecchie(BinaryReader& r, Progetto& p, DisplayUnitArray& unita, 
         p.relPalo.testi[0].Set("relpalo");
     }
 
-    // Every section is read: the messages of the conversion, then the rules
+    // Every section is read: after the messages of the conversion, the rules
     // on the stored results.
-    for (const Avviso& a : l.avvisi) MessageBoxApp(a.testo, a.flags);
     if (fine) dp.analisiEseguita = 0;
-    const bool leggi = UnaFondazioneRilevato(p, ControllaRisultati(p, formato, l.data, LeggiRisultati()));
+    const bool leggi =
+        UnaFondazioneRilevato(p, ControllaRisultati(p, formato, l.data, LeggiRisultati(), avvisi), avvisi);
     if (!leggi) {
         dp.analisiEseguita = 0;
         dp.nErrori = 0;

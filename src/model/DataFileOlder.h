@@ -14,6 +14,7 @@
 
 #include "core/BinaryIO.h"
 #include "core/Units.h"
+#include "model/DataFileReasons.h"
 #include "model/Project.h"
 
 // True when a file of this format and build date has an older layout.
@@ -21,11 +22,13 @@ bool FormaVecchia(int formato, int32_t dataFile);
 
 // Reads the sections of an older file, header included, up to the results
 // into `p` (reset to the defaults of a new project) and the display units
-// into `unita`. The messages the conversion gives are shown only once every
-// section has been read. True when the results that follow are to be read
+// into `unita`. The messages the conversion gives, then those of the
+// results gate, are added to `avvisi` in that order, for the caller to show
+// once the file is taken. True when the results that follow are to be read
 // (the reader is then positioned on them). The header in force must be the
 // file's.
-bool LeggiSezioniVecchie(BinaryReader& r, Progetto& p, DisplayUnitArray& unita, int formato, int32_t vecchioFile);
+bool LeggiSezioniVecchie(BinaryReader& r, Progetto& p, DisplayUnitArray& unita, int formato, int32_t vecchioFile,
+                         AvvisiLettura& avvisi);
 
 // The results of builds whose computation has changed since they were saved:
 // shallow foundations before 20191114 with a circular foundation and the

@@ -3,7 +3,12 @@
 #include <new>
 #include <stdexcept>
 
+#include "core/Sinks.h"
 #include "model/GeneralRecord.h"
+
+void MostraAvvisi(const AvvisiLettura& avvisi) {
+    for (const AvvisoLettura& a : avvisi) MessageBoxApp(a.testo, a.flags);
+}
 
 std::string RifiutoFile(const std::string& motivo) { return std::string(TitoloFileNonValido) + "\n" + motivo; }
 
@@ -23,11 +28,19 @@ int32_t ConteggioAmmesso(int32_t n, const BinaryReader& r, size_t minimo, const 
     return n;
 }
 
+std::string MessaggioCodiceFuori(const std::string& record, const std::string& campo, int64_t valore,
+                                 const std::vector<CodiceAmmesso>& ammessi) {
+    std::string codici;
+    for (const CodiceAmmesso& c : ammessi)
+        codici += (codici.empty() ? "" : ", ") + std::to_string(c.codice) + " \"" + c.nome + "\"";
+    return record + ": " + campo + " = " + std::to_string(valore) + " fuori dai codici ammessi [" + codici + "].";
+}
+
 void VerificaModoFondazione(int32_t modo) {
     if (modo >= MODO_SUPERFICIALI && modo <= MODO_RILEVATO) return;
-    throw CodiceNonValido(RifiutoFile("Tipologia: Tipo Fondazione = " + std::to_string(modo) +
-                                      " fuori dai codici ammessi [0 \"Superficiale\", 1 \"Profonda\", 2 "
-                                      "\"Rilevato\"]."));
+    throw CodiceNonValido(RifiutoFile(MessaggioCodiceFuori(
+        "Tipologia", "Tipo Fondazione", modo,
+        {{MODO_SUPERFICIALI, "Superficiale"}, {MODO_PALO, "Profonda"}, {MODO_RILEVATO, "Rilevato"}})));
 }
 
 void RifiutaSezione(const NomeRecord& sezione, const std::exception& e) {

@@ -6,15 +6,31 @@
 // their own reasons (model/OptionCodes.h, model/RangedFields.h); here are
 // the counts the file stores, the foundation mode, and the sections that
 // cannot be read at all (a file cut short, a list longer than the bytes
-// left), named as the reader meets them.
+// left), named as the reader meets them. A name stored in the file is
+// quoted on one line (core/Cp1252.h TestoSuUnaRiga). Here too are the
+// messages of a file the reader opens, kept until it is taken.
 #include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "core/BinaryIO.h"
 #include "model/OptionCodes.h"
 #include "model/RangedFields.h"
+
+// A message of the reader for a file it opens: the conversion of an older
+// file (a design code reset, a value to check), results that are not read.
+// The reader keeps them while it reads and shows them, in the order it met
+// them, only once the whole file has been read and taken, so that a file it
+// refuses shows its refusal alone.
+struct AvvisoLettura {
+    std::string testo;
+    int flags = 0;  // the message box's (core/Sinks.h)
+};
+using AvvisiLettura = std::vector<AvvisoLettura>;
+// Shows the messages kept, in order.
+void MostraAvvisi(const AvvisiLettura& avvisi);
 
 // The heading of every refusal.
 inline constexpr const char* TitoloFileNonValido = "File dati non valido!!";
@@ -37,6 +53,17 @@ std::string MessaggioNumeroFuori(const std::string& record, const std::string& c
 // left in `r` hold n items of at least `minimo` bytes each; otherwise the
 // file is refused (CodiceNonValido) with MessaggioConteggio.
 int32_t ConteggioAmmesso(int32_t n, const BinaryReader& r, size_t minimo, const char* record, const char* campo);
+
+// A code the reader takes and the name its window shows for it.
+struct CodiceAmmesso {
+    int32_t codice;
+    std::string nome;
+};
+
+// The words of a code that none of the `ammessi` is: "<record>: <campo> =
+// <valore> fuori dai codici ammessi [<codice> "<nome>", ...]."
+std::string MessaggioCodiceFuori(const std::string& record, const std::string& campo, int64_t valore,
+                                 const std::vector<CodiceAmmesso>& ammessi);
 
 // The foundation mode of the general record: one of the three of the
 // "Tipologia" window, else the file is refused (CodiceNonValido):

@@ -102,7 +102,7 @@ void cGeometriaRilevato::Read(BinaryReader& r, const Lista<TERRENOBASE>& terreni
     for (double* v : {&pianoPosa, &angoloTensioni, &riservato, &baseSinistra, &baseDestra}) *v = r.ReadDouble();
     terreno = r.ReadInt32();
     const bool recente = dataVersione > DataCarichiRilevato;
-    if (recente) carichi.Read(r);
+    if (recente) carichi.Read(r, "numero di carichi");
     LeggiElementi(r, elementi);
     if (recente) {
         modoDiffusione = r.ReadInt32();

@@ -26,7 +26,7 @@ void ScriviElementi(BinaryWriter& w, const std::vector<ELEMENTO_FONDAZIONE>& v) 
 
 void LeggiElementi(BinaryReader& r, std::vector<ELEMENTO_FONDAZIONE>& v) {
     v.clear();
-    const int32_t n = r.ReadCount(ELEMENTO_FONDAZIONE::FileSize);
+    const int32_t n = r.ReadCount(ELEMENTO_FONDAZIONE::FileSize, "numero di elementi in pianta");
     std::vector<ELEMENTO_FONDAZIONE> letti(static_cast<size_t>(n));
     for (ELEMENTO_FONDAZIONE& e : letti) e.Read(r);
     v = std::move(letti);

@@ -23,5 +23,5 @@ struct ELEMENTO_FONDAZIONE {
 // then the elements.
 void ScriviElementi(BinaryWriter& w, const std::vector<ELEMENTO_FONDAZIONE>& v);
 // Replaces v with the elements read; a count the bytes left cannot hold is a
-// ReadError (v left empty).
+// ReadError naming the "numero di elementi in pianta" (v left empty).
 void LeggiElementi(BinaryReader& r, std::vector<ELEMENTO_FONDAZIONE>& v);

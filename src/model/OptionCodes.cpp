@@ -185,25 +185,37 @@ void CodiciFattori(Progetto& p, Codici& c) {
 }
 
 // The type of a load condition decides its factors, that of a combination
-// the factors and the checks it gets: no type can stand in for another.
+// the factors and the checks it gets: no type can stand in for another. The
+// refusal names the record, its field "Tipo" and the types the reader
+// takes, with the names the windows give them (a combination's as the
+// combination windows show them for this project).
 void VerificaTipi(const Progetto& p) {
     for (int i = 0; i < p.condizioni.Count(); ++i) {
-        const int32_t t = p.condizioni[i].tipo;
-        if (t != CONDIZIONE_PERMANENTE && t != CONDIZIONE_VARIABILE)
-            throw CodiceNonValido("File dati non valido!!\nLa condizione di carico " + std::to_string(i + 1) +
-                                  " ha un tipo sconosciuto (" + std::to_string(t) + ").");
+        const CONDIZIONE& c = p.condizioni[i];
+        if (c.tipo == CONDIZIONE_PERMANENTE || c.tipo == CONDIZIONE_VARIABILE) continue;
+        const NomeRecord record = NomeRecord("Condizione di carico", int64_t{i} + 1).Nome(c.nome);
+        throw CodiceNonValido(RifiutoFile(MessaggioCodiceFuori(
+            record.Testo(), "Tipo", c.tipo,
+            {{CONDIZIONE_PERMANENTE, "Permanente"}, {CONDIZIONE_VARIABILE, "Variabile"}})));
     }
-    auto combinazioni = [](const std::vector<COMBINAZIONE>& v, const char* genere) {
+    auto combinazioni = [&p](const std::vector<COMBINAZIONE>& v, const char* nome) {
         for (size_t i = 0; i < v.size(); ++i) {
-            const int32_t t = v[i].tipo;
-            if (t < COMB_TAMM || t > COMB_A1M1R3)
-                throw CodiceNonValido(std::string("File dati non valido!!\nLa combinazione ") + genere + " " +
-                                      std::to_string(i + 1) + " ha un tipo sconosciuto (" + std::to_string(t) +
-                                      ").");
+            if (v[i].tipo >= COMB_TAMM && v[i].tipo <= COMB_A1M1R3) continue;
+            std::vector<CodiceAmmesso> tipi;
+            COMBINAZIONE tipo;
+            tipo.sismica = v[i].sismica;
+            for (int32_t t = COMB_TAMM; t <= COMB_A1M1R3; ++t) {
+                tipo.tipo = t;
+                std::string s = tipo.GetNomeTipo(p.datiProgetto, false);
+                s.erase(0, s.find_first_not_of(' '));
+                tipi.push_back({t, s});
+            }
+            const NomeRecord record(nome, static_cast<int64_t>(i) + 1);
+            throw CodiceNonValido(RifiutoFile(MessaggioCodiceFuori(record.Testo(), "Tipo", v[i].tipo, tipi)));
         }
     };
-    combinazioni(p.combinazioniBase, "di base");
-    combinazioni(p.combinazioniCalcolo, "di calcolo");
+    combinazioni(p.combinazioniBase, "Combinazione di base");
+    combinazioni(p.combinazioniCalcolo, "Combinazione di calcolo");
 }
 
 }  // namespace

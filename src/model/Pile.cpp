@@ -49,7 +49,7 @@ void cGeometriaPalo::Read(BinaryReader& r, int32_t dataVersione) {
     for (double* v : {&riservato1, &riservato2, &area, &inerzia, &moduloResistenza, &momentoUltimo})
         *v = r.ReadDouble();
     if (dataVersione > DataAreaTaglioPalo) areaTaglio = r.ReadDouble();
-    carichi.Read(r);
+    carichi.Read(r, "numero di carichi");
     if (dataVersione >= DataPaloEsistente) {
         esistente = r.ReadInt32();
         riservato3 = r.ReadInt32();

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <limits>
 
+#include "core/Cp1252.h"
 #include "model/PileLimits.h"
 #include "model/Project.h"
 #include "model/WorkPalo.h"
@@ -558,7 +559,7 @@ std::string NomeRecord::Testo() const {
     if (nome_) {
         size_t n = 0;
         while (n < capienzaNome_ && nome_[n] != '\0') ++n;
-        if (n) t += " \"" + Cp1252ToUtf8(std::string_view(nome_, n)) + "\"";
+        if (n) t += " \"" + TestoSuUnaRiga(Cp1252ToUtf8(std::string_view(nome_, n))) + "\"";
     }
     return t;
 }

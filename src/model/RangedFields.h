@@ -56,8 +56,9 @@ private:
 // "Terreno 2 \"Limo\"", "Colonna 1, strato 3", "Acciaio per armature, riga
 // 3 \"FeB44K\"". It keeps only where the pieces are, so that the walk names
 // every record it visits at no cost; the words are put together by Testo(),
-// only for a message. It reads the record's name where the record keeps it:
-// valid while the record is.
+// only for a message, the name on one line as every message quotes a stored
+// text (core/Cp1252.h TestoSuUnaRiga). It reads the record's name where the
+// record keeps it: valid while the record is.
 class NomeRecord {
 public:
     explicit NomeRecord(const char* testo) : testo_(testo) {}

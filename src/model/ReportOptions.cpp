@@ -15,11 +15,11 @@ void ScriviArray(BinaryWriter& w, const std::optional<std::vector<int32_t>>& a, 
     }
 }
 
-// `nome`: the list as the report window names it.
+// `nome`: the list as the report window names it, with what it counts.
 void LeggiArray(BinaryReader& r, std::optional<std::vector<int32_t>>& a, int32_t n, const char* nome) {
     a.reset();
     if (r.ReadInt32() != 1) return;
-    r.CheckCount(n, 4, std::string(nome) + ", numero di elementi");
+    r.CheckCount(n, 4, nome);
     std::vector<int32_t> v(static_cast<size_t>(n));
     for (int32_t& x : v) x = r.ReadInt32();
     a = std::move(v);
@@ -96,8 +96,8 @@ void cRelFond::Read(BinaryReader& r, const DATIPROGETTO& progetto) {
     t.Clear();
     for (int32_t& v : t.flag) v = r.ReadInt32();
     for (auto& s : t.testi) s.Read(r);
-    LeggiArray(r, t.combinazioni, progetto.nCombinazioniCalcolo, "Elenco combinazioni");
-    LeggiArray(r, t.fondazioni, progetto.nFondazioni, "Elenco fondazioni");
+    LeggiArray(r, t.combinazioni, progetto.nCombinazioniCalcolo, "Elenco combinazioni, numero di combinazioni");
+    LeggiArray(r, t.fondazioni, progetto.nFondazioni, "Elenco fondazioni, numero di fondazioni");
     t.opzioniCedimenti.emplace();
     for (int32_t& v : *t.opzioniCedimenti) v = r.ReadInt32();
     t.opzioniAbachi.emplace();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/Cp1252.h"
 #include "core/Sinks.h"
 #include "model/FieldIO.h"
 #include "model/RangedFields.h"
@@ -107,7 +108,7 @@ int ImportaKorbat(const std::string& cartella, cKorbata& k, DATISISMA& sisma) {
                   {Ss, importati.ss}};
     for (const auto& v : valori)
         if (!v.campo.limiti.Contiene(v.valore)) {
-            const std::string comune = letto.comune.Str();
+            const std::string comune = TestoSuUnaRiga(letto.comune.Str());
             const std::string record = comune.empty() ? "Località" : "Località \"" + comune + "\"";
             ShowMessage(std::string(MsgKorbatFuoriLimiti) + "\n" +
                         MessaggioFuoriLimiti(record, v.campo, v.valore, v.campo.limiti, DisplayUnitIndex));

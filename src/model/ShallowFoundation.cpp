@@ -44,6 +44,6 @@ void cGeometriaSup::Read(BinaryReader& r, int32_t dataVersione) {
     posizione.ReadFile(r);
     forma = r.ReadInt32();
     for (double* v : {&B, &L, &D, &alpha, &omega, &altezza, &spessoreAnima, &spessoreAla}) *v = r.ReadDouble();
-    if (dataVersione > DataCarichiFondazione) carichi.Read(r);
+    if (dataVersione > DataCarichiFondazione) carichi.Read(r, "numero di carichi");
     LeggiElementi(r, elementi);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Cp1252.h"
 #include "core/Sinks.h"
 #include "model/FieldIO.h"
 #include "model/Pile.h"
@@ -59,11 +60,11 @@ int ImportaProfilato(const std::string& cartella, cGeometriaPalo& palo) {
     for (const auto& v : valori)
         if (!v.campo.limiti.Contiene(v.valore)) {
             ShowMessage("Il profilato non può essere importato.\n" +
-                        MessaggioFuoriLimiti("Profilato " + p.nome.Str(), v.campo, v.valore, v.campo.limiti,
-                                             DisplayUnitIndex));
+                        MessaggioFuoriLimiti("Profilato " + TestoSuUnaRiga(p.nome.Str()), v.campo, v.valore,
+                                             v.campo.limiti, DisplayUnitIndex));
             return 0;
         }
-    MessageBoxAppOk("Importato profilato " + p.nome.Str());
+    MessageBoxAppOk("Importato profilato " + TestoSuUnaRiga(p.nome.Str()));
     p.ApplicaAlPalo(palo);
     return 1;
 }

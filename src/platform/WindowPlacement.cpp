@@ -4,7 +4,6 @@
 #include "platform/WindowRelations.h"
 
 #include <QApplication>
-#include <QDialog>
 #include <QEvent>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -74,12 +73,23 @@ QRect DentroSchermo(QRect r, const QRect& schermo) {
 // window manager drew, once the window is on the screen; before, the one it
 // will draw, once it can tell it.
 void TieniIntera(QWidget* w) {
-    std::optional<QRect> frame;
-    if (w->isVisible() && w->testAttribute(Qt::WA_Mapped)) frame = CorniceDisegnata(w);
-    if (!frame) frame = QRect(w->pos(), w->size().grownBy(Cornice(w, nullptr)));
-    const QRect dentro = DentroSchermo(*frame, Schermo(w, *frame));
+    if (w->isVisible() && w->testAttribute(Qt::WA_Mapped)) {
+        if (const std::optional<QRect> disegnata = CorniceDisegnata(w)) {
+            // Only a frame that lies outside the screen. Qt may not have
+            // heard yet where the manager put the window nor how wide the
+            // frame is (its position and its frame read as they were before
+            // the window showed): the frame drawn is asked for where it must
+            // be, the manager keeping the window inside it.
+            const QRect dentro = DentroSchermo(*disegnata, Schermo(w, *disegnata));
+            if (dentro.topLeft() != disegnata->topLeft())
+                if (QWindow* nativa = w->windowHandle()) nativa->setFramePosition(dentro.topLeft());
+            return;
+        }
+    }
+    const QRect frame(w->pos(), w->size().grownBy(Cornice(w, nullptr)));
+    const QRect dentro = DentroSchermo(frame, Schermo(w, frame));
     // Moved by as much as its frame must be.
-    if (dentro.topLeft() != frame->topLeft()) w->move(w->pos() + (dentro.topLeft() - frame->topLeft()));
+    if (dentro.topLeft() != frame.topLeft()) w->move(w->pos() + (dentro.topLeft() - frame.topLeft()));
 }
 
 // A window placed before it shows is kept whole on the screen as it shows,
@@ -140,30 +150,22 @@ class PosizionaAllaPrimaApertura : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() != QEvent::Show || !o->isWidgetType()) return false;
+        // Only a show the program asks for: the one of a window restored from
+        // minimised comes from the window system, and leaves it where it was.
+        if (e->type() != QEvent::Show || e->spontaneous() || !o->isWidgetType()) return false;
         auto* w = static_cast<QWidget*>(o);
         if (!w->isWindow() || !w->parentWidget()) return false;
         const Qt::WindowType tipo = w->windowType();
         if (tipo != Qt::Window && tipo != Qt::Dialog && tipo != Qt::Tool) return false;
-        if (qobject_cast<QDialog*>(w)) {
-            // Centred on the window it belongs to at every show, as Qt
-            // centres a dialog, unless the program placed it: on the child
-            // window of the main window's area (the graphics window) that
-            // holds its parent, not on the main window, and with the frame
-            // the window manager draws, whole on the screen.
-            const bool centrata = w->property("zorqCentrata").toBool();
-            if (w->testAttribute(Qt::WA_Moved) && !centrata) {
-                TieniIntera(w);
-                InteraQuandoSiMostra(w);
-                return false;
-            }
-            CentraSuGenitore(w);
-            w->setProperty("zorqCentrata", true);
-            return false;
-        }
+        // Placed once, as it first appears: from then on its place is the
+        // user's, also when the program hides it and shows it again.
         if (w->property("zorqPosizionata").toBool()) return false;
         w->setProperty("zorqPosizionata", true);
         // A window the program placed keeps its place, whole on the screen.
+        // Any other, a dialog Qt centred on its parent too, is centred on the
+        // window it belongs to: a dialog of the graphics window on the child
+        // window of the main window's area, not on the main window, and with
+        // the frame the window manager draws.
         if (w->testAttribute(Qt::WA_Moved)) {
             TieniIntera(w);
             InteraQuandoSiMostra(w);

@@ -38,9 +38,10 @@ QPoint PosizioneSulloSchermo(QPoint desiderato, QSize dimensione, QPoint riferim
 void MuoviSulloSchermo(QWidget* finestra, QPoint desiderato, const QWidget* vicina);
 
 // From now on every top-level window with a parent that shows for the first
-// time without a position set by the program is centred on it, and a dialog
-// at every show, as Qt centres one (a dialog of a child window of the main
-// window's area on that child window); every one of them opens whole on the
-// screen, the frame the window manager draws included. Installed once at
+// time without a position set by the program is centred on it (a dialog of a
+// child window of the main window's area on that child window); every one of
+// them opens whole on the screen, the frame the window manager draws
+// included. Placed once, as it first appears: shown again by the program or
+// restored from minimised, it stays where the user left it. Installed once at
 // start-up.
 void InstallaPosizionamentoFinestre();

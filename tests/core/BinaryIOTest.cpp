@@ -35,11 +35,20 @@ TEST(BinaryIO, CountsLargerThanTheFileAreRefused) {
     w.WriteInt32(1000000000);
     w.WriteZeros(16);
     BinaryReader r(w.Bytes());
-    EXPECT_THROW(r.ReadCount(16), ReadError);
+    EXPECT_THROW(r.ReadCount(16, "numero di righe"), ReadError);
     BinaryWriter n;
     n.WriteInt32(-1);
     BinaryReader rn(n.Bytes());
-    EXPECT_THROW(rn.ReadCount(4), ReadError);
+    EXPECT_THROW(rn.ReadCount(4, "numero di righe"), ReadError);
+    // The reason names the count it was given and what the bytes left hold.
+    BinaryReader di_nuovo(w.Bytes());
+    try {
+        di_nuovo.ReadCount(8, "numero di carichi");
+        ADD_FAILURE() << "count taken";
+    } catch (const ReadError& e) {
+        EXPECT_STREQ(e.what(), "numero di carichi = 1000000000 fuori dai limiti ammessi [0..2], quanti ne può "
+                               "contenere il resto del file");
+    }
 }
 
 TEST(BinaryIO, AtomicWriteReplacesOnlyOnSuccess) {

@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <regex>
+#include <set>
 
 #include "RoundTrip.h"
 #include "support/FileContents.h"
@@ -515,8 +518,8 @@ TEST_F(DataFileTest, DamagedListsAndCutsNameWhatTheyDamage) {
         const char* campo;
         size_t offset;
     };
-    for (const Conteggio& c : {Conteggio{"Terreni: numero di elementi", terreni},
-                               Conteggio{"Condizioni di carico: numero di elementi", condizioni}}) {
+    for (const Conteggio& c : {Conteggio{"Terreni: numero di terreni", terreni},
+                               Conteggio{"Condizioni di carico: numero di condizioni", condizioni}}) {
         for (int32_t v : {INT32_MIN, -1, INT32_MAX}) {
             SCOPED_TRACE(std::string(c.campo) + " = " + std::to_string(v));
             auto b = valido;
@@ -531,11 +534,66 @@ TEST_F(DataFileTest, DamagedListsAndCutsNameWhatTheyDamage) {
     // name, centroid, shape and sizes.
     ASSERT_EQ(s.p.fondazioni.size(), 2u);
     EXPECT_EQ(apri(taglio(fondazione + 148 + 4 + 10)),
-              "File dati non valido!!\nFondazione 2: numero di elementi = 1 fuori dai limiti ammessi [0..0], quanti "
+              "File dati non valido!!\nFondazione 2: numero di carichi = 1 fuori dai limiti ammessi [0..0], quanti "
               "ne può contenere il resto del file.");
     EXPECT_EQ(apri(taglio(condizioni + 4 + 10)),
-              "File dati non valido!!\nCondizioni di carico: numero di elementi = 3 fuori dai limiti ammessi [0..0], "
+              "File dati non valido!!\nCondizioni di carico: numero di condizioni = 3 fuori dai limiti ammessi [0..0], "
               "quanti ne può contenere il resto del file.");
+}
+
+// Every list of the file names its count when the rest of the file cannot
+// hold it, the lists of a record that holds two apart (a foundation's loads
+// and its plan elements, a combination's terms and coefficients): the file
+// of each mode is cut right after each small int32, which leaves a count
+// read there with nothing to hold its items. (A cut inside any but the last
+// foundation or combination is refused for the count of the general record
+// first.)
+TEST_F(DataFileTest, EveryListCountNamesItsList) {
+    const std::map<int, std::set<std::string>> attesi = {
+        {MODO_SUPERFICIALI,
+         {"Prova S.P.T.: numero di righe", "Prova C.P.T.: numero di righe", "Terreni: numero di terreni",
+          "Stratigrafia: numero di strati", "Stratigrafia: numero di punti", "Fondazione 2: numero di carichi",
+          "Fondazione 2: numero di elementi in pianta", "Condizioni di carico: numero di condizioni",
+          "Combinazione di base 2: numero di termini", "Combinazione di base 2: numero di coefficienti",
+          "Combinazione di calcolo 3: numero di termini", "Combinazione di calcolo 3: numero di coefficienti",
+          "Didascalie: numero di didascalie", "Relazione: Elenco combinazioni, numero di combinazioni",
+          "Relazione: Elenco fondazioni, numero di fondazioni"}},
+        {MODO_RILEVATO, {"Rilevato: numero di carichi", "Rilevato: numero di elementi in pianta"}},
+        {MODO_PALO, {"Palo: numero di carichi", "Pressione limite: numero di strati"}},
+    };
+    const std::regex conteggio(
+        "File dati non valido!!\n(.+: [^=]+) = [0-9]+ fuori dai limiti ammessi \\[0\\.\\.0\\], quanti ne può "
+        "contenere il resto del file\\.");
+    for (const auto& [modo, nomi] : attesi) {
+        SCOPED_TRACE(modo);
+        Progetto p;
+        CostruisciProgetto(p, modo);
+        for (auto* elementi : {&p.rilevato.elementi, p.fondazioni.empty() ? nullptr : &p.fondazioni.back().elementi})
+            if (elementi) elementi->assign(2, ELEMENTO_FONDAZIONE{});
+        cCarico carico;
+        carico.condizione = 1;
+        p.palo.carichi.Add(carico);
+        p.relFond.combinazioni = std::vector<int32_t>(3, 1);
+        p.relFond.fondazioni = std::vector<int32_t>(p.fondazioni.size(), 1);
+        const std::vector<uint8_t> b = Bytes(p);
+        std::set<std::string> trovati;
+        ScriptedMessageSink msg;
+        for (size_t n = 36; n < b.size(); ++n) {
+            const int32_t v = Int32At(b, n - 4);
+            if (v < 1 || v > 100) continue;
+            msg.asked.clear();
+            Progetto letto;
+            if (LeggiDatiDaMemoria(letto, b.data(), n, 0) != 0) continue;
+            ASSERT_EQ(msg.asked.size(), 1u) << n;
+            std::smatch m;
+            if (std::regex_match(msg.asked[0].text, m, conteggio)) trovati.insert(m[1]);
+        }
+        std::string tutti;
+        for (const std::string& nome : trovati) tutti += nome + "\n";
+        for (const std::string& nome : nomi) EXPECT_TRUE(trovati.count(nome)) << nome << "\nfra:\n" << tutti;
+        // No count is left nameless.
+        EXPECT_EQ(tutti.find(": numero di elementi\n"), std::string::npos) << tutti;
+    }
 }
 
 TEST_F(DataFileTest, DisplayUnitsOutOfRangeGetTheirStartValues) {
@@ -604,7 +662,9 @@ TEST_F(DataFileTest, ASaveTheReaderWouldRefuseKeepsTheOldFile) {
          [](Progetto& p) { p.terreni[0].OCR = 2; },
          "Terreno 1 \"Terreno\": Grado di sovraconsolidazione (OCR) = NaN fuori dai limiti ammessi [0..1e+09]."},
         {"condizione di tipo sconosciuto", [](Progetto& p) { p.condizioni[0].tipo = 5; },
-         [](Progetto& p) { p.condizioni[0].tipo = 0; }, "La condizione di carico 1 ha un tipo sconosciuto (5)."},
+         [](Progetto& p) { p.condizioni[0].tipo = 0; },
+         "Condizione di carico 1 \"Condizione 0\": Tipo = 5 fuori dai codici ammessi [0 \"Permanente\", 1 "
+         "\"Variabile\"]."},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -676,18 +736,25 @@ TEST_F(DataFileTest, ResultsGate) {
         p.opzCedimenti.compensata = c.compensata;
         int32_t& opzione = LeggiRisultati();
         opzione = c.opzione;
-        EXPECT_EQ(ControllaRisultati(p, c.formato, c.data, opzione), c.legge);
+        AvvisiLettura avvisi;
+        EXPECT_EQ(ControllaRisultati(p, c.formato, c.data, opzione, avvisi), c.legge);
         EXPECT_EQ(p.datiProgetto.analisiEseguita, c.legge ? 1 : 0);
         EXPECT_EQ(opzione, c.opzione);  // the user's option is never switched off
         EXPECT_EQ(p.datiModificati, c.modificato);
-        if (c.messaggio)
-            EXPECT_TRUE(msg.Saw(c.messaggio)) << msg.Texts();
-        else
-            EXPECT_TRUE(msg.asked.empty()) << msg.Texts();
+        // Kept for the reader to show once the file is taken, never shown here.
+        EXPECT_TRUE(msg.asked.empty()) << msg.Texts();
+        if (c.messaggio) {
+            ASSERT_EQ(avvisi.size(), 1u);
+            EXPECT_NE(avvisi[0].testo.find(c.messaggio), std::string::npos) << avvisi[0].testo;
+        } else {
+            EXPECT_TRUE(avvisi.empty()) << avvisi[0].testo;
+        }
     }
     Progetto senza;
     senza.datiProgetto.analisiEseguita = 0;
-    EXPECT_FALSE(ControllaRisultati(senza, 12, 20231005, 1));
+    AvvisiLettura avvisi;
+    EXPECT_FALSE(ControllaRisultati(senza, 12, 20231005, 1, avvisi));
+    EXPECT_TRUE(avvisi.empty());
 
     // Settlements of circular foundations by Schmertmann or Burland before
     // 20191114 go silently; other methods or shapes keep theirs.
@@ -704,9 +771,11 @@ TEST_F(DataFileTest, ResultsGate) {
                 p.opzCedimenti.metodo = metodo;
                 const bool scade = forma == FORMA_CIRCOLARE && metodo != 3 && data == 20191113;
                 // The shallow results of either date fall to the 20210315 rule after the silent one.
-                EXPECT_FALSE(ControllaRisultati(p, 12, data, 1));
+                AvvisiLettura avvisi;
+                EXPECT_FALSE(ControllaRisultati(p, 12, data, 1, avvisi));
                 EXPECT_EQ(RisultatiScadutiPerData(p, data), scade) << forma << " " << metodo << " " << data;
                 EXPECT_TRUE(msg.asked.empty());
+                EXPECT_TRUE(avvisi.empty());
             }
 }
 

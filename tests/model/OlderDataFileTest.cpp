@@ -65,7 +65,8 @@ size_t Analizza(const Bytes& b, size_t n, Progetto& p) {
     ResetProgetto(p, MODO_SUPERFICIALI, 1);
     DisplayUnitArray u{};
     ElencoErrori errori;
-    if (LeggiSezioniVecchie(r, p, u, formato, 0)) LeggiRisultatiFile(r, p, errori, t.dataVersione);
+    AvvisiLettura avvisi;
+    if (LeggiSezioniVecchie(r, p, u, formato, 0, avvisi)) LeggiRisultatiFile(r, p, errori, t.dataVersione);
     return r.Position();
 }
 
@@ -697,6 +698,67 @@ TEST_F(OlderDataFileTest, DrawingOptionsCaptionsAndCombinationsOfOlderFiles) {
     EXPECT_EQ(q.coeffStatici, Nuovo().coeffStatici);
 }
 
+// The messages of an older file that opens (its conversion, then its results
+// dropped) are shown in that order once the file is taken; the same file
+// with a damaged record shows its refusal alone, and the open project stays.
+TEST_F(OlderDataFileTest, AFileRefusedShowsNoneOfTheMessagesOfAFileThatOpens) {
+    const std::string normativa =
+        "Il file è stato analizzato con la normativa OPCM_3274 - DA1.\nReimpostare la normativa con i relativi "
+        "coefficienti parziali sulle azioni e sui parametri geotecnici.";
+    const std::string rilevato = "Controllare il valore dell'altezza del rilevato.";
+    const std::string bd =
+        "Controllare il coeff. di espansione laterale di Bustamante-Doix definito nei dati terreno.\nQuesto dato "
+        "nella versione precedente era definito nella stratigrafia.";
+    const std::string versione = "File analizzato con la versione precedente.\nL'analisi verrà azzerata.";
+    struct Caso {
+        const char* nome;
+        FileVecchio f;
+        std::vector<std::string> messaggi;
+    };
+    std::vector<Caso> casi;
+    {
+        FileVecchio f(9, 20090901, MODO_SUPERFICIALI);
+        f.g.normativa = 2;
+        casi.push_back({"normativa del formato 9", f, {normativa}});
+    }
+    {
+        FileVecchio f(10, 20090901, MODO_RILEVATO);
+        f.g.analisi = 1;
+        casi.push_back({"rilevato analizzato del formato 10", f, {rilevato, versione}});
+    }
+    {
+        FileVecchio f(9, 20090901, MODO_PALO);
+        f.g.normativa = 3;
+        PutI32(f.opzPalo, 4, 7);
+        casi.push_back({"palo Bustamante-Doix del formato 9", f, {normativa, bd}});
+        casi.back().messaggi[0].replace(casi.back().messaggi[0].find("DA1"), 3, "DA2");
+    }
+    for (Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        {
+            ScriptedMessageSink msg;
+            Cartella cart;
+            Progetto p;
+            ASSERT_EQ(cart.Apri(p, c.f.Scrivi()), 1) << msg.Texts();
+            std::vector<std::string> visti;
+            for (const AskedMessage& m : msg.asked) visti.push_back(m.text);
+            EXPECT_EQ(visti, c.messaggi);
+        }
+        // A load condition of a type no window knows.
+        c.f.condizioni = {Condizione72(0, "Permanenti"), Condizione72(5, "Neve")};
+        ScriptedMessageSink msg;
+        Cartella cart;
+        Progetto aperto;
+        const Bytes prima = ScriviSezioni(aperto, ErroriAnalisi(), DisplayUnitIndex);
+        EXPECT_EQ(cart.Apri(aperto, c.f.Scrivi()), 0);
+        ASSERT_EQ(msg.asked.size(), 1u) << msg.Texts();
+        EXPECT_EQ(msg.asked[0].text,
+                  "File dati non valido!!\nCondizione di carico 2 \"Neve\": Tipo = 5 fuori dai codici ammessi [0 "
+                  "\"Permanente\", 1 \"Variabile\"].");
+        EXPECT_EQ(ScriviSezioni(aperto, ErroriAnalisi(), DisplayUnitIndex), prima);
+    }
+}
+
 TEST_F(OlderDataFileTest, ResultsGateOnOlderFiles) {
     {
         SCOPED_TRACE("formato 10");
@@ -792,7 +854,9 @@ TEST_F(OlderDataFileTest, ShallowBlockRulesOfOlderBuilds) {
         DisplayUnitArray u{};
         // Shallow results of these builds are dropped by the gate anyway; the
         // block's own rule shows in what it frees and in the chart options.
-        EXPECT_FALSE(LeggiSezioniVecchie(r, p, u, 12, 0));
+        AvvisiLettura avvisi;
+        EXPECT_FALSE(LeggiSezioniVecchie(r, p, u, 12, 0, avvisi));
+        EXPECT_TRUE(avvisi.empty());
         EXPECT_EQ(p.opzAbachi.l, c.lLetto);
         ASSERT_EQ(p.fondazioni.size(), 2u);
         EXPECT_EQ(p.fondazioni[1].forma, c.forma);

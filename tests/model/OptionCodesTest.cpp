@@ -176,23 +176,34 @@ TEST_F(OptionCodesTest, CodesOutOfRangeAreReadAsTheValueTheirWindowUses) {
     }
 }
 
+// The refusal names the record, its field and the types the reader takes,
+// a combination's with the names the combination windows give them in the
+// project (the GEO combination is A2-M1 for a pile, A2-M2 for footings).
 TEST_F(OptionCodesTest, ConditionsAndCombinationsOfAnUnknownTypeRefuseTheFile) {
     struct Caso {
         std::function<void(Progetto&)> danneggia;
-        const char* messaggio;
+        std::string messaggio;  // "<GEO>" stands for the name of code 2
     };
+    const std::string condizioni = " fuori dai codici ammessi [0 \"Permanente\", 1 \"Variabile\"].";
+    const std::string combinazioni = " fuori dai codici ammessi [0 \"TAMM\", 1 \"STR - A1-M1-R1\", 2 \"<GEO>\", "
+                                     "3 \"SLEQ\", 4 \"SLEF\", 5 \"SLER\", 6 \"SLU96\", 7 \"A1-M1-R3\"].";
     const Caso casi[] = {
-        {[](Progetto& p) { p.condizioni[1].tipo = 2; }, "La condizione di carico 2 ha un tipo sconosciuto (2)."},
-        {[](Progetto& p) { p.condizioni[0].tipo = -1; }, "La condizione di carico 1 ha un tipo sconosciuto (-1)."},
-        {[](Progetto& p) { p.combinazioniBase[0].tipo = 8; }, "La combinazione di base 1 ha un tipo sconosciuto (8)."},
+        {[](Progetto& p) { p.condizioni[1].tipo = 2; },
+         "Condizione di carico 2 \"Vento\": Tipo = 2" + condizioni},
+        {[](Progetto& p) { p.condizioni[0].tipo = -1; },
+         "Condizione di carico 1 \"Peso proprio\": Tipo = -1" + condizioni},
+        {[](Progetto& p) { p.combinazioniBase[0].tipo = 8; }, "Combinazione di base 1: Tipo = 8" + combinazioni},
         {[](Progetto& p) { p.combinazioniCalcolo[1].tipo = 11; },
-         "La combinazione di calcolo 2 ha un tipo sconosciuto (11)."},
+         "Combinazione di calcolo 2: Tipo = 11" + combinazioni},
         {[](Progetto& p) { p.combinazioniCalcolo[0].tipo = -1; },
-         "La combinazione di calcolo 1 ha un tipo sconosciuto (-1)."},
+         "Combinazione di calcolo 1: Tipo = -1" + combinazioni},
     };
     for (int modo : {MODO_PALO, MODO_SUPERFICIALI}) {
         for (const Caso& k : casi) {
-            SCOPED_TRACE(k.messaggio);
+            std::string messaggio = k.messaggio;
+            if (const size_t geo = messaggio.find("<GEO>"); geo != std::string::npos)
+                messaggio.replace(geo, 5, modo == MODO_PALO ? "GEO - A2-M1-R2" : "GEO - A2-M2-R2");
+            SCOPED_TRACE(messaggio);
             TempDir d{"codici"};
             StatusFile sf;
             const std::string zrq = d / "danneggiato.zrq";
@@ -200,6 +211,8 @@ TEST_F(OptionCodesTest, ConditionsAndCombinationsOfAnUnknownTypeRefuseTheFile) {
             sf.CreateSubDir(-1);
             Progetto p;
             Progetto_(p, modo);
+            p.condizioni[0].nome.Set("Peso proprio");
+            p.condizioni[1].nome.Set("Vento");
             k.danneggia(p);
             ASSERT_TRUE(sf.Write(zrq));
             ScriviDatiSenzaRilettura(p, sf);
@@ -213,9 +226,8 @@ TEST_F(OptionCodesTest, ConditionsAndCombinationsOfAnUnknownTypeRefuseTheFile) {
             int32_t vecchio = 0;
             StatusFile corrente;
             EXPECT_EQ(ReadDati(aperto, corrente, zrq, vecchio), 0);
-            EXPECT_EQ(msg.Texts().find("File dati non valido!!\n" + std::string(k.messaggio)) != std::string::npos,
-                      true)
-                << msg.Texts();
+            ASSERT_EQ(msg.asked.size(), 1u) << msg.Texts();
+            EXPECT_EQ(msg.asked[0].text, "File dati non valido!!\n" + messaggio);
             EXPECT_EQ(Scrivi(aperto), prima);
         }
     }

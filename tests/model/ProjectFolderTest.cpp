@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -230,6 +231,26 @@ TEST(KorbataTest, NonFiniteValuesAndAFolderAreRefused) {
     EXPECT_EQ(k, cKorbata{});
 }
 
+// The site's name as the exchange file stores it is quoted on one line in
+// the refusal of its values, its control characters written as escapes.
+TEST(KorbataTest, TheStoredSiteNameIsQuotedOnOneLine) {
+    TempDir d("model");
+    ScriptedMessageSink msg;
+    cKorbata sito;
+    sito.latitudine = 44.1;
+    sito.longitudine = 9.2;
+    sito.comune.SetRaw("Sar\r\nzana\a");
+    sito.statiLimite[2].valori = {0, 0, 150, 2.5, 0.28};  // ag beyond the seismic window's range
+    ASSERT_TRUE(ScriviKorbat(d.Path().string(), sito));
+    cKorbata k;
+    DATISISMA sisma;
+    EXPECT_EQ(ImportaKorbat(d.Path().string(), k, sisma), 0);
+    ASSERT_EQ(msg.asked.size(), 1u) << msg.Texts();
+    const std::string& testo = msg.asked[0].text;
+    EXPECT_EQ(testo.rfind(std::string(MsgKorbatFuoriLimiti) + "\nLocalità \"Sar\\r\\nzana\\x07\": ", 0), 0u) << testo;
+    EXPECT_EQ(std::count(testo.begin(), testo.end(), '\n'), 1) << testo;
+}
+
 TEST(KorbataTest, DetailTexts) {
     EXPECT_EQ(TestoClasseUso(1), "II - Normali affollamenti e industrie non pericolose");
     EXPECT_EQ(TestoClasseUso(4), "");
@@ -279,6 +300,34 @@ TEST(ProfilatoTest, FileLayoutAndAxisChoice) {
         EXPECT_DOUBLE_EQ(palo.area, 1005.0);
     }
     EXPECT_TRUE(msg.Saw("Importato profilato HEB 200"));
+}
+
+// The profile's name as its file stores it is quoted on one line, in the
+// refusal of its sizes and in the message of an import.
+TEST(ProfilatoTest, TheStoredNameIsQuotedOnOneLine) {
+    TempDir d("model");
+    ScriptedMessageSink msg;
+    for (const double area : {0.01, 1005.0}) {  // below the pile window's range, within it
+        cProfilato p;
+        p.nome.SetRaw("HEB\n200\x7F");
+        for (size_t i = 0; i < 13; ++i) p.valori[i] = 1000.0 + static_cast<double>(i);
+        p.valori[cProfilato::AREA] = area;
+        BinaryWriter w;
+        p.Write(w);
+        WriteFileBytes(d / "Pprofilato.bin", w.Take());
+        cGeometriaPalo palo;
+        msg.asked.clear();
+        ImportaProfilato(d.Path().string(), palo);
+        ASSERT_EQ(msg.asked.size(), 1u) << msg.Texts();
+        const std::string& testo = msg.asked[0].text;
+        if (area < 1) {
+            EXPECT_EQ(testo.rfind("Il profilato non può essere importato.\nProfilato HEB\\n200\\x7F: Area = ", 0), 0u)
+                << testo;
+            EXPECT_EQ(std::count(testo.begin(), testo.end(), '\n'), 1) << testo;
+        } else {
+            EXPECT_EQ(testo, "Importato profilato HEB\\n200\\x7F");
+        }
+    }
 }
 
 TEST(ProfilatoTest, MissingOrShortFileLeavesThePile) {

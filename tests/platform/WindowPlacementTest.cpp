@@ -81,8 +81,8 @@ TEST(PosizionamentoFinestre, WindowsOpenCentredOnTheirParentUnlessPlaced) {
 }
 
 // A dialog of a child window of the main window's area (the graphics
-// window) opens centred on that child window, not on the main window, and
-// again so when shown anew after the child moved.
+// window) opens centred on that child window, not on the main window,
+// wherever the child window is.
 TEST(PosizionamentoFinestre, DialogsOfAChildWindowOfTheAreaOpenCentredOnIt) {
     InstallaPosizionamentoFinestre();
     const QRect schermo = QGuiApplication::primaryScreen()->availableGeometry();
@@ -96,17 +96,16 @@ TEST(PosizionamentoFinestre, DialogsOfAChildWindowOfTheAreaOpenCentredOnIt) {
     sub->setGeometry(10, 10, 300, 200);
     sub->show();
     QApplication::processEvents();
-    QDialog d(figlio);
-    d.resize(160, 100);
     for (QPoint posto : {QPoint(10, 10), QPoint(440, 340)}) {
         sub->move(posto);
         QApplication::processEvents();
+        QDialog d(figlio);
+        d.resize(160, 100);
         d.show();
         QApplication::processEvents();
         const QRect suSchermo(sub->mapToGlobal(QPoint(0, 0)), sub->size());
         EXPECT_LE((d.frameGeometry().center() - suSchermo.center()).manhattanLength(), 2)
             << posto.x() << "," << posto.y();
-        d.hide();
     }
     // A dialog of the main window itself: Qt's own centring, on it.
     QDialog principaleD(&principale);
@@ -114,6 +113,52 @@ TEST(PosizionamentoFinestre, DialogsOfAChildWindowOfTheAreaOpenCentredOnIt) {
     principaleD.show();
     QApplication::processEvents();
     EXPECT_LE((principaleD.frameGeometry().center() - principale.frameGeometry().center()).manhattanLength(), 2);
+}
+
+// A window is placed once, as it first appears: a dialog the user moved
+// keeps the user's place when it comes back from minimised (a show the
+// window system sends) and when the program hides it and shows it again,
+// also after the window it belongs to moved.
+TEST(PosizionamentoFinestre, ADialogKeepsTheUsersPlaceOnceItAppeared) {
+    InstallaPosizionamentoFinestre();
+    const QRect schermo = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget principale;
+    principale.setGeometry(schermo.left() + 200, schermo.top() + 150, 700, 500);
+    principale.show();
+    QApplication::processEvents();
+    struct Caso {
+        const char* nome;
+        QPoint dellUtente;  // where the user left it
+        bool minimizzata;   // minimised and restored, else hidden and shown again
+    };
+    const Caso casi[] = {
+        {"restored from minimised, at the top left", schermo.topLeft() + QPoint(100, 150), true},
+        {"shown again, at the top left", schermo.topLeft() + QPoint(100, 150), false},
+        {"restored from minimised, at the bottom right", schermo.bottomRight() - QPoint(340, 180), true},
+        {"shown again, at the bottom right", schermo.bottomRight() - QPoint(340, 180), false},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        QDialog d(&principale);
+        d.resize(320, 160);
+        d.show();
+        QApplication::processEvents();
+        ASSERT_LE((d.frameGeometry().center() - principale.frameGeometry().center()).manhattanLength(), 2);
+        d.move(c.dellUtente);
+        QApplication::processEvents();
+        if (c.minimizzata) {
+            d.setWindowState(Qt::WindowMinimized);
+            QApplication::processEvents();
+            d.setWindowState(Qt::WindowNoState);
+        } else {
+            d.hide();
+            principale.move(principale.pos() + QPoint(40, 30));
+            QApplication::processEvents();
+            d.show();
+        }
+        QApplication::processEvents();
+        EXPECT_EQ(d.pos(), c.dellUtente);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,334 @@
+// Where the program's windows stand on a real desktop (an X server and a
+// window manager: openbox, xfwm4, icewm or fluxbox), beside another program,
+// read back from the X server. A window is placed by the program once, as it
+// first appears; from then on its place is the user's: a dialog the user
+// moved (partly off the screen too) comes back where the user left it when
+// the program is minimised and restored, or when the program hides it and
+// shows it again, with the frame the window manager drew around it still
+// told on it. A window the program places near the edge of the screen opens
+// there and stays: once it is on the screen it moves only as much as the
+// frame the manager drew lies outside the screen, if at all.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWindow>
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+#include <xcb/xcb.h>
+
+#include "DesktopTest.h"
+#include "Scrivania.h"
+#include "SulDesktop.h"
+#include "platform/WindowPlacement.h"
+
+namespace {
+
+// What the X server has of a window: whether it is on the screen, the frame
+// window the manager put it in, and the frame the manager tells on it.
+class ServerX {
+public:
+    ServerX() : c_(xcb_connect(nullptr, nullptr)) {
+        const char* nome = "_NET_FRAME_EXTENTS";
+        Risposta<xcb_intern_atom_reply_t> r(xcb_intern_atom_reply(
+            c_, xcb_intern_atom(c_, 0, static_cast<uint16_t>(std::strlen(nome)), nome), nullptr));
+        estensioni_ = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+    }
+    ~ServerX() { xcb_disconnect(c_); }
+    ServerX(const ServerX&) = delete;
+    ServerX& operator=(const ServerX&) = delete;
+
+    // On the screen (mapped, and every window holding it too).
+    bool SulloSchermo(IdFinestra w) {
+        Risposta<xcb_get_window_attributes_reply_t> a(
+            xcb_get_window_attributes_reply(c_, xcb_get_window_attributes(c_, w), nullptr));
+        return a && a->map_state == XCB_MAP_STATE_VIEWABLE;
+    }
+    // The window the manager framed `w` in (the child of the root that holds
+    // it), as the server has it now; empty while the manager has not framed
+    // it.
+    QRect Telaio(IdFinestra w) {
+        xcb_window_t x = w;
+        for (;;) {
+            Risposta<xcb_query_tree_reply_t> r(xcb_query_tree_reply(c_, xcb_query_tree(c_, x), nullptr));
+            if (!r) return QRect();
+            if (r->parent == r->root || r->parent == XCB_WINDOW_NONE) break;
+            x = r->parent;
+        }
+        if (x == w) return QRect();
+        Risposta<xcb_get_geometry_reply_t> g(xcb_get_geometry_reply(c_, xcb_get_geometry(c_, x), nullptr));
+        if (!g) return QRect();
+        return QRect(g->x, g->y, g->width + 2 * g->border_width, g->height + 2 * g->border_width);
+    }
+    // The frame the manager tells on `w` (_NET_FRAME_EXTENTS: left, right,
+    // top, bottom), none when it is not there.
+    std::optional<QMargins> Estensioni(IdFinestra w) {
+        Risposta<xcb_get_property_reply_t> r(xcb_get_property_reply(
+            c_, xcb_get_property(c_, 0, w, estensioni_, XCB_ATOM_CARDINAL, 0, 4), nullptr));
+        if (!r || r->format != 32 || xcb_get_property_value_length(r.get()) != 16) return std::nullopt;
+        const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(r.get()));
+        return QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));
+    }
+
+private:
+    struct Libera {
+        void operator()(void* p) const { std::free(p); }
+    };
+    template <class T>
+    using Risposta = std::unique_ptr<T, Libera>;
+
+    xcb_connection_t* c_;
+    xcb_atom_t estensioni_ = XCB_ATOM_NONE;
+};
+
+std::string Testo(const QRect& r) {
+    std::ostringstream o;
+    o << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+    return o.str();
+}
+
+std::string Testo(const std::vector<QRect>& v) {
+    std::string s;
+    for (const QRect& r : v) s += (s.empty() ? "" : " -> ") + Testo(r);
+    return s;
+}
+
+// The frames `w` had, one sample each time it changed, from `primo` (its
+// frame as it came on the screen) on, until the desktop has left it still
+// for a second (twenty seconds at most). The program runs its own event
+// loop meanwhile, as it does for the user: it hears of each event of the
+// window manager as it comes, not in batches a test's pauses gather.
+std::vector<QRect> FinoAFerma(ServerX& x, IdFinestra w, QRect primo = QRect()) {
+    std::vector<QRect> visti;
+    if (!primo.isNull()) visti.push_back(primo);
+    QElapsedTimer fermo, tutto;
+    fermo.start();
+    tutto.start();
+    QEventLoop ciclo;
+    QTimer campione;
+    QObject::connect(&campione, &QTimer::timeout, [&] {
+        const QRect ora = x.Telaio(w);
+        if (!ora.isEmpty() && (visti.empty() || ora != visti.back())) {
+            visti.push_back(ora);
+            fermo.restart();
+        }
+        if (fermo.elapsed() >= 1000 || tutto.elapsed() >= 20000) ciclo.quit();
+    });
+    campione.start(5);
+    ciclo.exec();
+    return visti;
+}
+
+// The frame of the window as the X server has it at the moment the window
+// is on the screen, before the program hears of it.
+class AllaComparsa : public QObject {
+public:
+    AllaComparsa(QWidget* w, ServerX& x) : QObject(w), x_(x), id_(Id(w)) {
+        w->windowHandle()->installEventFilter(this);
+    }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Expose && static_cast<QWindow*>(o)->isExposed() && primo_.isNull()) {
+            primo_ = x_.Telaio(id_);
+            o->removeEventFilter(this);
+        }
+        return false;
+    }
+    QRect Primo() const { return primo_; }
+
+private:
+    ServerX& x_;
+    IdFinestra id_;
+    QRect primo_;
+};
+
+// The user moves the window `w` to `dove` (where the manager puts it is the
+// user's place: some keep a window whole on the screen).
+void SpostaComeLUtente(IdFinestra w, QPoint dove) {
+    QProcess::execute("xdotool", {"windowmove", QString::number(w), QString::number(dove.x()),
+                                  QString::number(dove.y())});
+}
+
+class PosizioneSulDesktop : public AccantoAUnAltroProgramma {
+protected:
+    static void SetUpTestSuite() { AvviaAltro(); }
+    void SetUp() override {
+        RICHIEDI_SCRIVANIA();
+        InstallaRegoleFinestre();
+        x_ = std::make_unique<ServerX>();
+        principale_ = std::make_unique<QWidget>();
+        principale_->setWindowTitle("Quarn Sistemi * ZORQ 16.0");
+    }
+    void TearDown() override {
+        principale_.reset();
+        x_.reset();
+    }
+    // The main window on the screen, maximised or at the top left, with the
+    // other program beside it and the keyboard settled.
+    void MostraPrincipale(bool massimizzata) {
+        if (massimizzata) {
+            principale_->showMaximized();
+        } else {
+            principale_->move(0, 0);
+            principale_->resize(760, 640);
+            principale_->show();
+        }
+        ASSERT_TRUE(Attendi(
+            [&] {
+                return s_.Cerca(kTitoloAltro) && s_.Posto(Id(principale_.get())) >= 0 &&
+                       (!massimizzata || s_.Cornice(Id(principale_.get())).height() > 900);
+            },
+            15000))
+            << s_.Descrizione();
+        FinoACalma(s_);
+    }
+
+    Scrivania s_;
+    std::unique_ptr<ServerX> x_;
+    std::unique_ptr<QWidget> principale_;
+};
+
+}  // namespace
+
+// A dialog the user moved, also partly off the screen, keeps the user's place
+// when the program is minimised and restored from outside (a task bar's
+// buttons), and when the program hides it and shows it again; the frame the
+// manager drew stays told on it.
+TEST_F(PosizioneSulDesktop, ADialogTheUserMovedStaysWhereTheUserLeftIt) {
+    MostraPrincipale(false);
+    struct Caso {
+        const char* nome;
+        QPoint dove;       // where the user moves it
+        bool minimizzato;  // the program minimised and restored, else the dialog hidden and shown again
+    };
+    const Caso casi[] = {
+        {"spostato dall'utente, il programma minimizzato e ripristinato", {100, 150}, true},
+        {"in parte fuori dallo schermo, il programma minimizzato e ripristinato", {1400, 880}, true},
+        // Not partly off the screen: a window the program maps anew there is
+        // brought whole on it by some managers, as any program's is.
+        {"spostato dall'utente, nascosto e rimostrato dal programma", {100, 150}, false},
+    };
+    const IdFinestra principale = Id(principale_.get());
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        QDialog d(principale_.get());
+        d.setWindowTitle("Opzioni Analisi");
+        d.resize(320, 160);
+        (new QVBoxLayout(&d))->addWidget(new QLineEdit(&d));
+        d.setModal(true);
+        d.show();
+        const IdFinestra dialogo = Id(&d);
+        ASSERT_TRUE(Attendi([&] { return s_.Posto(dialogo) >= 0 && s_.Attiva() == dialogo; }, 15000))
+            << s_.Descrizione();
+        const std::vector<QRect> aperto = FinoAFerma(*x_, dialogo);
+        ASSERT_FALSE(aperto.empty());
+        FinoACalma(s_);
+
+        SpostaComeLUtente(dialogo, c.dove);
+        // Where the manager put it for the user.
+        ASSERT_TRUE(Attendi([&] { return x_->Telaio(dialogo) != aperto.back(); }, 15000))
+            << "the dialog did not move from " << Testo(aperto.back());
+        const std::vector<QRect> spostato = FinoAFerma(*x_, dialogo);
+        const QRect dellUtente = spostato.back();
+        const std::optional<QMargins> estensioni = x_->Estensioni(dialogo);
+        ASSERT_TRUE(estensioni) << "the manager tells no frame on the dialog the user moved";
+        FinoACalma(s_);
+
+        if (c.minimizzato) {
+            // Down, and the program has heard it (a user's next action comes
+            // later than a test's).
+            Scrivania::MinimizzaDaFuori(principale);
+            ASSERT_TRUE(Attendi(
+                [&] {
+                    return s_.Minimizzata(principale) && s_.Minimizzata(dialogo) && principale_->isMinimized() &&
+                           d.isMinimized();
+                },
+                15000))
+                << s_.Descrizione();
+            Scrivania::AttivaDaFuori(principale);
+            ASSERT_TRUE(Attendi(
+                [&] {
+                    return !s_.Minimizzata(principale) && !s_.Minimizzata(dialogo) && x_->SulloSchermo(dialogo) &&
+                           !d.isMinimized();
+                },
+                15000))
+                << s_.Descrizione();
+        } else {
+            d.hide();
+            ASSERT_TRUE(Attendi([&] { return !x_->SulloSchermo(dialogo); }, 15000));
+            d.show();
+            ASSERT_TRUE(Attendi([&] { return x_->SulloSchermo(Id(&d)); }, 15000)) << s_.Descrizione();
+        }
+        const std::vector<QRect> tornato = FinoAFerma(*x_, Id(&d));
+        ASSERT_FALSE(tornato.empty());
+        EXPECT_EQ(tornato.back(), dellUtente)
+            << "the user left it at " << Testo(dellUtente) << ", it came back at " << Testo(tornato);
+        EXPECT_EQ(x_->Estensioni(Id(&d)), estensioni) << "the frame the manager drew is no longer told on it";
+        EXPECT_EQ(s_.Cornice(Id(&d)), dellUtente);
+        d.hide();
+        FinoACalma(s_);
+    }
+}
+
+// A tool window kept on top that the program places near the edge of the
+// screen, over the maximised main window, as the details of a combination
+// open, sampled from the moment it is on the screen until the desktop has
+// left it still: it stays where it came. Only where the frame the manager
+// drew lies outside the screen's area (a manager that does not tell its
+// frame before the window shows) is it moved, once, by as much as its frame
+// lies outside, and no further.
+TEST_F(PosizioneSulDesktop, AWindowTheProgramPlacedDoesNotJumpOnceOnTheScreen) {
+    MostraPrincipale(true);
+    const QRect disponibile = QGuiApplication::primaryScreen()->availableGeometry();
+    struct Caso {
+        const char* nome;
+        QPoint voluto;  // where the program wants it
+    };
+    const Caso casi[] = {
+        {"in basso", {700, 990}},
+        {"in basso a destra", {1500, 900}},
+        {"dentro lo schermo", {300, 200}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        auto* w = new QWidget(principale_.get(), Qt::Tool | Qt::WindowStaysOnTopHint);
+        w->setWindowTitle("Dettagli combinazione");
+        w->resize(380, 260);
+        MuoviSulloSchermo(w, c.voluto, principale_.get());
+        (new QVBoxLayout(w))->addWidget(new QLabel("Tipo", w));
+        w->show();
+        auto* comparsa = new AllaComparsa(w, *x_);
+        const std::vector<QRect> campioni = FinoAFerma(*x_, Id(w));
+        ASSERT_FALSE(comparsa->Primo().isNull()) << s_.Descrizione();
+        std::vector<QRect> visti{comparsa->Primo()};
+        for (const QRect& r : campioni)
+            if (r.topLeft() != visti.back().topLeft()) visti.push_back(r);
+        const QRect ultimo = campioni.empty() ? visti.back() : campioni.back();
+        // Where it must be: where it came, its frame moved as little as needed
+        // into the screen's area (nowhere when it came whole).
+        QRect atteso(visti.front().topLeft(), ultimo.size());
+        atteso.moveRight(std::min(atteso.right(), disponibile.right()));
+        atteso.moveBottom(std::min(atteso.bottom(), disponibile.bottom()));
+        atteso.moveLeft(std::max(atteso.left(), disponibile.left()));
+        atteso.moveTop(std::max(atteso.top(), disponibile.top()));
+        EXPECT_EQ(ultimo.topLeft(), atteso.topLeft()) << "its frame on the screen: " << Testo(visti);
+        EXPECT_LE(visti.size(), atteso.topLeft() == visti.front().topLeft() ? 1u : 2u)
+            << "its frame on the screen: " << Testo(visti);
+        EXPECT_TRUE(disponibile.contains(ultimo)) << Testo(ultimo);
+        delete w;
+    }
+}
