@@ -1,6 +1,7 @@
 #include "platform/ModalWindows.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QPointer>
 #include <QTimer>
@@ -116,8 +117,9 @@ QWidget* DiFinestra(const QWindow* w) {
 // belongs to and that one's other windows): the modal windows that run come
 // forward, the outermost first, once the stacking says so. Only while the
 // user is in the program: another program the user picks stays in front.
-// A manager that puts the blocked window back above them at once is given
-// up on for a while, rather than raised against without end.
+// A manager that puts the blocked window back above them every time is
+// given up on for a while after a few tries in a row, rather than raised
+// against without end.
 class ModaliDavanti : public QObject {
 public:
     using QObject::QObject;
@@ -130,14 +132,27 @@ public:
         for (QWidget* m = modale; m && Modale(m) && m->isVisible();
              m = m->windowHandle() ? DiFinestra(m->windowHandle()->transientParent()) : nullptr)
             catena.insert(catena.begin(), m);
-        if (!Coperta(catena, modale) || TastieraAlProgramma() == false) return;
-        if (volte_ >= kVolteAlPiu) return;
-        if (volte_++ == 0) QTimer::singleShot(kPausaMs, this, [this] { volte_ = 0; });
+        if (!Coperta(catena, modale)) {
+            // In front: the manager kept what was asked of it.
+            volte_ = 0;
+            return;
+        }
+        if (TastieraAlProgramma() == false || volte_ >= kVolteAlPiu) return;
+        // Nor more than a user's actions could ask for in a while, whatever
+        // the manager shows in between.
+        if (!periodo_.isValid() || periodo_.elapsed() > kPausaMs) {
+            periodo_.start();
+            nelPeriodo_ = 0;
+        }
+        if (nelPeriodo_ >= kNelPeriodoAlPiu) return;
+        ++nelPeriodo_;
+        if (++volte_ == kVolteAlPiu) QTimer::singleShot(kPausaMs, this, [this] { volte_ = 0; });
         for (QWidget* m : catena) m->raise();
     }
 
 private:
     static constexpr int kVolteAlPiu = 4;
+    static constexpr int kNelPeriodoAlPiu = 12;
     static constexpr int kPausaMs = 2000;
     // Whether a window of the program on the screen that `modale` blocks,
     // other than the modal windows of `catena`, stands above it, the modal
@@ -154,7 +169,9 @@ private:
         }
         return false;
     }
-    int volte_ = 0;
+    int volte_ = 0;  // tries in a row the manager undid
+    QElapsedTimer periodo_;
+    int nelPeriodo_ = 0;
 };
 
 }  // namespace

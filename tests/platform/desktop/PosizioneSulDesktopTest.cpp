@@ -268,8 +268,12 @@ TEST_F(PosizioneSulDesktop, ADialogTheUserMovedStaysWhereTheUserLeftIt) {
                 15000))
                 << s_.Descrizione();
         } else {
+            // Shown again once the manager has let it go, as a user's next
+            // command comes: a window mapped again before the manager has
+            // read its withdrawal may be lost by the manager.
             d.hide();
-            ASSERT_TRUE(Attendi([&] { return !x_->SulloSchermo(dialogo); }, 15000));
+            ASSERT_TRUE(Attendi([&] { return !x_->SulloSchermo(dialogo) && s_.Posto(dialogo) < 0; }, 15000));
+            FinoACalma(s_);
             d.show();
             ASSERT_TRUE(Attendi([&] { return x_->SulloSchermo(Id(&d)); }, 15000)) << s_.Descrizione();
         }
