@@ -248,7 +248,8 @@ protected:
     void SetUp() override {
         RICHIEDI_SCRIVANIA();
         InstallaRegoleFinestre();
-        ASSERT_TRUE(Attendi([&] { return (altro_ = s_.Cerca(kTitoloAltro)) != 0; })) << s_.Descrizione();
+        ASSERT_TRUE(Attendi([&] { return (altro_ = s_.Cerca(kTitoloAltro)) != 0; }))
+            << s_.Descrizione() << "\n" << StatoAltro();
     }
     void TearDown() override { ChiudiFinestre(); }
     // Opens the program's windows; once they are on the screen, the user

@@ -139,7 +139,8 @@ protected:
     void SetUp() override {
         RICHIEDI_SCRIVANIA();
         InstallaRegoleFinestre();
-        ASSERT_TRUE(Attendi([&] { return (altro_ = s_.Cerca(kTitoloAltro)) != 0; })) << s_.Descrizione();
+        ASSERT_TRUE(Attendi([&] { return (altro_ = s_.Cerca(kTitoloAltro)) != 0; }))
+            << s_.Descrizione() << "\n" << StatoAltro();
     }
     // The maximised main window, on the screen with the keyboard.
     void ApriPrincipale() {

@@ -12,6 +12,8 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <memory>
 #include <optional>
 #include <poll.h>
@@ -32,11 +34,52 @@ std::vector<pid_t>& Figli() {
     return figli;
 }
 
-// Starts `argv` with its output thrown away (a program that writes a number
-// for us writes it on `tieni`, kept open for it), `ambiente` added to its
-// environment; it ends when this program ends, even by a crash.
+// The program `nome` on the path (as it is when it names a folder), or
+// empty.
+std::string SulPercorso(const std::string& nome) {
+    if (nome.find('/') != std::string::npos) return nome;
+    const char* percorso = std::getenv("PATH");
+    std::string cartelle = percorso ? percorso : "/usr/bin:/bin";
+    size_t inizio = 0;
+    while (inizio <= cartelle.size()) {
+        const size_t fine = std::min(cartelle.find(':', inizio), cartelle.size());
+        const std::string pieno = (fine > inizio ? cartelle.substr(inizio, fine - inizio) : ".") + "/" + nome;
+        if (access(pieno.c_str(), X_OK) == 0) return pieno;
+        inizio = fine + 1;
+    }
+    return {};
+}
+
+// Starts `argv` with its output thrown away, or written to the file
+// `registro` (a program that writes a number for us writes it on `tieni`,
+// kept open for it), `ambiente` added to its environment; it ends when this
+// program ends, even by a crash. Everything the child needs is made before
+// the fork: this program has threads (Qt's), and a child of a program with
+// threads may only call what is safe in a signal handler until it runs the
+// new program (an allocation could wait for ever on a lock another thread
+// held at the fork).
 pid_t Avvia(const std::vector<std::string>& argv, int tieni = -1,
-            const std::vector<std::pair<std::string, std::string>>& ambiente = {}) {
+            const std::vector<std::pair<std::string, std::string>>& ambiente = {},
+            const std::string& registro = {}) {
+    const std::string programma = argv.empty() ? std::string() : SulPercorso(argv.front());
+    if (programma.empty()) return -1;
+    std::vector<char*> a;
+    for (const std::string& x : argv) a.push_back(const_cast<char*>(x.c_str()));
+    a.push_back(nullptr);
+    // The environment: this program's, `ambiente` over it.
+    std::vector<std::string> voci;
+    for (char** e = environ; *e; ++e) {
+        const std::string voce = *e;
+        const std::string nome = voce.substr(0, voce.find('='));
+        if (std::none_of(ambiente.begin(), ambiente.end(), [&](const auto& v) { return v.first == nome; }))
+            voci.push_back(voce);
+    }
+    for (const auto& [nome, valore] : ambiente) voci.push_back(nome + "=" + valore);
+    std::vector<char*> env;
+    for (const std::string& x : voci) env.push_back(const_cast<char*>(x.c_str()));
+    env.push_back(nullptr);
+    const char* const registroC = registro.empty() ? nullptr : registro.c_str();
+
     const pid_t genitore = getpid();
     const pid_t pid = fork();
     if (pid < 0) return -1;
@@ -49,13 +92,15 @@ pid_t Avvia(const std::vector<std::string>& argv, int tieni = -1,
             dup2(nulla, 1);
             dup2(nulla, 2);
         }
+        // What it says kept for a failure's message, where asked.
+        if (registroC)
+            if (const int r = open(registroC, O_WRONLY | O_CREAT | O_TRUNC, 0600); r >= 0) {
+                dup2(r, 1);
+                dup2(r, 2);
+            }
         for (int fd = 3; fd < 1024; ++fd)
             if (fd != tieni) close(fd);
-        for (const auto& [nome, valore] : ambiente) setenv(nome.c_str(), valore.c_str(), 1);
-        std::vector<char*> a;
-        for (const std::string& s : argv) a.push_back(const_cast<char*>(s.c_str()));
-        a.push_back(nullptr);
-        execvp(a[0], a.data());
+        execve(programma.c_str(), a.data(), env.data());
         _exit(127);
     }
     Figli().push_back(pid);
@@ -249,13 +294,48 @@ void FermaScrivania() {
     }
 }
 
+namespace {
+// The file of what each program started beside ours says.
+std::map<int, std::string>& Registri() {
+    static std::map<int, std::string> registri;
+    return registri;
+}
+}  // namespace
+
 int AvviaAltroProcesso(const QStringList& argomenti) {
     std::vector<std::string> argv{"/proc/self/exe"};
     char percorso[4096];
     const ssize_t n = readlink("/proc/self/exe", percorso, sizeof percorso - 1);
     if (n > 0) argv[0] = std::string(percorso, static_cast<size_t>(n));
     for (const QString& a : argomenti) argv.push_back(a.toStdString());
-    return Avvia(argv);
+    static int numero = 0;
+    const std::string registro =
+        CartellaGestore().empty() ? std::string() : CartellaGestore() + "/programma-" + std::to_string(++numero) + ".txt";
+    const pid_t pid = Avvia(argv, -1, {}, registro);
+    if (pid > 0 && !registro.empty()) Registri()[pid] = registro;
+    return pid;
+}
+
+std::string StatoProcesso(int pid) {
+    if (pid <= 0) return "not started";
+    std::string stato;
+    int esito = 0;
+    const pid_t r = waitpid(pid, &esito, WNOHANG);
+    if (r == 0)
+        stato = "still running";
+    else if (r == pid && WIFEXITED(esito))
+        stato = "ended with " + std::to_string(WEXITSTATUS(esito));
+    else if (r == pid && WIFSIGNALED(esito))
+        stato = "ended by signal " + std::to_string(WTERMSIG(esito));
+    else
+        stato = "gone";
+    if (const auto it = Registri().find(pid); it != Registri().end()) {
+        std::ifstream f(it->second);
+        std::string detto((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        if (detto.size() > 2000) detto = "..." + detto.substr(detto.size() - 2000);
+        if (!detto.empty()) stato += "; it said:\n" + detto;
+    }
+    return stato;
 }
 
 void FermaProcesso(int pid) {

@@ -25,6 +25,9 @@ void FermaScrivania();
 // desktop); ended with the test program. Its process id, or -1.
 int AvviaAltroProcesso(const QStringList& argomenti);
 void FermaProcesso(int pid);
+// Whether the program `pid` started beside ours still runs, or how it
+// ended, with what it said: for a failure's message.
+std::string StatoProcesso(int pid);
 
 using IdFinestra = uint32_t;
 

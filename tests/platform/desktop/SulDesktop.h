@@ -52,6 +52,8 @@ protected:
     static void AvviaAltro() {
         if (ScrivaniaMancante().empty()) altroPid_ = AvviaAltroProcesso({"--altro-programma"});
     }
+    // Whether the other program runs, for a failure's message.
+    static std::string StatoAltro() { return "the other program: " + StatoProcesso(altroPid_); }
     static void TearDownTestSuite() {
         if (altroPid_ > 0) FermaProcesso(altroPid_);
         altroPid_ = -1;
