@@ -79,13 +79,21 @@ void TieniControllo(const Riga& controllo) {
 std::string Tabella(const std::string& gestore) {
     std::ostringstream out;
     int riusciti = 0, contati = 0;
-    out << "Passi sul desktop con " << gestore << " (+ riuscito, - fallito, ~ fallito anche dal programma semplice):\n";
+    out << "Passi sul desktop con " << gestore
+        << " (+ riuscito, - fallito, ~ fallito anche dal programma semplice; a sinistra, lo stesso passo del"
+           " programma semplice, subito prima):\n";
     for (const RigaTenuta& t : Tenute()) {
         out << (t.controllo ? "  [controllo] " : "  ") << t.riga.Nome() << "\n";
         const auto& esiti = t.riga.Esiti();
         for (size_t i = 0; i < esiti.size(); ++i) {
             const bool conta = t.contano[i];
-            out << "    " << (esiti[i].riuscito ? '+' : conta ? '-' : '~') << ' ' << esiti[i].passo << "\n";
+            // The program's step with the control's beside it: + or -, or
+            // a blank where the control has no such step.
+            char suo = ' ';
+            if (!t.controllo && t.riga.Controllo())
+                if (const Esito* c = t.riga.Controllo()->Trova(esiti[i].passo)) suo = c->riuscito ? '+' : '-';
+            out << "    " << (t.controllo ? ' ' : suo) << ' ' << (esiti[i].riuscito ? '+' : conta ? '-' : '~') << ' '
+                << esiti[i].passo << "\n";
             if (t.controllo || (!conta && !esiti[i].riuscito)) continue;
             ++contati;
             if (esiti[i].riuscito) ++riusciti;
