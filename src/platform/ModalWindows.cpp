@@ -181,11 +181,8 @@ void InstallaSollevamentoModali() {
     static QPointer<ModaliDavanti> davanti;
     if (davanti || !QCoreApplication::instance()) return;
     davanti = new ModaliDavanti(QCoreApplication::instance());
-    // A click on a blocked window, which Qt drops without a word, and every
-    // change of the stacking or of the window with the keyboard.
-    InstallaClicDellUtente([](QWindow*) {
-        if (davanti) davanti->Guarda();
-    });
+    // Every change of the stacking or of the window with the keyboard (a
+    // click on a blocked window that the manager raises among them).
     InstallaCambioPila([] {
         if (davanti) davanti->Guarda();
     });

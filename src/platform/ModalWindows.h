@@ -16,7 +16,9 @@
 //
 // A window it blocks that the user activates (a click on it, the task bar)
 // hands it the keyboard, and the window manager brings it to the front (Qt
-// does so for every modal window).
+// does so for every modal window). Whatever brings a window it blocks above
+// it while the user is in the program, the modal windows that run come
+// forward again, the outermost first.
 //
 // When it goes, a window shown again without a modal run is tied to the one
 // it belongs to, and, when the user answered it in the program, the keyboard

@@ -13,10 +13,8 @@
 #endif
 
 #if ZORQ_X11
-#include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QHash>
-#include <QPointer>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <QtGui/qguiapplication_platform.h>
@@ -98,49 +96,6 @@ void ScriviProprietario(xcb_connection_t* c, QWindow* finestra, QWindow* a) {
     xcb_flush(c);
 }
 
-// The top-level window of the program a click of the user's falls on, told
-// once the event at hand is done: also a window a modal window blocks,
-// whose clicks Qt drops without a word. Qt reads the pointer through the X
-// input extension where the server has it (version 2: its button press
-// names the window 24 bytes in), else through the core events.
-class ClicDellUtente : public QObject, public QAbstractNativeEventFilter {
-public:
-    ClicDellUtente(QObject* app, xcb_connection_t* c, std::function<void(QWindow*)> avviso)
-        : QObject(app), avviso_(std::move(avviso)) {
-        Risposta<xcb_query_extension_reply_t> r(xcb_query_extension_reply(
-            c, xcb_query_extension(c, static_cast<uint16_t>(std::strlen("XInputExtension")), "XInputExtension"),
-            nullptr));
-        if (r && r->present) input_ = r->major_opcode;
-    }
-    bool nativeEventFilter(const QByteArray& tipo, void* messaggio, qintptr*) override {
-        if (tipo != "xcb_generic_event_t") return false;
-        const auto* e = static_cast<const xcb_generic_event_t*>(messaggio);
-        xcb_window_t dove = XCB_WINDOW_NONE;
-        const uint8_t genere = e->response_type & ~0x80;
-        if (genere == XCB_BUTTON_PRESS) {
-            dove = reinterpret_cast<const xcb_button_press_event_t*>(e)->event;
-        } else if (genere == XCB_GE_GENERIC && input_ != 0) {
-            const auto* g = reinterpret_cast<const xcb_ge_generic_event_t*>(e);
-            constexpr uint16_t kPremuto = 4;  // XI_ButtonPress
-            if (g->extension == input_ && g->event_type == kPremuto)
-                std::memcpy(&dove, reinterpret_cast<const char*>(e) + 24, sizeof dove);
-        }
-        if (dove == XCB_WINDOW_NONE) return false;
-        for (QWindow* w : QGuiApplication::topLevelWindows()) {
-            if (!w->handle() || static_cast<xcb_window_t>(w->winId()) != dove) continue;
-            QTimer::singleShot(0, w, [avviso = avviso_, guardia = QPointer<QWindow>(w)] {
-                if (guardia) avviso(guardia);
-            });
-            break;
-        }
-        return false;
-    }
-
-private:
-    std::function<void(QWindow*)> avviso_;
-    uint8_t input_ = 0;
-};
-
 // Told of every change of the desktop's stacking and of the window with the
 // keyboard, on a connection of its own to the X server (the events it asks
 // of the root are its own, and Qt's stay as Qt set them): the root's
@@ -158,8 +113,8 @@ public:
         const uint32_t eventi = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
         xcb_change_window_attributes(c_, radice, XCB_CW_EVENT_MASK, &eventi);
         xcb_flush(c_);
-        auto* notifica = new QSocketNotifier(xcb_get_file_descriptor(c_), QSocketNotifier::Read, this);
-        connect(notifica, &QSocketNotifier::activated, this, &CambioPila::Leggi);
+        notifica_ = new QSocketNotifier(xcb_get_file_descriptor(c_), QSocketNotifier::Read, this);
+        connect(notifica_, &QSocketNotifier::activated, this, &CambioPila::Leggi);
     }
     ~CambioPila() override {
         if (c_) xcb_disconnect(c_);
@@ -167,6 +122,12 @@ public:
 
 private:
     void Leggi() {
+        // The server gone: nothing more will come, and the socket would
+        // keep saying it has something to read.
+        if (xcb_connection_has_error(c_)) {
+            notifica_->setEnabled(false);
+            return;
+        }
         bool cambiata = false;
         while (xcb_generic_event_t* e = xcb_poll_for_event(c_)) {
             switch (e->response_type & ~0x80) {
@@ -193,6 +154,7 @@ private:
     }
     std::function<void()> avviso_;
     xcb_connection_t* c_ = nullptr;
+    QSocketNotifier* notifica_ = nullptr;
     xcb_atom_t attiva_ = XCB_ATOM_NONE;
     bool inAttesa_ = false;
 };
@@ -251,20 +213,6 @@ std::optional<bool> SopraDi(const QWindow* a, const QWindow* b) {
     (void)a;
     (void)b;
     return std::nullopt;
-#endif
-}
-
-void InstallaClicDellUtente(std::function<void(QWindow*)> avviso) {
-#if ZORQ_X11
-    static bool installato = false;
-    xcb_connection_t* c = Connessione();
-    if (installato || !QCoreApplication::instance() || !c) return;
-    installato = true;
-    // Gone with the application, which it leaves as it goes.
-    QCoreApplication* app = QCoreApplication::instance();
-    app->installNativeEventFilter(new ClicDellUtente(app, c, std::move(avviso)));
-#else
-    (void)avviso;
 #endif
 }
 

@@ -44,12 +44,6 @@ std::optional<QRect> CorniceDisegnata(const QWidget* finestra);
 // not on the screen).
 std::optional<bool> SopraDi(const QWindow* a, const QWindow* b);
 
-// From now on `avviso` is called, from the event loop, with the top-level
-// window of the program a click of the user's falls on: also a window a
-// modal window blocks, whose clicks Qt drops without a word. Only on an X11
-// desktop; once per program, later calls do nothing.
-void InstallaClicDellUtente(std::function<void(QWindow*)> avviso);
-
 // From now on `avviso` is called, from the event loop, once the window
 // manager has changed the stacking of the windows on the desktop (of any
 // program: a raise, a window mapped or gone) or given the keyboard to another

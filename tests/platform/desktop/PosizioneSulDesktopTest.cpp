@@ -16,21 +16,17 @@
 #include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
-#include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
-#include <xcb/xcb.h>
 
 #include "DesktopTest.h"
 #include "Scrivania.h"
@@ -38,63 +34,6 @@
 #include "platform/WindowPlacement.h"
 
 namespace {
-
-// What the X server has of a window: whether it is on the screen, the frame
-// window the manager put it in, and the frame the manager tells on it.
-class ServerX {
-public:
-    ServerX() : c_(xcb_connect(nullptr, nullptr)) {
-        const char* nome = "_NET_FRAME_EXTENTS";
-        Risposta<xcb_intern_atom_reply_t> r(xcb_intern_atom_reply(
-            c_, xcb_intern_atom(c_, 0, static_cast<uint16_t>(std::strlen(nome)), nome), nullptr));
-        estensioni_ = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
-    }
-    ~ServerX() { xcb_disconnect(c_); }
-    ServerX(const ServerX&) = delete;
-    ServerX& operator=(const ServerX&) = delete;
-
-    // On the screen (mapped, and every window holding it too).
-    bool SulloSchermo(IdFinestra w) {
-        Risposta<xcb_get_window_attributes_reply_t> a(
-            xcb_get_window_attributes_reply(c_, xcb_get_window_attributes(c_, w), nullptr));
-        return a && a->map_state == XCB_MAP_STATE_VIEWABLE;
-    }
-    // The window the manager framed `w` in (the child of the root that holds
-    // it), as the server has it now; empty while the manager has not framed
-    // it.
-    QRect Telaio(IdFinestra w) {
-        xcb_window_t x = w;
-        for (;;) {
-            Risposta<xcb_query_tree_reply_t> r(xcb_query_tree_reply(c_, xcb_query_tree(c_, x), nullptr));
-            if (!r) return QRect();
-            if (r->parent == r->root || r->parent == XCB_WINDOW_NONE) break;
-            x = r->parent;
-        }
-        if (x == w) return QRect();
-        Risposta<xcb_get_geometry_reply_t> g(xcb_get_geometry_reply(c_, xcb_get_geometry(c_, x), nullptr));
-        if (!g) return QRect();
-        return QRect(g->x, g->y, g->width + 2 * g->border_width, g->height + 2 * g->border_width);
-    }
-    // The frame the manager tells on `w` (_NET_FRAME_EXTENTS: left, right,
-    // top, bottom), none when it is not there.
-    std::optional<QMargins> Estensioni(IdFinestra w) {
-        Risposta<xcb_get_property_reply_t> r(xcb_get_property_reply(
-            c_, xcb_get_property(c_, 0, w, estensioni_, XCB_ATOM_CARDINAL, 0, 4), nullptr));
-        if (!r || r->format != 32 || xcb_get_property_value_length(r.get()) != 16) return std::nullopt;
-        const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(r.get()));
-        return QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));
-    }
-
-private:
-    struct Libera {
-        void operator()(void* p) const { std::free(p); }
-    };
-    template <class T>
-    using Risposta = std::unique_ptr<T, Libera>;
-
-    xcb_connection_t* c_;
-    xcb_atom_t estensioni_ = XCB_ATOM_NONE;
-};
 
 std::string Testo(const QRect& r) {
     std::ostringstream o;
@@ -113,7 +52,7 @@ std::string Testo(const std::vector<QRect>& v) {
 // for a second (twenty seconds at most). The program runs its own event
 // loop meanwhile, as it does for the user: it hears of each event of the
 // window manager as it comes, not in batches a test's pauses gather.
-std::vector<QRect> FinoAFerma(ServerX& x, IdFinestra w, QRect primo = QRect()) {
+std::vector<QRect> FinoAFerma(Scrivania& s, IdFinestra w, QRect primo = QRect()) {
     std::vector<QRect> visti;
     if (!primo.isNull()) visti.push_back(primo);
     QElapsedTimer fermo, tutto;
@@ -122,7 +61,7 @@ std::vector<QRect> FinoAFerma(ServerX& x, IdFinestra w, QRect primo = QRect()) {
     QEventLoop ciclo;
     QTimer campione;
     QObject::connect(&campione, &QTimer::timeout, [&] {
-        const QRect ora = x.Telaio(w);
+        const QRect ora = s.Telaio(w);
         if (!ora.isEmpty() && (visti.empty() || ora != visti.back())) {
             visti.push_back(ora);
             fermo.restart();
@@ -138,12 +77,12 @@ std::vector<QRect> FinoAFerma(ServerX& x, IdFinestra w, QRect primo = QRect()) {
 // is on the screen, before the program hears of it.
 class AllaComparsa : public QObject {
 public:
-    AllaComparsa(QWidget* w, ServerX& x) : QObject(w), x_(x), id_(Id(w)) {
+    AllaComparsa(QWidget* w, Scrivania& s) : QObject(w), s_(s), id_(Id(w)) {
         w->windowHandle()->installEventFilter(this);
     }
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() == QEvent::Expose && static_cast<QWindow*>(o)->isExposed() && primo_.isNull()) {
-            primo_ = x_.Telaio(id_);
+            primo_ = s_.Telaio(id_);
             o->removeEventFilter(this);
         }
         return false;
@@ -151,17 +90,10 @@ public:
     QRect Primo() const { return primo_; }
 
 private:
-    ServerX& x_;
+    Scrivania& s_;
     IdFinestra id_;
     QRect primo_;
 };
-
-// The user moves the window `w` to `dove` (where the manager puts it is the
-// user's place: some keep a window whole on the screen).
-void SpostaComeLUtente(IdFinestra w, QPoint dove) {
-    QProcess::execute("xdotool", {"windowmove", QString::number(w), QString::number(dove.x()),
-                                  QString::number(dove.y())});
-}
 
 class PosizioneSulDesktop : public AccantoAUnAltroProgramma {
 protected:
@@ -169,14 +101,10 @@ protected:
     void SetUp() override {
         RICHIEDI_SCRIVANIA();
         InstallaRegoleFinestre();
-        x_ = std::make_unique<ServerX>();
         principale_ = std::make_unique<QWidget>();
         principale_->setWindowTitle("Quarn Sistemi * ZORQ 16.0");
     }
-    void TearDown() override {
-        principale_.reset();
-        x_.reset();
-    }
+    void TearDown() override { principale_.reset(); }
     // The main window on the screen, maximised or at the top left, with the
     // other program beside it and the keyboard settled.
     void MostraPrincipale(bool massimizzata) {
@@ -198,7 +126,6 @@ protected:
     }
 
     Scrivania s_;
-    std::unique_ptr<ServerX> x_;
     std::unique_ptr<QWidget> principale_;
 };
 
@@ -234,17 +161,17 @@ TEST_F(PosizioneSulDesktop, ADialogTheUserMovedStaysWhereTheUserLeftIt) {
         const IdFinestra dialogo = Id(&d);
         ASSERT_TRUE(Attendi([&] { return s_.Posto(dialogo) >= 0 && s_.Attiva() == dialogo; }, 15000))
             << s_.Descrizione();
-        const std::vector<QRect> aperto = FinoAFerma(*x_, dialogo);
+        const std::vector<QRect> aperto = FinoAFerma(s_, dialogo);
         ASSERT_FALSE(aperto.empty());
         FinoACalma(s_);
 
-        SpostaComeLUtente(dialogo, c.dove);
+        Scrivania::Sposta(dialogo, c.dove);
         // Where the manager put it for the user.
-        ASSERT_TRUE(Attendi([&] { return x_->Telaio(dialogo) != aperto.back(); }, 15000))
+        ASSERT_TRUE(Attendi([&] { return s_.Telaio(dialogo) != aperto.back(); }, 15000))
             << "the dialog did not move from " << Testo(aperto.back());
-        const std::vector<QRect> spostato = FinoAFerma(*x_, dialogo);
+        const std::vector<QRect> spostato = FinoAFerma(s_, dialogo);
         const QRect dellUtente = spostato.back();
-        const std::optional<QMargins> estensioni = x_->Estensioni(dialogo);
+        const std::optional<QMargins> estensioni = s_.Estensioni(dialogo);
         ASSERT_TRUE(estensioni) << "the manager tells no frame on the dialog the user moved";
         FinoACalma(s_);
 
@@ -262,7 +189,7 @@ TEST_F(PosizioneSulDesktop, ADialogTheUserMovedStaysWhereTheUserLeftIt) {
             Scrivania::AttivaDaFuori(principale);
             ASSERT_TRUE(Attendi(
                 [&] {
-                    return !s_.Minimizzata(principale) && !s_.Minimizzata(dialogo) && x_->SulloSchermo(dialogo) &&
+                    return !s_.Minimizzata(principale) && !s_.Minimizzata(dialogo) && s_.SulloSchermo(dialogo) &&
                            !d.isMinimized();
                 },
                 15000))
@@ -272,16 +199,16 @@ TEST_F(PosizioneSulDesktop, ADialogTheUserMovedStaysWhereTheUserLeftIt) {
             // command comes: a window mapped again before the manager has
             // read its withdrawal may be lost by the manager.
             d.hide();
-            ASSERT_TRUE(Attendi([&] { return !x_->SulloSchermo(dialogo) && s_.Posto(dialogo) < 0; }, 15000));
+            ASSERT_TRUE(Attendi([&] { return !s_.SulloSchermo(dialogo) && s_.Posto(dialogo) < 0; }, 15000));
             FinoACalma(s_);
             d.show();
-            ASSERT_TRUE(Attendi([&] { return x_->SulloSchermo(Id(&d)); }, 15000)) << s_.Descrizione();
+            ASSERT_TRUE(Attendi([&] { return s_.SulloSchermo(Id(&d)); }, 15000)) << s_.Descrizione();
         }
-        const std::vector<QRect> tornato = FinoAFerma(*x_, Id(&d));
+        const std::vector<QRect> tornato = FinoAFerma(s_, Id(&d));
         ASSERT_FALSE(tornato.empty());
         EXPECT_EQ(tornato.back(), dellUtente)
             << "the user left it at " << Testo(dellUtente) << ", it came back at " << Testo(tornato);
-        EXPECT_EQ(x_->Estensioni(Id(&d)), estensioni) << "the frame the manager drew is no longer told on it";
+        EXPECT_EQ(s_.Estensioni(Id(&d)), estensioni) << "the frame the manager drew is no longer told on it";
         EXPECT_EQ(s_.Cornice(Id(&d)), dellUtente);
         d.hide();
         FinoACalma(s_);
@@ -315,8 +242,8 @@ TEST_F(PosizioneSulDesktop, AWindowTheProgramPlacedDoesNotJumpOnceOnTheScreen) {
         MuoviSulloSchermo(w, c.voluto, principale_.get());
         (new QVBoxLayout(w))->addWidget(new QLabel("Tipo", w));
         w->show();
-        auto* comparsa = new AllaComparsa(w, *x_);
-        const std::vector<QRect> campioni = FinoAFerma(*x_, Id(w));
+        auto* comparsa = new AllaComparsa(w, s_);
+        const std::vector<QRect> campioni = FinoAFerma(s_, Id(w));
         ASSERT_FALSE(comparsa->Primo().isNull()) << s_.Descrizione();
         std::vector<QRect> visti{comparsa->Primo()};
         for (const QRect& r : campioni)

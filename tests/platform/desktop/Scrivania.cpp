@@ -374,6 +374,15 @@ Scrivania::~Scrivania() {
 // The windows as the X server stacks them: each managed window at the place
 // of its frame among the root's children (the manager's own list of the
 // stacking order is not kept up to date by every manager).
+IdFinestra Scrivania::FiglioDellaRadice(IdFinestra w) {
+    xcb_window_t x = w;
+    for (;;) {
+        Risposta<xcb_query_tree_reply_t> r(xcb_query_tree_reply(d_->c, xcb_query_tree(d_->c, x), nullptr));
+        if (!r || r->parent == r->root || r->parent == XCB_WINDOW_NONE) return x;
+        x = r->parent;
+    }
+}
+
 std::vector<IdFinestra> Scrivania::Pila() {
     std::vector<IdFinestra> gestite = Valori(d_->c, d_->radice, d_->elenco, XCB_ATOM_WINDOW);
     if (gestite.empty()) gestite = Valori(d_->c, d_->radice, d_->pila, XCB_ATOM_WINDOW);
@@ -384,14 +393,7 @@ std::vector<IdFinestra> Scrivania::Pila() {
     const std::vector<xcb_window_t> ordine(figli, figli + xcb_query_tree_children_length(albero.get()));
     std::vector<std::pair<size_t, IdFinestra>> posti;
     for (IdFinestra w : gestite) {
-        // Up to the child of the root that holds it: its frame.
-        xcb_window_t x = w;
-        for (;;) {
-            Risposta<xcb_query_tree_reply_t> r(xcb_query_tree_reply(d_->c, xcb_query_tree(d_->c, x), nullptr));
-            if (!r || r->parent == d_->radice || r->parent == XCB_WINDOW_NONE) break;
-            x = r->parent;
-        }
-        const auto it = std::find(ordine.begin(), ordine.end(), x);
+        const auto it = std::find(ordine.begin(), ordine.end(), FiglioDellaRadice(w));
         if (it != ordine.end()) posti.push_back({static_cast<size_t>(it - ordine.begin()), w});
     }
     std::sort(posti.begin(), posti.end());
@@ -440,10 +442,29 @@ QRect Scrivania::Cornice(IdFinestra w) {
         xcb_translate_coordinates_reply(d_->c, xcb_translate_coordinates(d_->c, w, d_->radice, 0, 0), nullptr));
     Risposta<xcb_get_geometry_reply_t> g(xcb_get_geometry_reply(d_->c, xcb_get_geometry(d_->c, w), nullptr));
     if (!pos || !g) return QRect();
+    const QMargins m = Estensioni(w).value_or(QMargins());
+    return QRect(pos->dst_x - m.left(), pos->dst_y - m.top(), g->width + m.left() + m.right(),
+                 g->height + m.top() + m.bottom());
+}
+
+QRect Scrivania::Telaio(IdFinestra w) {
+    const xcb_window_t x = FiglioDellaRadice(w);
+    if (x == w) return QRect();
+    Risposta<xcb_get_geometry_reply_t> g(xcb_get_geometry_reply(d_->c, xcb_get_geometry(d_->c, x), nullptr));
+    if (!g) return QRect();
+    return QRect(g->x, g->y, g->width + 2 * g->border_width, g->height + 2 * g->border_width);
+}
+
+std::optional<QMargins> Scrivania::Estensioni(IdFinestra w) {
     const std::vector<uint32_t> e = Valori(d_->c, w, d_->estensioni, XCB_ATOM_CARDINAL);
-    const int l = e.size() == 4 ? int(e[0]) : 0, r = e.size() == 4 ? int(e[1]) : 0;
-    const int t = e.size() == 4 ? int(e[2]) : 0, b = e.size() == 4 ? int(e[3]) : 0;
-    return QRect(pos->dst_x - l, pos->dst_y - t, g->width + l + r, g->height + t + b);
+    if (e.size() != 4) return std::nullopt;
+    return QMargins(int(e[0]), int(e[2]), int(e[1]), int(e[3]));
+}
+
+bool Scrivania::SulloSchermo(IdFinestra w) {
+    Risposta<xcb_get_window_attributes_reply_t> a(
+        xcb_get_window_attributes_reply(d_->c, xcb_get_window_attributes(d_->c, w), nullptr));
+    return a && a->map_state == XCB_MAP_STATE_VIEWABLE;
 }
 
 IdFinestra Scrivania::LegataA(IdFinestra w) {
@@ -572,6 +593,10 @@ void Scrivania::Clic(QPoint punto) {
 }
 
 void Scrivania::Alza(IdFinestra w) { Xdotool({"windowraise", QString::number(w)}); }
+
+void Scrivania::Sposta(IdFinestra w, QPoint dove) {
+    Xdotool({"windowmove", QString::number(w), QString::number(dove.x()), QString::number(dove.y())});
+}
 
 void Scrivania::MinimizzaDaFuori(IdFinestra w) { Xdotool({"windowminimize", QString::number(w)}); }
 

@@ -5,10 +5,12 @@
 // on it (their stacking, which one has the keyboard, minimised, kept on top,
 // their frames); and the user's hand on it (keys, clicks, a task bar's
 // minimise and activate), through xdotool.
+#include <QMargins>
 #include <QRect>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,6 +56,15 @@ public:
     bool SempreSopra(IdFinestra w);
     // The frame the manager draws around it, on the screen.
     QRect Cornice(IdFinestra w);
+    // The window the manager framed it in (the child of the root that holds
+    // it), as the server has it now; empty while the manager has not framed
+    // it.
+    QRect Telaio(IdFinestra w);
+    // The frame the manager tells on it (_NET_FRAME_EXTENTS), none when it
+    // is not there.
+    std::optional<QMargins> Estensioni(IdFinestra w);
+    // On the screen (mapped, and every window holding it too).
+    bool SulloSchermo(IdFinestra w);
     // The window it is tied to (WM_TRANSIENT_FOR), 0 when none.
     IdFinestra LegataA(IdFinestra w);
     // The kinds of window it says it is, most preferred first
@@ -79,11 +90,17 @@ public:
     static void Clic(QPoint punto);
     // Another program raises its window `w` without taking the keyboard.
     static void Alza(IdFinestra w);
+    // The user moves the window `w` to `dove` (where the manager puts it is
+    // the user's place: some keep a window whole on the screen).
+    static void Sposta(IdFinestra w, QPoint dove);
     // A task bar's buttons: minimise the window, bring it back and activate it.
     static void MinimizzaDaFuori(IdFinestra w);
     static void AttivaDaFuori(IdFinestra w);
 
 private:
+    // The child of the root that holds `w`: the frame the manager put it
+    // in, or `w` itself while it has none.
+    IdFinestra FiglioDellaRadice(IdFinestra w);
     struct Dati;
     Dati* d_;
 };
