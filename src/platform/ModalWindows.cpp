@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "platform/WindowManagerHints.h"
@@ -156,18 +157,23 @@ private:
     static constexpr int kPausaMs = 2000;
     // Whether a window of the program on the screen that `modale` blocks,
     // other than the modal windows of `catena`, stands above it, the modal
-    // window with the keyboard. (A manager that raises a window with the
-    // window it belongs to and all of that one's windows may leave one of
-    // them above an outer dialog of the chain, as it does a plain Qt
-    // program's; the one the user answers stays in front.)
+    // window with the keyboard (the stacking read once for all of them). (A
+    // manager that raises a window with the window it belongs to and all of
+    // that one's windows may leave one of them above an outer dialog of the
+    // chain, as it does a plain Qt program's; the one the user answers stays
+    // in front.)
     static bool Coperta(const std::vector<QWidget*>& catena, QWidget* modale) {
+        std::vector<const QWindow*> finestre{modale->windowHandle()};
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (!w->isVisible() || w->isMinimized() || !Decorata(w) || !w->windowHandle() ||
                 DentroModale(w, modale) || std::find(catena.begin(), catena.end(), w) != catena.end())
                 continue;
-            if (SopraDi(w->windowHandle(), modale->windowHandle()) == true) return true;
+            finestre.push_back(w->windowHandle());
         }
-        return false;
+        if (finestre.size() < 2) return false;
+        const std::optional<std::vector<int>> posti = PostiNellaPila(finestre);
+        if (!posti || posti->front() < 0) return false;
+        return std::any_of(posti->begin() + 1, posti->end(), [&](int p) { return p > posti->front(); });
     }
     int volte_ = 0;  // tries in a row the manager undid
     QElapsedTimer periodo_;
@@ -181,9 +187,11 @@ void InstallaSollevamentoModali() {
     static QPointer<ModaliDavanti> davanti;
     if (davanti || !QCoreApplication::instance()) return;
     davanti = new ModaliDavanti(QCoreApplication::instance());
-    // Every change of the stacking or of the window with the keyboard (a
-    // click on a blocked window that the manager raises among them).
-    InstallaCambioPila([] {
+    // Every change of the stacking of the program's windows or of the window
+    // with the keyboard (a click on a blocked window that the manager raises
+    // among them), while a modal window runs.
+    auto guarda = [] {
         if (davanti) davanti->Guarda();
-    });
+    };
+    InstallaCambioPila(guarda, [] { return QApplication::activeModalWidget() != nullptr; });
 }

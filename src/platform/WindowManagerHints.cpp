@@ -96,69 +96,6 @@ void ScriviProprietario(xcb_connection_t* c, QWindow* finestra, QWindow* a) {
     xcb_flush(c);
 }
 
-// Told of every change of the desktop's stacking and of the window with the
-// keyboard, on a connection of its own to the X server (the events it asks
-// of the root are its own, and Qt's stay as Qt set them): the root's
-// children (the managers' frames and the windows they do not manage)
-// restacked, mapped or gone, and the root's property of the window with the
-// keyboard changed. The events of one moment are told once, from the event
-// loop.
-class CambioPila : public QObject {
-public:
-    CambioPila(QObject* app, std::function<void()> avviso) : QObject(app), avviso_(std::move(avviso)) {
-        c_ = xcb_connect(nullptr, nullptr);
-        if (xcb_connection_has_error(c_)) return;
-        const xcb_window_t radice = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
-        attiva_ = Atomo(c_, "_NET_ACTIVE_WINDOW");
-        const uint32_t eventi = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
-        xcb_change_window_attributes(c_, radice, XCB_CW_EVENT_MASK, &eventi);
-        xcb_flush(c_);
-        notifica_ = new QSocketNotifier(xcb_get_file_descriptor(c_), QSocketNotifier::Read, this);
-        connect(notifica_, &QSocketNotifier::activated, this, &CambioPila::Leggi);
-    }
-    ~CambioPila() override {
-        if (c_) xcb_disconnect(c_);
-    }
-
-private:
-    void Leggi() {
-        // The server gone: nothing more will come, and the socket would
-        // keep saying it has something to read.
-        if (xcb_connection_has_error(c_)) {
-            notifica_->setEnabled(false);
-            return;
-        }
-        bool cambiata = false;
-        while (xcb_generic_event_t* e = xcb_poll_for_event(c_)) {
-            switch (e->response_type & ~0x80) {
-            case XCB_CONFIGURE_NOTIFY:
-            case XCB_MAP_NOTIFY:
-            case XCB_UNMAP_NOTIFY:
-            case XCB_CIRCULATE_NOTIFY:
-                cambiata = true;
-                break;
-            case XCB_PROPERTY_NOTIFY:
-                if (reinterpret_cast<const xcb_property_notify_event_t*>(e)->atom == attiva_) cambiata = true;
-                break;
-            default:
-                break;
-            }
-            std::free(e);
-        }
-        if (!cambiata || inAttesa_) return;
-        inAttesa_ = true;
-        QTimer::singleShot(0, this, [this] {
-            inAttesa_ = false;
-            avviso_();
-        });
-    }
-    std::function<void()> avviso_;
-    xcb_connection_t* c_ = nullptr;
-    QSocketNotifier* notifica_ = nullptr;
-    xcb_atom_t attiva_ = XCB_ATOM_NONE;
-    bool inAttesa_ = false;
-};
-
 // The child of the root that holds `w` (the frame the manager draws around
 // it), and the root.
 std::pair<xcb_window_t, xcb_window_t> Cornice(xcb_connection_t* c, xcb_window_t w) {
@@ -169,6 +106,154 @@ std::pair<xcb_window_t, xcb_window_t> Cornice(xcb_connection_t* c, xcb_window_t 
         w = r->parent;
     }
 }
+
+// The frames of the program's windows found so far (a window of the program
+// -> the child of the root that holds it), kept only while the stacking
+// watcher follows the desktop's tree: it forgets them whenever a child of
+// the root comes, goes or changes parent. Without it every frame is looked
+// for anew.
+struct CorniciNote {
+    bool seguite = false;
+    QHash<xcb_window_t, xcb_window_t> di;
+};
+CorniciNote& Note() {
+    static CorniciNote note;
+    return note;
+}
+
+xcb_window_t CorniceNota(xcb_connection_t* c, xcb_window_t w) {
+    CorniciNote& note = Note();
+    if (note.seguite)
+        if (const auto it = note.di.constFind(w); it != note.di.constEnd()) return *it;
+    const xcb_window_t cornice = Cornice(c, w).first;
+    if (note.seguite && cornice != XCB_WINDOW_NONE) note.di.insert(w, cornice);
+    return cornice;
+}
+
+long& Avvisi() {
+    static long avvisi = 0;
+    return avvisi;
+}
+
+// The program's top-level windows on the screen with a native window.
+std::vector<xcb_window_t> FinestreDelProgramma() {
+    std::vector<xcb_window_t> v;
+    for (QWindow* w : QGuiApplication::topLevelWindows())
+        if (w->handle() && w->isVisible()) v.push_back(static_cast<xcb_window_t>(w->winId()));
+    return v;
+}
+
+// Told of every change of the stacking of the program's windows and of the
+// window with the keyboard, on a connection of its own to the X server (the
+// events it asks of the root are its own, and Qt's stay as Qt set them): the
+// root's children (the managers' frames and the windows they do not manage)
+// restacked, moved, mapped or gone, of which only the program's frames
+// count, and the root's property of the window with the keyboard changed.
+// The events of one moment are told once, from the event loop.
+class CambioPila : public QObject {
+public:
+    CambioPila(QObject* app, std::function<void()> avviso, std::function<bool()> interessa)
+        : QObject(app), avviso_(std::move(avviso)), interessa_(std::move(interessa)) {
+        c_ = xcb_connect(nullptr, nullptr);
+        if (xcb_connection_has_error(c_)) return;
+        radice_ = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
+        attiva_ = Atomo(c_, "_NET_ACTIVE_WINDOW");
+        const uint32_t eventi = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_change_window_attributes(c_, radice_, XCB_CW_EVENT_MASK, &eventi);
+        const std::vector<uint32_t> v = Proprieta(c_, radice_, attiva_, XCB_ATOM_WINDOW, 1);
+        attivaNota_ = v.empty() ? xcb_window_t(XCB_WINDOW_NONE) : v.front();
+        Note().seguite = true;
+        notifica_ = new QSocketNotifier(xcb_get_file_descriptor(c_), QSocketNotifier::Read, this);
+        connect(notifica_, &QSocketNotifier::activated, this, &CambioPila::Leggi);
+    }
+    ~CambioPila() override {
+        Note() = CorniciNote();
+        if (c_) xcb_disconnect(c_);
+    }
+
+private:
+    void Leggi() {
+        // The server gone: nothing more will come, and the socket would
+        // keep saying it has something to read.
+        if (xcb_connection_has_error(c_)) {
+            notifica_->setEnabled(false);
+            Note() = CorniciNote();
+            return;
+        }
+        bool tastiera = false, albero = false;
+        toccate_.clear();
+        for (bool ancora = true; ancora;) {
+            ancora = false;
+            bool attivaCambiata = false;
+            while (xcb_generic_event_t* e = xcb_poll_for_event(c_)) {
+                switch (e->response_type & ~0x80) {
+                case XCB_CONFIGURE_NOTIFY:
+                    toccate_.push_back(reinterpret_cast<const xcb_configure_notify_event_t*>(e)->window);
+                    break;
+                case XCB_MAP_NOTIFY:
+                    toccate_.push_back(reinterpret_cast<const xcb_map_notify_event_t*>(e)->window);
+                    break;
+                case XCB_UNMAP_NOTIFY:
+                    toccate_.push_back(reinterpret_cast<const xcb_unmap_notify_event_t*>(e)->window);
+                    break;
+                case XCB_CIRCULATE_NOTIFY:
+                    toccate_.push_back(reinterpret_cast<const xcb_circulate_notify_event_t*>(e)->window);
+                    break;
+                case XCB_CREATE_NOTIFY:
+                case XCB_DESTROY_NOTIFY:
+                case XCB_REPARENT_NOTIFY:
+                    albero = true;
+                    break;
+                case XCB_PROPERTY_NOTIFY:
+                    if (reinterpret_cast<const xcb_property_notify_event_t*>(e)->atom == attiva_)
+                        attivaCambiata = true;
+                    break;
+                default:
+                    break;
+                }
+                std::free(e);
+            }
+            // Only a window with the keyboard other than the one before (a
+            // manager may write the same again); what came meanwhile is
+            // read too, as the socket has been read already.
+            if (attivaCambiata) {
+                const std::vector<uint32_t> v = Proprieta(c_, radice_, attiva_, XCB_ATOM_WINDOW, 1);
+                const xcb_window_t ora = v.empty() ? xcb_window_t(XCB_WINDOW_NONE) : v.front();
+                if (ora != attivaNota_) tastiera = true;
+                attivaNota_ = ora;
+                ancora = true;
+            }
+        }
+        // A frame come, gone or holding another window: found anew.
+        if (albero) Note().di.clear();
+        if ((!tastiera && toccate_.empty()) || inAttesa_ || (interessa_ && !interessa_())) return;
+        if (!tastiera && !DelProgramma()) return;
+        inAttesa_ = true;
+        QTimer::singleShot(0, this, [this] {
+            inAttesa_ = false;
+            ++Avvisi();
+            avviso_();
+        });
+    }
+    // Whether one of the children of the root just changed holds a window
+    // of the program.
+    bool DelProgramma() {
+        xcb_connection_t* c = Connessione();
+        if (!c) return false;
+        for (const xcb_window_t w : FinestreDelProgramma())
+            if (std::find(toccate_.begin(), toccate_.end(), CorniceNota(c, w)) != toccate_.end()) return true;
+        return false;
+    }
+    std::function<void()> avviso_;
+    std::function<bool()> interessa_;
+    xcb_connection_t* c_ = nullptr;
+    QSocketNotifier* notifica_ = nullptr;
+    xcb_window_t radice_ = XCB_WINDOW_NONE;
+    xcb_atom_t attiva_ = XCB_ATOM_NONE;
+    xcb_window_t attivaNota_ = XCB_WINDOW_NONE;  // the window with the keyboard, as last read
+    bool inAttesa_ = false;
+    std::vector<xcb_window_t> toccate_;
+};
 
 #endif
 
@@ -194,37 +279,49 @@ std::optional<QRect> CorniceDisegnata(const QWidget* finestra) {
 #endif
 }
 
-std::optional<bool> SopraDi(const QWindow* a, const QWindow* b) {
+std::optional<std::vector<int>> PostiNellaPila(const std::vector<const QWindow*>& finestre) {
 #if ZORQ_X11
     xcb_connection_t* c = Connessione();
-    if (!c || !a || !b || !a->handle() || !b->handle()) return std::nullopt;
-    const auto [ca, radice] = Cornice(c, static_cast<xcb_window_t>(a->winId()));
-    const xcb_window_t cb = Cornice(c, static_cast<xcb_window_t>(b->winId())).first;
-    if (ca == XCB_WINDOW_NONE || cb == XCB_WINDOW_NONE || ca == cb) return std::nullopt;
+    if (!c) return std::nullopt;
+    const xcb_window_t radice = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
     // The root's children from the bottom to the top.
     Risposta<xcb_query_tree_reply_t> r(xcb_query_tree_reply(c, xcb_query_tree(c, radice), nullptr));
     if (!r) return std::nullopt;
     const xcb_window_t* figli = xcb_query_tree_children(r.get());
     const xcb_window_t* fine = figli + xcb_query_tree_children_length(r.get());
-    const auto pa = std::find(figli, fine, ca), pb = std::find(figli, fine, cb);
-    if (pa == fine || pb == fine) return std::nullopt;
-    return pa > pb;
+    std::vector<int> posti;
+    posti.reserve(finestre.size());
+    for (const QWindow* w : finestre) {
+        const xcb_window_t cornice =
+            w && w->handle() ? CorniceNota(c, static_cast<xcb_window_t>(w->winId())) : xcb_window_t(XCB_WINDOW_NONE);
+        const xcb_window_t* p = cornice == XCB_WINDOW_NONE ? fine : std::find(figli, fine, cornice);
+        posti.push_back(p == fine ? -1 : static_cast<int>(p - figli));
+    }
+    return posti;
 #else
-    (void)a;
-    (void)b;
+    (void)finestre;
     return std::nullopt;
 #endif
 }
 
-void InstallaCambioPila(std::function<void()> avviso) {
+void InstallaCambioPila(std::function<void()> avviso, std::function<bool()> interessa) {
 #if ZORQ_X11
     static bool installato = false;
     if (installato || !QCoreApplication::instance() || !Connessione()) return;
     installato = true;
     // Gone with the application.
-    new CambioPila(QCoreApplication::instance(), std::move(avviso));
+    new CambioPila(QCoreApplication::instance(), std::move(avviso), std::move(interessa));
 #else
     (void)avviso;
+    (void)interessa;
+#endif
+}
+
+long AvvisiCambioPila() {
+#if ZORQ_X11
+    return Avvisi();
+#else
+    return 0;
 #endif
 }
 

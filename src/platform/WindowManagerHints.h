@@ -9,6 +9,7 @@
 #include <QRect>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QWindow;
 class QWidget;
@@ -39,18 +40,23 @@ std::optional<QMargins> CorniceDelGestore(const QWidget* finestra);
 // cannot be told (not on an X11 desktop, a window not on the screen).
 std::optional<QRect> CorniceDisegnata(const QWidget* finestra);
 
-// Whether the window manager stacks the frame of the top-level `a` above
-// that of `b`; none when it cannot be told (not on an X11 desktop, a window
-// not on the screen).
-std::optional<bool> SopraDi(const QWindow* a, const QWindow* b);
+// The places of the frames of `finestre` in the desktop's stacking now, from
+// the bottom (-1 for a window not on the screen), read once for all of them;
+// none when it cannot be told (not on an X11 desktop).
+std::optional<std::vector<int>> PostiNellaPila(const std::vector<const QWindow*>& finestre);
 
 // From now on `avviso` is called, from the event loop, once the window
-// manager has changed the stacking of the windows on the desktop (of any
-// program: a raise, a window mapped or gone) or given the keyboard to another
-// window; changes that come together call it once. Only on an X11 desktop;
-// once per program, later calls do nothing. At rest nothing is called and
-// nothing is polled.
-void InstallaCambioPila(std::function<void()> avviso);
+// manager has changed the stacking of the program's own windows (one of
+// their frames raised or lowered, shown or gone: another program's windows
+// going up or down, or moving, change nothing in the order of the program's
+// own) or given the keyboard to another window; changes that come together
+// call it once. While `interessa` says no, nobody looks: the changes are
+// read and dropped at once. Only on an X11 desktop; once per program, later
+// calls do nothing. At rest nothing is called and nothing is polled.
+void InstallaCambioPila(std::function<void()> avviso, std::function<bool()> interessa = {});
+// How many times the watcher InstallaCambioPila installed has called its
+// `avviso` so far: what wakes the program.
+long AvvisiCambioPila();
 
 // Whether the window manager says the window with the keyboard is one of the
 // program's (as the X server has it now, not as Qt last heard it); none when

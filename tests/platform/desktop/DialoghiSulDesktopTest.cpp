@@ -14,9 +14,11 @@
 // the program places is whole on the screen; at rest the program uses no
 // processor. The control of each scene, a plain Qt program with the same
 // windows and the same chain of modal windows, goes through the same steps
-// under the same window manager just before: only a step it passes counts
-// against the program (Passi.h). Each step waits for the desktop to answer,
-// not for a set time (Scrivania::Quieta).
+// under the same window manager just before: a step that is the manager's
+// to answer counts against the program only where the control passes it,
+// while a step the program's own rules bring about counts whatever the
+// control does (Passi.h). Each step waits for the desktop to answer, not for
+// a set time (Scrivania::Quieta).
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -47,6 +49,7 @@
 #include "platform/ActiveWindow.h"
 #include "platform/FileDialogs.h"
 #include "platform/QtSinks.h"
+#include "platform/WindowManagerHints.h"
 #include "platform/WindowPlacement.h"
 
 namespace {
@@ -72,35 +75,49 @@ bool SopraIlProgramma(Scrivania& s, const Scena& sc) {
     return posto >= 0;
 }
 
-// The steps of a modal window that runs, up to its answer (Escape).
+// The steps of a modal window that runs, up to its answer (Escape). Each
+// is the program's own work (Conta::Sempre), brought about by its rules for
+// modal windows, and counts whatever the plain Qt program does: the modal
+// window in front of its program with the keyboard whenever the user is in
+// the program, another program the user picks in front of it, the keyboard
+// and the front given back when it goes. Under some managers the plain
+// program fails one or another (a window kept on top left above its dialog,
+// Alt+Tab taking it to a window of its own, the keyboard left to the
+// manager's choice when a dialog goes), where the program passes them. Only
+// another program raising its window without the keyboard is the manager's
+// to answer: some hand it the keyboard too.
 void ProvaSulDesktop(Scrivania& s, const Scena& sc, Riga& r) {
     auto suaEDavanti = [&] {
         return s.Attiva() == sc.modale && SopraIlProgramma(s, sc) && s.Posto(sc.modale) > s.Posto(sc.altro);
     };
     auto dellAltro = [&] { return s.Attiva() == sc.altro && s.Posto(sc.altro) > s.Posto(sc.modale); };
-    r.Passo("si apre sopra il suo programma, con la tastiera", {},
-            [&] { return s.Attiva() == sc.modale && SopraIlProgramma(s, sc); }, s);
+    auto passo = [&](const std::string& nome, const std::function<void()>& azione,
+                     const std::function<bool()>& condizione) {
+        r.Passo(nome, azione, condizione, s, Conta::Sempre);
+    };
+    passo("si apre sopra il suo programma, con la tastiera", {},
+          [&] { return s.Attiva() == sc.modale && SopraIlProgramma(s, sc); });
     if (!sc.clicSuSempreSopra.isNull())
-        r.Passo("un clic sulla finestra sempre sopra che blocca la lascia sopra, con la tastiera",
-                [&] { Scrivania::Clic(sc.clicSuSempreSopra); },
-                [&] { return s.Attiva() == sc.modale && SopraIlProgramma(s, sc); }, s);
+        passo("un clic sulla finestra sempre sopra che blocca la lascia sopra, con la tastiera",
+              [&] { Scrivania::Clic(sc.clicSuSempreSopra); },
+              [&] { return s.Attiva() == sc.modale && SopraIlProgramma(s, sc); });
     r.Passo("un altro programma alza la sua finestra senza la tastiera: gli sta sotto",
             [&] { Scrivania::Alza(sc.altro); },
             [&] { return s.Posto(sc.altro) > s.Posto(sc.modale) && s.Attiva() == sc.modale; }, s);
-    r.Passo("un clic sulla finestra principale che blocca la riporta davanti, con la tastiera",
-            [] { Scrivania::Clic(kSuPrincipale); }, suaEDavanti, s);
-    r.Passo("un clic su un altro programma: lui davanti, con la tastiera", [] { Scrivania::Clic(kAltro.center()); },
-            dellAltro, s);
-    r.Passo("Alt+Tab torna a lei, davanti", [] { Scrivania::Tasti("alt+Tab"); }, suaEDavanti, s);
-    r.Passo("Alt+Tab va all'altro programma, davanti", [] { Scrivania::Tasti("alt+Tab"); }, dellAltro, s);
-    r.Passo("la barra delle applicazioni riporta il programma: lei davanti, con la tastiera",
-            [&] { Scrivania::AttivaDaFuori(sc.principale); }, suaEDavanti, s);
-    r.Passo("la barra delle applicazioni porta all'altro programma, davanti",
-            [&] { Scrivania::AttivaDaFuori(sc.altro); }, dellAltro, s);
-    r.Passo("di ritorno con Alt+Tab", [] { Scrivania::Tasti("alt+Tab"); }, suaEDavanti, s);
-    r.Passo("Esc la chiude", [] { Scrivania::Tasti("Escape"); }, [&] { return s.Posto(sc.modale) < 0; }, s);
-    r.Passo("la tastiera e il davanti tornano alla finestra su cui si era aperta", {},
-            [&] { return s.Attiva() == sc.sotto && s.Posto(sc.sotto) > s.Posto(sc.altro); }, s);
+    passo("un clic sulla finestra principale che blocca la riporta davanti, con la tastiera",
+          [] { Scrivania::Clic(kSuPrincipale); }, suaEDavanti);
+    passo("un clic su un altro programma: lui davanti, con la tastiera", [] { Scrivania::Clic(kAltro.center()); },
+          dellAltro);
+    passo("Alt+Tab torna a lei, davanti", [] { Scrivania::Tasti("alt+Tab"); }, suaEDavanti);
+    passo("Alt+Tab va all'altro programma, davanti", [] { Scrivania::Tasti("alt+Tab"); }, dellAltro);
+    passo("la barra delle applicazioni riporta il programma: lei davanti, con la tastiera",
+          [&] { Scrivania::AttivaDaFuori(sc.principale); }, suaEDavanti);
+    passo("la barra delle applicazioni porta all'altro programma, davanti",
+          [&] { Scrivania::AttivaDaFuori(sc.altro); }, dellAltro);
+    passo("di ritorno con Alt+Tab", [] { Scrivania::Tasti("alt+Tab"); }, suaEDavanti);
+    passo("Esc la chiude", [] { Scrivania::Tasti("Escape"); }, [&] { return s.Posto(sc.modale) < 0; });
+    passo("la tastiera e il davanti tornano alla finestra su cui si era aperta", {},
+          [&] { return s.Attiva() == sc.sotto && s.Posto(sc.sotto) > s.Posto(sc.altro); });
 }
 
 // Every window of `tutte` minimised (`giu`), or none of them.
@@ -140,12 +157,23 @@ std::deque<Riga>& Controlli() {
 const QPoint kLavoroPrincipale(100, 120);
 const QPoint kSpigoloSopra(725, 650);
 
+// The windows of a program that a modal window blocks, as a user names
+// them, each with its window.
+struct Bloccata {
+    std::string nome;
+    IdFinestra id = 0;
+};
+
+// The control's windows the steps of a scene are tried with: the modal
+// window and the windows it blocks (the window kept on top, the tool
+// window, the main window).
+using ProvaDelControllo = std::function<void(Scrivania&, const Scena&, const std::vector<Bloccata>&, Riga&)>;
+
 // The control's row of the scene `scena` (DesktopMain.cpp: 'p' or 's' and
-// the chain of modal windows), beside the other program `altro`; tried
-// minimised from outside when `minimizza`, else through every step of a
-// modal window. Null without the desktop.
+// the chain of modal windows), beside the other program `altro`, tried
+// through the steps of `prova`. Null without the desktop.
 const Riga* ProvaIlControllo(const std::string& nome, const std::string& scena, IdFinestra altro,
-                             bool minimizza) {
+                             const ProvaDelControllo& prova) {
     if (!ScrivaniaMancante().empty()) return nullptr;
     Scrivania s;
     Riga r = Riga::DelControllo("programma semplice: " + nome);
@@ -181,11 +209,10 @@ const Riga* ProvaIlControllo(const std::string& nome, const std::string& scena, 
     sc.programma.insert(sc.programma.end(), dialoghi.begin(), dialoghi.end() - 1);
     sc.altro = altro;
     sc.clicSuSempreSopra = kSpigoloSopra;
-    if (!minimizza)
-        ProvaSulDesktop(s, sc, r);
-    else
-        ProvaMinimizzato(s, sc.principale, sc.modale,
-                         std::vector<IdFinestra>(sc.programma.begin() + 1, sc.programma.end()), r);
+    prova(s, sc,
+          {{"la finestra sempre sopra", sopra}, {"la finestra strumento", strumento},
+           {"la finestra principale", sc.principale}},
+          r);
     FermaProcesso(pid);
     Attendi([&] { return s.Cerca(kTitoloSemplice) == 0; });
     TieniControllo(r);
@@ -328,7 +355,6 @@ std::string ScenaDelControllo(bool suSempreSopra, int dialoghiSotto, Tipo tipo) 
     return scena;
 }
 
-}  // namespace
 
 // A modal window of the program goes through the steps a plain Qt program
 // with the same windows and the same chain of modal windows goes through,
@@ -354,7 +380,10 @@ TEST_F(SulDesktop, AModalWindowBelongsToItsProgram) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         const Riga* controllo =
-            ProvaIlControllo(c.nome, ScenaDelControllo(c.suSempreSopra, c.dialoghiSotto, c.tipo), altro_, false);
+            ProvaIlControllo(c.nome, ScenaDelControllo(c.suSempreSopra, c.dialoghiSotto, c.tipo), altro_,
+                             [](Scrivania& s, const Scena& sc, const std::vector<Bloccata>&, Riga& r) {
+                                 ProvaSulDesktop(s, sc, r);
+                             });
         // The control must at least open its modal window with the
         // keyboard, or the comparison would say nothing.
         ASSERT_TRUE(controllo);
@@ -380,14 +409,34 @@ TEST_F(SulDesktop, AModalWindowBelongsToItsProgram) {
     }
 }
 
+// With the keyboard at another program, the window manager raises the
+// window `b` of the program that the modal window blocks: the other program
+// keeps the front, above the modal windows, and the keyboard.
+void ProvaAltroProgrammaDavanti(Scrivania& s, IdFinestra modale, IdFinestra altro, const Bloccata& b,
+                                Riga& r) {
+    auto dellAltro = [&s, modale, altro] { return s.Attiva() == altro && s.Posto(altro) > s.Posto(modale); };
+    r.Passo("un clic su un altro programma, prima che il gestore alzi " + b.nome + ": lui davanti, con la tastiera",
+            [] { Scrivania::Clic(kAltro.center()); }, dellAltro, s);
+    r.Passo("con la tastiera all'altro programma, il gestore alza " + b.nome +
+                ": l'altro programma resta davanti ai modali, con la tastiera",
+            [&] { Scrivania::Alza(b.id); }, dellAltro, s);
+}
+
+}  // namespace
+
 // Whatever brings a window a modal window blocks above it (the window
 // manager raising it on another program's request, the task bar
 // activating it, a click on it), the modal windows that run come forward,
 // the one the user answers above every other window of the program, with
-// the keyboard; another program the user picks stays in front. Tried on a dialog of a dialog and on a
-// question of a dialog of a dialog over the main window, with the windows
-// kept on top beside them. A rule of the program's own: a plain Qt program
-// leaves a window kept on top above its dialogs, so no control.
+// the keyboard; another program the user picks stays in front, also when
+// the manager raises a window of the program while the keyboard is there.
+// Tried on a dialog of a dialog and on a question of a dialog of a dialog
+// over the main window, with the windows kept on top beside them. A rule of
+// the program's own: a plain Qt program leaves a window kept on top above
+// its dialogs. Only the steps with the keyboard at the other program have a
+// control, the plain Qt program with the same chain just before: a manager
+// that gives the keyboard to the window it raises gives it to the plain
+// program's too.
 TEST_F(SulDesktop, WhateverBringsABlockedWindowForwardTheModalWindowsComeForward) {
     struct Caso {
         const char* nome;
@@ -398,9 +447,19 @@ TEST_F(SulDesktop, WhateverBringsABlockedWindowForwardTheModalWindowsComeForward
         {"dialogo di un dialogo", Tipo::Dialogo, 1},
         {"domanda di un dialogo di un dialogo", Tipo::Domanda, 2},
     };
-    ApriFinestre();
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
+        const std::string nome = std::string("in avanti i modali: ") + c.nome;
+        const Riga* controllo = ProvaIlControllo(
+            nome, ScenaDelControllo(false, c.dialoghiSotto, c.tipo), altro_,
+            [](Scrivania& s, const Scena& sc, const std::vector<Bloccata>& bloccate, Riga& r) {
+                for (const Bloccata& b : bloccate) {
+                    ProvaAltroProgrammaDavanti(s, sc.modale, sc.altro, b, r);
+                    Scrivania::AttivaDaFuori(sc.principale);
+                    s.Quieta();
+                }
+            });
+        ApriFinestre();
         LavoraIn(principale_.get(), kLavoroPrincipale);
         ApriCatena(principale_.get(), principale_.get(), c.dialoghiSotto, c.tipo, Programma(),
                    [&](QWidget* modale, QWidget*, const std::vector<IdFinestra>& programma) {
@@ -410,26 +469,72 @@ TEST_F(SulDesktop, WhateverBringsABlockedWindowForwardTheModalWindowsComeForward
                        // The modal window the user answers above every
                        // other window of the program, with the keyboard.
                        auto davanti = [&] { return s_.Attiva() == sc.modale && SopraIlProgramma(s_, sc); };
-                       Riga r(std::string("in avanti i modali: ") + c.nome);
+                       const std::vector<Bloccata> bloccate{{"la finestra sempre sopra", Id(sopra_)},
+                                                            {"la finestra strumento", Id(strumento_)},
+                                                            {"la finestra principale", Id(principale_.get())}};
+                       Riga r(nome, controllo);
                        r.Passo("si apre davanti, con la tastiera", {}, davanti, s_);
-                       for (QWidget* bloccata : {static_cast<QWidget*>(sopra_), strumento_, principale_.get()}) {
-                           const std::string quale = bloccata->windowTitle().toStdString();
-                           r.Passo("il gestore alza \"" + quale + "\" per un altro programma: i modali davanti",
-                                   [&] { Scrivania::Alza(Id(bloccata)); }, davanti, s_);
-                           r.Passo("la barra delle applicazioni attiva \"" + quale + "\": i modali davanti",
-                                   [&] { Scrivania::AttivaDaFuori(Id(bloccata)); }, davanti, s_);
+                       for (const Bloccata& b : bloccate) {
+                           r.Passo("il gestore alza " + b.nome + " per un altro programma: i modali davanti",
+                                   [&] { Scrivania::Alza(b.id); }, davanti, s_);
+                           r.Passo("la barra delle applicazioni attiva " + b.nome + ": i modali davanti",
+                                   [&] { Scrivania::AttivaDaFuori(b.id); }, davanti, s_);
                        }
                        r.Passo("un clic sulla finestra sempre sopra: i modali davanti",
                                [] { Scrivania::Clic(kSpigoloSopra); }, davanti, s_);
-                       r.Passo("un clic su un altro programma: lui davanti, con la tastiera",
-                               [] { Scrivania::Clic(kAltro.center()); },
-                               [&] { return s_.Attiva() == altro_ && s_.Posto(altro_) > s_.Posto(sc.modale); },
-                               s_);
-                       r.Passo("la barra delle applicazioni riporta il programma: i modali davanti",
-                               [&] { Scrivania::AttivaDaFuori(Id(principale_.get())); }, davanti, s_);
+                       for (const Bloccata& b : bloccate) {
+                           ProvaAltroProgrammaDavanti(s_, sc.modale, altro_, b, r);
+                           r.Passo("la barra delle applicazioni riporta il programma dopo che il gestore ha alzato " +
+                                       b.nome + ": i modali davanti",
+                                   [&] { Scrivania::AttivaDaFuori(Id(principale_.get())); }, davanti, s_);
+                       }
                        Confronta(r);
                    });
+        ChiudiFinestre();
     }
+}
+
+// Another program's window moved and raised while a dialog of a dialog
+// runs wakes the program not once: it changes neither the order of the
+// program's own windows nor the window with the keyboard, and the program's
+// watcher of the stacking is not told of it. A click on a window of the
+// program still is, and the modal windows come forward.
+TEST_F(SulDesktop, AnotherProgramsWindowsDoNotWakeTheProgram) {
+    ApriFinestre();
+    LavoraIn(principale_.get(), kLavoroPrincipale);
+    ApriCatena(principale_.get(), principale_.get(), 1, Tipo::Dialogo, Programma(),
+               [&](QWidget* modale, QWidget*, const std::vector<IdFinestra>& programma) {
+                   // The keyboard at the other program, as a user dragging
+                   // its window has it.
+                   FinoACalma(s_);
+                   Scrivania::Clic(kAltro.center());
+                   ASSERT_TRUE(Attendi([&] { return s_.Attiva() == altro_; })) << s_.Descrizione();
+                   FinoACalma(s_);
+                   const long prima = AvvisiCambioPila();
+                   // One change at a time, the program answering between
+                   // them, as while a hand drags the window.
+                   for (int i = 1; i <= 10; ++i) {
+                       Scrivania::Sposta(altro_, kAltro.topLeft() + QPoint(0, i % 2 == 0 ? 0 : 20));
+                       s_.GiroDalGestore();
+                       Scrivania::Alza(altro_);
+                       s_.GiroDalGestore();
+                   }
+                   FinoACalma(s_);
+                   EXPECT_EQ(AvvisiCambioPila(), prima)
+                       << "the program was told of the other program's window " << AvvisiCambioPila() - prima
+                       << " times";
+                   // A click on the window kept on top that the dialog
+                   // blocks: the program is told, and the modal windows
+                   // come forward.
+                   Scrivania::Clic(kSpigoloSopra);
+                   FinoACalma(s_);
+                   EXPECT_GT(AvvisiCambioPila(), prima) << "a window of the program raised, and nobody told it";
+                   Scena sc;
+                   sc.modale = Id(modale);
+                   sc.programma = programma;
+                   EXPECT_TRUE(Attendi([&] { return s_.Attiva() == sc.modale && SopraIlProgramma(s_, sc); }))
+                       << s_.Descrizione();
+               });
 }
 
 // Minimising is the user's: the program minimised from outside with a modal
@@ -455,8 +560,12 @@ TEST_F(SulDesktop, MinimisingIsTheUsers) {
         SCOPED_TRACE(c.nome);
         const Riga* controllo = nullptr;
         if (c.minimizzata == Cosa::Programma)
-            controllo = ProvaIlControllo(std::string("minimizzato: ") + c.nome,
-                                         c.domandaDiUnDialogo ? "pDQ" : "pD", altro_, true);
+            controllo = ProvaIlControllo(
+                std::string("minimizzato: ") + c.nome, c.domandaDiUnDialogo ? "pDQ" : "pD", altro_,
+                [](Scrivania& s, const Scena& sc, const std::vector<Bloccata>&, Riga& r) {
+                    ProvaMinimizzato(s, sc.principale, sc.modale,
+                                     std::vector<IdFinestra>(sc.programma.begin() + 1, sc.programma.end()), r);
+                });
         ApriFinestre();
         const IdFinestra principale = Id(principale_.get());
         Riga r(std::string("minimizzato: ") + c.nome, controllo);

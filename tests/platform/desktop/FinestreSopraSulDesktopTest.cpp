@@ -9,14 +9,16 @@
 // Each opening goes through the steps anew (a window manager may read a
 // window's tie only now and then). The control, a plain Qt program with the
 // same windows over its maximised main window, goes through the same steps
-// under the same window manager just before each opening: only a step it
-// passes counts against the program (Passi.h).
+// under the same window manager just before each opening, for the table:
+// every step is the program's own work and counts whatever the control
+// does (Passi.h).
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QTest>
 #include <QWidget>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -64,35 +66,43 @@ bool Giu(Scrivania& s, const Sopra& sc, bool giu) {
 
 // The steps of the windows kept on top, once they are open: the user clicks
 // the main window several times, as one works in it with a results window
-// at hand.
+// at hand. Each is the program's own work (Conta::Sempre), brought about by
+// its rules for the windows it keeps on top, and counts whatever the plain
+// Qt program does: above their own program's windows, below another program
+// the user picks, down and back with the program. Under some managers the
+// plain program fails one or another (Alt+Tab taking it to a window of its
+// own), where the program passes them.
 void ProvaSempreSopra(Scrivania& s, const Sopra& sc, Riga& r) {
     auto sopraLaPrincipale = [&] { return TutteSopra(s, sc, sc.principale); };
-    r.Passo("si aprono sopra la finestra principale massimizzata", {}, sopraLaPrincipale, s);
+    auto passo = [&](const std::string& nome, const std::function<void()>& azione,
+                     const std::function<bool()>& condizione) {
+        r.Passo(nome, azione, condizione, s, Conta::Sempre);
+    };
+    passo("si aprono sopra la finestra principale massimizzata", {}, sopraLaPrincipale);
     for (int i = 1; i <= 5; ++i)
-        r.Passo("un clic sulla finestra principale le lascia sopra (" + std::to_string(i) + ")",
-                [] { Scrivania::Clic(kSuPrincipaleMassimizzata); },
-                [&] { return s.Attiva() == sc.principale && sopraLaPrincipale(); }, s);
-    r.Passo("la barra delle applicazioni porta all'altro programma: lui sopra di loro, con la tastiera",
-            [&] { Scrivania::AttivaDaFuori(sc.altro); },
-            [&] { return s.Attiva() == sc.altro && TutteSotto(s, sc, sc.altro); }, s);
-    r.Passo("la barra delle applicazioni riporta il programma: sopra la finestra principale",
-            [&] { Scrivania::AttivaDaFuori(sc.principale); },
-            [&] { return sopraLaPrincipale() && s.Posto(sc.principale) > s.Posto(sc.altro); }, s);
-    r.Passo("di ritorno, un clic sulla finestra principale le lascia sopra",
-            [] { Scrivania::Clic(kSuPrincipaleMassimizzata); },
-            [&] { return s.Attiva() == sc.principale && sopraLaPrincipale(); }, s);
-    r.Passo("Alt+Tab va all'altro programma: lui sopra di loro",
-            [] { Scrivania::Tasti("alt+Tab"); },
-            [&] { return s.Attiva() == sc.altro && TutteSotto(s, sc, sc.altro); }, s);
-    r.Passo("un clic sulla finestra principale: di nuovo sopra di lei",
-            [] { Scrivania::Clic(kSuPrincipaleMassimizzata); },
-            [&] { return s.Attiva() == sc.principale && sopraLaPrincipale(); }, s);
+        passo("un clic sulla finestra principale le lascia sopra (" + std::to_string(i) + ")",
+              [] { Scrivania::Clic(kSuPrincipaleMassimizzata); },
+              [&] { return s.Attiva() == sc.principale && sopraLaPrincipale(); });
+    passo("la barra delle applicazioni porta all'altro programma: lui sopra di loro, con la tastiera",
+          [&] { Scrivania::AttivaDaFuori(sc.altro); },
+          [&] { return s.Attiva() == sc.altro && TutteSotto(s, sc, sc.altro); });
+    passo("la barra delle applicazioni riporta il programma: sopra la finestra principale",
+          [&] { Scrivania::AttivaDaFuori(sc.principale); },
+          [&] { return sopraLaPrincipale() && s.Posto(sc.principale) > s.Posto(sc.altro); });
+    passo("di ritorno, un clic sulla finestra principale le lascia sopra",
+          [] { Scrivania::Clic(kSuPrincipaleMassimizzata); },
+          [&] { return s.Attiva() == sc.principale && sopraLaPrincipale(); });
+    passo("Alt+Tab va all'altro programma: lui sopra di loro", [] { Scrivania::Tasti("alt+Tab"); },
+          [&] { return s.Attiva() == sc.altro && TutteSotto(s, sc, sc.altro); });
+    passo("un clic sulla finestra principale: di nuovo sopra di lei",
+          [] { Scrivania::Clic(kSuPrincipaleMassimizzata); },
+          [&] { return s.Attiva() == sc.principale && sopraLaPrincipale(); });
     FinoACalma(s);
-    r.Passo("il programma minimizzato: giù con lui", [&] { Scrivania::MinimizzaDaFuori(sc.principale); },
-            [&] { return Giu(s, sc, true); }, s);
-    r.Passo("il programma ripristinato: tornano sopra la finestra principale",
-            [&] { Scrivania::AttivaDaFuori(sc.principale); },
-            [&] { return Giu(s, sc, false) && sopraLaPrincipale(); }, s);
+    passo("il programma minimizzato: giù con lui", [&] { Scrivania::MinimizzaDaFuori(sc.principale); },
+          [&] { return Giu(s, sc, true); });
+    passo("il programma ripristinato: tornano sopra la finestra principale",
+          [&] { Scrivania::AttivaDaFuori(sc.principale); },
+          [&] { return Giu(s, sc, false) && sopraLaPrincipale(); });
 }
 
 // The control's rows, kept for the table and for the program's rows.

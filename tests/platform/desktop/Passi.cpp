@@ -22,14 +22,16 @@ std::vector<RigaTenuta>& Tenute() {
 }  // namespace
 
 bool Riga::Passo(const std::string& passo, const std::function<void()>& azione,
-                 const std::function<bool()>& condizione, Scrivania& s) {
+                 const std::function<bool()>& condizione, Scrivania& s, Conta conta) {
     // Once the desktop has answered, what the step waits for is there or
     // comes with the program's last answers: a step that counts is given
     // time for those, the control's own steps and those it fails less.
     const Esito* suo = controllo_ ? controllo_->Trova(passo) : nullptr;
-    const int attesa = eControllo_ || (suo && !suo->riuscito) ? 1000 : 5000;
+    const bool proprio = !eControllo_ && conta == Conta::Sempre;
+    const int attesa = eControllo_ || (suo && !suo->riuscito && !proprio) ? 1000 : 5000;
     Esito e;
     e.passo = passo;
+    e.proprio = proprio;
     bool quieta = true;
     if (azione) {
         // The user acts on a window manager that has finished with the last
@@ -62,10 +64,13 @@ void Confronta(const Riga& nostra) {
     RigaTenuta tenuta{nostra, false, {}};
     for (const Esito& e : nostra.Esiti()) {
         const Esito* suo = nostra.Controllo() ? nostra.Controllo()->Trova(e.passo) : nullptr;
-        const bool conta = !suo || suo->riuscito;
+        const bool conta = e.proprio || !suo || suo->riuscito;
         tenuta.contano.push_back(conta);
         if (!e.riuscito && conta)
-            ADD_FAILURE() << nostra.Nome() << ": " << e.passo << (suo ? " (the plain Qt program passes it)" : "")
+            ADD_FAILURE() << nostra.Nome() << ": " << e.passo
+                          << (!suo              ? ""
+                              : suo->riuscito ? " (the plain Qt program passes it)"
+                                              : " (the program's own work: the plain Qt program fails it)")
                           << "\n"
                           << e.scrivania;
     }
@@ -81,7 +86,7 @@ std::string Tabella(const std::string& gestore) {
     int riusciti = 0, contati = 0;
     out << "Passi sul desktop con " << gestore
         << " (+ riuscito, - fallito, ~ fallito anche dal programma semplice; a sinistra, lo stesso passo del"
-           " programma semplice, subito prima):\n";
+           " programma semplice, subito prima; [opera del programma]: conta comunque):\n";
     for (const RigaTenuta& t : Tenute()) {
         out << (t.controllo ? "  [controllo] " : "  ") << t.riga.Nome() << "\n";
         const auto& esiti = t.riga.Esiti();
@@ -93,7 +98,7 @@ std::string Tabella(const std::string& gestore) {
             if (!t.controllo && t.riga.Controllo())
                 if (const Esito* c = t.riga.Controllo()->Trova(esiti[i].passo)) suo = c->riuscito ? '+' : '-';
             out << "    " << (t.controllo ? ' ' : suo) << ' ' << (esiti[i].riuscito ? '+' : conta ? '-' : '~') << ' '
-                << esiti[i].passo << "\n";
+                << esiti[i].passo << (esiti[i].proprio ? " [opera del programma]" : "") << "\n";
             if (t.controllo || (!conta && !esiti[i].riuscito)) continue;
             ++contati;
             if (esiti[i].riuscito) ++riusciti;

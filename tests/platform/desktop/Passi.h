@@ -4,8 +4,9 @@
 // the control, the plain Qt program. A step of the program counts against it
 // only where the control, under the same window manager, passes the step of
 // the same name: a window manager's own habits are not the program's. A step
-// the control has no part in always counts. The rows are printed as a table
-// when the tests end.
+// the control has no part in always counts, and so does a step that is the
+// program's own work (a rule of its own brings it about, where a plain Qt
+// program may fail it). The rows are printed as a table when the tests end.
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,7 +16,14 @@ class Scrivania;
 struct Esito {
     std::string passo;
     bool riuscito = false;
+    bool proprio = false;   // the program's own work: counts whatever the control does
     std::string scrivania;  // the desktop as it stood, when it failed
+};
+
+// Whom a step of the program answers to.
+enum class Conta {
+    ComeIlControllo,  // counts only where the control passes it (or has no such step)
+    Sempre,           // the program's own work: counts whatever the control does
 };
 
 class Riga {
@@ -34,9 +42,9 @@ public:
     // (Scrivania::Quieta) and for `condizione`, and records it as the step
     // `passo`: whether it held, and, when it came only after the desktop had
     // settled, still held once the desktop settled again. A step of the
-    // control, or one it fails, is waited for briefly: it does not count.
+    // control, or one it fails that does not count, is waited for briefly.
     bool Passo(const std::string& passo, const std::function<void()>& azione,
-               const std::function<bool()>& condizione, Scrivania& s);
+               const std::function<bool()>& condizione, Scrivania& s, Conta conta = Conta::ComeIlControllo);
     const std::string& Nome() const { return nome_; }
     const Riga* Controllo() const { return controllo_; }
     const std::vector<Esito>& Esiti() const { return esiti_; }
@@ -51,9 +59,9 @@ private:
 };
 
 // A failure of the current test for every step of `nostra` that failed while
-// its control passed it or has no such step (or it has no control); the row
-// is kept for the table, the steps the control fails too marked as not
-// counted.
+// its control passed it or has no such step (or it has no control), or that
+// is the program's own work; the row is kept for the table, the steps the
+// control fails too marked as not counted.
 void Confronta(const Riga& nostra);
 // Keeps a row of the control for the table.
 void TieniControllo(const Riga& controllo);
