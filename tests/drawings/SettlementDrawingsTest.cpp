@@ -24,6 +24,7 @@
 #include "drawings/SettlementDrawings.h"
 #include "drawings/VistaSuImmagine.h"
 #include "graphics/GraficaFixture.h"
+#include "graphics/IngombroDisegno.h"
 #include "graphics/FrmGrafica.h"
 #include "graphics/QzDxf.h"
 #include "graphics/SectionPainters.h"
@@ -856,7 +857,10 @@ TEST_F(CedimentiDisegniTest, TheRowsOfATestWriteTheirLabelsApart) {
 // the way of their labels at their rows: a label moves just clear of it,
 // along its row to the right or down, whichever is shorter, clear of every
 // text of the section and within its frame, and the rows between give way
-// to it. A test of one row writes it.
+// to it. A test of one row writes it. No row's label comes within a quarter
+// of its height of the title, which stands on the ground, reaching over the
+// left of a narrow section's diagram, when the footing is drawn no higher
+// than its depth.
 TEST_F(CedimentiDisegniTest, TheFirstAndTheLastRowOfATestAlwaysWriteTheirValue) {
     struct Riga {
         double quota;  // an SPT row's depth; a CPT row's thickness
@@ -870,6 +874,16 @@ TEST_F(CedimentiDisegniTest, TheFirstAndTheLastRowOfATestAlwaysWriteTheirValue) 
         std::vector<Riga> righe;
         std::vector<std::string> scritte;  // the labels written, in the order of the rows
         char prima, ultima;
+        // The footing's depth and drawing height (the title stands 1.2 times
+        // as high over the ground as the footing rises above it; the flange
+        // no thicker than the footing is high).
+        double D = 1.0, altezza = 1.5;
+        // The Schmertmann record holds the influence diagram (one read from
+        // a data file has none).
+        bool diagrammaInfluenza = true;
+        // The first or the last row's label at its place would cover the
+        // title.
+        bool primaSottoIlTitolo = false, ultimaSottoIlTitolo = false;
     };
     RegistraComandiDisegni();
     const Caso casi[] = {
@@ -915,6 +929,55 @@ TEST_F(CedimentiDisegniTest, TheFirstAndTheLastRowOfATestAlwaysWriteTheirValue) 
          'o'},
         // Nothing in the way.
         {"SPT rows apart", CEDIMENTO_BURLAND, {{1.0, 10}, {2.0, 20}}, {"Nspt=10 ", "Nspt=20 "}, 'o', 'o'},
+        // A footing drawn as high as it is deep: the title stands on the
+        // ground and reaches over the left of the diagram, a little lower
+        // than the Nspt values. A row at the ground with 2 blows of 30, its
+        // label under the title: it goes down clear of the title, not only
+        // of the values.
+        {.nome = "SPT first row under the title",
+         .metodo = CEDIMENTO_BURLAND,
+         .righe = {{0.0, 2}, {2.0, 20}},
+         .scritte = {"Nspt=2 ", "Nspt=20 "},
+         .prima = 'g',
+         .ultima = 'o',
+         .altezza = 1.0,
+         .primaSottoIlTitolo = true},
+        // Listed deepest first: the last row is the one at the ground.
+        {.nome = "SPT last row under the title",
+         .metodo = CEDIMENTO_BURLAND,
+         .righe = {{2.0, 20}, {0.0, 2}},
+         .scritte = {"Nspt=20 ", "Nspt=2 "},
+         .prima = 'o',
+         .ultima = 'g',
+         .altezza = 1.0,
+         .ultimaSottoIlTitolo = true},
+        // A slab on the ground drawn with no height, of a project read from
+        // its data file: the CPT diagram starts at the ground, the title on
+        // it, lower than the qc values, and no influence diagram (whose
+        // "Iz=0.10" at the base would keep the rows' labels away from the
+        // title). The top row (qc 2 of 40) and a test of one row (qc 1 of
+        // 11) under the title.
+        {.nome = "CPT first row under the title",
+         .metodo = CEDIMENTO_SCHMERTMANN,
+         .righe = {{0.1, 2}, {1.0, 30}},
+         .scritte = {"qc=2.00 ", "qc=30.00 "},
+         .prima = 'g',
+         .ultima = 'o',
+         .D = 0.0,
+         .altezza = 0.0,
+         .diagrammaInfluenza = false,
+         .primaSottoIlTitolo = true},
+        {.nome = "one CPT row under the title",
+         .metodo = CEDIMENTO_SCHMERTMANN,
+         .righe = {{0.3, 1}},
+         .scritte = {"qc=1.00 "},
+         .prima = 'g',
+         .ultima = 'g',
+         .D = 0.0,
+         .altezza = 0.0,
+         .diagrammaInfluenza = false,
+         .primaSottoIlTitolo = true,
+         .ultimaSottoIlTitolo = true},
     };
     int n = 0;
     for (const Caso& k : casi) {
@@ -924,6 +987,12 @@ TEST_F(CedimentiDisegniTest, TheFirstAndTheLastRowOfATestAlwaysWriteTheirValue) 
         o.nFondazioni = 1;
         auto p = ProgettoCedimentiFixture(o);
         p->opzGrafica.impostazioneDidascalie = 0;
+        cGeometriaSup& g = p->fondazioni[0];
+        g.D = k.D;
+        g.altezza = k.altezza;
+        g.spessoreAla = std::min(g.spessoreAla, k.altezza);
+        for (RISULTATI_SUP& r : p->risultati.sup)
+            for (RISCED_SCHMERTMANN& s : r.schmertmann) s.costantiNote = k.diagrammaInfluenza;
         const bool cpt = k.metodo == CEDIMENTO_SCHMERTMANN;
         for (const Riga& r : k.righe) {
             if (cpt) {
@@ -976,6 +1045,29 @@ TEST_F(CedimentiDisegniTest, TheFirstAndTheLastRowOfATestAlwaysWriteTheirValue) 
         ASSERT_FALSE(etichette.empty());
         EXPECT_EQ(dove(etichette.front(), marcatori.front()), k.prima) << etichette.front()->text;
         EXPECT_EQ(dove(etichette.back(), marcatori.back()), k.ultima) << etichette.back()->text;
+        // No row's label within a quarter of its height of the title; the
+        // first or the last row's at its place would have covered it.
+        const CanvasItem* titolo = nullptr;
+        for (const CanvasItem* t : testi)
+            if (t->text.rfind("Fondazione n° ", 0) == 0) titolo = t;
+        ASSERT_NE(titolo, nullptr);
+        auto riquadro = [](const CanvasItem& t) {
+            const std::array<double, 4> r = RiquadroTesto(t);
+            return RiquadroEtichetta{r[0], r[1], r[2], r[3]};
+        };
+        const RiquadroEtichetta rt = riquadro(*titolo);
+        for (const CanvasItem* t : etichette) {
+            const RiquadroEtichetta r = riquadro(*t);
+            EXPECT_FALSE(Vicini(r, rt, (r.y1 - r.y0) / 4, (r.y1 - r.y0) / 4))
+                << t->text << " at " << t->points[0].x << ", " << t->points[0].y << " by the title";
+        }
+        auto alSuoPosto = [&](const CanvasItem* t, TPoint c) {
+            CanvasItem e = *t;
+            e.points[0] = {c.x + (cpt ? W : 0), c.y};
+            return riquadro(e);
+        };
+        EXPECT_EQ(Vicini(alSuoPosto(etichette.front(), marcatori.front()), rt, 0, 0), k.primaSottoIlTitolo);
+        EXPECT_EQ(Vicini(alSuoPosto(etichette.back(), marcatori.back()), rt, 0, 0), k.ultimaSottoIlTitolo);
         // No row's label over any text of the section.
         std::vector<std::string> sovrapposti;
         for (const std::string& coppia : TestiSovrapposti(testi))
