@@ -387,7 +387,8 @@ void LeggiCombinazioni(Lettura& l) {
     DATIPROGETTO& dp = p.datiProgetto;
     if (l.formato < 10) {
         // Combinations of format 9 are not converted: they are generated anew.
-        const int32_t n = Conta(l.combinazioniVecchie, l.r, 16, "Numero di combinazioni di calcolo");
+        // Each takes at least its term count and two int32 (no terms).
+        const int32_t n = Conta(l.combinazioniVecchie, l.r, 12, "Numero di combinazioni di calcolo");
         for (int32_t i = 0; i < n; ++i)
             LeggiSezione(NomeRecord("Combinazione di calcolo", int64_t{i} + 1), [&] { SaltaCombinazioneVecchia(l.r); });
         return;

@@ -70,15 +70,6 @@ size_t Analizza(const Bytes& b, size_t n, Progetto& p) {
     return r.Position();
 }
 
-Bytes CombinazioneVecchia(int32_t sismica, int32_t tipo, int32_t favorevole, int32_t base,
-                          const std::vector<int32_t>& condizioni, const std::vector<double>& coeff) {
-    Bytes b;
-    for (int32_t v : {static_cast<int32_t>(condizioni.size()), sismica, tipo, favorevole, base, 5, 1}) AppendI32(b, v);
-    for (int32_t c : condizioni) AppendI32(b, c);
-    for (double c : coeff) AppendD(b, c);
-    return b;
-}
-
 struct Mappa {
     size_t vecchio, nuovo, n;
 };

@@ -330,6 +330,29 @@ inline Bytes AcciaiVecchi(int32_t data) {
     return b;
 }
 
+// A combination of format 10: its term count, the seismic flag, its type,
+// the favourable flag of every term, its base combination, two more int32
+// (5, 1), then the conditions and the coefficients of its terms.
+inline Bytes CombinazioneVecchia(int32_t sismica, int32_t tipo, int32_t favorevole, int32_t base,
+                                 const std::vector<int32_t>& condizioni, const std::vector<double>& coeff) {
+    Bytes b;
+    for (int32_t v : {static_cast<int32_t>(condizioni.size()), sismica, tipo, favorevole, base, 5, 1}) AppendI32(b, v);
+    for (int32_t c : condizioni) AppendI32(b, c);
+    for (double c : coeff) AppendD(b, c);
+    return b;
+}
+
+// A calculation combination of format 9, which the reader skips: its term
+// count, two int32, then the conditions 0, 1, ... and a coefficient for
+// each.
+inline Bytes Combinazione9(int32_t termini) {
+    Bytes b;
+    for (int32_t v : {termini, 0, 1}) AppendI32(b, v);
+    for (int32_t k = 0; k < termini; ++k) AppendI32(b, k);
+    for (int32_t k = 0; k < termini; ++k) AppendD(b, k == 0 ? 1.3 : 1.5);
+    return b;
+}
+
 // A data file of an older version, written section by section.
 struct FileVecchio {
     int formato;
@@ -342,6 +365,7 @@ struct FileVecchio {
         materiale2, sle, acciai, fattori, grafica, font, condAnalisi, risultati, abachi;
     std::vector<Bytes> didascalie;
     int32_t combinazioni9 = 0;
+    int32_t termini9 = 2;  // of each combination of format 9
     mutable size_t inizioFont = 0, fineFont = 0;  // where Scrivi put the font table
 
     FileVecchio(int f, int32_t d, int modo) : formato(f), data(d) {
@@ -575,13 +599,7 @@ struct FileVecchio {
         else
             lista(condizioni);
         if (formato < 10) {
-            for (int32_t i = 0; i < combinazioni9; ++i) {
-                AppendI32(b, 2);
-                AppendI32(b, 0);
-                AppendI32(b, 1);
-                for (int32_t k : {0, 1}) AppendI32(b, k);
-                for (double c : {1.3, 1.5}) AppendD(b, c);
-            }
+            for (int32_t i = 0; i < combinazioni9; ++i) Append(b, Combinazione9(termini9));
         } else {
             righe(combBase);
             righe(combCalcolo);
