@@ -348,6 +348,13 @@ struct Scrivania::Dati {
     xcb_connection_t* c = nullptr;
     xcb_window_t radice = 0;
     xcb_atom_t elenco, pila, attiva, nome, utf8, stato, nascosta, sopra, wmStato, estensioni, richiesta;
+    // A window followed on the screen (Segui).
+    struct Seguita {
+        uint32_t vistaDa = 0;          // the request at which a reading first saw it on the screen
+        bool sulloSchermo = false;     // at the last reading
+        std::vector<uint32_t> tolte;   // its unmaps not yet told, by the last request the server had done
+    };
+    std::map<xcb_window_t, Seguita> seguite;
 };
 
 Scrivania::Scrivania() : d_(new Dati) {
@@ -465,6 +472,59 @@ bool Scrivania::SulloSchermo(IdFinestra w) {
     Risposta<xcb_get_window_attributes_reply_t> a(
         xcb_get_window_attributes_reply(d_->c, xcb_get_window_attributes(d_->c, w), nullptr));
     return a && a->map_state == XCB_MAP_STATE_VIEWABLE;
+}
+
+Scrivania::Vista Scrivania::Segui(IdFinestra w) {
+    auto [voce, nuova] = d_->seguite.try_emplace(w);
+    Dati::Seguita& seguita = voce->second;
+    if (nuova) {
+        // Told of it leaving the screen, however briefly.
+        const uint32_t eventi = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+        xcb_change_window_attributes(d_->c, w, XCB_CW_EVENT_MASK, &eventi);
+    }
+    // On the screen before its frame is read and after: the frame read in
+    // between is the one on the screen.
+    const xcb_get_window_attributes_cookie_t prima = xcb_get_window_attributes(d_->c, w);
+    const QRect telaio = Telaio(w);
+    const xcb_get_window_attributes_cookie_t dopo = xcb_get_window_attributes(d_->c, w);
+    auto visibile = [this](xcb_get_window_attributes_cookie_t k) {
+        Risposta<xcb_get_window_attributes_reply_t> a(xcb_get_window_attributes_reply(d_->c, k, nullptr));
+        return a && a->map_state == XCB_MAP_STATE_VIEWABLE;
+    };
+    const bool primaSopra = visibile(prima);
+    const bool sopra = visibile(dopo) && primaSopra;
+    if (sopra && seguita.vistaDa == 0) seguita.vistaDa = prima.sequence;
+    // The events the server sent until then (each says the last request it
+    // had done): the unmaps of the windows followed.
+    while (xcb_generic_event_t* e = xcb_poll_for_event(d_->c)) {
+        const uint8_t tipo = e->response_type & ~0x80;
+        if (tipo == XCB_UNMAP_NOTIFY) {
+            const auto* u = reinterpret_cast<const xcb_unmap_notify_event_t*>(e);
+            if (const auto it = d_->seguite.find(u->window); it != d_->seguite.end())
+                it->second.tolte.push_back(e->full_sequence);
+        } else if (tipo == XCB_DESTROY_NOTIFY) {
+            // Gone: its number may come back for another window.
+            const auto* x = reinterpret_cast<const xcb_destroy_notify_event_t*>(e);
+            if (x->window != w) d_->seguite.erase(x->window);
+        }
+        std::free(e);
+    }
+    Vista v;
+    // Left the screen: unmapped after a reading had seen it there and before
+    // this one was done, or no longer there.
+    auto& tolte = seguita.tolte;
+    for (auto it = tolte.begin(); it != tolte.end();) {
+        if (*it >= dopo.sequence) {
+            ++it;
+            continue;
+        }
+        if (seguita.vistaDa != 0 && *it >= seguita.vistaDa) v.uscita = true;
+        it = tolte.erase(it);
+    }
+    if (seguita.sulloSchermo && !sopra) v.uscita = true;
+    seguita.sulloSchermo = sopra;
+    if (sopra && !telaio.isEmpty()) v.telaio = telaio;
+    return v;
 }
 
 IdFinestra Scrivania::LegataA(IdFinestra w) {

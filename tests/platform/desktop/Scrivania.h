@@ -65,6 +65,17 @@ public:
     std::optional<QMargins> Estensioni(IdFinestra w);
     // On the screen (mapped, and every window holding it too).
     bool SulloSchermo(IdFinestra w);
+    // The window `w` followed on the screen, one reading at a time: its
+    // frame (as Telaio), read only while `w` and its frame are on the screen
+    // (none otherwise), and whether it left the screen since the reading
+    // before, once a reading had seen it there: unmapped, by the program or
+    // the manager, also when it came back at once to the same place. The
+    // server's events on it are kept in their order against the readings.
+    struct Vista {
+        std::optional<QRect> telaio;
+        bool uscita = false;
+    };
+    Vista Segui(IdFinestra w);
     // The window it is tied to (WM_TRANSIENT_FOR), 0 when none.
     IdFinestra LegataA(IdFinestra w);
     // The kinds of window it says it is, most preferred first
