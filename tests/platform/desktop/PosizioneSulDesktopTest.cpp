@@ -1,14 +1,14 @@
 // Where the program's windows stand on a real desktop (an X server and a
-// window manager: openbox, xfwm4, icewm or fluxbox), beside another program,
-// read back from the X server. A window is placed by the program once, as it
-// first appears; from then on its place is the user's: a dialog the user
-// moved (partly off the screen too) comes back where the user left it when
-// the program is minimised and restored, or when the program hides it and
-// shows it again, with the frame the window manager drew around it still
-// told on it. A window the program places near the edge of the screen opens
-// there and stays: once it is on the screen it moves only as much as the
-// frame the manager drew lies outside the screen, if at all, and it never
-// leaves the screen to come back.
+// window manager: openbox, xfwm4, icewm, fluxbox or metacity), beside another
+// program, read back from the X server. A window is placed by the program
+// once, as it first appears; from then on its place is the user's: a dialog
+// the user moved (partly off the screen too) comes back where the user left
+// it when the program is minimised and restored, or when the program hides
+// it and shows it again, with the frame the window manager drew around it
+// still told on it. A window the program places near the edge of the screen
+// opens there and stays: once it is on the screen it moves only as much as
+// the frame the manager drew lies outside the screen, if at all, and it
+// never leaves the screen to come back.
 #include <gtest/gtest.h>
 
 #include <QApplication>

@@ -209,8 +209,9 @@ std::vector<Programma> Richiesti(const std::string& gestore) {
 
 // Starts the window manager on DISPLAY. xfwm4 reads its settings from its
 // settings daemon, reached on a session bus of its own (the daemon starts
-// on the bus's first call); every manager keeps its settings in a folder of
-// the test's, never the user's.
+// on the bus's first call); metacity keeps them in memory, without a
+// compositor or a session manager; every manager keeps its settings in a
+// folder of the test's, never the user's.
 std::string AvviaGestore() {
     std::string modello = (std::filesystem::temp_directory_path() / "zorq-desktop-XXXXXX").string();
     if (!mkdtemp(modello.data())) return "no folder for the window manager's settings";
@@ -227,6 +228,16 @@ std::string AvviaGestore() {
                    : std::string();
     }
     if (Gestore() == "openbox") return Avvia({"openbox", "--sm-disable"}, -1, ambiente) < 0 ? "no openbox" : "";
+    if (Gestore() == "metacity") {
+        // Its settings in memory; nothing of the user's session (its bus,
+        // its sound server) reached from the test's desktop.
+        for (const char* nome : {"XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
+            ambiente.push_back({nome, CartellaGestore()});
+        ambiente.push_back({"GSETTINGS_BACKEND", "memory"});
+        ambiente.push_back({"DBUS_SESSION_BUS_ADDRESS", "unix:path=" + CartellaGestore() + "/bus"});
+        ambiente.push_back({"NO_AT_BRIDGE", "1"});
+        return Avvia({"metacity", "--no-composite", "--sm-disable"}, -1, ambiente) < 0 ? "no metacity" : "";
+    }
     if (Gestore() == "fluxbox") {
         // No wallpaper: its setter fails on the virtual server and says so
         // in a window of its own.
@@ -251,8 +262,9 @@ std::string AvviaGestore() {
 const std::string& GestoreScrivania() { return Gestore(); }
 
 std::string AvviaScrivania(const std::string& gestore) {
-    if (gestore != "openbox" && gestore != "xfwm4" && gestore != "icewm" && gestore != "fluxbox")
-        return "unknown window manager " + gestore + " (openbox, xfwm4, icewm or fluxbox)";
+    if (gestore != "openbox" && gestore != "xfwm4" && gestore != "icewm" && gestore != "fluxbox" &&
+        gestore != "metacity")
+        return "unknown window manager " + gestore + " (openbox, xfwm4, icewm, fluxbox or metacity)";
     Gestore() = gestore;
     for (const Programma& p : Richiesti(gestore))
         if (!HaveTool(p.nome))

@@ -1,10 +1,10 @@
 #pragma once
 // A desktop of the tests' own: a virtual X server and a window manager
-// (openbox, xfwm4, icewm or fluxbox: users run all kinds), started before the
-// application and ended with the test program; what the window manager says of the windows
-// on it (their stacking, which one has the keyboard, minimised, kept on top,
-// their frames); and the user's hand on it (keys, clicks, a task bar's
-// minimise and activate), through xdotool.
+// (openbox, xfwm4, icewm, fluxbox or metacity: users run all kinds), started
+// before the application and ended with the test program; what the window
+// manager says of the windows on it (their stacking, which one has the
+// keyboard, minimised, kept on top, their frames); and the user's hand on it
+// (keys, clicks, a task bar's minimise and activate), through xdotool.
 #include <QMargins>
 #include <QRect>
 #include <QString>
@@ -15,8 +15,8 @@
 #include <vector>
 
 // Starts the X server and the window manager `gestore` ("openbox", "xfwm4",
-// "icewm" or "fluxbox") and points DISPLAY at them. Empty when the desktop is there;
-// otherwise what is missing or failed.
+// "icewm", "fluxbox" or "metacity") and points DISPLAY at them. Empty when
+// the desktop is there; otherwise what is missing or failed.
 std::string AvviaScrivania(const std::string& gestore);
 // The window manager of the desktop.
 const std::string& GestoreScrivania();
