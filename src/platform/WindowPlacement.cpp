@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QMdiSubWindow>
+#include <QMoveEvent>
 #include <QPointer>
 #include <QTimer>
 #include <QWindow>
@@ -150,6 +151,10 @@ class PosizionaAllaPrimaApertura : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Move && e->spontaneous() && o->isWidgetType()) {
+            TieniPostoDaNascosta(static_cast<QWidget*>(o), static_cast<const QMoveEvent*>(e)->oldPos());
+            return false;
+        }
         // Only a show the program asks for: the one of a window restored from
         // minimised comes from the window system, and leaves it where it was.
         if (e->type() != QEvent::Show || e->spontaneous() || !o->isWidgetType()) return false;
@@ -173,6 +178,18 @@ public:
             CentraSuGenitore(w);
         }
         return false;
+    }
+
+private:
+    // A window the program hid is let go by the window manager, and some
+    // managers (metacity) put it then where its frame stood and tell it so:
+    // shown again, it would come there, off by its frame from where the user
+    // left it. Nobody moves a hidden window: a placed window the program hid
+    // keeps the place it had (`prima`), which Qt gives the X server as the
+    // window shows again, before the manager maps it.
+    static void TieniPostoDaNascosta(QWidget* w, QPoint prima) {
+        if (!w->isWindow() || !w->isHidden() || !w->property("zorqPosizionata").toBool()) return;
+        if (prima != w->geometry().topLeft()) w->setGeometry(QRect(prima, w->size()));
     }
 };
 

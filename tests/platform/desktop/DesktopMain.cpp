@@ -1,10 +1,10 @@
 // Entry of the desktop tests. With no argument, or "--gestore=NAME": starts a
 // desktop of its own (an X server and the window manager NAME: openbox, the
-// default, xfwm4, icewm or fluxbox) and runs the tests on it, the program's
-// windows on the X11 platform. With "--altro-programma": another program beside
-// ours, one plain window. With "--programma-semplice=SCENA": the control of a
-// scene, a plain Qt program with the program's windows and the same chain of
-// modal windows, without any rule of ours.
+// default, xfwm4, icewm, fluxbox or metacity) and runs the tests on it, the
+// program's windows on the X11 platform. With "--altro-programma": another
+// program beside ours, one plain window. With "--programma-semplice=SCENA":
+// the control of a scene, a plain Qt program with the program's windows and
+// the same chain of modal windows, without any rule of ours.
 #include <QApplication>
 #include <QDialog>
 #include <QDir>

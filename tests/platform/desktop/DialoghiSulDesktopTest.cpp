@@ -1,5 +1,5 @@
 // Dialogs that belong to their program, tried on a real desktop (an X server
-// and a window manager: openbox, xfwm4, icewm or fluxbox) beside another program,
+// and a window manager: openbox, xfwm4, icewm, fluxbox or metacity) beside another program,
 // reading the stacking order and the window with the keyboard from the
 // window manager. A modal window (a dialog, a dialog of a dialog, a question,
 // a file dialog), opened over the main window, over a window kept on top or

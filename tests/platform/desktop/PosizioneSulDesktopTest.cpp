@@ -1,13 +1,14 @@
 // Where the program's windows stand on a real desktop (an X server and a
-// window manager: openbox, xfwm4, icewm or fluxbox), beside another program,
-// read back from the X server. A window is placed by the program once, as it
-// first appears; from then on its place is the user's: a dialog the user
-// moved (partly off the screen too) comes back where the user left it when
-// the program is minimised and restored, or when the program hides it and
-// shows it again, with the frame the window manager drew around it still
-// told on it. A window the program places near the edge of the screen opens
-// there and stays: once it is on the screen it moves only as much as the
-// frame the manager drew lies outside the screen, if at all.
+// window manager: openbox, xfwm4, icewm, fluxbox or metacity), beside another
+// program, read back from the X server. A window is placed by the program
+// once, as it first appears; from then on its place is the user's: a dialog
+// the user moved (partly off the screen too) comes back where the user left
+// it when the program is minimised and restored, or when the program hides
+// it and shows it again, with the frame the window manager drew around it
+// still told on it. A window the program places near the edge of the screen
+// opens there and stays: once it is on the screen it moves only as much as
+// the frame the manager drew lies outside the screen, if at all, and it
+// never leaves the screen to come back.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -16,12 +17,14 @@
 #include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -35,7 +38,12 @@
 
 namespace {
 
+// In a sequence of frames, the window gone from the screen in between.
+const QRect kFuori;
+bool Fuori(const QRect& r) { return r.isNull(); }
+
 std::string Testo(const QRect& r) {
+    if (Fuori(r)) return "off the screen";
     std::ostringstream o;
     o << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
     return o.str();
@@ -47,53 +55,60 @@ std::string Testo(const std::vector<QRect>& v) {
     return s;
 }
 
-// The frames `w` had, one sample each time it changed, from `primo` (its
-// frame as it came on the screen) on, until the desktop has left it still
-// for a second (twenty seconds at most). The program runs its own event
+// Reads the frame of the window at the moment it is on the screen, before
+// the program hears of it (a filter installed last is asked first).
+class AllaComparsa : public QObject {
+public:
+    AllaComparsa(QWindow* w, std::function<void()> leggi) : QObject(w), leggi_(std::move(leggi)) {
+        w->installEventFilter(this);
+    }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Expose && static_cast<QWindow*>(o)->isExposed()) leggi_();
+        return false;
+    }
+
+private:
+    std::function<void()> leggi_;
+};
+
+// The frames `w` had on the screen, in the order they were seen, one each
+// time it changed, with kFuori where it left the screen between two (also
+// when it came back at once to the same place), until the desktop has left
+// it still for a second after it first came (twenty seconds at most). Read
+// only while the window and its frame are on the screen: the frame a
+// manager makes for a window before it places and maps it is none. With
+// `nativa`, read also at each moment the program hears the window is on the
+// screen, before it does anything about it. The program runs its own event
 // loop meanwhile, as it does for the user: it hears of each event of the
 // window manager as it comes, not in batches a test's pauses gather.
-std::vector<QRect> FinoAFerma(Scrivania& s, IdFinestra w, QRect primo = QRect()) {
+std::vector<QRect> FinoAFerma(Scrivania& s, IdFinestra w, QWindow* nativa = nullptr) {
     std::vector<QRect> visti;
-    if (!primo.isNull()) visti.push_back(primo);
     QElapsedTimer fermo, tutto;
     fermo.start();
     tutto.start();
+    auto leggi = [&] {
+        const Scrivania::Vista ora = s.Segui(w);
+        if (ora.uscita && !visti.empty() && !Fuori(visti.back())) {
+            visti.push_back(kFuori);
+            fermo.restart();
+        }
+        if (ora.telaio && (visti.empty() || *ora.telaio != visti.back())) {
+            visti.push_back(*ora.telaio);
+            fermo.restart();
+        }
+    };
+    QPointer<AllaComparsa> comparsa = nativa ? new AllaComparsa(nativa, leggi) : nullptr;
     QEventLoop ciclo;
     QTimer campione;
     QObject::connect(&campione, &QTimer::timeout, [&] {
-        const QRect ora = s.Telaio(w);
-        if (!ora.isEmpty() && (visti.empty() || ora != visti.back())) {
-            visti.push_back(ora);
-            fermo.restart();
-        }
-        if (fermo.elapsed() >= 1000 || tutto.elapsed() >= 20000) ciclo.quit();
+        leggi();
+        if ((!visti.empty() && fermo.elapsed() >= 1000) || tutto.elapsed() >= 20000) ciclo.quit();
     });
     campione.start(5);
     ciclo.exec();
+    delete comparsa;
     return visti;
 }
-
-// The frame of the window as the X server has it at the moment the window
-// is on the screen, before the program hears of it.
-class AllaComparsa : public QObject {
-public:
-    AllaComparsa(QWidget* w, Scrivania& s) : QObject(w), s_(s), id_(Id(w)) {
-        w->windowHandle()->installEventFilter(this);
-    }
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::Expose && static_cast<QWindow*>(o)->isExposed() && primo_.isNull()) {
-            primo_ = s_.Telaio(id_);
-            o->removeEventFilter(this);
-        }
-        return false;
-    }
-    QRect Primo() const { return primo_; }
-
-private:
-    Scrivania& s_;
-    IdFinestra id_;
-    QRect primo_;
-};
 
 class PosizioneSulDesktop : public AccantoAUnAltroProgramma {
 protected:
@@ -242,13 +257,14 @@ TEST_F(PosizioneSulDesktop, AWindowTheProgramPlacedDoesNotJumpOnceOnTheScreen) {
         MuoviSulloSchermo(w, c.voluto, principale_.get());
         (new QVBoxLayout(w))->addWidget(new QLabel("Tipo", w));
         w->show();
-        auto* comparsa = new AllaComparsa(w, s_);
-        const std::vector<QRect> campioni = FinoAFerma(s_, Id(w));
-        ASSERT_FALSE(comparsa->Primo().isNull()) << s_.Descrizione();
-        std::vector<QRect> visti{comparsa->Primo()};
+        const std::vector<QRect> campioni = FinoAFerma(s_, Id(w), w->windowHandle());
+        ASSERT_FALSE(campioni.empty()) << "it never came on the screen\n" << s_.Descrizione();
+        // Its places, one for each move, and each time it left the screen.
+        std::vector<QRect> visti{campioni.front()};
         for (const QRect& r : campioni)
-            if (r.topLeft() != visti.back().topLeft()) visti.push_back(r);
-        const QRect ultimo = campioni.empty() ? visti.back() : campioni.back();
+            if (Fuori(r) || Fuori(visti.back()) || r.topLeft() != visti.back().topLeft()) visti.push_back(r);
+        const QRect ultimo = campioni.back();
+        ASSERT_FALSE(Fuori(ultimo)) << "it left the screen: " << Testo(visti);
         // Where it must be: where it came, its frame moved as little as needed
         // into the screen's area (nowhere when it came whole).
         QRect atteso(visti.front().topLeft(), ultimo.size());

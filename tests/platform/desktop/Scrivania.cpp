@@ -209,8 +209,9 @@ std::vector<Programma> Richiesti(const std::string& gestore) {
 
 // Starts the window manager on DISPLAY. xfwm4 reads its settings from its
 // settings daemon, reached on a session bus of its own (the daemon starts
-// on the bus's first call); every manager keeps its settings in a folder of
-// the test's, never the user's.
+// on the bus's first call); metacity keeps them in memory, without a
+// compositor or a session manager; every manager keeps its settings in a
+// folder of the test's, never the user's.
 std::string AvviaGestore() {
     std::string modello = (std::filesystem::temp_directory_path() / "zorq-desktop-XXXXXX").string();
     if (!mkdtemp(modello.data())) return "no folder for the window manager's settings";
@@ -227,6 +228,16 @@ std::string AvviaGestore() {
                    : std::string();
     }
     if (Gestore() == "openbox") return Avvia({"openbox", "--sm-disable"}, -1, ambiente) < 0 ? "no openbox" : "";
+    if (Gestore() == "metacity") {
+        // Its settings in memory; nothing of the user's session (its bus,
+        // its sound server) reached from the test's desktop.
+        for (const char* nome : {"XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
+            ambiente.push_back({nome, CartellaGestore()});
+        ambiente.push_back({"GSETTINGS_BACKEND", "memory"});
+        ambiente.push_back({"DBUS_SESSION_BUS_ADDRESS", "unix:path=" + CartellaGestore() + "/bus"});
+        ambiente.push_back({"NO_AT_BRIDGE", "1"});
+        return Avvia({"metacity", "--no-composite", "--sm-disable"}, -1, ambiente) < 0 ? "no metacity" : "";
+    }
     if (Gestore() == "fluxbox") {
         // No wallpaper: its setter fails on the virtual server and says so
         // in a window of its own.
@@ -251,8 +262,9 @@ std::string AvviaGestore() {
 const std::string& GestoreScrivania() { return Gestore(); }
 
 std::string AvviaScrivania(const std::string& gestore) {
-    if (gestore != "openbox" && gestore != "xfwm4" && gestore != "icewm" && gestore != "fluxbox")
-        return "unknown window manager " + gestore + " (openbox, xfwm4, icewm or fluxbox)";
+    if (gestore != "openbox" && gestore != "xfwm4" && gestore != "icewm" && gestore != "fluxbox" &&
+        gestore != "metacity")
+        return "unknown window manager " + gestore + " (openbox, xfwm4, icewm, fluxbox or metacity)";
     Gestore() = gestore;
     for (const Programma& p : Richiesti(gestore))
         if (!HaveTool(p.nome))
@@ -348,6 +360,13 @@ struct Scrivania::Dati {
     xcb_connection_t* c = nullptr;
     xcb_window_t radice = 0;
     xcb_atom_t elenco, pila, attiva, nome, utf8, stato, nascosta, sopra, wmStato, estensioni, richiesta;
+    // A window followed on the screen (Segui).
+    struct Seguita {
+        uint32_t vistaDa = 0;          // the request at which a reading first saw it on the screen
+        bool sulloSchermo = false;     // at the last reading
+        std::vector<uint32_t> tolte;   // its unmaps not yet told, by the last request the server had done
+    };
+    std::map<xcb_window_t, Seguita> seguite;
 };
 
 Scrivania::Scrivania() : d_(new Dati) {
@@ -465,6 +484,59 @@ bool Scrivania::SulloSchermo(IdFinestra w) {
     Risposta<xcb_get_window_attributes_reply_t> a(
         xcb_get_window_attributes_reply(d_->c, xcb_get_window_attributes(d_->c, w), nullptr));
     return a && a->map_state == XCB_MAP_STATE_VIEWABLE;
+}
+
+Scrivania::Vista Scrivania::Segui(IdFinestra w) {
+    auto [voce, nuova] = d_->seguite.try_emplace(w);
+    Dati::Seguita& seguita = voce->second;
+    if (nuova) {
+        // Told of it leaving the screen, however briefly.
+        const uint32_t eventi = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+        xcb_change_window_attributes(d_->c, w, XCB_CW_EVENT_MASK, &eventi);
+    }
+    // On the screen before its frame is read and after: the frame read in
+    // between is the one on the screen.
+    const xcb_get_window_attributes_cookie_t prima = xcb_get_window_attributes(d_->c, w);
+    const QRect telaio = Telaio(w);
+    const xcb_get_window_attributes_cookie_t dopo = xcb_get_window_attributes(d_->c, w);
+    auto visibile = [this](xcb_get_window_attributes_cookie_t k) {
+        Risposta<xcb_get_window_attributes_reply_t> a(xcb_get_window_attributes_reply(d_->c, k, nullptr));
+        return a && a->map_state == XCB_MAP_STATE_VIEWABLE;
+    };
+    const bool primaSopra = visibile(prima);
+    const bool sopra = visibile(dopo) && primaSopra;
+    if (sopra && seguita.vistaDa == 0) seguita.vistaDa = prima.sequence;
+    // The events the server sent until then (each says the last request it
+    // had done): the unmaps of the windows followed.
+    while (xcb_generic_event_t* e = xcb_poll_for_event(d_->c)) {
+        const uint8_t tipo = e->response_type & ~0x80;
+        if (tipo == XCB_UNMAP_NOTIFY) {
+            const auto* u = reinterpret_cast<const xcb_unmap_notify_event_t*>(e);
+            if (const auto it = d_->seguite.find(u->window); it != d_->seguite.end())
+                it->second.tolte.push_back(e->full_sequence);
+        } else if (tipo == XCB_DESTROY_NOTIFY) {
+            // Gone: its number may come back for another window.
+            const auto* x = reinterpret_cast<const xcb_destroy_notify_event_t*>(e);
+            if (x->window != w) d_->seguite.erase(x->window);
+        }
+        std::free(e);
+    }
+    Vista v;
+    // Left the screen: unmapped after a reading had seen it there and before
+    // this one was done, or no longer there.
+    auto& tolte = seguita.tolte;
+    for (auto it = tolte.begin(); it != tolte.end();) {
+        if (*it >= dopo.sequence) {
+            ++it;
+            continue;
+        }
+        if (seguita.vistaDa != 0 && *it >= seguita.vistaDa) v.uscita = true;
+        it = tolte.erase(it);
+    }
+    if (seguita.sulloSchermo && !sopra) v.uscita = true;
+    seguita.sulloSchermo = sopra;
+    if (sopra && !telaio.isEmpty()) v.telaio = telaio;
+    return v;
 }
 
 IdFinestra Scrivania::LegataA(IdFinestra w) {

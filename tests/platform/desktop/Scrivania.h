@@ -1,10 +1,10 @@
 #pragma once
 // A desktop of the tests' own: a virtual X server and a window manager
-// (openbox, xfwm4, icewm or fluxbox: users run all kinds), started before the
-// application and ended with the test program; what the window manager says of the windows
-// on it (their stacking, which one has the keyboard, minimised, kept on top,
-// their frames); and the user's hand on it (keys, clicks, a task bar's
-// minimise and activate), through xdotool.
+// (openbox, xfwm4, icewm, fluxbox or metacity: users run all kinds), started
+// before the application and ended with the test program; what the window
+// manager says of the windows on it (their stacking, which one has the
+// keyboard, minimised, kept on top, their frames); and the user's hand on it
+// (keys, clicks, a task bar's minimise and activate), through xdotool.
 #include <QMargins>
 #include <QRect>
 #include <QString>
@@ -15,8 +15,8 @@
 #include <vector>
 
 // Starts the X server and the window manager `gestore` ("openbox", "xfwm4",
-// "icewm" or "fluxbox") and points DISPLAY at them. Empty when the desktop is there;
-// otherwise what is missing or failed.
+// "icewm", "fluxbox" or "metacity") and points DISPLAY at them. Empty when
+// the desktop is there; otherwise what is missing or failed.
 std::string AvviaScrivania(const std::string& gestore);
 // The window manager of the desktop.
 const std::string& GestoreScrivania();
@@ -65,6 +65,17 @@ public:
     std::optional<QMargins> Estensioni(IdFinestra w);
     // On the screen (mapped, and every window holding it too).
     bool SulloSchermo(IdFinestra w);
+    // The window `w` followed on the screen, one reading at a time: its
+    // frame (as Telaio), read only while `w` and its frame are on the screen
+    // (none otherwise), and whether it left the screen since the reading
+    // before, once a reading had seen it there: unmapped, by the program or
+    // the manager, also when it came back at once to the same place. The
+    // server's events on it are kept in their order against the readings.
+    struct Vista {
+        std::optional<QRect> telaio;
+        bool uscita = false;
+    };
+    Vista Segui(IdFinestra w);
     // The window it is tied to (WM_TRANSIENT_FOR), 0 when none.
     IdFinestra LegataA(IdFinestra w);
     // The kinds of window it says it is, most preferred first
