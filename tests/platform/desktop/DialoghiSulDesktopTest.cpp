@@ -76,16 +76,19 @@ bool SopraIlProgramma(Scrivania& s, const Scena& sc) {
 }
 
 // The steps of a modal window that runs, up to its answer (Escape). Each
-// is the program's own work (Conta::Sempre), brought about by its rules for
-// modal windows, and counts whatever the plain Qt program does: the modal
-// window in front of its program with the keyboard whenever the user is in
-// the program, another program the user picks in front of it, the keyboard
-// and the front given back when it goes. Under some managers the plain
-// program fails one or another (a window kept on top left above its dialog,
-// Alt+Tab taking it to a window of its own, the keyboard left to the
-// manager's choice when a dialog goes), where the program passes them. Only
-// another program raising its window without the keyboard is the manager's
-// to answer: some hand it the keyboard too.
+// but two is the program's own work (Conta::Sempre), brought about by its
+// rules for modal windows, and counts whatever the plain Qt program does:
+// the modal window in front of its program with the keyboard whenever the
+// user is in the program, another program the user picks in front of it,
+// the keyboard and the front given back when it goes. Under some managers
+// the plain program fails one or another (a window kept on top left above
+// its dialog, the keyboard left to the manager's choice when a dialog goes)
+// where the program passes them. Another program raising its window without
+// the keyboard is the manager's to answer (some hand it the keyboard too,
+// one does not raise it), and so is Alt+Tab from the modal window to the
+// other program, which metacity takes to a window of the program, the
+// plain one's too, when the modal window was opened over a window kept on
+// top, and icewm now and then leaves on the modal window.
 void ProvaSulDesktop(Scrivania& s, const Scena& sc, Riga& r) {
     auto suaEDavanti = [&] {
         return s.Attiva() == sc.modale && SopraIlProgramma(s, sc) && s.Posto(sc.modale) > s.Posto(sc.altro);
@@ -109,7 +112,7 @@ void ProvaSulDesktop(Scrivania& s, const Scena& sc, Riga& r) {
     passo("un clic su un altro programma: lui davanti, con la tastiera", [] { Scrivania::Clic(kAltro.center()); },
           dellAltro);
     passo("Alt+Tab torna a lei, davanti", [] { Scrivania::Tasti("alt+Tab"); }, suaEDavanti);
-    passo("Alt+Tab va all'altro programma, davanti", [] { Scrivania::Tasti("alt+Tab"); }, dellAltro);
+    r.Passo("Alt+Tab va all'altro programma, davanti", [] { Scrivania::Tasti("alt+Tab"); }, dellAltro, s);
     passo("la barra delle applicazioni riporta il programma: lei davanti, con la tastiera",
           [&] { Scrivania::AttivaDaFuori(sc.principale); }, suaEDavanti);
     passo("la barra delle applicazioni porta all'altro programma, davanti",

@@ -22,8 +22,8 @@ struct Esito {
 
 // Whom a step of the program answers to.
 enum class Conta {
-    ComeIlControllo,  // counts only where the control passes it (or has no such step)
-    Sempre,           // the program's own work: counts whatever the control does
+    ComeIlControllo,  // the manager's to answer: counts only where the control passes it (or has no such step)
+    Sempre,           // the program's own work, brought about by its rules: counts whatever the control does
 };
 
 class Riga {
