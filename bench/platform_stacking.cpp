@@ -195,10 +195,10 @@ void ConRegoleConModali(benchmark::State& state) { Cambi(state, true, true); }
 }  // namespace
 
 // Registered in this order: without the rules first.
-BENCHMARK(SenzaRegoleSenzaModali)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(SenzaRegoleConModali)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(ConRegoleSenzaModali)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(ConRegoleConModali)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(SenzaRegoleSenzaModali)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(SenzaRegoleConModali)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(ConRegoleSenzaModali)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(ConRegoleConModali)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     std::string gestore = "openbox";

@@ -15,6 +15,7 @@
 #if ZORQ_X11
 #include <QCoreApplication>
 #include <QHash>
+#include <QAbstractNativeEventFilter>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <QtGui/qguiapplication_platform.h>
@@ -107,29 +108,6 @@ std::pair<xcb_window_t, xcb_window_t> Cornice(xcb_connection_t* c, xcb_window_t 
     }
 }
 
-// The frames of the program's windows found so far (a window of the program
-// -> the child of the root that holds it), kept only while the stacking
-// watcher follows the desktop's tree: it forgets them whenever a child of
-// the root comes, goes or changes parent. Without it every frame is looked
-// for anew.
-struct CorniciNote {
-    bool seguite = false;
-    QHash<xcb_window_t, xcb_window_t> di;
-};
-CorniciNote& Note() {
-    static CorniciNote note;
-    return note;
-}
-
-xcb_window_t CorniceNota(xcb_connection_t* c, xcb_window_t w) {
-    CorniciNote& note = Note();
-    if (note.seguite)
-        if (const auto it = note.di.constFind(w); it != note.di.constEnd()) return *it;
-    const xcb_window_t cornice = Cornice(c, w).first;
-    if (note.seguite && cornice != XCB_WINDOW_NONE) note.di.insert(w, cornice);
-    return cornice;
-}
-
 long& Avvisi() {
     static long avvisi = 0;
     return avvisi;
@@ -144,90 +122,176 @@ std::vector<xcb_window_t> FinestreDelProgramma() {
 }
 
 // Told of every change of the stacking of the program's windows and of the
-// window with the keyboard, on a connection of its own to the X server (the
-// events it asks of the root are its own, and Qt's stay as Qt set them): the
-// root's children (the managers' frames and the windows they do not manage)
-// restacked, moved, mapped or gone, of which only the program's frames
-// count, and the root's property of the window with the keyboard changed.
-// The events of one moment are told once, from the event loop.
-class CambioPila : public QObject {
+// window with the keyboard. The X server tells it only of the program's own
+// windows and of the frames the window manager put them in, which it
+// follows on a connection of its own (the events it asks of them are its
+// own, and Qt's stay as Qt set them): one of them restacked, moved, mapped,
+// unmapped or gone, or put in another frame. Another program's windows cost
+// nothing: the server sends nothing of them. The window with the keyboard is
+// read from the root's property as Qt hears it change. The events of one
+// moment are told once, from the event loop.
+class CambioPila : public QObject, public QAbstractNativeEventFilter {
 public:
     CambioPila(QObject* app, std::function<void()> avviso, std::function<bool()> interessa)
         : QObject(app), avviso_(std::move(avviso)), interessa_(std::move(interessa)) {
+        xcb_connection_t* qt = Connessione();
         c_ = xcb_connect(nullptr, nullptr);
-        if (xcb_connection_has_error(c_)) return;
-        radice_ = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
-        attiva_ = Atomo(c_, "_NET_ACTIVE_WINDOW");
-        const uint32_t eventi = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
-        xcb_change_window_attributes(c_, radice_, XCB_CW_EVENT_MASK, &eventi);
-        const std::vector<uint32_t> v = Proprieta(c_, radice_, attiva_, XCB_ATOM_WINDOW, 1);
-        attivaNota_ = v.empty() ? xcb_window_t(XCB_WINDOW_NONE) : v.front();
-        Note().seguite = true;
+        if (!qt || xcb_connection_has_error(c_)) return;
+        radice_ = xcb_setup_roots_iterator(xcb_get_setup(qt)).data->root;
+        attiva_ = Atomo(qt, "_NET_ACTIVE_WINDOW");
+        attivaNota_ = Attiva();
+        attuale_ = this;
         notifica_ = new QSocketNotifier(xcb_get_file_descriptor(c_), QSocketNotifier::Read, this);
         connect(notifica_, &QSocketNotifier::activated, this, &CambioPila::Leggi);
+        QCoreApplication::instance()->installNativeEventFilter(this);
+        QCoreApplication::instance()->installEventFilter(this);
+        DaSeguire();
     }
     ~CambioPila() override {
-        Note() = CorniciNote();
+        if (attuale_ == this) attuale_ = nullptr;
+        if (QCoreApplication* app = QCoreApplication::instance()) app->removeNativeEventFilter(this);
         if (c_) xcb_disconnect(c_);
+    }
+    // The watcher that runs, or null.
+    static CambioPila* Attuale() { return attuale_; }
+    // The frame of the program's window `w` as followed, none when it is
+    // not followed.
+    xcb_window_t CorniceSeguita(xcb_window_t w) const {
+        return cornici_.value(w, xcb_window_t(XCB_WINDOW_NONE));
+    }
+
+    // The root's property of the window with the keyboard changed, as Qt
+    // hears it (Qt follows the root's properties).
+    bool nativeEventFilter(const QByteArray& tipo, void* messaggio, qintptr*) override {
+        if (tipo != "xcb_generic_event_t") return false;
+        const auto* e = static_cast<const xcb_generic_event_t*>(messaggio);
+        if ((e->response_type & ~0x80) != XCB_PROPERTY_NOTIFY) return false;
+        const auto* p = reinterpret_cast<const xcb_property_notify_event_t*>(e);
+        if (p->window == radice_ && p->atom == attiva_ && !tastieraInAttesa_) {
+            tastieraInAttesa_ = true;
+            QTimer::singleShot(0, this, [this] {
+                tastieraInAttesa_ = false;
+                // Only a window other than the one before (a manager may
+                // write the same again).
+                const xcb_window_t ora = Attiva();
+                if (ora == attivaNota_) return;
+                attivaNota_ = ora;
+                Avvisa();
+            });
+        }
+        return false;
+    }
+    // A window of the program shown or hidden, or its native window made
+    // anew: the windows followed brought up to date.
+    bool eventFilter(QObject* o, QEvent* e) override {
+        const QEvent::Type t = e->type();
+        if ((t == QEvent::Show || t == QEvent::Hide || t == QEvent::PlatformSurface) && o->isWindowType() &&
+            static_cast<QWindow*>(o)->isTopLevel())
+            DaSeguire();
+        return false;
     }
 
 private:
+    void DaSeguire() {
+        if (daSeguire_) return;
+        daSeguire_ = true;
+        QTimer::singleShot(0, this, &CambioPila::Leggi);
+    }
+    xcb_window_t Attiva() const {
+        xcb_connection_t* qt = Connessione();
+        const std::vector<uint32_t> v =
+            qt ? Proprieta(qt, radice_, attiva_, XCB_ATOM_WINDOW, 1) : std::vector<uint32_t>();
+        return v.empty() ? xcb_window_t(XCB_WINDOW_NONE) : v.front();
+    }
+    // Follows the window `w` of the program and the frame it is in now: the
+    // server tells from now on of both (asked before the frame is looked
+    // for, so that a frame it is put in later is told).
+    void Segui(xcb_window_t w) {
+        const uint32_t eventi = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+        xcb_change_window_attributes(c_, w, XCB_CW_EVENT_MASK, &eventi);
+        const xcb_window_t cornice = Cornice(c_, w).first;
+        if (const auto vecchia = cornici_.constFind(w); vecchia != cornici_.constEnd()) di_.remove(*vecchia);
+        if (cornice == XCB_WINDOW_NONE) {
+            cornici_.remove(w);
+            return;
+        }
+        if (cornice != w) xcb_change_window_attributes(c_, cornice, XCB_CW_EVENT_MASK, &eventi);
+        cornici_.insert(w, cornice);
+        di_.insert(cornice, w);
+    }
+    // Every window of the program on the screen followed, and no other.
+    void SeguiTutte() {
+        const std::vector<xcb_window_t> ora = FinestreDelProgramma();
+        for (auto it = cornici_.begin(); it != cornici_.end();) {
+            if (std::find(ora.begin(), ora.end(), it.key()) == ora.end()) {
+                di_.remove(it.value());
+                it = cornici_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        for (const xcb_window_t w : ora)
+            if (!cornici_.contains(w)) Segui(w);
+    }
+    bool Nostra(xcb_window_t w) const { return cornici_.contains(w) || di_.contains(w); }
     void Leggi() {
         // The server gone: nothing more will come, and the socket would
         // keep saying it has something to read.
         if (xcb_connection_has_error(c_)) {
             notifica_->setEnabled(false);
-            Note() = CorniciNote();
+            cornici_.clear();
+            di_.clear();
             return;
         }
-        bool tastiera = false, albero = false;
-        toccate_.clear();
-        for (bool ancora = true; ancora;) {
-            ancora = false;
-            bool attivaCambiata = false;
+        bool toccata = false;
+        for (;;) {
+            std::vector<xcb_window_t> inAltraCornice;
+            bool letto = false;
             while (xcb_generic_event_t* e = xcb_poll_for_event(c_)) {
+                letto = true;
+                xcb_window_t w = XCB_WINDOW_NONE;
                 switch (e->response_type & ~0x80) {
                 case XCB_CONFIGURE_NOTIFY:
-                    toccate_.push_back(reinterpret_cast<const xcb_configure_notify_event_t*>(e)->window);
+                    w = reinterpret_cast<const xcb_configure_notify_event_t*>(e)->window;
                     break;
                 case XCB_MAP_NOTIFY:
-                    toccate_.push_back(reinterpret_cast<const xcb_map_notify_event_t*>(e)->window);
+                    w = reinterpret_cast<const xcb_map_notify_event_t*>(e)->window;
                     break;
                 case XCB_UNMAP_NOTIFY:
-                    toccate_.push_back(reinterpret_cast<const xcb_unmap_notify_event_t*>(e)->window);
+                    w = reinterpret_cast<const xcb_unmap_notify_event_t*>(e)->window;
                     break;
                 case XCB_CIRCULATE_NOTIFY:
-                    toccate_.push_back(reinterpret_cast<const xcb_circulate_notify_event_t*>(e)->window);
+                    w = reinterpret_cast<const xcb_circulate_notify_event_t*>(e)->window;
                     break;
-                case XCB_CREATE_NOTIFY:
                 case XCB_DESTROY_NOTIFY:
+                    w = reinterpret_cast<const xcb_destroy_notify_event_t*>(e)->window;
+                    break;
                 case XCB_REPARENT_NOTIFY:
-                    albero = true;
+                    w = reinterpret_cast<const xcb_reparent_notify_event_t*>(e)->window;
+                    if (cornici_.contains(w)) inAltraCornice.push_back(w);
                     break;
-                case XCB_PROPERTY_NOTIFY:
-                    if (reinterpret_cast<const xcb_property_notify_event_t*>(e)->atom == attiva_)
-                        attivaCambiata = true;
-                    break;
-                default:
+                default:  // among them, an error for a window gone meanwhile
                     break;
                 }
+                if (w != XCB_WINDOW_NONE && Nostra(w)) toccata = true;
                 std::free(e);
             }
-            // Only a window with the keyboard other than the one before (a
-            // manager may write the same again); what came meanwhile is
-            // read too, as the socket has been read already.
-            if (attivaCambiata) {
-                const std::vector<uint32_t> v = Proprieta(c_, radice_, attiva_, XCB_ATOM_WINDOW, 1);
-                const xcb_window_t ora = v.empty() ? xcb_window_t(XCB_WINDOW_NONE) : v.front();
-                if (ora != attivaNota_) tastiera = true;
-                attivaNota_ = ora;
-                ancora = true;
+            // The requests below read the socket: what comes meanwhile is
+            // read in the next round.
+            if (daSeguire_) {
+                daSeguire_ = false;
+                SeguiTutte();
+                toccata = true;
+                continue;
             }
+            for (const xcb_window_t w : inAltraCornice) Segui(w);
+            if (!inAltraCornice.empty() || letto) continue;
+            break;
         }
-        // A frame come, gone or holding another window: found anew.
-        if (albero) Note().di.clear();
-        if ((!tastiera && toccate_.empty()) || inAttesa_ || (interessa_ && !interessa_())) return;
-        if (!tastiera && !DelProgramma()) return;
+        if (toccata) Avvisa();
+    }
+    void Avvisa() {
+        if (inAttesa_ || (interessa_ && !interessa_())) return;
         inAttesa_ = true;
         QTimer::singleShot(0, this, [this] {
             inAttesa_ = false;
@@ -235,15 +299,7 @@ private:
             avviso_();
         });
     }
-    // Whether one of the children of the root just changed holds a window
-    // of the program.
-    bool DelProgramma() {
-        xcb_connection_t* c = Connessione();
-        if (!c) return false;
-        for (const xcb_window_t w : FinestreDelProgramma())
-            if (std::find(toccate_.begin(), toccate_.end(), CorniceNota(c, w)) != toccate_.end()) return true;
-        return false;
-    }
+    static inline CambioPila* attuale_ = nullptr;
     std::function<void()> avviso_;
     std::function<bool()> interessa_;
     xcb_connection_t* c_ = nullptr;
@@ -251,9 +307,18 @@ private:
     xcb_window_t radice_ = XCB_WINDOW_NONE;
     xcb_atom_t attiva_ = XCB_ATOM_NONE;
     xcb_window_t attivaNota_ = XCB_WINDOW_NONE;  // the window with the keyboard, as last read
-    bool inAttesa_ = false;
-    std::vector<xcb_window_t> toccate_;
+    bool inAttesa_ = false, tastieraInAttesa_ = false, daSeguire_ = false;
+    QHash<xcb_window_t, xcb_window_t> cornici_;  // a window of the program -> its frame (itself when it has none)
+    QHash<xcb_window_t, xcb_window_t> di_;       // a frame -> the window of the program in it
 };
+
+// The frame of the program's window `w`: as the watcher follows it, else
+// looked for now.
+xcb_window_t CorniceNota(xcb_connection_t* c, xcb_window_t w) {
+    if (const CambioPila* p = CambioPila::Attuale())
+        if (const xcb_window_t cornice = p->CorniceSeguita(w); cornice != XCB_WINDOW_NONE) return cornice;
+    return Cornice(c, w).first;
+}
 
 #endif
 
