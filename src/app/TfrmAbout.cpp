@@ -9,6 +9,7 @@
 
 #include "core/Sinks.h"
 #include "platform/Shell.h"
+#include "platform/WindowPlacement.h"
 #include "model/DataHeader.h"
 #include "model/ReleaseVersion.h"
 
@@ -96,6 +97,9 @@ TfrmAbout::TfrmAbout(QWidget* owner, const CollegamentiAbout& collegamenti)
     setWindowTitle("Informazioni");
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setFixedSize(477, 307);
+    // Centred on the screen, not on the window it opens over (at the first
+    // paint the main window may not be maximised yet).
+    CentraSu(this, nullptr);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(0xEB, 0xEB, 0xEB));

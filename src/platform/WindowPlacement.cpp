@@ -21,8 +21,11 @@ namespace {
 // The frame the window manager puts around `w`: its own once the manager has
 // framed it; before that the one the manager says it will draw; without its
 // word, the one drawn around the window it belongs to or around the window
-// of `vicina` (the same manager draws them all); none without any.
+// of `vicina` (the same manager draws them all); none without any, nor for a
+// window without a frame.
 QMargins Cornice(const QWidget* w, const QWidget* vicina) {
+    // A window without a frame has none.
+    if (w->windowFlags().testFlag(Qt::FramelessWindowHint)) return QMargins();
     auto propria = [](const QWidget* x) {
         const QRect g = x->geometry(), f = x->frameGeometry();
         return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());

@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
 
@@ -26,6 +27,7 @@
 #include "core/DisplayNumber.h"
 #include "model/DataHeader.h"
 #include "model/SeismicSite.h"
+#include "platform/WindowPlacement.h"
 #include "support/FakeSinks.h"
 #include "support/qt/DataChangedRecorder.h"
 #include "support/qt/RecordingShell.h"
@@ -67,6 +69,20 @@ TEST_F(FinestreShell, AboutShowsTheReleaseAndTellsTheDatesOnClick) {
     });
     ASSERT_TRUE(EseguiComando("Informazioni"));
     EXPECT_TRUE(shown);
+}
+
+// Centred on the screen, whatever the window it opens over: at the first
+// paint the main window may not be maximised yet.
+TEST_F(FinestreShell, AboutOpensCentredOnTheScreen) {
+    InstallaPosizionamentoFinestre();
+    QWidget principale;
+    principale.setGeometry(10, 10, 300, 200);
+    principale.show();
+    TfrmAbout about(&principale);
+    about.show();
+    QApplication::processEvents();
+    const QRect schermo = about.screen()->availableGeometry();
+    EXPECT_EQ(about.frameGeometry(), RettangoloCentrato(QSize(477, 307), schermo, schermo));
 }
 
 TEST_F(FinestreShell, AboutLinksOpenTheirAddressesAndArePlainTextWithout) {
